@@ -1,0 +1,42 @@
+# Shared compile settings and helpers.
+
+add_library(velorim_options INTERFACE)
+target_compile_options(velorim_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 warns falsely on some std::variant / coroutine frames at -O2.
+  target_compile_options(velorim_options INTERFACE -Wno-maybe-uninitialized)
+endif()
+if(VELORIM_SANITIZE)
+  target_compile_options(velorim_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+  target_link_options(velorim_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# velorim_sources(VAR DIR): every .cpp below DIR, re-globbed when files are added.
+function(velorim_sources out dir)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+if(VELORIM_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VELORIM_FUZZ needs clang")
+  endif()
+  # Coverage instrumentation everywhere, so the fuzz targets are guided through our code.
+  target_compile_options(velorim_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
+# velorim_library(NAME DIR DEPS...): a static library of every .cpp below DIR (an interface
+# library while the folder has no sources yet).
+function(velorim_library name dir)
+  velorim_sources(srcs "${dir}")
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} PUBLIC velorim_options ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} INTERFACE velorim_options ${ARGN})
+  endif()
+endfunction()

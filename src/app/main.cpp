@@ -1,0 +1,44 @@
+// velorim: the game. Opens a window when a display is present; --headless runs the same game on
+// the virtual clock and prints what happens.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "engine/core/Core.h"
+#include "window/Window.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Velorim"};
+  bool headless = false;
+  int frames = -1;
+  std::string dataDir;
+  app.add_flag("--headless", headless, "Run without a window, on the virtual clock");
+  app.add_option("--frames", frames, "Stop after this many frames (headless default: 600)");
+  app.add_option("--data-dir", dataDir, "Folder of the saved game");
+  CLI11_PARSE(app, argc, argv);
+
+  const char* display = std::getenv("DISPLAY");
+  if (!headless && (display == nullptr || display[0] == '\0')) {
+    std::cout << "No display: running headless.\n";
+    headless = true;
+  }
+
+  engine::EngineOptions options;
+  options.realClock = !headless;
+  options.systemDeviceClock = !headless;
+  if (!headless) options.seed.reset();
+  engine::Engine eng(options);
+
+  if (headless) {
+    int n = frames >= 0 ? frames : 600;
+    for (int i = 0; i < n && !eng.isQuitting(); ++i) eng.Tick();
+    eng.Quit();
+    std::cout << "Ran " << engine::Time::frameCount << " frames, " << engine::Time::unscaledTime
+              << " s of game time.\n";
+    return 0;
+  }
+  return velorim::window::Run(eng, frames);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// Components: Component (attached to one GameObject), Behaviour (can be enabled; receives the
+// lifecycle callbacks). MonoBehaviour (src/engine/core/MonoBehaviour.h) adds routines.
+//
+// Lifecycle, per Behaviour:
+// - Awake: once, when its object is first active in the hierarchy (whether enabled or not).
+// - OnEnable / OnDisable: each time it becomes / stops being enabled on an active object.
+//   Awake and OnEnable run before AddComponent or SetActive returns.
+// - Start: once, before its first Update, in frame phase 2 (only while enabled and active).
+// - Update, LateUpdate, FixedUpdate: while enabled and active.
+// - OnDestroy: once, when destroyed, if Awake ran.
+// - OnApplicationPause, OnApplicationFocus, OnApplicationQuit: broadcast to every awake behaviour
+//   of an active object.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view t) const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* gameObject_ = nullptr;
+
+ protected:
+  bool pendingDestroy_ = false;  // being destroyed: no more callbacks
+};
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  /// Runs OnEnable / OnDisable at once when the change matters on an active object.
+  void SetEnabled(bool value);
+  /// Enabled, on an object active in the hierarchy, and awake.
+  bool isActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationFocus(bool focused) {}
+  virtual void OnApplicationQuit() {}
+
+ protected:
+  Behaviour() = default;
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+  bool destroyCalled_ = false;
+  int slot_ = -1;  // index in the engine's behaviour list
+};
+
+}  // namespace engine

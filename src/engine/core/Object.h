@@ -1,0 +1,107 @@
+#pragma once
+// Base of everything the engine owns (game objects and components) and the weak handle Ref<T>.
+//
+// Lifetime contract:
+// - A scene owns its root GameObjects; a GameObject owns its components and child objects.
+//   Nothing else owns them; game code holds Ref<T> (or a raw pointer for the length of a call).
+// - Destroy(obj) marks the object and destroys it at the end of the frame (frame phase 8);
+//   DestroyImmediate(obj) destroys it now. From the moment of destruction every Ref to it, and to
+//   its components and children, reads as empty.
+// - Memory is released only at the end of the frame, after every callback has returned, so code
+//   that destroyed itself (even inside its own Awake) may safely run to the end of its function.
+//   A destroyed object receives no further callbacks.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <type_traits>
+
+namespace engine {
+
+class Object;
+class GameObject;
+
+/// Shared by an object and every Ref to it; outlives the object.
+struct ObjectControl {
+  Object* object = nullptr;
+  bool alive = true;
+};
+
+class Object {
+ public:
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  /// Unique per object for the life of the engine; never reused.
+  uint64_t GetInstanceID() const { return id_; }
+  /// False once the object has been destroyed (it may still sit in memory until the frame ends).
+  bool IsAlive() const { return control_->alive; }
+  const std::shared_ptr<ObjectControl>& control() const { return control_; }
+
+  /// Destroys a game object (with its children) or removes a component, at the end of the frame,
+  /// or after `delay` seconds of scaled time.
+  static void Destroy(Object* obj, float delay = 0.0f);
+  /// Destroys now: Refs read empty before this returns; memory is released at the end of the frame.
+  static void DestroyImmediate(Object* obj);
+  /// Keeps the root of this object's hierarchy across single scene loads.
+  static void DontDestroyOnLoad(Object* obj);
+
+ protected:
+  Object();
+
+ private:
+  std::shared_ptr<ObjectControl> control_;
+  uint64_t id_;
+};
+
+/// Weak handle to an engine object: empty once the target is destroyed, never dangling.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT
+  Ref(T* p) : ptr_(p) {   // NOLINT: implicit from a live pointer, as references are taken in the engine
+    if (p) control_ = static_cast<const Object*>(p)->control();
+  }
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& o) : control_(o.control_), ptr_(o.ptr_) {}  // NOLINT
+
+  /// The target, or nullptr when empty or destroyed.
+  T* get() const { return control_ && control_->alive ? ptr_ : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  operator T*() const { return get(); }  // NOLINT
+  void reset() {
+    control_.reset();
+    ptr_ = nullptr;
+  }
+  /// Same target (both empty counts as the same).
+  template <class U>
+  bool operator==(const Ref<U>& o) const {
+    return get() == o.get();
+  }
+  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+  bool operator==(const T* p) const { return get() == p; }
+
+  /// Dynamic cast to another handle type; empty if the target is not a U.
+  template <class U>
+  Ref<U> As() const {
+    return Ref<U>(dynamic_cast<U*>(get()));
+  }
+
+ private:
+  template <class U>
+  friend class Ref;
+  std::shared_ptr<ObjectControl> control_;
+  T* ptr_ = nullptr;
+};
+
+/// True when the handle's target exists (the engine's "obj != null").
+template <class T>
+bool IsValid(const Ref<T>& r) {
+  return static_cast<bool>(r);
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/core/Scene.h"
+
+#include <map>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+struct SceneEntry {
+  int buildIndex;
+  SceneManager::Builder builder;
+};
+std::map<std::string, SceneEntry, std::less<>>& SceneRegistry() {
+  static std::map<std::string, SceneEntry, std::less<>> r;
+  return r;
+}
+std::map<std::string, Templates::Builder, std::less<>>& TemplateRegistry() {
+  static std::map<std::string, Templates::Builder, std::less<>> r;
+  return r;
+}
+
+}  // namespace
+
+SceneManager::Builder FindSceneBuilder(std::string_view name, int* buildIndex) {
+  auto& r = SceneRegistry();
+  auto it = r.find(name);
+  if (it == r.end()) return nullptr;
+  if (buildIndex) *buildIndex = it->second.buildIndex;
+  return it->second.builder;
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+  std::vector<GameObject*> out;
+  for (const auto& g : roots_)
+    if (g->IsAlive()) out.push_back(g.get());
+  return out;
+}
+
+int Scene::rootCount() const { return static_cast<int>(GetRootGameObjects().size()); }
+
+void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+  auto& r = SceneRegistry();
+  auto it = r.find(name);
+  if (it != r.end()) {
+    it->second.builder = std::move(builder);
+    return;
+  }
+  int index = static_cast<int>(r.size());
+  r.emplace(name, SceneEntry{index, std::move(builder)});
+}
+
+bool SceneManager::HasScene(std::string_view name) { return SceneRegistry().count(name) > 0; }
+
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { LoadSceneAsync(name, mode); }
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+  if (!HasScene(name)) {
+    Debug::LogErrorFormat("Scene '{}' couldn't be loaded because it is not registered", name);
+    return nullptr;
+  }
+  auto op = std::make_shared<SceneLoadOperation>();
+  op->name_ = name;
+  op->mode_ = mode;
+  Engine::Get().RequestLoad(op);
+  return op;
+}
+
+std::shared_ptr<SimpleOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+  return Engine::Get().RequestUnload(name);
+}
+
+Scene* SceneManager::GetActiveScene() { return Engine::Get().ActiveScene(); }
+bool SceneManager::SetActiveScene(Scene* scene) { return Engine::Get().SetActiveScene(scene); }
+Scene* SceneManager::GetSceneByName(std::string_view name) { return Engine::Get().SceneByName(name); }
+
+int SceneManager::sceneCount() {
+  int n = 0;
+  for (const auto& s : Engine::Get().scenes())
+    if (!s->unloading_) ++n;
+  return n;
+}
+
+Scene* SceneManager::GetSceneAt(int index) {
+  int i = 0;
+  for (const auto& s : Engine::Get().scenes()) {
+    if (s->unloading_) continue;
+    if (i++ == index) return s.get();
+  }
+  return nullptr;
+}
+
+Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() {
+  static Event<Scene*, LoadSceneMode> e;
+  return e;
+}
+
+Event<const std::string&>& SceneManager::sceneUnloaded() {
+  static Event<const std::string&> e;
+  return e;
+}
+
+void Templates::Register(const std::string& name, Builder builder) { TemplateRegistry()[name] = std::move(builder); }
+bool Templates::Has(std::string_view name) { return TemplateRegistry().count(name) > 0; }
+
+static GameObject* Build(std::string_view templateName, Transform* parent, const Vector3* position,
+                         const Quaternion* rotation) {
+  auto& r = TemplateRegistry();
+  auto it = r.find(templateName);
+  if (it == r.end()) {
+    Debug::LogErrorFormat("The template '{}' you want to instantiate is not registered", templateName);
+    return nullptr;
+  }
+  Engine& e = Engine::Get();
+  if (parent && !parent->IsAlive()) parent = nullptr;
+  // Built in the staging scene, where nothing wakes, so Awake sees the designer values.
+  GameObject* root = GameObject::CreateInternal(std::string(templateName) + "(Clone)", nullptr,
+                                                std::make_unique<Transform>(), e.staging());
+  Templates::Builder builder = it->second;  // a copy: the builder may register templates
+  builder(*root);
+  if (!root->IsAlive()) return nullptr;
+  Transform* t = root->transform();
+  if (position) {
+    t->SetLocalPosition(parent ? parent->InverseTransformPoint(*position) : *position);
+    t->SetLocalRotation(parent ? Quaternion::Inverse(parent->rotation()) * *rotation : *rotation);
+  }
+  t->SetParent(parent, false);
+  return root->IsAlive() ? root : nullptr;
+}
+
+GameObject* Instantiate(std::string_view templateName, Transform* parent) {
+  return Build(templateName, parent, nullptr, nullptr);
+}
+
+GameObject* Instantiate(std::string_view templateName, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+  return Build(templateName, parent, &position, &rotation);
+}
+
+}  // namespace engine

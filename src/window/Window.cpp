@@ -1,0 +1,45 @@
+#include "window/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Debug.h"
+#include "engine/time/Time.h"
+
+namespace velorim::window {
+
+int Run(engine::Engine& eng, int maxFrames) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    engine::Debug::LogErrorFormat("Cannot start the window: {}", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* win = SDL_CreateWindow("Velorim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 1170,
+                                     SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+  if (!win) {
+    engine::Debug::LogErrorFormat("Cannot open the window: {}", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  bool running = true;
+  while (running && !eng.isQuitting() && (maxFrames < 0 || engine::Time::frameCount < maxFrames)) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+      if (ev.type == SDL_QUIT) running = false;
+      if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) eng.SetApplicationFocus(false);
+      if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) eng.SetApplicationFocus(true);
+    }
+    SDL_SetRenderDrawColor(ren, 38, 44, 58, 255);
+    SDL_RenderClear(ren);
+    eng.Tick();
+    SDL_RenderPresent(ren);
+    SDL_Delay(1);
+  }
+  eng.Quit();
+  SDL_DestroyRenderer(ren);
+  SDL_DestroyWindow(win);
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace velorim::window
