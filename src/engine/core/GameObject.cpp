@@ -113,6 +113,10 @@ std::vector<Component*> GameObject::GetAllComponents() const {
   return out;
 }
 
+void ForEachLoadedObject(const std::function<void(GameObject*)>& fn, bool includeInactive) {
+  Engine::Get().ForEachObject(fn, includeInactive);
+}
+
 GameObject* GameObject::Find(std::string_view n) {
   GameObject* found = nullptr;
   Engine::Get().ForEachObject(

@@ -2,6 +2,7 @@
 // GameObject: a named node of a scene with a Transform, components and child objects.
 // Creation places it in the active scene (or the scene being built) unless a parent is given.
 // SetActive(true) runs Awake and OnEnable of newly active behaviours before it returns.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -151,6 +152,31 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
     if (T* t = g->GetComponent<T>()) return t;
   }
   return nullptr;
+}
+
+/// Pre-order walk over the loaded scenes (engine internal, used by the finders).
+void ForEachLoadedObject(const std::function<void(GameObject*)>& fn, bool includeInactive);
+
+template <class T>
+T* Object::FindObjectOfType(bool includeInactive) {
+  T* found = nullptr;
+  ForEachLoadedObject(
+      [&](GameObject* g) {
+        if (!found) found = g->GetComponent<T>();
+      },
+      includeInactive);
+  return found;
+}
+
+template <class T>
+std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  ForEachLoadedObject(
+      [&](GameObject* g) {
+        for (T* t : g->GetComponents<T>()) out.push_back(t);
+      },
+      includeInactive);
+  return out;
 }
 
 template <class T>

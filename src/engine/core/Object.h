@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 #include <type_traits>
 
 namespace engine {
@@ -46,6 +47,12 @@ class Object {
   static void DestroyImmediate(Object* obj);
   /// Keeps the root of this object's hierarchy across single scene loads.
   static void DontDestroyOnLoad(Object* obj);
+  /// First live component of type T in the loaded scenes (objects active in the hierarchy unless
+  /// includeInactive), in hierarchy order. Defined in GameObject.h.
+  template <class T>
+  static T* FindObjectOfType(bool includeInactive = false);
+  template <class T>
+  static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
  protected:
   Object();
