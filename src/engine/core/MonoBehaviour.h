@@ -22,6 +22,7 @@ class MonoBehaviour : public Behaviour {
  private:
   friend class RoutineScheduler;
   std::vector<std::weak_ptr<RoutineState>> routines_;
+  size_t routinesCompactAt_ = 16;  // ended entries are dropped when the list reaches this size
 };
 
 }  // namespace engine

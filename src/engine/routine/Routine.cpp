@@ -110,12 +110,13 @@ std::shared_ptr<RoutineState> RoutineScheduler::Make(MonoBehaviour* host, Routin
   h.promise().state = s.get();
   all_.push_back(s);
   host->routines_.push_back(s);
-  // Keep the host's list short: drop entries of routines that have ended.
-  if (host->routines_.size() > 16 && host->routines_.size() % 16 == 0) {
+  // Keep the host's list short: drop entries of ended routines whenever it has doubled.
+  if (host->routines_.size() >= host->routinesCompactAt_) {
     std::erase_if(host->routines_, [](const std::weak_ptr<RoutineState>& w) {
       auto p = w.lock();
       return !p || p->done || p->stopped;
     });
+    host->routinesCompactAt_ = std::max<size_t>(16, host->routines_.size() * 2);
   }
   return s;
 }
