@@ -43,6 +43,7 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  Component(const Component& o) : Object(o) {}
 
  private:
   friend class GameObject;
@@ -75,6 +76,7 @@ class Behaviour : public Component {
 
  protected:
   Behaviour() = default;
+  Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
 
  private:
   friend class Engine;

@@ -23,6 +23,23 @@ class Event {
   using Handler = std::function<void(Args...)>;
   using Id = uint64_t;
 
+  Event() = default;
+  /// A copy has its own list with the same handlers (a copied object keeps its wiring).
+  Event(const Event& o) : nextId_(o.nextId_) {
+    for (const auto& e : *o.entries_)
+      if (!e->removed) entries_->push_back(std::make_shared<Entry>(*e));
+  }
+  Event& operator=(const Event& o) {
+    if (this != &o) {
+      Event copy(o);
+      entries_ = copy.entries_;
+      nextId_ = copy.nextId_;
+    }
+    return *this;
+  }
+  Event(Event&&) noexcept = default;
+  Event& operator=(Event&&) noexcept = default;
+
   /// Adds a handler; the id removes it.
   Id Add(Handler h) { return AddEntry(std::move(h), nullptr, {}); }
   /// Adds a handler bound to an engine object: skipped once that object is destroyed, and removable

@@ -1,5 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -14,6 +17,7 @@ uint64_t g_nextInstanceId = 0;
 }
 
 Object::Object() : control_(std::make_shared<ObjectControl>()), id_(++g_nextInstanceId) { control_->object = this; }
+Object::Object(const Object&) : Object() {}
 
 Object::~Object() {
   control_->alive = false;
@@ -69,11 +73,89 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
+  EnsureCloner<Transform>();
   return CreateInternal(std::move(name), parent, std::make_unique<Transform>());
+}
+
+namespace {
+std::unordered_map<std::type_index, GameObject::Cloner>& Cloners() {
+  static std::unordered_map<std::type_index, GameObject::Cloner> c;
+  return c;
+}
+}  // namespace
+
+void GameObject::RegisterCloner(const std::type_info& type, Cloner cloner) { Cloners()[type] = cloner; }
+
+GameObject* GameObject::CloneInternal(const GameObject& original, Scene* scene) {
+  struct Made {
+    GameObject* object;
+    std::vector<std::unique_ptr<Component>> components;
+  };
+  std::vector<Made> made;
+  std::unordered_map<const Object*, Object*> map;
+  CloneScope scope;
+  std::unique_ptr<GameObject> root;
+  {
+    CloneRun run(scope);
+    // Depth-first: copy each object with its components; children are owned by their copies.
+    struct Job {
+      const GameObject* from;
+      GameObject* parentCopy;
+    };
+    std::vector<Job> stack{{&original, nullptr}};
+    while (!stack.empty()) {
+      Job job = stack.back();
+      stack.pop_back();
+      const GameObject* from = job.from;
+      std::unique_ptr<GameObject> copy(new GameObject(from->name));
+      copy->tag = from->tag;
+      copy->layer = from->layer;
+      copy->activeSelf_ = from->activeSelf_;
+      GameObject* raw = copy.get();
+      map[from] = raw;
+      Made m{raw, {}};
+      for (const auto& c : from->components_) {
+        if (!c->IsAlive()) continue;
+        auto it = Cloners().find(typeid(*c));
+        std::unique_ptr<Component> cc = it != Cloners().end() ? it->second(*c) : nullptr;
+        if (!cc) {
+          Debug::LogErrorFormat("Instantiate: a component of '{}' cannot be copied and was left out", from->name);
+          continue;
+        }
+        map[c.get()] = cc.get();
+        m.components.push_back(std::move(cc));
+      }
+      made.push_back(std::move(m));
+      if (job.parentCopy) {
+        raw->parent_ = job.parentCopy;
+        job.parentCopy->children_.push_back(std::move(copy));
+      } else {
+        root = std::move(copy);
+      }
+      for (auto it = from->children_.rbegin(); it != from->children_.rend(); ++it)
+        if ((*it)->IsAlive()) stack.push_back({it->get(), raw});
+    }
+  }
+  CloneRun::Apply(scope, map);
+  GameObject* rootRaw = root.get();
+  Engine& e = Engine::Get();
+  e.AttachRoot(std::move(root), scene);
+  for (Made& m : made) {
+    for (auto& c : m.components) {
+      c->gameObject_ = m.object;
+      if (auto* t = dynamic_cast<Transform*>(c.get()); t && !m.object->transform_) m.object->transform_ = t;
+      Component* raw = c.get();
+      m.object->components_.push_back(std::move(c));
+      e.OnComponentAdded(raw);
+    }
+  }
+  e.RefreshActive(rootRaw);
+  return rootRaw;
 }
 
 GameObject* GameObject::CreateInternal(std::string name, Transform* parent, std::unique_ptr<Transform> t,
                                        Scene* scene) {
+  EnsureCloner<Transform>();
   Engine& e = Engine::Get();
   std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
   GameObject* g = owned.get();

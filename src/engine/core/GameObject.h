@@ -63,6 +63,8 @@ class GameObject final : public Object {
   // Hierarchy, used by Transform and the engine.
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject* parentObject() const { return parent_; }
+  /// Engine internal: a copy of `original`'s tree in `scene` (Instantiate of an existing object).
+  static GameObject* CloneInternal(const GameObject& original, Scene* scene);
   /// Engine internal: creation with a chosen transform and scene (nullptr: the creation scene).
   static GameObject* CreateInternal(std::string name, Transform* parent, std::unique_ptr<Transform> t,
                                     Scene* scene = nullptr);
@@ -75,6 +77,24 @@ class GameObject final : public Object {
   friend class Scene;
   explicit GameObject(std::string name);
   Component* AddComponentInternal(std::unique_ptr<Component> c);
+
+ public:
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+ private:
+  static void RegisterCloner(const std::type_info& type, Cloner cloner);
+  template <class T>
+  static void EnsureCloner() {
+    static const bool registered = (RegisterCloner(typeid(T), &CloneAs<T>), true);
+    (void)registered;
+  }
+  template <class T>
+  static std::unique_ptr<Component> CloneAs(const Component& c) {
+    if constexpr (std::is_copy_constructible_v<T>)
+      return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
+    else
+      return nullptr;
+  }
 
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
@@ -91,6 +111,7 @@ class GameObject final : public Object {
 template <class TTransform>
 GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
   static_assert(std::is_base_of_v<Transform, TTransform>);
+  EnsureCloner<TTransform>();
   return CreateInternal(std::move(name), parent, std::make_unique<TTransform>());
 }
 
@@ -98,6 +119,7 @@ template <class T>
 T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
   static_assert(!std::is_base_of_v<Transform, T>, "an object has one transform, chosen at creation");
+  EnsureCloner<T>();
   auto c = std::make_unique<T>();
   T* raw = c.get();
   AddComponentInternal(std::move(c));

@@ -10,6 +10,9 @@ namespace engine {
 
 class MonoBehaviour : public Behaviour {
  public:
+  MonoBehaviour() = default;
+  MonoBehaviour(const MonoBehaviour& o) : Behaviour(o) {}  // routines are not copied
+
   /// Starts a routine on this host; its first step runs before this returns. Refused (logged,
   /// empty handle) when this object is not active in the hierarchy or is being destroyed.
   Coroutine StartCoroutine(Routine routine);

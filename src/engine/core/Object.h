@@ -11,11 +11,13 @@
 //   that destroyed itself (even inside its own Awake) may safely run to the end of its function.
 //   A destroyed object receives no further callbacks.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 #include <type_traits>
+#include <unordered_map>
 
 namespace engine {
 
@@ -30,7 +32,6 @@ struct ObjectControl {
 
 class Object {
  public:
-  Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
 
@@ -56,10 +57,44 @@ class Object {
 
  protected:
   Object();
+  /// Copying (Instantiate of an existing object) makes a new identity; nothing else is shared.
+  Object(const Object&);
 
  private:
   std::shared_ptr<ObjectControl> control_;
   uint64_t id_;
+};
+
+/// While an object tree is being copied, every Ref copied is recorded so that references to
+/// objects inside the copied tree can be pointed at their copies afterwards.
+class CloneScope {
+ public:
+  using Fixup = std::function<void(const std::unordered_map<const Object*, Object*>&)>;
+  static CloneScope* current() { return current_; }
+  void Record(Fixup f) { fixups_.push_back(std::move(f)); }
+
+ private:
+  friend class CloneRun;
+  static inline thread_local CloneScope* current_ = nullptr;
+  std::vector<Fixup> fixups_;
+};
+
+/// Makes `scope` the current clone scope for its lifetime.
+class CloneRun {
+ public:
+  explicit CloneRun(CloneScope& scope) : previous_(CloneScope::current_) { CloneScope::current_ = &scope; }
+  ~CloneRun() { CloneScope::current_ = previous_; }
+  CloneRun(const CloneRun&) = delete;
+  CloneRun& operator=(const CloneRun&) = delete;
+  /// Ends the scope early and points the recorded handles at the copies.
+  static void Apply(CloneScope& scope, const std::unordered_map<const Object*, Object*>& map) {
+    auto fixups = std::move(scope.fixups_);
+    scope.fixups_.clear();
+    for (auto& f : fixups) f(map);
+  }
+
+ private:
+  CloneScope* previous_;
 };
 
 /// Weak handle to an engine object: empty once the target is destroyed, never dangling.
@@ -73,6 +108,12 @@ class Ref {
   }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& o) : control_(o.control_), ptr_(o.ptr_) {}  // NOLINT
+  Ref(const Ref& o) : control_(o.control_), ptr_(o.ptr_) {
+    if (CloneScope* scope = CloneScope::current(); scope && ptr_) RecordFixup(*scope);
+  }
+  Ref& operator=(const Ref& o) = default;
+  Ref(Ref&&) noexcept = default;
+  Ref& operator=(Ref&&) noexcept = default;
 
   /// The target, or nullptr when empty or destroyed.
   T* get() const { return control_ && control_->alive ? ptr_ : nullptr; }
@@ -101,6 +142,16 @@ class Ref {
  private:
   template <class U>
   friend class Ref;
+  void RecordFixup(CloneScope& scope) {
+    scope.Record([this](const std::unordered_map<const Object*, Object*>& map) {
+      auto it = map.find(static_cast<const Object*>(ptr_));
+      if (it == map.end()) return;
+      if (T* copy = dynamic_cast<T*>(it->second)) {
+        ptr_ = copy;
+        control_ = it->second->control();
+      }
+    });
+  }
   std::shared_ptr<ObjectControl> control_;
   T* ptr_ = nullptr;
 };

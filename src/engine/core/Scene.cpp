@@ -135,6 +135,68 @@ GameObject* Instantiate(std::string_view templateName, Transform* parent) {
   return Build(templateName, parent, nullptr, nullptr);
 }
 
+static GameObject* Place(GameObject* root, Transform* parent, const Vector3* position, const Quaternion* rotation) {
+  Transform* t = root->transform();
+  if (position) {
+    t->SetLocalPosition(parent ? parent->InverseTransformPoint(*position) : *position);
+    t->SetLocalRotation(parent ? Quaternion::Inverse(parent->rotation()) * *rotation : *rotation);
+  }
+  t->SetParent(parent, false);
+  return root->IsAlive() ? root : nullptr;
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+  if (!original || !original->IsAlive()) {
+    Debug::LogError("The object you want to instantiate is null.");
+    return nullptr;
+  }
+  if (parent && !parent->IsAlive()) parent = nullptr;
+  GameObject* copy = GameObject::CloneInternal(*original, Engine::Get().staging());
+  copy->name = original->name + "(Clone)";
+  return Place(copy, parent, nullptr, nullptr);
+}
+
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+  if (!original || !original->IsAlive()) {
+    Debug::LogError("The object you want to instantiate is null.");
+    return nullptr;
+  }
+  if (parent && !parent->IsAlive()) parent = nullptr;
+  GameObject* copy = GameObject::CloneInternal(*original, Engine::Get().staging());
+  copy->name = original->name + "(Clone)";
+  return Place(copy, parent, &position, &rotation);
+}
+
+namespace {
+struct PrefabStore : EngineService {
+  Scene scene{"__prefabs", -1, false};
+  std::map<std::string, Ref<GameObject>, std::less<>> built;
+  ~PrefabStore() override {
+    for (auto& [name, ref] : built)
+      if (ref) Engine::Get().DestroyNow(ref.get());
+  }
+};
+}  // namespace
+
+GameObject* Templates::Prefab(std::string_view name) {
+  auto& r = TemplateRegistry();
+  auto it = r.find(name);
+  if (it == r.end()) {
+    Debug::LogErrorFormat("The template '{}' is not registered", name);
+    return nullptr;
+  }
+  auto& store = Engine::Get().Service<PrefabStore>();
+  auto b = store.built.find(name);
+  if (b != store.built.end() && b->second) return b->second.get();
+  GameObject* root = GameObject::CreateInternal(std::string(name), nullptr, std::make_unique<Transform>(), &store.scene);
+  Templates::Builder builder = it->second;
+  builder(*root);
+  if (!root->IsAlive()) return nullptr;
+  store.built[std::string(name)] = root;
+  return root;
+}
+
 GameObject* Instantiate(std::string_view templateName, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
   return Build(templateName, parent, &position, &rotation);

@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Transform;
 
@@ -99,6 +100,13 @@ class Templates {
   using Builder = std::function<void(GameObject& root)>;
   static void Register(const std::string& name, Builder builder);
   static bool Has(std::string_view name);
+  /// The template as an object (a prefab): built once per engine into a scene that is never
+  /// loaded, so it never wakes and is never found by the finders. Fields that refer to a
+  /// template hold this object (or one of its components); Instantiate(object) copies it.
+  /// Empty (logged) for an unknown name. Rebuilt if it was destroyed.
+  static GameObject* Prefab(std::string_view name);
+  template <class T>
+  static T* Prefab(std::string_view name);
 };
 
 /// Builds the named template under `parent` (nullptr: a root of the active scene), keeping the
@@ -110,6 +118,19 @@ GameObject* Instantiate(std::string_view templateName, const Vector3& position, 
 template <class T>
 T* Instantiate(std::string_view templateName, Transform* parent = nullptr);
 
+/// Copies an existing object tree (a prefab or a scene object) under `parent` (nullptr: a root of
+/// the active scene), keeping the original's local pose. Components are copied member by member;
+/// every Ref inside the copy that pointed into the original tree points into the copy. A
+/// component type that cannot be copied is left out (logged). Awake runs once the copy is placed.
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
+/// Copies the object of `original` and returns the matching component of the copy.
+template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
+T* Instantiate(const T* original, Transform* parent = nullptr);
+template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
+T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr);
+
 }  // namespace engine
 
 #include "engine/core/GameObject.h"
@@ -118,4 +139,34 @@ template <class T>
 T* engine::Instantiate(std::string_view templateName, Transform* parent) {
   GameObject* g = Instantiate(templateName, parent);
   return g ? g->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* engine::Templates::Prefab(std::string_view name) {
+  GameObject* g = Prefab(name);
+  return g ? g->GetComponent<T>() : nullptr;
+}
+
+namespace engine::detail {
+template <class T>
+T* Matching(const T* original, GameObject* copy) {
+  if (!copy) return nullptr;
+  auto from = original->gameObject()->template GetComponents<T>();
+  auto to = copy->GetComponents<T>();
+  for (size_t i = 0; i < from.size() && i < to.size(); ++i)
+    if (from[i] == original) return to[i];
+  return nullptr;
+}
+}  // namespace engine::detail
+
+template <class T, class>
+T* engine::Instantiate(const T* original, Transform* parent) {
+  if (!original || !original->IsAlive()) return nullptr;
+  return detail::Matching(original, Instantiate(original->gameObject(), parent));
+}
+
+template <class T, class>
+T* engine::Instantiate(const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+  if (!original || !original->IsAlive()) return nullptr;
+  return detail::Matching(original, Instantiate(original->gameObject(), position, rotation, parent));
 }

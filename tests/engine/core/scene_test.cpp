@@ -197,3 +197,74 @@ TEST(Hierarchy, QueriesAndReparenting) {
 }
 
 }  // namespace
+
+namespace {
+
+class Wheel : public MonoBehaviour {
+ public:
+  int size = 0;
+  int awakes = 0;
+  Ref<Transform> hub;         // inside the tree: points at the copy's own hub
+  Ref<GameObject> outside;    // outside the tree: kept
+  std::vector<Ref<Wheel>> pair;
+  Event<> onTurn;
+  void Awake() override { ++awakes; }
+};
+
+TEST(Instantiate, CopiesObjectsAndRemapsInnerReferences) {
+  velorim::test::Harness h;
+  GameObject* world = GameObject::Create("World");
+  Templates::Register("Axle", [world](GameObject& root) {
+    GameObject* hub = GameObject::Create("Hub", root.transform());
+    hub->transform()->SetLocalPosition({0, 1, 0});
+    auto* w = root.AddComponent<Wheel>();
+    w->size = 3;
+    w->hub = hub->transform();
+    w->outside = world;
+    auto* other = hub->AddComponent<Wheel>();
+    w->pair = {w, other};
+  });
+  Wheel* prefab = Templates::Prefab<Wheel>("Axle");
+  ASSERT_NE(prefab, nullptr);
+  EXPECT_EQ(prefab->awakes, 0);  // a prefab never wakes
+  EXPECT_EQ(Object::FindObjectOfType<Wheel>(true), nullptr);  // and is not in any loaded scene
+  EXPECT_EQ(Templates::Prefab<Wheel>("Axle"), prefab);        // built once
+
+  int turns = 0;
+  prefab->onTurn.Add([&] { ++turns; });
+  Wheel* copy = Instantiate(prefab, world->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, prefab);
+  EXPECT_EQ(copy->gameObject()->name, "Axle(Clone)");
+  EXPECT_EQ(copy->awakes, 1);
+  EXPECT_EQ(copy->size, 3);
+  ASSERT_TRUE(copy->hub);
+  EXPECT_EQ(copy->hub->gameObject()->parentObject(), copy->gameObject());
+  EXPECT_EQ(copy->hub->position(), Vector3(0, 1, 0));
+  EXPECT_EQ(copy->outside.get(), world);
+  ASSERT_EQ(copy->pair.size(), 2u);
+  EXPECT_EQ(copy->pair[0].get(), copy);
+  EXPECT_EQ(copy->pair[1].get(), copy->hub->GetComponent<Wheel>());
+  EXPECT_EQ(prefab->hub->gameObject()->parentObject(), prefab->gameObject());  // the original is untouched
+
+  // The copied event has its own list: wiring the copy leaves the prefab alone.
+  copy->onTurn.Add([&] { turns += 10; });
+  prefab->onTurn.Invoke();
+  EXPECT_EQ(turns, 1);
+  copy->onTurn.Invoke();
+  EXPECT_EQ(turns, 12);
+
+  // A scene object can be copied too, with its pose.
+  Wheel* second = Instantiate(copy, Vector3(5, 0, 0), Quaternion::identity());
+  EXPECT_EQ(second->transform()->position(), Vector3(5, 0, 0));
+  EXPECT_EQ(second->pair[0].get(), second);
+  EXPECT_EQ(second->awakes, 2);  // fields are copied as they stand, then the copy wakes
+
+  Object::DestroyImmediate(prefab->gameObject());
+  EXPECT_NE(Templates::Prefab<Wheel>("Axle"), nullptr);  // rebuilt on demand
+  LogCapture log;
+  EXPECT_EQ(Instantiate(static_cast<const GameObject*>(nullptr)), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "null"));
+}
+
+}  // namespace
