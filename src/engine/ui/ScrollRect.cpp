@@ -83,7 +83,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = {0, 0
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!isActiveAndEnabled() || !content) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, e.pressEventCamera, local))
+  // From the press point, so the content stays under the finger across the drag threshold.
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.pressPosition, e.pressEventCamera,
+                                                                local))
     return;
   pointerStart_ = local;
   contentStart_ = content->anchoredPosition();

@@ -1,6 +1,7 @@
 #pragma once
 // ScrollRect: a scroll view. `content` (a direct child of `viewport`, or of the scroll view itself
-// when there is no viewport) moves under the viewport by dragging, on the enabled axes.
+// when there is no viewport) moves under the viewport by dragging, on the enabled axes; a drag
+// moves the content by the pointer's travel since the press.
 // Normalised position per axis: 0 when the content's lower (left) edge meets the viewport's, 1
 // when its upper (right) edge does; with content no larger than the viewport it reads 0 or 1 and
 // setting it does nothing. With movementType Clamped (the default) the content never leaves the
