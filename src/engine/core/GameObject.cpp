@@ -167,6 +167,7 @@ GameObject* GameObject::CreateInternal(std::string name, Transform* parent, std:
     g->parent_ = p;
     g->scene_ = p->scene_;
     p->children_.push_back(std::move(owned));
+    g->transform_->OnParentChanged(false);
   } else {
     e.AttachRoot(std::move(owned), scene ? scene : e.CreationScene());
   }

@@ -220,6 +220,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       localScale_ = worldScale;
     }
   }
+  OnParentChanged(worldPositionStays);
   Changed();
   e.RefreshActive(g);
 }

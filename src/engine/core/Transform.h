@@ -86,8 +86,12 @@ class Transform : public Component {
  protected:
   /// Called after every local pose change (RectTransform lays itself out here).
   virtual void OnPoseChanged() {}
+  /// Called when the object gets its parent at creation (worldPositionStays false) or is reparented,
+  /// after the local pose has been set and before OnPoseChanged.
+  virtual void OnParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
 
  private:
+  friend class GameObject;
   void Changed() {
     hasChanged = true;
     OnPoseChanged();

@@ -1,0 +1,28 @@
+#include "engine/input/Input.h"
+
+#include "engine/input/EventSystem.h"
+
+namespace engine {
+namespace {
+const EventSystem::InputState& S() { return EventSystem::current().state(); }
+int Key(KeyCode k) {
+  auto it = S().keys.find(k);
+  return it == S().keys.end() ? 0 : it->second;
+}
+}  // namespace
+
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+Touch Input::GetTouch(int index) {
+  const auto& t = S().touches;
+  return index >= 0 && index < static_cast<int>(t.size()) ? t[static_cast<size_t>(index)] : Touch{};
+}
+const std::vector<Touch>& Input::touches() { return S().touches; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && S().mouseDown; }
+bool Input::GetMouseButton(int button) { return button == 0 && S().mouseHeld; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && S().mouseUp; }
+Vector2 Input::mousePosition() { return S().mousePosition; }
+bool Input::GetKeyDown(KeyCode key) { return Key(key) == 1; }
+bool Input::GetKey(KeyCode key) { return Key(key) == 1 || Key(key) == 2; }
+bool Input::GetKeyUp(KeyCode key) { return Key(key) == 3; }
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Input: the polled view of the pointers and keys for this frame, as the event system saw them in
+// frame phase 1. Fingers are touches (ids 0 and up); pointer id -1 is the mouse (button 0).
+// A touch that began this frame has phase Began; one that ended has phase Ended this frame and
+// is gone the next. GetMouseButtonDown / Up are true in the frame of the press / release;
+// GetKeyDown in the frame the key was pressed.
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class KeyCode { None, Escape, Return, Backspace, Space };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;
+  Vector2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+  int tapCount = 1;
+};
+
+class Input {
+ public:
+  static int touchCount();
+  static Touch GetTouch(int index);
+  static const std::vector<Touch>& touches();
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vector2 mousePosition();
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKey(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
+};
+
+}  // namespace engine

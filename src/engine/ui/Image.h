@@ -1,0 +1,34 @@
+#pragma once
+// Image: a UI picture named by its sprite, tinted by `color`, optionally filled partly
+// (type Filled: fillMethod, fillOrigin, fillClockwise, fillAmount clamped to 0..1).
+// SetNativeSize sizes the rect to the sprite's size in pixels (spriteSize), when known.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Sliced, Tiled, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+  std::string sprite;
+  /// Pixel size of the sprite (zero: unknown).
+  Vector2 spriteSize{0, 0};
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Radial360;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+
+  float fillAmount() const { return fillAmount_; }
+  void SetFillAmount(float v) { fillAmount_ = Mathf::Clamp01(v); }
+  void SetNativeSize();
+
+ private:
+  float fillAmount_ = 1.0f;
+};
+
+}  // namespace engine

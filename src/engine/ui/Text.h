@@ -1,0 +1,23 @@
+#pragma once
+// Text: a UI text element. The string is kept as given, rich-text tags included ("<sprite=0> ",
+// "<color=#FF0000>"); parsedText() is the string with the tags removed, as drawn.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  float fontSize = 36.0f;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool richText = true;
+  std::string font;
+
+  /// The string without rich-text tags (when richText is set).
+  std::string parsedText() const;
+};
+
+}  // namespace engine
