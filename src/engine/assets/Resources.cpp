@@ -1,6 +1,5 @@
 #include "engine/assets/Resources.h"
 
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>

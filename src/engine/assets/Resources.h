@@ -28,13 +28,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"

@@ -21,11 +21,16 @@ size_t Utf8Length(unsigned char lead) {
 
 char Mirror(char c) {
   switch (c) {
-    case '(': return ')';
-    case ')': return '(';
-    case '[': return ']';
-    case ']': return '[';
-    default: return c;
+    case '(':
+      return ')';
+    case ')':
+      return '(';
+    case '[':
+      return ']';
+    case ']':
+      return '[';
+    default:
+      return c;
   }
 }
 
@@ -42,9 +47,8 @@ std::string ReverseLine(std::string_view line, bool fixNumbers) {
       if (end != std::string_view::npos) len = end - i + 1;
     } else if (fixNumbers && IsDigit(c)) {
       size_t j = i;
-      while (j < line.size() &&
-             (IsDigit(line[j]) || ((line[j] == '.' || line[j] == ',') && j + 1 < line.size() && IsDigit(line[j + 1]) &&
-                                   j > i)))
+      while (j < line.size() && (IsDigit(line[j]) || ((line[j] == '.' || line[j] == ',') && j + 1 < line.size() &&
+                                                      IsDigit(line[j + 1]) && j > i)))
         ++j;
       len = j - i;
     }

@@ -54,7 +54,9 @@ void Animator::SyncDeclared() {
   if (!Declared()) return;
   for (const auto& p : runtimeAnimatorController->parameters) {
     if (values_.count(p.nameHash) != 0) continue;
-    Value v = p.type == PT::Float ? Value(p.defaultFloat) : p.type == PT::Int ? Value(p.defaultInt) : Value(p.defaultBool);
+    Value v = p.type == PT::Float ? Value(p.defaultFloat)
+              : p.type == PT::Int ? Value(p.defaultInt)
+                                  : Value(p.defaultBool);
     values_.emplace(p.nameHash, Slot{p.type, v});
   }
 }
@@ -187,7 +189,7 @@ AnimationClip* Animation::GetClip(std::string_view clipName) const {
   return nullptr;
 }
 
-bool Animation::Start(const std::string& clipName, const AnimationClip& c) {
+bool Animation::Begin(const std::string& clipName, const AnimationClip& c) {
   if (!isActiveAndEnabled()) return false;
   current_ = clipName;
   start_ = Time::time;
@@ -199,7 +201,7 @@ bool Animation::Start(const std::string& clipName, const AnimationClip& c) {
 
 bool Animation::Play() {
   if (!clip) return false;
-  return Start(clip->name, *clip);
+  return Begin(clip->name, *clip);
 }
 
 bool Animation::Play(std::string_view clipName) {
@@ -208,7 +210,7 @@ bool Animation::Play(std::string_view clipName) {
     Debug::LogWarningFormat("Animation on {}: no clip named \"{}\"", name(), clipName);
     return false;
   }
-  return Start(std::string(clipName), *c);
+  return Begin(std::string(clipName), *c);
 }
 
 void Animation::Stop() { playing_ = false; }

@@ -140,7 +140,7 @@ class Animation : public Behaviour {
   void OnDisable() override;
 
  private:
-  bool Start(const std::string& clipName, const AnimationClip& c);
+  bool Begin(const std::string& clipName, const AnimationClip& c);
   std::vector<std::pair<std::string, Ref<AnimationClip>>> clips_;
   std::string current_;
   double start_ = 0.0, end_ = 0.0;  // scaled time; end_ < 0: loops

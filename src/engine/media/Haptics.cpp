@@ -14,7 +14,8 @@ void AddCall(VibratorCall call) {
 }  // namespace
 
 int HapticsLog::Count(HapticTypes kind) const {
-  return static_cast<int>(std::count_if(haptics.begin(), haptics.end(), [kind](const auto& h) { return h.kind == kind; }));
+  return static_cast<int>(
+      std::count_if(haptics.begin(), haptics.end(), [kind](const auto& h) { return h.kind == kind; }));
 }
 
 void Haptics::Initialize() { HapticsLog::Get().initialized = true; }

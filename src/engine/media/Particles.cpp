@@ -92,7 +92,9 @@ void ParticleSystem::OnDisable() {
 
 // ---- UIParticleBurst ----
 
-int UIParticleBurst::Total() const { return arrivalTimes.empty() ? std::max(count, 0) : static_cast<int>(arrivalTimes.size()); }
+int UIParticleBurst::Total() const {
+  return arrivalTimes.empty() ? std::max(count, 0) : static_cast<int>(arrivalTimes.size());
+}
 
 float UIParticleBurst::ArrivalOf(int i) const {
   if (!arrivalTimes.empty()) return arrivalTimes[static_cast<size_t>(i)];

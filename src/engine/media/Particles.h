@@ -13,10 +13,10 @@
 // - playOnAwake plays when enabled. Play, Stop and Clear are counted.
 // UIParticleBurst contract:
 // - Play() starts a burst of `count` particles: particle i arrives at arrivalDelay + i x
-//   arrivalInterval seconds after the frame of Play (or at arrivalTimes[i] when given), raising onParticleArrived(i) and
-//   onAttracted(); onBurstEnd fires at the later of the last arrival and `duration`. Times run in
-//   the component's Update, in scaled time or unscaled with useUnscaledTime. Several arrivals that
-//   fall in one frame fire in order in that frame.
+//   arrivalInterval seconds after the frame of Play (or at arrivalTimes[i] when given), raising onParticleArrived(i)
+//   and onAttracted(); onBurstEnd fires at the later of the last arrival and `duration`. Times run in the component's
+//   Update, in scaled time or unscaled with useUnscaledTime. Several arrivals that fall in one frame fire in order in
+//   that frame.
 // - Play during a burst restarts it; Stop ends it without further events; disabling stops it.
 #include <functional>
 #include <vector>
@@ -41,8 +41,7 @@ class ParticleSystem : public Behaviour {
   } main;
 
   void Play(bool withChildren = true);
-  void Stop(bool withChildren = true,
-            ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+  void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
   void Clear(bool withChildren = true);
   void Emit(int count);
 
@@ -63,7 +62,7 @@ class ParticleSystem : public Behaviour {
   void ForSystems(bool withChildren, F f);
   bool running_ = false;
   double start_ = 0.0;
-  double stopAt_ = -1.0;     // emission ended at (clock seconds); < 0: still emitting
+  double stopAt_ = -1.0;      // emission ended at (clock seconds); < 0: still emitting
   double aliveUntil_ = -1.0;  // particles emitted by Emit live until
 };
 

@@ -37,7 +37,9 @@ void Shader::SetGlobalFloat(int id, float v) { Globals().floats[id] = v; }
 float Shader::GetGlobalFloat(std::string_view name) { return GetGlobalFloat(PropertyToID(name)); }
 float Shader::GetGlobalFloat(int id) { return Lookup(Globals().floats, id, 0.0f); }
 void Shader::SetGlobalColor(std::string_view name, const Color& c) { Globals().colors[PropertyToID(name)] = c; }
-Color Shader::GetGlobalColor(std::string_view name) { return Lookup(Globals().colors, PropertyToID(name), Color::clear()); }
+Color Shader::GetGlobalColor(std::string_view name) {
+  return Lookup(Globals().colors, PropertyToID(name), Color::clear());
+}
 void Shader::SetGlobalVector(std::string_view name, const Vector4& v) { Globals().vectors[PropertyToID(name)] = v; }
 Vector4 Shader::GetGlobalVector(std::string_view name) {
   return Lookup(Globals().vectors, PropertyToID(name), Vector4::zero());
@@ -133,7 +135,8 @@ bool Texture2D::Reinitialize(int width, int height) {
   if (width < 0 || height < 0) return false;
   width_ = width;
   height_ = height;
-  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color(0.8039216f, 0.8039216f, 0.8039216f, 1));
+  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height),
+                 Color(0.8039216f, 0.8039216f, 0.8039216f, 1));
   return true;
 }
 

@@ -61,8 +61,7 @@ std::shared_ptr<TrackEntry> AnimationState::MakeEntry(int trackIndex, std::strin
   }
   const auto* a = data_ ? data_->FindAnimation(animationName) : nullptr;
   if (a == nullptr) {
-    Debug::LogErrorFormat("Skeleton {}: animation not found: \"{}\"", data_ ? data_->name : "(no data)",
-                          animationName);
+    Debug::LogErrorFormat("Skeleton {}: animation not found: \"{}\"", data_ ? data_->name : "(no data)", animationName);
     return nullptr;
   }
   auto e = std::make_shared<TrackEntry>();

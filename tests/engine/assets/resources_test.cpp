@@ -1,6 +1,7 @@
+#include "engine/assets/Resources.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/assets/Resources.h"
 #include "support/Harness.h"
 
 namespace {
@@ -80,7 +81,8 @@ TEST_F(ResourcesTest, MissingWrongTypeAndUnsafeNamesGiveNothing) {
   ASSERT_NE(Resources::Load<Thing>("things/Alpha"), nullptr);
   EXPECT_EQ(Resources::Load<Other>("things/Alpha"), nullptr);
 
-  for (const char* bad : {"../things/Alpha", "/etc/passwd", "things/../../x", "things//Alpha", "things\\Alpha", "", "./x"}) {
+  for (const char* bad :
+       {"../things/Alpha", "/etc/passwd", "things/../../x", "things//Alpha", "things\\Alpha", "", "./x"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(Resources::IsSafeName(bad));
     log.Clear();

@@ -185,7 +185,8 @@ TEST(Particles, UiBurstReportsEachArrivalThenTheEnd) {
   burst->Play();
   h.RunFor(1.0);
   ASSERT_EQ(events.size(), 4u);
-  const std::pair<const char*, double> expected[] = {{"arrive0", 0.2}, {"arrive1", 0.3}, {"arrive2", 0.4}, {"end", 0.6}};
+  const std::pair<const char*, double> expected[] = {
+      {"arrive0", 0.2}, {"arrive1", 0.3}, {"arrive2", 0.4}, {"end", 0.6}};
   for (size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(events[i].first, expected[i].first);

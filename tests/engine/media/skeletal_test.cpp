@@ -1,6 +1,7 @@
+#include "engine/media/Skeletal.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/media/Skeletal.h"
 #include "support/Harness.h"
 
 namespace {

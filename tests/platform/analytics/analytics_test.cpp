@@ -31,8 +31,11 @@ class AnalyticsTest : public ::testing::Test {
 };
 
 TEST_F(AnalyticsTest, EventsKeepParameterOrderAndKindsInMemoryAndInTheFile) {
-  Analytics::Sdk().LogEvent("g_game_start", {{"level", "3"}, {"remaining_ticket", int64_t{250}}, {"camp_state", 2},
-                                             {"remaining_ticket", int64_t{250}}, {"count", 1.5}});
+  Analytics::Sdk().LogEvent("g_game_start", {{"level", "3"},
+                                             {"remaining_ticket", int64_t{250}},
+                                             {"camp_state", 2},
+                                             {"remaining_ticket", int64_t{250}},
+                                             {"count", 1.5}});
   Analytics::Sdk().LogEvent("ads_inter_load");
   Analytics::Sdk().SetUserProperty("day_played", "2");
 
@@ -161,9 +164,14 @@ TEST(ConfigValueTest, ReadsKindsAndRefusesOtherForms) {
     std::optional<bool> b;
     std::optional<int64_t> l;
   };
-  const Case cases[] = {{"true", true, std::nullopt}, {"0", false, 0},       {"", false, 0},
-                        {" 12 ", std::nullopt, 12},   {"1", true, 1},        {"maybe", std::nullopt, std::nullopt},
-                        {"-3", std::nullopt, -3},     {"1.5", std::nullopt, std::nullopt}};
+  const Case cases[] = {{"true", true, std::nullopt},
+                        {"0", false, 0},
+                        {"", false, 0},
+                        {" 12 ", std::nullopt, 12},
+                        {"1", true, 1},
+                        {"maybe", std::nullopt, std::nullopt},
+                        {"-3", std::nullopt, -3},
+                        {"1.5", std::nullopt, std::nullopt}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     ConfigValue v{c.text, ValueSource::RemoteValue};
