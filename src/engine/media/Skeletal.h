@@ -1,0 +1,164 @@
+#pragma once
+// Skeletal animation stand-in: skeleton data (named animations with durations, skins) from
+// assets, an animation state with tracks, and the UI and world skeleton components. No bones are
+// posed; tracks keep time on the engine clock so completion and queueing are observable.
+//
+// Skeleton data file (an asset, e.g. "skeletons/Chest"):
+//   { "animations": { "idle": 1.0, "open": 0.8 }, "skins": ["default", "gold"] }
+// ("animations" may also be a list of { "name": ..., "duration": ... }).
+//
+// Contract:
+// - Tracks advance in the component's Update by Time::deltaTime (Time::unscaledDeltaTime with
+//   unscaledTime) x component timeScale x state timeScale x entry timeScale.
+// - SetAnimation(track, name, loop) replaces what the track plays (its queue is dropped) and
+//   returns the new entry; AddAnimation(track, name, loop, delay) queues after the last entry of
+//   the track: with delay <= 0 the entry starts when the previous one reaches its end (for a
+//   looping one, the end of the cycle running when queued) plus delay; with delay > 0 when the
+//   previous entry's track time reaches delay. On an empty track it starts at once (after delay).
+//   An unknown animation name logs an error and gives nullptr (the track is unchanged).
+// - An entry's Complete fires when its track time reaches its duration; for a looping entry at the
+//   end of every cycle. End fires when the entry is replaced, followed or cleared. Start fires when
+//   it becomes current. Events of the entry fire before those of the state. Handlers may set,
+//   queue or clear tracks.
+// - Setting trackTime before an entry starts gives its start offset.
+// - ClearTracks / ClearTrack end the entries and empty the tracks.
+// - Skeleton: the skin by name (an unknown skin is logged and refused), setup pose (counted).
+// - The component builds its skeleton and state when awake, or on first use (Initialize); it does
+//   not advance while disabled.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Event.h"
+#include "engine/core/MonoBehaviour.h"
+
+namespace engine {
+
+class SkeletonDataAsset : public ScriptableObject {
+ public:
+  struct AnimationData {
+    std::string name;
+    float duration = 0.0f;
+  };
+  std::vector<AnimationData> animations;
+  std::vector<std::string> skins{"default"};
+
+  bool FromJson(const nlohmann::json& j) override;
+  const AnimationData* FindAnimation(std::string_view animationName) const;
+  bool HasSkin(std::string_view skinName) const;
+  /// A code-made data asset.
+  static SkeletonDataAsset* Create(std::string name, std::vector<AnimationData> animations,
+                                   std::vector<std::string> skins = {"default"});
+};
+
+class TrackEntry {
+ public:
+  std::string animationName;
+  float duration = 0.0f;  // seconds of the animation
+  bool loop = false;
+  int trackIndex = 0;
+  float trackTime = 0.0f;  // seconds played; set before the start for an offset
+  float timeScale = 1.0f;
+  float delay = 0.0f;
+  int completeCount = 0;
+
+  Event<TrackEntry*> Start;
+  Event<TrackEntry*> Complete;
+  Event<TrackEntry*> End;
+
+  /// True once a non-looping entry has reached its end.
+  bool IsComplete() const { return !loop && completeCount > 0; }
+
+ private:
+  friend class AnimationState;
+  float startAt = 0.0f;  // previous entry's track time at which this one starts
+  bool ended = false;
+};
+
+class SkeletonDataAsset;
+
+class AnimationState {
+ public:
+  explicit AnimationState(const SkeletonDataAsset* data) : data_(data) {}
+
+  float timeScale = 1.0f;
+  Event<TrackEntry*> Start;
+  Event<TrackEntry*> Complete;
+  Event<TrackEntry*> End;
+
+  std::shared_ptr<TrackEntry> SetAnimation(int trackIndex, std::string_view animationName, bool loop);
+  std::shared_ptr<TrackEntry> AddAnimation(int trackIndex, std::string_view animationName, bool loop,
+                                           float delay = 0.0f);
+  /// The entry playing on the track, or nullptr.
+  std::shared_ptr<TrackEntry> GetCurrent(int trackIndex) const;
+  /// Entries waiting on the track, in order.
+  std::vector<std::shared_ptr<TrackEntry>> Queued(int trackIndex) const;
+  void ClearTracks();
+  void ClearTrack(int trackIndex);
+  int TrackCount() const { return static_cast<int>(tracks_.size()); }
+  /// Advances every track by `delta` seconds (before the state's timeScale).
+  void Update(float delta);
+
+ private:
+  struct Track {
+    std::shared_ptr<TrackEntry> current;
+    std::vector<std::shared_ptr<TrackEntry>> queue;
+  };
+  std::shared_ptr<TrackEntry> MakeEntry(int trackIndex, std::string_view animationName, bool loop);
+  Track& TrackAt(int trackIndex);
+  void Begin(Track& t, std::shared_ptr<TrackEntry> e);
+  void Finish(const std::shared_ptr<TrackEntry>& e);
+  void UpdateTrack(int trackIndex, float delta);
+  const SkeletonDataAsset* data_;
+  std::vector<Track> tracks_;
+};
+
+class Skeleton {
+ public:
+  explicit Skeleton(const SkeletonDataAsset* data);
+  const std::string& skinName() const { return skin_; }
+  bool SetSkin(std::string_view skinName);
+  void SetToSetupPose() { ++setupPoseCount; }
+  void SetSlotsToSetupPose() { ++setupPoseCount; }
+  void SetBonesToSetupPose() { ++setupPoseCount; }
+  float scaleX = 1.0f, scaleY = 1.0f;
+  int setupPoseCount = 0;
+
+ private:
+  const SkeletonDataAsset* data_;
+  std::string skin_ = "default";
+};
+
+/// Base of the UI and world skeleton components.
+class SkeletonComponent : public MonoBehaviour {
+ public:
+  Ref<SkeletonDataAsset> skeletonDataAsset;
+  std::string initialSkinName = "default";
+  float timeScale = 1.0f;
+  bool unscaledTime = false;
+  bool freeze = false;
+
+  /// Builds the skeleton and the state; with overwrite, drops existing ones first.
+  void Initialize(bool overwrite);
+  /// Drops the skeleton and the state (built again on next use).
+  void Clear();
+  bool valid() const { return state_ != nullptr; }
+  AnimationState* animationState();
+  Skeleton* skeleton();
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  std::shared_ptr<AnimationState> state_;  // shared: a handler may replace it during Update
+  std::unique_ptr<Skeleton> skeleton_;
+};
+
+/// A skeleton drawn in the UI.
+class SkeletonGraphic : public SkeletonComponent {};
+/// A skeleton in the world.
+class SkeletonAnimation : public SkeletonComponent {};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/assets/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include "support/Harness.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Resources;
+
+const char* kFixtures = VELORIM_SOURCE_DIR "/tests/fixtures/assets";
+
+struct Thing : engine::ScriptableObject {
+  std::string label;
+  int value = 0;
+  engine::AssetRef<Thing> other;
+  int loadedCalls = 0;
+  static inline engine::Ref<Thing> ins;
+
+  bool FromJson(const nlohmann::json& j) override {
+    label = j.at("label").get<std::string>();
+    value = j.at("value").get<int>();
+    if (j.contains("other")) other = j.at("other").get<engine::AssetRef<Thing>>();
+    return value > 0;
+  }
+  void OnLoaded() override {
+    ++loadedCalls;
+    if (!ins) ins = this;
+  }
+};
+
+struct Other : engine::ScriptableObject {
+  bool FromJson(const nlohmann::json&) override { return true; }
+};
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  velorim::test::Harness h;
+  void SetUp() override { Resources::SetRoot(kFixtures); }
+};
+
+TEST_F(ResourcesTest, LoadsByNameOnceAndFollowsReferences) {
+  Thing* a = Resources::Load<Thing>("things/Alpha");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->label, "first");
+  EXPECT_EQ(a->value, 3);
+  EXPECT_EQ(a->name, "things/Alpha");
+  EXPECT_EQ(Resources::Load<Thing>("things/Alpha.json"), a);  // the same object, loaded once
+  EXPECT_EQ(a->loadedCalls, 1);
+  EXPECT_EQ(Thing::ins.get(), a);
+
+  Thing* b = Resources::Load<Thing>("things/Beta");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->other.get(), a);
+  EXPECT_EQ(b->other->value, 3);
+}
+
+TEST_F(ResourcesTest, FolderLoadSkipsBrokenFilesAndReportsEach) {
+  LogCapture log;
+  std::vector<Thing*> all = Resources::LoadAll<Thing>("things");
+  ASSERT_EQ(all.size(), 2u);  // Broken (not JSON) and WrongKind (label is a number) are left out
+  EXPECT_EQ(all[0]->label, "first");
+  EXPECT_EQ(all[1]->label, "second");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "things/Broken"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "things/WrongKind"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+
+  // Failures are remembered: asking again neither reloads nor logs again.
+  log.Clear();
+  EXPECT_EQ(Resources::Load<Thing>("things/Broken"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(ResourcesTest, MissingWrongTypeAndUnsafeNamesGiveNothing) {
+  LogCapture log;
+  EXPECT_EQ(Resources::Load<Thing>("things/Nope"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "things/Nope"));
+
+  ASSERT_NE(Resources::Load<Thing>("things/Alpha"), nullptr);
+  EXPECT_EQ(Resources::Load<Other>("things/Alpha"), nullptr);
+
+  for (const char* bad :
+       {"../things/Alpha", "/etc/passwd", "things/../../x", "things//Alpha", "things\\Alpha", "", "./x"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(Resources::IsSafeName(bad));
+    log.Clear();
+    EXPECT_EQ(Resources::Load<Other>(bad), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  }
+  EXPECT_TRUE(Resources::IsSafeName("levels/Level_1"));
+}
+
+TEST(ResourcesLifetime, AssetsAndStaticSlotsEndWithTheEngine) {
+  {
+    velorim::test::Harness h;
+    Resources::SetRoot(kFixtures);
+    Thing::ins.reset();
+    ASSERT_NE(Resources::Load<Thing>("things/Alpha"), nullptr);
+    EXPECT_TRUE(Thing::ins);
+  }
+  EXPECT_FALSE(Thing::ins);
+  velorim::test::Harness next;
+  Resources::SetRoot(kFixtures);
+  Thing* again = Resources::Load<Thing>("things/Alpha");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->loadedCalls, 1);  // a new engine loads its own copy
+}
+
+TEST(ResourcesRepository, ReadsTheRepositoryAssetFolder) {
+  velorim::test::Harness h;
+  Resources::SetRoot(VELORIM_ASSETS_DIR);
+  auto j = Resources::ReadJson("i18n/en");
+  ASSERT_TRUE(j.has_value());
+  EXPECT_TRUE(j->contains("terms"));
+  EXPECT_EQ(Resources::List("i18n").front(), "i18n/en");
+}
+
+}  // namespace
