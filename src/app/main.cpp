@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "window/Window.h"
 
@@ -15,9 +16,11 @@ int main(int argc, char** argv) {
   bool headless = false;
   int frames = -1;
   std::string dataDir;
+  std::string assetsDir;
   app.add_flag("--headless", headless, "Run without a window, on the virtual clock");
   app.add_option("--frames", frames, "Stop after this many frames (headless default: 600)");
   app.add_option("--data-dir", dataDir, "Folder of the saved game");
+  app.add_option("--assets", assetsDir, "Folder of the game's data assets (default: assets/ next to the program)");
   CLI11_PARSE(app, argc, argv);
 
   const char* display = std::getenv("DISPLAY");
@@ -25,6 +28,8 @@ int main(int argc, char** argv) {
     std::cout << "No display: running headless.\n";
     headless = true;
   }
+
+  if (!assetsDir.empty()) engine::Resources::SetDefaultRoot(assetsDir);
 
   engine::EngineOptions options;
   options.realClock = !headless;

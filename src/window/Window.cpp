@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/core/Debug.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 
 namespace velorim::window {
@@ -21,11 +23,29 @@ int Run(engine::Engine& eng, int maxFrames) {
   }
   SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(win, &width, &height);
+  engine::Screen::SetResolution(width, height);
+  // Window y grows downwards; the engine's screen y grows upwards.
+  auto toScreen = [&](int x, int y) { return engine::Vector2(static_cast<float>(x), static_cast<float>(height - y)); };
   bool running = true;
   while (running && !eng.isQuitting() && (maxFrames < 0 || engine::Time::frameCount < maxFrames)) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT) running = false;
+      if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        width = ev.window.data1;
+        height = ev.window.data2;
+        engine::Screen::SetResolution(width, height);
+      }
+      if (ev.type == SDL_MOUSEBUTTONDOWN && ev.button.button == SDL_BUTTON_LEFT)
+        engine::EventSystem::current().InjectPointerDown(-1, toScreen(ev.button.x, ev.button.y));
+      if (ev.type == SDL_MOUSEMOTION && (ev.motion.state & SDL_BUTTON_LMASK))
+        engine::EventSystem::current().InjectPointerMove(-1, toScreen(ev.motion.x, ev.motion.y));
+      if (ev.type == SDL_MOUSEBUTTONUP && ev.button.button == SDL_BUTTON_LEFT)
+        engine::EventSystem::current().InjectPointerUp(-1, toScreen(ev.button.x, ev.button.y));
+      if (ev.type == SDL_KEYDOWN && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
+        engine::EventSystem::current().InjectKeyPress(engine::KeyCode::Escape);
       if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) eng.SetApplicationFocus(false);
       if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) eng.SetApplicationFocus(true);
     }
