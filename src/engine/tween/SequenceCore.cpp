@@ -71,7 +71,7 @@ void SequenceCore::Apply(double pos, int loopIndex, bool forward) {
       }
       TweenCore& t = *item.tween;
       const double local = st - item.start;
-      if (t.killed || (local < 0.0 && !t.started) || (t.complete && local >= t.Span())) continue;
+      if (t.killed || local < 0.0 || (t.complete && local >= t.Span())) continue;
       t.Goto(local, firing_);
       if (killed) return;
     }
