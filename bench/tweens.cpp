@@ -1,5 +1,7 @@
 // Tween throughput: 10,000 running tweens advanced by one frame (frame phase 4 only), reported as
 // nanoseconds per tween.
+#include "engine/tween/Tweens.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 
 #include "engine/core/Core.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/Tweens.h"
 
 using namespace engine;
 
@@ -26,8 +27,12 @@ void AdvanceOneFrame(benchmark::State& state, Kind kind) {
     Transform* t = GameObject::Create("mover")->transform();
     const float x = static_cast<float>(i);
     switch (kind) {
-      case Kind::Move: Tweens::Move(t, {x, 1, 2}, 1e6f).SetLoops(-1, LoopType::Yoyo); break;
-      case Kind::Float: Tweens::Float(0, x, 1e6f, [&sink](float v) { sink += v; }).SetLoops(-1); break;
+      case Kind::Move:
+        Tweens::Move(t, {x, 1, 2}, 1e6f).SetLoops(-1, LoopType::Yoyo);
+        break;
+      case Kind::Float:
+        Tweens::Float(0, x, 1e6f, [&sink](float v) { sink += v; }).SetLoops(-1);
+        break;
       case Kind::Path:
         Tweens::Path(t, {{x, 0, 1}, {x, 0, 5}, {x + 3, 0, 5}}, 1e6f).SetLookAt(0.05f).SetLoops(-1);
         break;
@@ -46,9 +51,8 @@ void AdvanceOneFrame(benchmark::State& state, Kind kind) {
     benchmark::DoNotOptimize(sink);
   }
   state.SetItemsProcessed(state.iterations() * kTweens);
-  state.counters["ns_per_tween"] =
-      benchmark::Counter(static_cast<double>(kTweens), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+  state.counters["ns_per_tween"] = benchmark::Counter(
+      static_cast<double>(kTweens), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_MoveTweens(benchmark::State& s) { AdvanceOneFrame(s, Kind::Move); }

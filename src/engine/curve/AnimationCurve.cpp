@@ -16,8 +16,9 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(k
 
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
   std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-  keys.erase(std::unique(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
-             keys.end());
+  keys.erase(
+      std::unique(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
+      keys.end());
   keys_ = std::move(keys);
 }
 
@@ -38,8 +39,8 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-  auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                             [](const Keyframe& k, float t) { return k.time < t; });
+  auto it =
+      std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
   if (it != keys_.end() && it->time == key.time) return -1;
   it = keys_.insert(it, key);
   return static_cast<int>(it - keys_.begin());
@@ -65,8 +66,11 @@ float AnimationCurve::Evaluate(float time) const {
   if (time < first || time > last) {
     WrapMode mode = time < first ? preWrapMode : postWrapMode;
     switch (mode) {
-      case WrapMode::Clamp: return time < first ? keys_.front().value : keys_.back().value;
-      case WrapMode::Loop: time = first + (time - first) - std::floor((time - first) / span) * span; break;
+      case WrapMode::Clamp:
+        return time < first ? keys_.front().value : keys_.back().value;
+      case WrapMode::Loop:
+        time = first + (time - first) - std::floor((time - first) / span) * span;
+        break;
       case WrapMode::PingPong: {
         float u = std::fmod(time - first, 2.0f * span);
         if (u < 0) u += 2.0f * span;
@@ -103,10 +107,19 @@ bool ReadWrap(const nlohmann::json& data, const char* key, WrapMode& out, std::s
   if (it == data.end()) return true;
   if (it->is_number_integer()) {
     switch (it->get<int>()) {
-      case 0: case 1: case 8: out = WrapMode::Clamp; return true;
-      case 2: out = WrapMode::Loop; return true;
-      case 4: out = WrapMode::PingPong; return true;
-      default: break;
+      case 0:
+      case 1:
+      case 8:
+        out = WrapMode::Clamp;
+        return true;
+      case 2:
+        out = WrapMode::Loop;
+        return true;
+      case 4:
+        out = WrapMode::PingPong;
+        return true;
+      default:
+        break;
     }
   } else if (it->is_string()) {
     const std::string s = it->get<std::string>();
@@ -168,7 +181,8 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::json& data, const Animat
     }
     if (error.empty()) {
       curve.SetKeys(std::move(list));
-      if (ReadWrap(data, "preWrapMode", curve.preWrapMode, error)) ReadWrap(data, "postWrapMode", curve.postWrapMode, error);
+      if (ReadWrap(data, "preWrapMode", curve.preWrapMode, error))
+        ReadWrap(data, "postWrapMode", curve.postWrapMode, error);
     }
   }
   if (!error.empty()) {

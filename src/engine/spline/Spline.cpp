@@ -177,8 +177,8 @@ Vector3 Spline::EvaluateUp(float t) const {
   if (knots_.empty()) return Vector3::up();
   if (curves_.empty()) return knots_[0].rotation * Vector3::up();
   const int n = Count();
-  const Quaternion r = Quaternion::Slerp(knots_[static_cast<size_t>(c)].rotation,
-                                         knots_[static_cast<size_t>((c + 1) % n)].rotation, u);
+  const Quaternion r =
+      Quaternion::Slerp(knots_[static_cast<size_t>(c)].rotation, knots_[static_cast<size_t>((c + 1) % n)].rotation, u);
   const Vector3 up = r * Vector3::up();
   const Vector3 tan = EvaluateTangent(t);
   const Vector3 square = up - tan * Vector3::Dot(up, tan);
@@ -205,10 +205,10 @@ float Spline::DistanceToParameter(float distance) const {
   const float d = WrapDistance(distance);
   if (closed_ && d == 0.0f && raw > 0.0f && std::fmod(raw, total) == 0.0f) return 1.0f;  // a whole number of laps
   if (!closed_ && d >= total) return 1.0f;
-  auto it = std::upper_bound(samples_.begin(), samples_.end(), d,
-                             [](float v, const Sample& s) { return v < s.distance; });
-  const size_t i = static_cast<size_t>(std::clamp<std::ptrdiff_t>(it - samples_.begin(), 1,
-                                                                  static_cast<std::ptrdiff_t>(samples_.size()) - 1));
+  auto it =
+      std::upper_bound(samples_.begin(), samples_.end(), d, [](float v, const Sample& s) { return v < s.distance; });
+  const size_t i = static_cast<size_t>(
+      std::clamp<std::ptrdiff_t>(it - samples_.begin(), 1, static_cast<std::ptrdiff_t>(samples_.size()) - 1));
   const Sample& a = samples_[i - 1];
   const Sample& b = samples_[i];
   const float seg = b.distance - a.distance;
@@ -303,11 +303,15 @@ float SplineContainer::Scale(const Matrix4x4& m) const {
   return (sx + sy + sz) / 3.0f;
 }
 
-Vector3 SplineContainer::EvaluatePosition(float t) const { return matrix().MultiplyPoint3x4(spline.EvaluatePosition(t)); }
+Vector3 SplineContainer::EvaluatePosition(float t) const {
+  return matrix().MultiplyPoint3x4(spline.EvaluatePosition(t));
+}
 Vector3 SplineContainer::EvaluateTangent(float t) const {
   return matrix().MultiplyVector(spline.EvaluateTangent(t)).normalized();
 }
-Vector3 SplineContainer::EvaluateUp(float t) const { return matrix().MultiplyVector(spline.EvaluateUp(t)).normalized(); }
+Vector3 SplineContainer::EvaluateUp(float t) const {
+  return matrix().MultiplyVector(spline.EvaluateUp(t)).normalized();
+}
 
 float SplineContainer::GetLength() const { return spline.GetLength() * Scale(matrix()); }
 

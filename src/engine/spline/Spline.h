@@ -54,8 +54,8 @@ struct BezierCurve {
 
 struct SplinePoint {
   Vector3 position;
-  float t = 0;         // spline parameter
-  float distance = 0;  // along the spline
+  float t = 0;           // spline parameter
+  float distance = 0;    // along the spline
   float separation = 0;  // from the query point
 };
 

@@ -27,34 +27,55 @@ double OutBounce(double t) {
 
 double Evaluate(Ease e, double t) {
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0 - std::cos(t * kPi / 2.0);
-    case Ease::OutSine: return std::sin(t * kPi / 2.0);
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0) / 2.0;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1.0 - (1.0 - t) * (1.0 - t);
-    case Ease::InOutQuad: return t < 0.5 ? 2.0 * t * t : 1.0 - std::pow(-2.0 * t + 2.0, 2.0) / 2.0;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1.0 - std::pow(1.0 - t, 3.0);
-    case Ease::InOutCubic: return t < 0.5 ? 4.0 * t * t * t : 1.0 - std::pow(-2.0 * t + 2.0, 3.0) / 2.0;
-    case Ease::InQuart: return t * t * t * t;
-    case Ease::OutQuart: return 1.0 - std::pow(1.0 - t, 4.0);
-    case Ease::InOutQuart: return t < 0.5 ? 8.0 * std::pow(t, 4.0) : 1.0 - std::pow(-2.0 * t + 2.0, 4.0) / 2.0;
-    case Ease::InQuint: return std::pow(t, 5.0);
-    case Ease::OutQuint: return 1.0 - std::pow(1.0 - t, 5.0);
-    case Ease::InOutQuint: return t < 0.5 ? 16.0 * std::pow(t, 5.0) : 1.0 - std::pow(-2.0 * t + 2.0, 5.0) / 2.0;
-    case Ease::InExpo: return t <= 0.0 ? 0.0 : std::pow(2.0, 10.0 * t - 10.0);
-    case Ease::OutExpo: return t >= 1.0 ? 1.0 : 1.0 - std::pow(2.0, -10.0 * t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0 - std::cos(t * kPi / 2.0);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2.0);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1.0) / 2.0;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1.0 - (1.0 - t) * (1.0 - t);
+    case Ease::InOutQuad:
+      return t < 0.5 ? 2.0 * t * t : 1.0 - std::pow(-2.0 * t + 2.0, 2.0) / 2.0;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1.0 - std::pow(1.0 - t, 3.0);
+    case Ease::InOutCubic:
+      return t < 0.5 ? 4.0 * t * t * t : 1.0 - std::pow(-2.0 * t + 2.0, 3.0) / 2.0;
+    case Ease::InQuart:
+      return t * t * t * t;
+    case Ease::OutQuart:
+      return 1.0 - std::pow(1.0 - t, 4.0);
+    case Ease::InOutQuart:
+      return t < 0.5 ? 8.0 * std::pow(t, 4.0) : 1.0 - std::pow(-2.0 * t + 2.0, 4.0) / 2.0;
+    case Ease::InQuint:
+      return std::pow(t, 5.0);
+    case Ease::OutQuint:
+      return 1.0 - std::pow(1.0 - t, 5.0);
+    case Ease::InOutQuint:
+      return t < 0.5 ? 16.0 * std::pow(t, 5.0) : 1.0 - std::pow(-2.0 * t + 2.0, 5.0) / 2.0;
+    case Ease::InExpo:
+      return t <= 0.0 ? 0.0 : std::pow(2.0, 10.0 * t - 10.0);
+    case Ease::OutExpo:
+      return t >= 1.0 ? 1.0 : 1.0 - std::pow(2.0, -10.0 * t);
     case Ease::InOutExpo:
       if (t <= 0.0) return 0.0;
       if (t >= 1.0) return 1.0;
       return t < 0.5 ? std::pow(2.0, 20.0 * t - 10.0) / 2.0 : (2.0 - std::pow(2.0, -20.0 * t + 10.0)) / 2.0;
-    case Ease::InCirc: return 1.0 - std::sqrt(1.0 - t * t);
-    case Ease::OutCirc: return std::sqrt(1.0 - (t - 1.0) * (t - 1.0));
+    case Ease::InCirc:
+      return 1.0 - std::sqrt(1.0 - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1.0 - (t - 1.0) * (t - 1.0));
     case Ease::InOutCirc:
       return t < 0.5 ? (1.0 - std::sqrt(1.0 - 4.0 * t * t)) / 2.0
                      : (std::sqrt(1.0 - std::pow(-2.0 * t + 2.0, 2.0)) + 1.0) / 2.0;
-    case Ease::InBack: return (kBack + 1.0) * t * t * t - kBack * t * t;
+    case Ease::InBack:
+      return (kBack + 1.0) * t * t * t - kBack * t * t;
     case Ease::OutBack: {
       double u = t - 1.0;
       return 1.0 + (kBack + 1.0) * u * u * u + kBack * u * u;
@@ -78,19 +99,21 @@ double Evaluate(Ease e, double t) {
       return t < 0.5 ? -(std::pow(2.0, 20.0 * t - 10.0) * std::sin((20.0 * t - 11.125) * c)) / 2.0
                      : (std::pow(2.0, -20.0 * t + 10.0) * std::sin((20.0 * t - 11.125) * c)) / 2.0 + 1.0;
     }
-    case Ease::InBounce: return 1.0 - OutBounce(1.0 - t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return t < 0.5 ? (1.0 - OutBounce(1.0 - 2.0 * t)) / 2.0 : (1.0 + OutBounce(2.0 * t - 1.0)) / 2.0;
+    case Ease::InBounce:
+      return 1.0 - OutBounce(1.0 - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return t < 0.5 ? (1.0 - OutBounce(1.0 - 2.0 * t)) / 2.0 : (1.0 + OutBounce(2.0 * t - 1.0)) / 2.0;
   }
   return t;
 }
 
 constexpr const char* kNames[] = {
-    "Linear",    "InSine",     "OutSine",      "InOutSine",  "InQuad",    "OutQuad",      "InOutQuad",
-    "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",    "OutQuart",  "InOutQuart",   "InQuint",
-    "OutQuint",  "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo", "InCirc",       "OutCirc",
-    "InOutCirc", "InBack",     "OutBack",      "InOutBack",  "InElastic", "OutElastic",   "InOutElastic",
-    "InBounce",  "OutBounce",  "InOutBounce",
+    "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",   "InCubic",
+    "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",    "InOutQuint",
+    "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",      "OutBack",
+    "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce",
 };
 constexpr int kCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
 static_assert(kCount == static_cast<int>(Ease::InOutBounce) + 1);

@@ -5,8 +5,8 @@
 namespace engine {
 
 void SequenceCore::Place(Item item) {
-  auto it = std::upper_bound(items_.begin(), items_.end(), item.start,
-                             [](double s, const Item& i) { return s < i.start; });
+  auto it =
+      std::upper_bound(items_.begin(), items_.end(), item.start, [](double s, const Item& i) { return s < i.start; });
   const double end = item.start + (item.tween ? item.tween->Span() : 0.0);
   items_.insert(it, std::move(item));
   duration = static_cast<float>(std::max(static_cast<double>(duration), end));

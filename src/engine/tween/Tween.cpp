@@ -89,10 +89,10 @@ Tween& Tween::SetLookAt(float lookAhead, const Vector3& forwardAxis, const Vecto
   return *this;
 }
 
-#define VELORIM_TWEEN_CALLBACK(Name, member)          \
-  Tween& Tween::Name(std::function<void()> fn) {      \
+#define VELORIM_TWEEN_CALLBACK(Name, member)              \
+  Tween& Tween::Name(std::function<void()> fn) {          \
     if (TweenCore* c = Live()) c->member = std::move(fn); \
-    return *this;                                     \
+    return *this;                                         \
   }
 VELORIM_TWEEN_CALLBACK(OnStart, onStart)
 VELORIM_TWEEN_CALLBACK(OnUpdate, onUpdate)

@@ -131,9 +131,7 @@ void TweenCore::Rewind(bool includeDelay) {
   backwards = false;
 }
 
-void TweenCore::ReleaseCallbacks() {
-  onStart = onUpdate = onStepComplete = onComplete = onKill = onRewind = nullptr;
-}
+void TweenCore::ReleaseCallbacks() { onStart = onUpdate = onStepComplete = onComplete = onKill = onRewind = nullptr; }
 
 void Tweener::Apply(double pos, int loopIndex, bool) {
   float t = duration > 0.0f ? static_cast<float>(pos / duration) : 1.0f;

@@ -49,7 +49,7 @@ class TweenCore {
   // ---- state ----
   double time = 0;
   int completedLoops = 0;
-  bool started = false;     // the delay is over
+  bool started = false;      // the delay is over
   bool startupDone = false;  // start values captured
   bool startFired = false;
   bool playing = true;

@@ -22,9 +22,15 @@ void OffsetTween::Startup() {
   Transform* t = transform.get();
   if (!t) return;
   switch (channel) {
-    case Channel::Position: startVector_ = t->localPosition(); break;
-    case Channel::Rotation: startRotation_ = t->localRotation(); break;
-    case Channel::Scale: startVector_ = t->localScale(); break;
+    case Channel::Position:
+      startVector_ = t->localPosition();
+      break;
+    case Channel::Rotation:
+      startRotation_ = t->localRotation();
+      break;
+    case Channel::Scale:
+      startVector_ = t->localScale();
+      break;
   }
 }
 
@@ -33,9 +39,15 @@ void OffsetTween::ApplyEased(float e, int) {
   if (!t) return;
   const Vector3 off = e >= 1.0f || !offset ? Vector3::zero() : offset(e);
   switch (channel) {
-    case Channel::Position: t->SetLocalPosition(startVector_ + off); break;
-    case Channel::Rotation: t->SetLocalRotation(e >= 1.0f ? startRotation_ : startRotation_ * Quaternion::Euler(off)); break;
-    case Channel::Scale: t->SetLocalScale(startVector_ + off); break;
+    case Channel::Position:
+      t->SetLocalPosition(startVector_ + off);
+      break;
+    case Channel::Rotation:
+      t->SetLocalRotation(e >= 1.0f ? startRotation_ : startRotation_ * Quaternion::Euler(off));
+      break;
+    case Channel::Scale:
+      t->SetLocalScale(startVector_ + off);
+      break;
   }
 }
 
@@ -122,8 +134,8 @@ Vector3 PathTween::DirectionAt(float f) const {
   if (points_.size() < 2) return Vector3::zero();
   const float d = Mathf::Clamp01(f) * length_;
   auto it = std::upper_bound(cumulative_.begin(), cumulative_.end(), d);
-  size_t i = static_cast<size_t>(std::clamp<std::ptrdiff_t>(it - cumulative_.begin(), 1,
-                                                            static_cast<std::ptrdiff_t>(points_.size()) - 1));
+  size_t i = static_cast<size_t>(
+      std::clamp<std::ptrdiff_t>(it - cumulative_.begin(), 1, static_cast<std::ptrdiff_t>(points_.size()) - 1));
   // Skip stretches of no length (a waypoint equal to the start).
   for (size_t k = i; k < points_.size(); ++k) {
     Vector3 dir = points_[k] - points_[k - 1];

@@ -149,9 +149,8 @@ int TweenManager::ActiveCount() const {
 }
 
 int TweenManager::PlayingCount() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) {
-    return !t->killed && !t->inSequence && t->playing;
-  }));
+  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
+                                        [](const auto& t) { return !t->killed && !t->inSequence && t->playing; }));
 }
 
 }  // namespace engine

@@ -68,7 +68,9 @@ Tween MoveAxis(Transform* t, int axis, float to, float duration) {
 Tween RotateEuler(Transform* t, const Vector3& eulerTo, float duration, RotateMode mode, bool local) {
   Ref<Transform> r(t);
   if (mode == RotateMode::FastBeyond360) {
-    return Tweens::To<Vector3>([r, local] { return !r ? Vector3{} : local ? r->localEulerAngles() : r->eulerAngles(); },
+    return Tweens::To<Vector3>([r, local] { return !r      ? Vector3{}
+                                                   : local ? r->localEulerAngles()
+                                                           : r->eulerAngles(); },
                                [r, local](const Vector3& e) {
                                  if (!r) return;
                                  if (local) {
@@ -79,17 +81,18 @@ Tween RotateEuler(Transform* t, const Vector3& eulerTo, float duration, RotateMo
                                },
                                eulerTo, duration, t);
   }
-  return Tweens::ToQuaternion(
-      [r, local] { return !r ? Quaternion{} : local ? r->localRotation() : r->rotation(); },
-      [r, local](const Quaternion& q) {
-        if (!r) return;
-        if (local) {
-          r->SetLocalRotation(q);
-        } else {
-          r->SetRotation(q);
-        }
-      },
-      Quaternion::Euler(eulerTo), duration, t);
+  return Tweens::ToQuaternion([r, local] { return !r      ? Quaternion{}
+                                                  : local ? r->localRotation()
+                                                          : r->rotation(); },
+                              [r, local](const Quaternion& q) {
+                                if (!r) return;
+                                if (local) {
+                                  r->SetLocalRotation(q);
+                                } else {
+                                  r->SetRotation(q);
+                                }
+                              },
+                              Quaternion::Euler(eulerTo), duration, t);
 }
 
 Vector3 PunchOffset(const Vector3& punch, int vibrato, float elasticity, float e) {
@@ -147,8 +150,8 @@ Tween MakeJump(Transform* t, const Vector3& to, float power, int jumps, float du
   return Tweens::Start(c, duration, t);
 }
 
-Tween MakePath(Transform* t, std::vector<Vector3> points, float duration, PathType type, PathMode mode,
-               int resolution, bool local) {
+Tween MakePath(Transform* t, std::vector<Vector3> points, float duration, PathType type, PathMode mode, int resolution,
+               bool local) {
   auto c = std::make_shared<PathTween>();
   c->transform = t;
   c->local = local;
@@ -164,13 +167,19 @@ Tween MakePath(Transform* t, std::vector<Vector3> points, float duration, PathTy
 Tween Tweens::Move(Transform* t, const Vector3& to, float duration) {
   Ref<Transform> r(t);
   return To<Vector3>([r] { return r ? r->position() : Vector3{}; },
-                     [r](const Vector3& p) { if (r) r->SetPosition(p); }, to, duration, t);
+                     [r](const Vector3& p) {
+                       if (r) r->SetPosition(p);
+                     },
+                     to, duration, t);
 }
 
 Tween Tweens::LocalMove(Transform* t, const Vector3& to, float duration) {
   Ref<Transform> r(t);
   return To<Vector3>([r] { return r ? r->localPosition() : Vector3{}; },
-                     [r](const Vector3& p) { if (r) r->SetLocalPosition(p); }, to, duration, t);
+                     [r](const Vector3& p) {
+                       if (r) r->SetLocalPosition(p);
+                     },
+                     to, duration, t);
 }
 
 Tween Tweens::MoveX(Transform* t, float to, float duration) { return MoveAxis(t, 0, to, duration); }
@@ -180,7 +189,10 @@ Tween Tweens::MoveZ(Transform* t, float to, float duration) { return MoveAxis(t,
 Tween Tweens::Scale(Transform* t, const Vector3& to, float duration) {
   Ref<Transform> r(t);
   return To<Vector3>([r] { return r ? r->localScale() : Vector3{}; },
-                     [r](const Vector3& s) { if (r) r->SetLocalScale(s); }, to, duration, t);
+                     [r](const Vector3& s) {
+                       if (r) r->SetLocalScale(s);
+                     },
+                     to, duration, t);
 }
 
 Tween Tweens::Scale(Transform* t, float to, float duration) { return Scale(t, Vector3(to, to, to), duration); }
@@ -196,14 +208,19 @@ Tween Tweens::LocalRotate(Transform* t, const Vector3& eulerTo, float duration, 
 Tween Tweens::Rotate(Transform* t, const Quaternion& to, float duration) {
   Ref<Transform> r(t);
   return ToQuaternion([r] { return r ? r->rotation() : Quaternion{}; },
-                      [r](const Quaternion& q) { if (r) r->SetRotation(q); }, to, duration, t);
+                      [r](const Quaternion& q) {
+                        if (r) r->SetRotation(q);
+                      },
+                      to, duration, t);
 }
 
 Tween Tweens::LookAt(Transform* t, const Vector3& worldPoint, float duration, const Vector3& up) {
   Ref<Transform> r(t);
   auto c = std::make_shared<QuaternionTween>();
   c->getter = [r] { return r ? r->rotation() : Quaternion{}; };
-  c->setter = [r](const Quaternion& q) { if (r) r->SetRotation(q); };
+  c->setter = [r](const Quaternion& q) {
+    if (r) r->SetRotation(q);
+  };
   c->resolveEnd = [r, worldPoint, up](const Quaternion& start) {
     if (!r) return start;
     const Vector3 dir = worldPoint - r->position();

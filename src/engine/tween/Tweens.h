@@ -84,8 +84,8 @@ struct Tweens {
   /// `resolution` is the samples per segment of curved path types.
   static Tween Path(Transform* t, std::vector<Vector3> points, float duration, PathType type = PathType::Linear,
                     PathMode mode = PathMode::Full3D, int resolution = 10);
-  static Tween LocalPath(Transform* t, std::vector<Vector3> points, float duration,
-                         PathType type = PathType::Linear, PathMode mode = PathMode::Full3D, int resolution = 10);
+  static Tween LocalPath(Transform* t, std::vector<Vector3> points, float duration, PathType type = PathType::Linear,
+                         PathMode mode = PathMode::Full3D, int resolution = 10);
 
   // ---- UI and materials (templates on the other modules' types) ----
   template <class R>
@@ -123,22 +123,22 @@ struct Tweens {
 
 namespace tween_access {
 // Reads or writes a property given either as an accessor pair or as a public member.
-#define VELORIM_TWEEN_PROPERTY(Type, getName, setName)                                    \
-  template <class O>                                                                     \
-  Type Get_##getName(const O& o) {                                                       \
-    if constexpr (requires { o.getName(); }) {                                           \
-      return o.getName();                                                                \
-    } else {                                                                             \
-      return o.getName;                                                                  \
-    }                                                                                    \
-  }                                                                                      \
-  template <class O>                                                                     \
-  void Set_##getName(O& o, const Type& v) {                                              \
-    if constexpr (requires { o.setName(v); }) {                                          \
-      o.setName(v);                                                                      \
-    } else {                                                                             \
-      o.getName = v;                                                                     \
-    }                                                                                    \
+#define VELORIM_TWEEN_PROPERTY(Type, getName, setName) \
+  template <class O>                                   \
+  Type Get_##getName(const O& o) {                     \
+    if constexpr (requires { o.getName(); }) {         \
+      return o.getName();                              \
+    } else {                                           \
+      return o.getName;                                \
+    }                                                  \
+  }                                                    \
+  template <class O>                                   \
+  void Set_##getName(O& o, const Type& v) {            \
+    if constexpr (requires { o.setName(v); }) {        \
+      o.setName(v);                                    \
+    } else {                                           \
+      o.getName = v;                                   \
+    }                                                  \
   }
 VELORIM_TWEEN_PROPERTY(Vector2, anchoredPosition, SetAnchoredPosition)
 VELORIM_TWEEN_PROPERTY(Vector2, sizeDelta, SetSizeDelta)
@@ -162,7 +162,10 @@ Tween Tweens::AnchorPos(R* rect, Vector2 to, float duration) {
   static_assert(std::is_base_of_v<Object, R>);
   Ref<R> r(rect);
   return To<Vector2>([r] { return r ? tween_access::Get_anchoredPosition(*r) : Vector2{}; },
-                     [r](const Vector2& v) { if (r) tween_access::Set_anchoredPosition(*r, v); }, to, duration, rect);
+                     [r](const Vector2& v) {
+                       if (r) tween_access::Set_anchoredPosition(*r, v);
+                     },
+                     to, duration, rect);
 }
 
 template <class R>
@@ -170,7 +173,10 @@ Tween Tweens::SizeDelta(R* rect, Vector2 to, float duration) {
   static_assert(std::is_base_of_v<Object, R>);
   Ref<R> r(rect);
   return To<Vector2>([r] { return r ? tween_access::Get_sizeDelta(*r) : Vector2{}; },
-                     [r](const Vector2& v) { if (r) tween_access::Set_sizeDelta(*r, v); }, to, duration, rect);
+                     [r](const Vector2& v) {
+                       if (r) tween_access::Set_sizeDelta(*r, v);
+                     },
+                     to, duration, rect);
 }
 
 template <class I>
@@ -178,7 +184,10 @@ Tween Tweens::ImageColor(I* image, const Color& to, float duration) {
   static_assert(std::is_base_of_v<Object, I>);
   Ref<I> r(image);
   return To<Color>([r] { return r ? tween_access::Get_color(*r) : Color{}; },
-                   [r](const Color& v) { if (r) tween_access::Set_color(*r, v); }, to, duration, image);
+                   [r](const Color& v) {
+                     if (r) tween_access::Set_color(*r, v);
+                   },
+                   to, duration, image);
 }
 
 template <class I>
@@ -200,7 +209,10 @@ Tween Tweens::GroupFade(G* group, float to, float duration) {
   static_assert(std::is_base_of_v<Object, G>);
   Ref<G> r(group);
   return To<float>([r] { return r ? tween_access::Get_alpha(*r) : 0.0f; },
-                   [r](const float& a) { if (r) tween_access::Set_alpha(*r, a); }, to, duration, group);
+                   [r](const float& a) {
+                     if (r) tween_access::Set_alpha(*r, a);
+                   },
+                   to, duration, group);
 }
 
 template <class M>
@@ -208,7 +220,10 @@ Tween Tweens::MaterialFloat(M* material, std::string name, float to, float durat
   static_assert(std::is_base_of_v<Object, M>);
   Ref<M> r(material);
   return To<float>([r, name] { return r ? r->GetFloat(name) : 0.0f; },
-                   [r, name](const float& v) { if (r) r->SetFloat(name, v); }, to, duration, material);
+                   [r, name](const float& v) {
+                     if (r) r->SetFloat(name, v);
+                   },
+                   to, duration, material);
 }
 
 template <class M>
@@ -216,7 +231,10 @@ Tween Tweens::MaterialColor(M* material, std::string name, const Color& to, floa
   static_assert(std::is_base_of_v<Object, M>);
   Ref<M> r(material);
   return To<Color>([r, name] { return r ? r->GetColor(name) : Color{}; },
-                   [r, name](const Color& v) { if (r) r->SetColor(name, v); }, to, duration, material);
+                   [r, name](const Color& v) {
+                     if (r) r->SetColor(name, v);
+                   },
+                   to, duration, material);
 }
 
 }  // namespace engine

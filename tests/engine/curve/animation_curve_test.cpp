@@ -17,9 +17,9 @@ TEST(AnimationCurve, EvaluatesKeysAndHermitePiecesBetweenThem) {
     float t, v;
   };
   const Row rows[] = {
-      {0, 0}, {1, 2}, {3, 0},     // at the keys
-      {0.5f, 1}, {0.25f, 0.3125f},  // smoothstep shape: 2 * (3t^2 - 2t^3)
-      {2, 1}, {1.5f, 1.5f},       // matching slopes make the second piece a straight line
+      {0, 0},    {1, 2},           {3, 0},  // at the keys
+      {0.5f, 1}, {0.25f, 0.3125f},          // smoothstep shape: 2 * (3t^2 - 2t^3)
+      {2, 1},    {1.5f, 1.5f},              // matching slopes make the second piece a straight line
   };
   for (Row r : rows) EXPECT_NEAR(c.Evaluate(r.t), r.v, 1e-5f) << "t=" << r.t;
 }
@@ -31,8 +31,8 @@ TEST(AnimationCurve, WrapModesOutsideTheKeyRange) {
     float t, v;
   };
   const Row rows[] = {
-      {WrapMode::Clamp, -5, 0},   {WrapMode::Clamp, 10, 4},     {WrapMode::Loop, 3.5f, 1},
-      {WrapMode::Loop, 0.5f, 3},  {WrapMode::Loop, 7, 0},       {WrapMode::PingPong, 3.5f, 3},
+      {WrapMode::Clamp, -5, 0},   {WrapMode::Clamp, 10, 4},      {WrapMode::Loop, 3.5f, 1},
+      {WrapMode::Loop, 0.5f, 3},  {WrapMode::Loop, 7, 0},        {WrapMode::PingPong, 3.5f, 3},
       {WrapMode::PingPong, 5, 0}, {WrapMode::PingPong, 0.5f, 1}, {WrapMode::PingPong, 6, 2},
   };
   for (Row r : rows) {

@@ -1,10 +1,11 @@
+#include "engine/spline/Spline.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
-#include "engine/spline/Spline.h"
 
 using namespace engine;
 
@@ -68,8 +69,8 @@ TEST(Spline, TangentAndUpFollowTheCurve) {
 }
 
 TEST(Spline, ParameterAndDistanceAgree) {
-  Spline open({BezierKnot({0, 0, 0}, {}, {1, 0, 0}), BezierKnot({3, 0, 3}, {0, 0, -1}, {0, 0, 1}),
-               BezierKnot({3, 0, 8})});
+  Spline open(
+      {BezierKnot({0, 0, 0}, {}, {1, 0, 0}), BezierKnot({3, 0, 3}, {0, 0, -1}, {0, 0, 1}), BezierKnot({3, 0, 8})});
   const float L = open.GetLength();
   float previous = -1.0f;
   for (float t : {0.0f, 0.1f, 0.37f, 0.5f, 0.8f, 1.0f}) {
@@ -158,7 +159,8 @@ TEST(FitSpline, PassesWithinTheThresholdOfEveryControlPoint) {
       {"open zigzag", {{0, 0, 0}, {1, 0, 2}, {2, 0, 0}, {3, 0, 2}, {4, 0, 0}}, false, 0.01f},
       {"conveyor loop",
        {{-3, 0, -1}, {-2, 0, -2}, {2, 0, -2}, {3, 0, -1}, {3, 0, 1}, {2, 0, 2}, {-2, 0, 2}, {-3, 0, 1}},
-       true, 0.01f},
+       true,
+       0.01f},
       {"dense arc", {}, false, 0.001f},
       {"two points", {{0, 0, 0}, {0, 0, 5}}, false, 0.01f},
   };

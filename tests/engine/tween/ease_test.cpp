@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/tween/Ease.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -51,7 +51,8 @@ class EaseTable : public ::testing::TestWithParam<EaseRow> {};
 TEST_P(EaseTable, MatchesStandardFormulaAtQuarterSteps) {
   const EaseRow& row = GetParam();
   const float ts[5] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
-  for (int i = 0; i < 5; ++i) EXPECT_NEAR(EaseValue(row.ease, ts[i]), row.at[i], 2e-6f) << EaseName(row.ease) << " t=" << ts[i];
+  for (int i = 0; i < 5; ++i)
+    EXPECT_NEAR(EaseValue(row.ease, ts[i]), row.at[i], 2e-6f) << EaseName(row.ease) << " t=" << ts[i];
   // Ends are exact, and out-of-range time is clamped.
   EXPECT_EQ(EaseValue(row.ease, 0.0f), 0.0f);
   EXPECT_EQ(EaseValue(row.ease, 1.0f), 1.0f);

@@ -87,15 +87,28 @@ TEST_F(MotionTest, PunchAndShakeEndWhereTheyStarted) {
     const Vector3 p0 = t->localPosition(), s0 = t->localScale();
     const Quaternion r0 = t->localRotation();
     switch (kind) {
-      case PunchPos: Tweens::PunchPosition(t, {0, 0, -1}, 0.24f, 1, 1).SetEase(Ease::OutSine); break;
-      case PunchRot: Tweens::PunchRotation(t, {0, 0, 6.8f}, 0.28f, 10, 1).SetEase(Ease::OutSine); break;
-      case PunchScale: Tweens::PunchScale(t, {0.24f, 0.24f, 0.24f}, 0.18f, 1, 0); break;
-      case ShakePos: Tweens::ShakePosition(t, 0.5f, {0.3f, 0.3f, 0.3f}); break;
-      case ShakeRot: Tweens::ShakeRotation(t, 0.5f, {0, 0, 20}); break;
-      case ShakeScale: Tweens::ShakeScale(t, 0.5f, {0.2f, 0.2f, 0.2f}, 10, 90, false); break;
+      case PunchPos:
+        Tweens::PunchPosition(t, {0, 0, -1}, 0.24f, 1, 1).SetEase(Ease::OutSine);
+        break;
+      case PunchRot:
+        Tweens::PunchRotation(t, {0, 0, 6.8f}, 0.28f, 10, 1).SetEase(Ease::OutSine);
+        break;
+      case PunchScale:
+        Tweens::PunchScale(t, {0.24f, 0.24f, 0.24f}, 0.18f, 1, 0);
+        break;
+      case ShakePos:
+        Tweens::ShakePosition(t, 0.5f, {0.3f, 0.3f, 0.3f});
+        break;
+      case ShakeRot:
+        Tweens::ShakeRotation(t, 0.5f, {0, 0, 20});
+        break;
+      case ShakeScale:
+        Tweens::ShakeScale(t, 0.5f, {0.2f, 0.2f, 0.2f}, 10, 90, false);
+        break;
     }
     fresh.RunFrames(4);
-    const bool moved = t->localPosition() != p0 || t->localScale() != s0 || Quaternion::Angle(t->localRotation(), r0) > 0.01f;
+    const bool moved =
+        t->localPosition() != p0 || t->localScale() != s0 || Quaternion::Angle(t->localRotation(), r0) > 0.01f;
     EXPECT_TRUE(moved) << "kind " << kind;
     fresh.RunFor(0.6);
     EXPECT_EQ(t->localPosition(), p0) << "kind " << kind;

@@ -36,7 +36,8 @@ TEST_F(TweenTest, TimeScaleZeroStopsScaledTweensOnly) {
     float value = -1.0f;
     bool called = false;
     Tweens::Float(0, 1, 1, [&](float v) { value = v; }).SetEase(Ease::Linear).SetUpdate(row.unscaled);
-    Tweens::DelayedCall(0.25f, [&] { called = true; }, row.unscaled);
+    Tweens::DelayedCall(
+        0.25f, [&] { called = true; }, row.unscaled);
     fresh.RunFor(0.5);
     EXPECT_NEAR(value < 0 ? 0.0f : value, row.expected, 1e-3f) << "unscaled=" << row.unscaled;
     EXPECT_EQ(called, row.unscaled);
@@ -192,10 +193,10 @@ TEST_F(TweenTest, DestroyedTargetEndsTheTweenQuietly) {
     GameObject* g = GameObject::Create("victim");
     Ref<Transform> t = g->transform();
     int callbacks = 0;
-    Tween tw = Tweens::Move(t, {5, 0, 0}, 1)
-                   .OnUpdate([&] { ++callbacks; })
-                   .OnComplete([&] { ++callbacks; })
-                   .OnKill([&] { ++callbacks; });
+    Tween tw =
+        Tweens::Move(t, {5, 0, 0}, 1).OnUpdate([&] { ++callbacks; }).OnComplete([&] { ++callbacks; }).OnKill([&] {
+          ++callbacks;
+        });
     fresh.RunFrames(3);
     const int before = callbacks;
     if (immediate) {
@@ -236,10 +237,9 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweensDuringThePass) {
 TEST_F(TweenTest, PauseRestartAndBackwards) {
   float value = 0;
   int rewinds = 0;
-  Tween tw = Tweens::Float(0, 1, 1, [&](float v) { value = v; })
-                 .SetEase(Ease::Linear)
-                 .SetAutoKill(false)
-                 .OnRewind([&] { ++rewinds; });
+  Tween tw = Tweens::Float(0, 1, 1, [&](float v) { value = v; }).SetEase(Ease::Linear).SetAutoKill(false).OnRewind([&] {
+    ++rewinds;
+  });
   Seconds(0.5);
   tw.Pause();
   const float paused = value;
