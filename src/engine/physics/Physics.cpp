@@ -38,6 +38,15 @@ bool RayMeetsBounds(const Vector3& o, const Vector3& d, float maxDistance, const
   return true;
 }
 
+/// Bounds pre-check, then the exact test.
+bool Overlaps(const detail::WorldShape& volume, const detail::WorldShape& s) {
+  constexpr float m = 1e-4f;
+  if (volume.lo.x > s.hi.x + m || s.lo.x > volume.hi.x + m || volume.lo.y > s.hi.y + m || s.lo.y > volume.hi.y + m ||
+      volume.lo.z > s.hi.z + m || s.lo.z > volume.hi.z + m)
+    return false;
+  return detail::Overlap(volume, s);
+}
+
 bool ValidCast(const Vector3& direction, float maxDistance, Vector3& unit) {
   if (!(maxDistance >= 0.0f)) return false;
   unit = direction.normalized();
@@ -190,7 +199,7 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
   detail::WorldShape box = detail::BoxShape(detail::MakeBox(center, orientation.normalized(), halfExtents));
   std::vector<Collider*> out;
   for (Collider* c : w.colliders())
-    if (Accepts(c, layerMask, triggers) && detail::Overlap(box, c->syncedShape())) out.push_back(c);
+    if (Accepts(c, layerMask, triggers) && Overlaps(box, c->syncedShape())) out.push_back(c);
   return out;
 }
 
@@ -202,7 +211,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
   detail::WorldShape sphere = detail::SphereShape(position, radius);
   std::vector<Collider*> out;
   for (Collider* c : w.colliders())
-    if (Accepts(c, layerMask, triggers) && detail::Overlap(sphere, c->syncedShape())) out.push_back(c);
+    if (Accepts(c, layerMask, triggers) && Overlaps(sphere, c->syncedShape())) out.push_back(c);
   return out;
 }
 
@@ -213,7 +222,7 @@ bool Physics::CheckBox(const Vector3& center, const Vector3& halfExtents, const 
   bool triggers = SeesTriggers(w, q);
   detail::WorldShape box = detail::BoxShape(detail::MakeBox(center, orientation.normalized(), halfExtents));
   for (Collider* c : w.colliders())
-    if (Accepts(c, layerMask, triggers) && detail::Overlap(box, c->syncedShape())) return true;
+    if (Accepts(c, layerMask, triggers) && Overlaps(box, c->syncedShape())) return true;
   return false;
 }
 
