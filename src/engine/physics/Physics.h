@@ -19,7 +19,8 @@
 // only touch follow the touching rule (engine/physics/Geometry.h): a cast moving into a touching
 // collider hits it at distance 0; one moving away from it or sliding along it does not. A
 // collider that already overlaps the box at the start is hit at distance 0 with normal
-// −direction, whatever the direction (callers exclude their own collider). RaycastAll and
+// −direction and, as point, the collider's point nearest the cast centre, whatever the direction
+// (callers exclude their own collider). RaycastAll and
 // BoxCastAll return every hit, nearest first (equal distances in collider order). OverlapBox and
 // OverlapSphere return every collider that overlaps or touches the volume, in collider order.
 //

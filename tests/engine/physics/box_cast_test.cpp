@@ -69,7 +69,7 @@ TEST_P(BoxCastCases, NearestHit) {
   ASSERT_EQ(found, c.distance.has_value());
   ASSERT_EQ(all.size(), found ? 1u : 0u);
   if (!found) return;
-  EXPECT_EQ(hit.collider, col);
+  EXPECT_EQ(hit.collider.get(), col);
   EXPECT_NEAR(hit.distance, *c.distance, 1e-4f);
   EXPECT_NEAR(all[0].distance, *c.distance, 1e-4f);
   if (c.normal) ExpectNear(hit.normal, *c.normal);
@@ -146,10 +146,10 @@ TEST_F(PhysicsTest, BoxCastAllReportsEveryHitNearestFirstWithTheCasterAtZero) {
   std::vector<RaycastHit> hits = Physics::BoxCastAll(Vector3::zero(), {0.41f, 0.41f, 0.41f}, Vector3::forward(),
                                                      Quaternion::identity(), 20, 1 << 8);
   ASSERT_EQ(hits.size(), 3u);
-  EXPECT_EQ(hits[0].collider, self);
+  EXPECT_EQ(hits[0].collider.get(), self);
   EXPECT_EQ(hits[0].distance, 0.0f);
-  EXPECT_EQ(hits[1].collider, near);
-  EXPECT_EQ(hits[2].collider, far);
+  EXPECT_EQ(hits[1].collider.get(), near);
+  EXPECT_EQ(hits[2].collider.get(), far);
   EXPECT_NEAR(hits[2].distance, 9 - 0.5f - 0.41f, 1e-4f);
   EXPECT_GT(hits[1].distance, 0.0f);
   EXPECT_LT(hits[1].distance, hits[2].distance);

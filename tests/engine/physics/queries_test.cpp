@@ -74,7 +74,7 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestWithPointNormalAndFaceCoordinate) {
   Box({{0, -3, 0}}, {2, 1, 2}, 0, "Below");
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Ray({0.5f, 10, 1}, Vector3::down()), hit));
-  EXPECT_EQ(hit.collider, top);
+  EXPECT_EQ(hit.collider.get(), top);
   EXPECT_EQ(hit.gameObject(), top->gameObject());
   EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
   ExpectNear(hit.point, {0.5f, 0.5f, 1});
@@ -84,7 +84,7 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestWithPointNormalAndFaceCoordinate) {
 
   std::vector<RaycastHit> all = Physics::RaycastAll(Ray({0.5f, 10, 1}, Vector3::down()));
   ASSERT_EQ(all.size(), 2u);
-  EXPECT_EQ(all[0].collider, top);
+  EXPECT_EQ(all[0].collider.get(), top);
   EXPECT_NEAR(all[1].distance, 12.5f, 1e-4f);
   EXPECT_FALSE(Physics::Raycast(Ray({0.5f, 10, 1}, Vector3::down()), 9.4f));
 }
@@ -95,11 +95,11 @@ TEST_F(PhysicsTest, RaycastHitsRotatedBoxesAndSpheresAndNotFromInside) {
   RaycastHit hit;
   // Beside its corner, the ray meets the slanted face turned towards +z.
   ASSERT_TRUE(Physics::Raycast(Vector3{0, 0, 0.2f}, Vector3::right(), hit));
-  EXPECT_EQ(hit.collider, diamond);
+  EXPECT_EQ(hit.collider.get(), diamond);
   EXPECT_NEAR(hit.distance, 5 - 0.70710678f + 0.2f, 1e-4f);
   ExpectNear(hit.normal, Vector3(-0.70710678f, 0, 0.70710678f));
   ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward() * 3, hit));  // direction need not be unit
-  EXPECT_EQ(hit.collider, ball);
+  EXPECT_EQ(hit.collider.get(), ball);
   EXPECT_NEAR(hit.distance, 4, 1e-4f);
   ExpectNear(hit.normal, Vector3::back());
   EXPECT_FALSE(Physics::Raycast(Vector3{5, 0, 0}, Vector3::right()));  // starts inside the box
