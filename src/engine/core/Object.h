@@ -131,7 +131,6 @@ class Ref {
     return get() == o.get();
   }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
-  bool operator==(const T* p) const { return get() == p; }
 
   /// Dynamic cast to another handle type; empty if the target is not a U.
   template <class U>

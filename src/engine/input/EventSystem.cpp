@@ -1,5 +1,7 @@
 #include "engine/input/EventSystem.h"
 
+#include "engine/input/PhysicsPicker.h"
+
 #include <algorithm>
 
 #include "engine/core/Transform.h"
@@ -12,7 +14,7 @@
 
 namespace engine {
 
-EventSystem::EventSystem() {
+EventSystem::EventSystem() : picker_(std::make_unique<PhysicsPicker>()) {
   Engine::Get().AddHook(FramePhase::Input, [this] { Process(); });
 }
 
