@@ -164,7 +164,7 @@ std::string Shortest(F v) {
     if (c != '.') digits += c;
   int exp = std::atoi(std::string(s.substr(e + 1)).c_str());
   std::string out = neg ? "-" : "";
-  if (exp >= 15 || exp < -5) {
+  if (exp >= 15 || exp < -4) {
     out += digits[0];
     if (digits.size() > 1) {
       out += '.';

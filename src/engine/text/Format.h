@@ -4,7 +4,7 @@
 // Numbers (FormatNumber):
 // - Standard formats: D[n] (integers only), N[n] (grouped, 2 decimals by default), F[n]
 //   (2 decimals by default), G / R / "" (integers plain; doubles and floats as the shortest text
-//   that reads back exactly, exponent form below 1E-05 and from 1E+15), P[n] (x100, " %"),
+//   that reads back exactly, exponent form from 1E-05 down and from 1E+15 up), P[n] (x100, " %"),
 //   X[n] / x[n] (integers only), E[n] / e[n].
 // - Custom formats: 0 # . , (grouping, or scaling by 1000 before the point), % , 'quoted' and
 //   "quoted" text, \c, and up to three ';' sections (positive; negative; zero). A result that
