@@ -2,8 +2,8 @@
 // A scripted HTTP(S) server on 127.0.0.1 for tests (cpp-httplib on its own threads).
 //
 //   LoopbackServer server;                                   // or LoopbackServer(true) for HTTPS
-//   server.Script("GET", "/time", {.status = 200, .headers = {{"Date", "..."}}});
-//   server.Script("POST", "/slow", {.body = "{}", .delayMs = 1500});
+//   server.Script("GET", "/time", Reply::Text("").Header("Date", "..."));
+//   server.Script("POST", "/slow", Reply::Text("{}").Delay(1500));
 //   auto req = WebRequest::Get(server.Url("/time"));
 //   req->SetCaCertificatePem(server.certificatePem());      // HTTPS: trust the test certificate
 //
@@ -43,6 +43,16 @@ class LoopbackServer {
     std::vector<std::pair<std::string, std::string>> headers;
     int delayMs = 0;
     bool drop = false;
+    static Reply Text(std::string body, int status = 200) {
+      Reply r;
+      r.body = std::move(body);
+      r.status = status;
+      return r;
+    }
+    Reply& Type(std::string t) { contentType = std::move(t); return *this; }
+    Reply& Header(std::string k, std::string v) { headers.emplace_back(std::move(k), std::move(v)); return *this; }
+    Reply& Delay(int ms) { delayMs = ms; return *this; }
+    Reply& Drop() { drop = true; return *this; }
   };
   struct Seen {
     std::string method, path, body;
