@@ -23,7 +23,9 @@ if(VELORIM_FUZZ)
     message(FATAL_ERROR "VELORIM_FUZZ needs clang")
   endif()
   # Coverage instrumentation everywhere, so the fuzz targets are guided through our code.
-  target_compile_options(velorim_options INTERFACE -fsanitize=fuzzer-no-link)
+  # Clang 14 cannot emit coroutine bodies with UBSan's function check next to coverage
+  # instrumentation ("Cannot represent a difference across sections"): that one check is off here.
+  target_compile_options(velorim_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 # velorim_library(NAME DIR DEPS...): a static library of every .cpp below DIR (an interface
