@@ -23,16 +23,19 @@ class Fetcher : public MonoBehaviour {
   std::shared_ptr<WebRequest> request;
   std::thread::id resumedOn;
   int resumedFrame = -1;
-  static Routine Fetch(Ref<Fetcher> self, std::shared_ptr<WebRequest> req) {
-    co_await req;
-    if (self) {
-      self->resumedOn = std::this_thread::get_id();
-      self->resumedFrame = Time::frameCount;
-    }
-  }
 };
 
 }  // namespace
+
+// Out of line: Clang 14 cannot emit coroutines defined inline in a class under the sanitizers.
+Routine FetchAndRecord(Ref<Fetcher> self, std::shared_ptr<WebRequest> req);
+Routine FetchAndRecord(Ref<Fetcher> self, std::shared_ptr<WebRequest> req) {
+  co_await req;
+  if (self) {
+    self->resumedOn = std::this_thread::get_id();
+    self->resumedFrame = Time::frameCount;
+  }
+}
 
 TEST(WebRequest, GetPostAndHeadAgainstTheLoopbackServer) {
   LoopbackServer server;
@@ -161,7 +164,7 @@ TEST(WebRequest, AwaitingRoutineResumesOnTheMainThread) {
   auto* go = GameObject::Create("fetcher");
   auto* f = go->AddComponent<Fetcher>();
   auto req = WebRequest::Get(server.Url("/x"))->SendWebRequest();
-  f->StartCoroutine(Fetcher::Fetch(Ref<Fetcher>(f), req));
+  f->StartCoroutine(FetchAndRecord(Ref<Fetcher>(f), req));
   ASSERT_TRUE(h.RunUntil([&] { return f->resumedFrame >= 0; }, 30.0));
   EXPECT_EQ(f->resumedOn, std::this_thread::get_id());
   EXPECT_TRUE(req->isDone());
