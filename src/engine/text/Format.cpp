@@ -163,7 +163,8 @@ std::string Shortest(F v) {
   for (char c : s.substr(0, e))
     if (c != '.') digits += c;
   int exp = std::atoi(std::string(s.substr(e + 1)).c_str());
-  std::string out = neg ? "-" : "";
+  std::string out;
+  if (neg) out += '-';
   if (exp >= 15 || exp < -4) {
     out += digits[0];
     if (digits.size() > 1) {
@@ -209,7 +210,8 @@ bool Scientific(Num n, int precision, char e, std::string& out) {
     ++exp;
     n.fp.resize(precision);
   }
-  out = n.negative && !IsZero(n) ? "-" : "";
+  out.clear();
+  if (n.negative && !IsZero(n)) out += '-';
   out += n.ip.empty() ? "0" : n.ip;
   if (precision > 0) out += "." + n.fp;
   out += e;
@@ -252,7 +254,8 @@ bool Standard(Num n, std::string_view f, std::string& out, uint64_t rawBits, boo
       if (!ParsePrecision(f, p, 2)) return false;
       if (uc == 'P') Shift(n, 2);
       RoundTo(n, p);
-      out = n.negative && !IsZero(n) ? "-" : "";
+      out.clear();
+      if (n.negative && !IsZero(n)) out += '-';
       out += uc == 'F' ? (n.ip.empty() ? "0" : n.ip) : Grouped(n.ip);
       if (p > 0) out += "." + n.fp;
       if (uc == 'P') out += " %";
