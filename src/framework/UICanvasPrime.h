@@ -17,6 +17,7 @@
 //   says. The object is not deactivated first.
 // Derived screens override OnOpenCanvas, OnCloseCanvas and Close (calling the base step).
 #include "engine/core/Core.h"
+#include "engine/render/Camera.h"  // a Canvas holds a Ref<Camera>: screens that add canvases copy it
 #include "engine/ui/Canvas.h"
 
 class UICanvasPrime : public engine::MonoBehaviour {
