@@ -178,7 +178,9 @@ TEST_F(ScreenManager, LookupsUseTheExactClass) {
   auto* base = UIManager::OpenUI<CanvasGetMoreLives>();
   ASSERT_NE(base, nullptr);
   EXPECT_NE(static_cast<UICanvasPrime*>(base), static_cast<UICanvasPrime*>(more));
-  EXPECT_EQ(typeid(*UIManager::GetCanvasPrefab<CanvasGetMoreLives>()), typeid(CanvasGetMoreLives));
+  UICanvasPrime* prefab = UIManager::GetCanvasPrefab<CanvasGetMoreLives>();
+  ASSERT_NE(prefab, nullptr);
+  EXPECT_EQ(typeid(*prefab), typeid(CanvasGetMoreLives));
   EXPECT_EQ(UIManager::GetCanvasPrefab<CanvasNoTemplate>(), nullptr);
 }
 
