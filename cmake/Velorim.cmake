@@ -18,25 +18,16 @@ function(velorim_sources out dir)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-if(VELORIM_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  message(FATAL_ERROR "VELORIM_FUZZ needs clang")
+if(VELORIM_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VELORIM_FUZZ needs clang")
+  endif()
+  # Coverage instrumentation everywhere, so the fuzz targets are guided through our code.
+  # Clang 14 cannot emit coroutine bodies with UBSan's function check next to coverage
+  # instrumentation ("Cannot represent a difference across sections"): that one check is off here.
+  target_compile_options(velorim_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
-# velorim_fuzz_instrument(SOURCES...): coverage instrumentation for the fuzz targets' guidance.
-# Clang 14 cannot combine coverage with AddressSanitizer in a file that defines coroutines
-# ("Cannot represent a difference across sections"), so such files are left uninstrumented.
-function(velorim_fuzz_instrument)
-  if(NOT VELORIM_FUZZ)
-    return()
-  endif()
-  foreach(src IN LISTS ARGN)
-    file(READ "${src}" text)
-    string(REGEX MATCH "co_await|co_yield|co_return" has_coroutine "${text}")
-    if(NOT has_coroutine)
-      set_property(SOURCE "${src}" APPEND PROPERTY COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
-    endif()
-  endforeach()
-endfunction()
 
 # velorim_library(NAME DIR DEPS...): a static library of every .cpp below DIR (an interface
 # library while the folder has no sources yet).
@@ -44,7 +35,6 @@ function(velorim_library name dir)
   velorim_sources(srcs "${dir}")
   if(srcs)
     add_library(${name} STATIC ${srcs})
-    velorim_fuzz_instrument(${srcs})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC velorim_options ${ARGN})
   else()

@@ -9,6 +9,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/text/DateTime.h"
 #include "window/Window.h"
 
 int main(int argc, char** argv) {
@@ -17,10 +19,12 @@ int main(int argc, char** argv) {
   int frames = -1;
   std::string dataDir;
   std::string assetsDir;
+  std::string date;
   app.add_flag("--headless", headless, "Run without a window, on the virtual clock");
   app.add_option("--frames", frames, "Stop after this many frames (headless default: 600)");
   app.add_option("--data-dir", dataDir, "Folder of the saved game");
   app.add_option("--assets", assetsDir, "Folder of the game's data assets (default: assets/ next to the program)");
+  app.add_option("--date", date, "Device date and time (UTC), e.g. 2026-03-29 or 2026-03-29T00:59:00Z; headless only");
   CLI11_PARSE(app, argc, argv);
 
   const char* display = std::getenv("DISPLAY");
@@ -36,6 +40,15 @@ int main(int argc, char** argv) {
   options.systemDeviceClock = !headless;
   if (!headless) options.seed.reset();
   engine::Engine eng(options);
+  if (!dataDir.empty()) engine::PlayerPrefs::SetDataFolder(dataDir);
+  if (!date.empty()) {
+    auto when = engine::DateTime::Parse(date);
+    if (!when) {
+      std::cerr << "--date: cannot read '" << date << "'\n";
+      return 2;
+    }
+    eng.device().SetUtcNow(when->Ticks());
+  }
 
   if (headless) {
     int n = frames >= 0 ? frames : 600;

@@ -116,7 +116,8 @@ GameObject* GameObject::CloneInternal(const GameObject& original, Scene* scene) 
       Made m{raw, {}};
       for (const auto& c : from->components_) {
         if (!c->IsAlive()) continue;
-        auto it = Cloners().find(typeid(*c));
+        const Component& source = *c;
+        auto it = Cloners().find(typeid(source));
         std::unique_ptr<Component> cc = it != Cloners().end() ? it->second(*c) : nullptr;
         if (!cc) {
           Debug::LogErrorFormat("Instantiate: a component of '{}' cannot be copied and was left out", from->name);

@@ -1,0 +1,368 @@
+#include "engine/storage/PrefsStore.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Debug.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/text/DateTime.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum : int { kInt = 0, kFloat = 1, kString = 2 };
+
+struct Stmt {
+  sqlite3_stmt* s = nullptr;
+  ~Stmt() { sqlite3_finalize(s); }
+};
+
+}  // namespace
+
+PrefsStore::PrefsStore() : folder_(PlayerPrefs::DefaultDataFolder()) {
+  Engine& e = Engine::Get();
+  pauseSub_ = e.onPause.Add([this](bool paused) {
+    if (paused) Save();
+  });
+  quitSub_ = e.onQuit.Add([this] { Save(); });
+}
+
+PrefsStore::~PrefsStore() {
+  if (Engine* e = Engine::Current()) {
+    e->onPause.Remove(pauseSub_);
+    e->onQuit.Remove(quitSub_);
+  }
+  Close();
+}
+
+std::string PrefsStore::path() const { return (fs::path(folder_) / kFileName).string(); }
+
+void PrefsStore::SetFolder(const std::string& folder) {
+  if (opened_) {
+    Save();
+    Close();
+  }
+  opened_ = false;
+  warnedMemoryOnly_ = false;
+  values_.clear();
+  dirty_.clear();
+  deleted_.clear();
+  clearAll_ = false;
+  folder_ = folder;
+}
+
+void PrefsStore::Close() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+bool PrefsStore::Exec(const char* sql, std::string& reason, int* code) {
+  char* msg = nullptr;
+  int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
+  if (code) *code = rc;
+  if (rc != SQLITE_OK) {
+    reason = msg ? msg : sqlite3_errstr(rc);
+    sqlite3_free(msg);
+    return false;
+  }
+  return true;
+}
+
+bool PrefsStore::OpenFile(std::string& reason) {
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  if (ec) {
+    reason = "cannot create the data folder: " + ec.message();
+    return false;
+  }
+  int rc = sqlite3_open_v2(path().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) {
+    reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    Close();
+    return false;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  // journal_mode answers with the mode in force: anything but "wal" is a failure.
+  {
+    Stmt st;
+    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &st.s, nullptr) != SQLITE_OK ||
+        sqlite3_step(st.s) != SQLITE_ROW ||
+        std::string(reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0) ? sqlite3_column_text(st.s, 0)
+                                                                                : reinterpret_cast<const unsigned char*>(""))) != "wal") {
+      reason = std::string("cannot use the WAL journal: ") + sqlite3_errmsg(db_);
+      return false;
+    }
+  }
+  if (!Exec("PRAGMA synchronous=FULL", reason)) return false;
+  {
+    Stmt st;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st.s, nullptr) != SQLITE_OK ||
+        sqlite3_step(st.s) != SQLITE_ROW) {
+      reason = std::string("integrity check failed: ") + sqlite3_errmsg(db_);
+      return false;
+    }
+    const unsigned char* t = sqlite3_column_text(st.s, 0);
+    std::string result = t ? reinterpret_cast<const char*>(t) : "";
+    if (result != "ok") {
+      reason = "integrity check failed: " + result;
+      return false;
+    }
+  }
+  if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+            reason))
+    return false;
+  return Load(reason);
+}
+
+bool PrefsStore::Load(std::string& reason) {
+  Stmt st;
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st.s, nullptr) != SQLITE_OK) {
+    reason = std::string("unexpected table layout: ") + sqlite3_errmsg(db_);
+    return false;
+  }
+  int rc;
+  int skipped = 0;
+  while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+    const unsigned char* k = sqlite3_column_text(st.s, 0);
+    if (!k) {
+      ++skipped;
+      continue;
+    }
+    std::string key(reinterpret_cast<const char*>(k), static_cast<size_t>(sqlite3_column_bytes(st.s, 0)));
+    switch (sqlite3_column_int(st.s, 1)) {
+      case kInt: values_[key] = static_cast<int>(sqlite3_column_int64(st.s, 2)); break;
+      case kFloat: values_[key] = static_cast<float>(sqlite3_column_double(st.s, 2)); break;
+      case kString: {
+        const unsigned char* v = sqlite3_column_text(st.s, 2);
+        values_[key] = v ? std::string(reinterpret_cast<const char*>(v), static_cast<size_t>(sqlite3_column_bytes(st.s, 2)))
+                         : std::string();
+        break;
+      }
+      default: ++skipped; break;
+    }
+  }
+  if (rc != SQLITE_DONE) {
+    values_.clear();
+    reason = std::string("cannot read the values: ") + sqlite3_errmsg(db_);
+    return false;
+  }
+  if (skipped) Debug::LogWarningFormat("PlayerPrefs: {} entries of an unknown type in {} were left as they are", skipped, path());
+  return true;
+}
+
+bool PrefsStore::MoveAside(const std::string& reason) {
+  Close();
+  std::string from = path();
+  std::error_code ec;
+  if (!fs::exists(from, ec)) return true;  // nothing to keep (the folder itself failed)
+  int64_t now = Engine::Current() ? Engine::Current()->device().UtcNowTicks() : 0;
+  std::string stamp = DateTime(now, DateTimeKind::Utc).ToString("yyyyMMdd'T'HHmmss'Z'");
+  std::string to = from + ".corrupt-" + stamp;
+  for (int n = 1; fs::exists(to, ec); ++n) to = from + ".corrupt-" + stamp + "-" + std::to_string(n);
+  fs::rename(from, to, ec);
+  if (ec) {
+    Debug::LogErrorFormat(
+        "PlayerPrefs: the store at {} cannot be used ({}) and cannot be moved aside ({}); values are kept in "
+        "memory for this run only",
+        from, reason, ec.message());
+    return false;
+  }
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::error_code e2;
+    if (fs::exists(from + suffix, e2)) fs::rename(from + suffix, to + suffix, e2);
+  }
+  Debug::LogErrorFormat("PlayerPrefs: the store at {} cannot be used ({}); it was moved to {} and a new store was started",
+                        from, reason, to);
+  return true;
+}
+
+void PrefsStore::EnsureOpen() {
+  if (opened_) return;
+  opened_ = true;
+  std::string reason;
+  if (OpenFile(reason)) return;
+  values_.clear();
+  if (MoveAside(reason)) {
+    std::string again;
+    if (OpenFile(again)) return;
+    Debug::LogErrorFormat("PlayerPrefs: cannot start a store at {} ({}); values are kept in memory for this run only",
+                          path(), again);
+  }
+  Close();
+  values_.clear();
+}
+
+const PrefsStore::Value* PrefsStore::Find(const std::string& key) {
+  EnsureOpen();
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+void PrefsStore::Set(const std::string& key, Value v) {
+  EnsureOpen();
+  values_[key] = std::move(v);
+  dirty_.insert(key);
+  deleted_.erase(key);
+}
+
+bool PrefsStore::Has(const std::string& key) { return Find(key) != nullptr; }
+
+void PrefsStore::Delete(const std::string& key) {
+  EnsureOpen();
+  if (values_.erase(key) || !clearAll_) deleted_.insert(key);
+  dirty_.erase(key);
+}
+
+void PrefsStore::DeleteAll() {
+  EnsureOpen();
+  values_.clear();
+  dirty_.clear();
+  deleted_.clear();
+  clearAll_ = true;
+}
+
+bool PrefsStore::WriteChanges(std::string& reason, int& code) {
+  if (!Exec("BEGIN IMMEDIATE", reason, &code)) return false;
+  auto fail = [&](const char* what) {
+    code = sqlite3_extended_errcode(db_);
+    reason = std::string(what) + ": " + sqlite3_errmsg(db_);
+    std::string ignored;
+    Exec("ROLLBACK", ignored);
+    return false;
+  };
+  if (clearAll_ && sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail("cannot clear the store");
+  if (!deleted_.empty()) {
+    Stmt del;
+    if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &del.s, nullptr) != SQLITE_OK)
+      return fail("cannot delete");
+    for (const auto& k : deleted_) {
+      sqlite3_bind_text(del.s, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
+      if (sqlite3_step(del.s) != SQLITE_DONE) return fail("cannot delete");
+      sqlite3_reset(del.s);
+    }
+  }
+  if (!dirty_.empty()) {
+    Stmt put;
+    if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1, &put.s,
+                           nullptr) != SQLITE_OK)
+      return fail("cannot write");
+    for (const auto& k : dirty_) {
+      const Value& v = values_.at(k);
+      sqlite3_bind_text(put.s, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
+      if (auto* i = std::get_if<int>(&v)) {
+        sqlite3_bind_int(put.s, 2, kInt);
+        sqlite3_bind_int64(put.s, 3, *i);
+      } else if (auto* f = std::get_if<float>(&v)) {
+        sqlite3_bind_int(put.s, 2, kFloat);
+        sqlite3_bind_double(put.s, 3, static_cast<double>(*f));
+      } else {
+        const std::string& s = std::get<std::string>(v);
+        sqlite3_bind_int(put.s, 2, kString);
+        sqlite3_bind_text(put.s, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+      }
+      if (sqlite3_step(put.s) != SQLITE_DONE) return fail("cannot write");
+      sqlite3_reset(put.s);
+    }
+  }
+  if (!Exec("COMMIT", reason, &code)) {
+    std::string ignored;
+    Exec("ROLLBACK", ignored);
+    return false;
+  }
+  return true;
+}
+
+bool PrefsStore::Save() {
+  EnsureOpen();
+  if (!db_) {
+    if (!warnedMemoryOnly_) {
+      Debug::LogError("PlayerPrefs: no store file is open; values are not saved");
+      warnedMemoryOnly_ = true;
+    }
+    return false;
+  }
+  if (dirty_.empty() && deleted_.empty() && !clearAll_) return true;
+  std::string reason;
+  int code = SQLITE_OK;
+  if (!WriteChanges(reason, code)) {
+    int primary = code & 0xFF;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+      // The file went bad under us: keep it, start a fresh one and write everything we hold.
+      if (MoveAside(reason)) {
+        std::string again;
+        auto keep = std::move(values_);
+        values_.clear();
+        if (OpenFile(again)) {
+          values_ = std::move(keep);
+          dirty_.clear();
+          for (const auto& [k, v] : values_) dirty_.insert(k);
+          deleted_.clear();
+          clearAll_ = true;
+          if (WriteChanges(again, code)) {
+            dirty_.clear();
+            clearAll_ = false;
+            return true;
+          }
+        } else {
+          values_ = std::move(keep);
+          Close();
+        }
+        reason = again;
+      }
+    }
+    Debug::LogErrorFormat("PlayerPrefs: save to {} failed ({}); the changes are kept for the next save", path(), reason);
+    return false;
+  }
+  dirty_.clear();
+  deleted_.clear();
+  clearAll_ = false;
+  return true;
+}
+
+// ---- PlayerPrefs ----
+
+static PrefsStore& Store() { return Engine::Get().Service<PrefsStore>(); }
+
+int PlayerPrefs::GetInt(const std::string& key, int def) {
+  const auto* v = Store().Find(key);
+  const int* i = v ? std::get_if<int>(v) : nullptr;
+  return i ? *i : def;
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) { Store().Set(key, value); }
+float PlayerPrefs::GetFloat(const std::string& key, float def) {
+  const auto* v = Store().Find(key);
+  const float* f = v ? std::get_if<float>(v) : nullptr;
+  return f ? *f : def;
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Store().Set(key, value); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
+  const auto* v = Store().Find(key);
+  const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+  return s ? *s : def;
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().Set(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const char* value) {
+  Store().Set(key, std::string(value ? value : ""));
+}
+bool PlayerPrefs::HasKey(const std::string& key) { return Store().Has(key); }
+void PlayerPrefs::DeleteKey(const std::string& key) { Store().Delete(key); }
+void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+bool PlayerPrefs::Save() { return Store().Save(); }
+void PlayerPrefs::SetDataFolder(const std::string& folder) { Store().SetFolder(folder); }
+std::string PlayerPrefs::DataFolder() { return Store().folder(); }
+std::string PlayerPrefs::StorePath() { return Store().path(); }
+
+std::string PlayerPrefs::DefaultDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return (fs::path(xdg) / "velorim").string();
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return (fs::path(home) / ".local" / "share" / "velorim").string();
+  return "velorim-data";
+}
+
+}  // namespace engine

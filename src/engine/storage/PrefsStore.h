@@ -1,0 +1,55 @@
+#pragma once
+// The per-engine state behind PlayerPrefs (engine internal; see PlayerPrefs.h for the contract).
+#include <sqlite3.h>
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class PrefsStore final : public EngineService {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  static constexpr const char* kFileName = "prefs.db";
+
+  PrefsStore();
+  ~PrefsStore() override;
+
+  const Value* Find(const std::string& key);
+  void Set(const std::string& key, Value v);
+  bool Has(const std::string& key);
+  void Delete(const std::string& key);
+  void DeleteAll();
+  bool Save();
+
+  void SetFolder(const std::string& folder);
+  const std::string& folder() const { return folder_; }
+  std::string path() const;
+  bool persistent() const { return db_ != nullptr; }
+
+ private:
+  void EnsureOpen();
+  bool OpenFile(std::string& reason);
+  bool Load(std::string& reason);
+  void Close();
+  bool MoveAside(const std::string& reason);
+  bool WriteChanges(std::string& reason, int& code);
+  bool Exec(const char* sql, std::string& reason, int* code = nullptr);
+
+  std::string folder_;
+  bool opened_ = false;
+  bool warnedMemoryOnly_ = false;
+  sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, Value> values_;
+  std::unordered_set<std::string> dirty_;
+  std::unordered_set<std::string> deleted_;
+  bool clearAll_ = false;
+  Event<bool>::Id pauseSub_ = 0;
+  Event<>::Id quitSub_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/text/TextUtil.h"
+
+#include <openssl/rand.h>
+
+#include <random>
+
+namespace engine {
+
+static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string Base64::Encode(std::string_view in) {
+  std::string out;
+  out.reserve((in.size() + 2) / 3 * 4);
+  size_t i = 0;
+  for (; i + 2 < in.size(); i += 3) {
+    uint32_t v = (static_cast<uint8_t>(in[i]) << 16) | (static_cast<uint8_t>(in[i + 1]) << 8) |
+                 static_cast<uint8_t>(in[i + 2]);
+    out += kAlphabet[v >> 18];
+    out += kAlphabet[(v >> 12) & 63];
+    out += kAlphabet[(v >> 6) & 63];
+    out += kAlphabet[v & 63];
+  }
+  if (i < in.size()) {
+    uint32_t v = static_cast<uint8_t>(in[i]) << 16;
+    if (i + 1 < in.size()) v |= static_cast<uint8_t>(in[i + 1]) << 8;
+    out += kAlphabet[v >> 18];
+    out += kAlphabet[(v >> 12) & 63];
+    out += i + 1 < in.size() ? kAlphabet[(v >> 6) & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+std::optional<std::string> Base64::Decode(std::string_view text) {
+  std::string clean;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') clean += c;
+  if (clean.size() % 4 != 0) return std::nullopt;
+  std::string out;
+  out.reserve(clean.size() / 4 * 3);
+  for (size_t i = 0; i < clean.size(); i += 4) {
+    uint32_t v = 0;
+    int pad = 0;
+    for (int k = 0; k < 4; ++k) {
+      char c = clean[i + k];
+      int d;
+      if (c == '=') {
+        if (i + 4 != clean.size() || k < 2) return std::nullopt;
+        ++pad;
+        d = 0;
+      } else {
+        if (pad) return std::nullopt;  // data after padding
+        const char* p = std::char_traits<char>::find(kAlphabet, 64, c);
+        if (!p) return std::nullopt;
+        d = static_cast<int>(p - kAlphabet);
+      }
+      v = (v << 6) | static_cast<uint32_t>(d);
+    }
+    out += static_cast<char>(v >> 16);
+    if (pad < 2) out += static_cast<char>((v >> 8) & 0xFF);
+    if (pad < 1) out += static_cast<char>(v & 0xFF);
+  }
+  return out;
+}
+
+std::optional<std::string> Base64::DecodeToUtf8(std::string_view text) {
+  auto bytes = Decode(text);
+  if (!bytes) return std::nullopt;
+  return Utf8Sanitize(*bytes);
+}
+
+// Length of the valid UTF-8 sequence at s[i], or 0.
+static size_t ValidSequence(std::string_view s, size_t i) {
+  auto b = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
+  uint8_t c = b(i);
+  if (c < 0x80) return 1;
+  size_t n;
+  uint32_t cp;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+    cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    cp = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    cp = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i + k) & 0x3F);
+  }
+  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+    return 0;
+  return n;
+}
+
+bool IsValidUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    size_t n = ValidSequence(s, i);
+    if (!n) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string Utf8Sanitize(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    size_t n = ValidSequence(s, i);
+    if (n) {
+      out.append(s.substr(i, n));
+      i += n;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+
+Guid Guid::NewGuid() {
+  Guid g;
+  if (RAND_bytes(g.bytes_.data(), static_cast<int>(g.bytes_.size())) != 1) {
+    std::random_device rd;
+    for (auto& b : g.bytes_) b = static_cast<uint8_t>(rd());
+  }
+  g.bytes_[6] = static_cast<uint8_t>((g.bytes_[6] & 0x0F) | 0x40);  // version 4
+  g.bytes_[8] = static_cast<uint8_t>((g.bytes_[8] & 0x3F) | 0x80);  // variant 1
+  return g;
+}
+
+std::string Guid::ToString() const {
+  static const char hex[] = "0123456789abcdef";
+  std::string out;
+  for (size_t i = 0; i < 16; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+    out += hex[bytes_[i] >> 4];
+    out += hex[bytes_[i] & 15];
+  }
+  return out;
+}
+
+std::string PadNumbers(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    if (s[i] >= '0' && s[i] <= '9') {
+      size_t j = i;
+      while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+      if (j - i < 10) out.append(10 - (j - i), '0');
+      out.append(s.substr(i, j - i));
+      i = j;
+    } else {
+      out += s[i++];
+    }
+  }
+  return out;
+}
+
+int NaturalCompare(std::string_view a, std::string_view b) {
+  int c = PadNumbers(a).compare(PadNumbers(b));
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+}  // namespace engine

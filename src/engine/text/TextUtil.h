@@ -1,0 +1,46 @@
+#pragma once
+// Small text services:
+// - Base64: standard alphabet with '=' padding; Decode ignores white space and rejects any other
+//   malformed input (nullopt). DecodeToUtf8 decodes and turns invalid UTF-8 into U+FFFD, as the
+//   platform's UTF-8 decoder does.
+// - Utf8Sanitize: the text with every invalid UTF-8 sequence replaced by U+FFFD.
+// - Guid::NewGuid: a random (version 4) identifier; ToString gives 32 lower-case hex digits
+//   grouped 8-4-4-4-12 with hyphens.
+// - NaturalCompare: ordinal comparison after every run of ASCII digits is left-padded with '0'
+//   to 10 characters (longer runs unchanged): "item2" < "item10", "a01" == "a1". PadNumbers is
+//   that padding.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Base64 {
+ public:
+  static std::string Encode(std::string_view bytes);
+  static std::optional<std::string> Decode(std::string_view text);
+  static std::optional<std::string> DecodeToUtf8(std::string_view text);
+};
+
+std::string Utf8Sanitize(std::string_view text);
+bool IsValidUtf8(std::string_view text);
+
+class Guid {
+ public:
+  static Guid NewGuid();
+  static Guid Empty() { return Guid(); }
+  std::string ToString() const;
+  const std::array<uint8_t, 16>& bytes() const { return bytes_; }
+  bool operator==(const Guid&) const = default;
+
+ private:
+  std::array<uint8_t, 16> bytes_{};
+};
+
+std::string PadNumbers(std::string_view text);
+/// Negative, zero or positive.
+int NaturalCompare(std::string_view a, std::string_view b);
+
+}  // namespace engine
