@@ -1,0 +1,125 @@
+#include "player/DataManager.h"
+
+#include <algorithm>
+
+#include "engine/storage/PlayerPrefs.h"
+#include "player/PlayerTime.h"
+
+using engine::DateTime;
+using engine::Ref;
+using engine::TimeSpan;
+
+void DataManager::Start() { StartCoroutine(StartRoutine(Ref<DataManager>(this))); }
+
+engine::Routine DataManager::StartRoutine(Ref<DataManager> self) {
+  co_await engine::NextFrame{};
+  if (!self) co_return;
+  self->dataConvert = DataConvert(engine::PlayerPrefs::DataFolder(), self->fileName);
+  self->LoadData();
+  self->isDoneLoadData_ = true;
+}
+
+void DataManager::LoadData() {
+  std::optional<GameData> stored = dataConvert.Load();
+  for (const auto& fragment : dataFragmentList)
+    if (fragment) fragment->Load();
+  if (stored && stored->dataKey == dataKey) {
+    gameData = std::move(*stored);
+    LoadTime();
+  } else {
+    NewGame();
+  }
+  UpdateItemDict();
+}
+
+void DataManager::NewGame() {
+  gameData = GameData();
+  gameData.INit();
+}
+
+void DataManager::UpdateItemDict() {
+  if (gameData.itemDictVer == itemDictVer) return;
+  gameData.itemDictVer = itemDictVer;
+  for (const auto& fragment : dataFragmentList)
+    if (fragment) fragment->Update();
+}
+
+void DataManager::LoadTime() { gameData.baseOpenTime = DateTime::FromBinary(gameData.baseOpenTimeLong); }
+
+void DataManager::SaveTime() { gameData.baseOpenTimeLong = gameData.baseOpenTime.ToBinary(); }
+
+void DataManager::SaveData(bool isFragmentSave) {
+  if (!isDoneLoadData_) return;
+  {
+    SavePoint point;
+    SaveTime();
+    dataConvert.Save(gameData);
+    if (isFragmentSave)
+      for (const auto& fragment : dataFragmentList)
+        if (fragment) fragment->Save();
+  }
+  AfterMainRecordSaved();
+}
+
+void DataManager::MarkLastActivityTime() { gameData.lastActivityTime = PlayerTime::TrueNow(); }
+
+bool DataManager::CheckNewDay(TimeSpan& timeLeft) {
+  const TimeSpan day = TimeSpan::FromDays(1);
+  TimeSpan elapsed = PlayerTime::TrueNow() - gameData.baseOpenTime;
+  timeLeft = day - elapsed;
+  bool isNewDay = false;
+  while (elapsed >= day) {
+    int64_t days = elapsed.Ticks() / TimeSpan::TicksPerDay;
+    DateTime moved = gameData.baseOpenTime.AddTicks(days * TimeSpan::TicksPerDay);
+    if (moved == gameData.baseOpenTime) break;  // saturated at the end of the range
+    gameData.baseOpenTime = moved;
+    elapsed = PlayerTime::TrueNow() - gameData.baseOpenTime;
+    timeLeft = day - elapsed;
+    isNewDay = true;
+  }
+  return isNewDay;
+}
+
+bool DataManager::TryAddDataFragment(DataFragment* fragment) {
+  if (fragment == nullptr) return false;
+  for (const auto& f : dataFragmentList)
+    if (f.get() == fragment) return false;
+  dataFragmentList.emplace_back(fragment);
+  return true;
+}
+
+int DataManager::DeduplicateDataFragments() {
+  std::vector<Ref<DataFragment>> kept;
+  for (const auto& f : dataFragmentList) {
+    if (!f) continue;
+    if (std::none_of(kept.begin(), kept.end(), [&](const Ref<DataFragment>& k) { return k.get() == f.get(); }))
+      kept.push_back(f);
+  }
+  int removed = static_cast<int>(dataFragmentList.size() - kept.size());
+  dataFragmentList = std::move(kept);
+  return removed;
+}
+
+void DataManager::OnPauseOrFocusLoss() {
+  gameData.lastActivityTime = PlayerTime::TrueNow();
+  if (isNeedToSave) SaveData(true);
+  isNeedToSave = false;
+}
+
+void DataManager::OnApplicationPause(bool paused) {
+  if (paused)
+    OnPauseOrFocusLoss();
+  else
+    isNeedToSave = true;
+}
+
+void DataManager::OnApplicationFocus(bool focused) {
+  if (!focused)
+    OnPauseOrFocusLoss();
+  else
+    isNeedToSave = true;
+}
+
+void DataManager::OnApplicationQuit() { SaveData(true); }
+
+void DataManager::AfterMainRecordSaved() {}

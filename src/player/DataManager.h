@@ -1,0 +1,77 @@
+#pragma once
+// DataManager: the save manager (SingleTons<DataManager>::ins). Owns the main record `gameData`
+// and the registry `dataFragmentList` of feature stores (its order is the load and save order).
+//
+// Start-up: the start routine waits one frame, makes `dataConvert`, runs LoadData() and raises
+// IsDoneLoadData. LoadData(): main record from DataConvert; every registered store Load()s in
+// order; a missing main record or one whose dataKey is not 10320232 becomes a new game (the
+// stores keep what they loaded); the migration step runs when itemDictVer is not 26072024 (it is
+// then set and every store's Update() runs in order). A record that does not parse never stops
+// the load: it starts from its defaults, its text is kept aside (DataFragment) and the load goes
+// on, so IsDoneLoadData is always raised.
+//
+// SaveData(isFragmentSave): nothing before the load has finished. Otherwise one save point (one
+// store commit): the day-mark twin, the main record, then with true every registered store in
+// order; afterwards the analytics facade's user-property check when that facade exists.
+//
+// Save triggers: pause or focus loss stamps lastActivityTime and saves once per pair (a pause and
+// a focus loss in a row write once; a resume or focus gain arms the next write); quit always
+// saves; the game manager saves on every move between places and after a purchase.
+//
+// Times come from the trusted clock (PlayerTime). Main thread only.
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/text/TimeSpan.h"
+#include "framework/SingleTons.h"
+#include "player/DataConvert.h"
+#include "player/DataFragment.h"
+#include "player/GameData.h"
+
+class DataManager : public SingleTons<DataManager> {
+ public:
+  static constexpr int32_t dataKey = 10320232;
+  static constexpr int32_t itemDictVer = 26072024;
+
+  std::string fileName = "GameData";
+  DataConvert dataConvert;
+  GameData gameData;
+  /// The registry (designer value): load and save order.
+  std::vector<engine::Ref<DataFragment>> dataFragmentList;
+  /// Unscaled time when the current level started.
+  float startPlayTimePoint = 0.0f;
+  bool isNeedToSave = true;
+
+  bool IsDoneLoadData() const { return isDoneLoadData_; }
+  void IsDoneLoadData(bool value) { isDoneLoadData_ = value; }
+
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+
+  void LoadData();
+  void ForceLoad() { LoadData(); }
+  void SaveData(bool isFragmentSave);
+  void NewGame();
+  void UpdateItemDict();
+  void LoadTime();
+  void SaveTime();
+  GameData& GetGameData() { return gameData; }
+  void MarkLastActivityTime();
+  bool CheckNewDay(engine::TimeSpan& timeLeft);
+
+  bool TryAddDataFragment(DataFragment* fragment);
+  int DeduplicateDataFragments();
+
+  /// Empty; kept for the designers' tools.
+  void PostLoadingFragment() {}
+
+ private:
+  void OnPauseOrFocusLoss();
+  void AfterMainRecordSaved();
+  static engine::Routine StartRoutine(engine::Ref<DataManager> self);
+
+  bool isDoneLoadData_ = false;
+};

@@ -1,0 +1,7 @@
+#include "player/PlayerTime.h"
+
+engine::DateTime PlayerTime::TrueNow() { return engine::DateTime::Now(); }
+
+bool PlayerTime::IsValidTime() { return true; }
+
+double PlayerTime::RootSeconds() { return (TrueNow() - engine::DateTime(2020, 1, 1)).TotalSeconds(); }
