@@ -1,8 +1,16 @@
 #include "framework/AudioManager.h"
 
 #include "framework/AssetHolder.h"
+#include "player/DataManager.h"
 
-AudioManager::Switches& AudioManager::Data() { return switches_; }
+GameData& AudioManager::Data() {
+  if (DataManager* data = SingleTons<DataManager>::ins.get()) return data->gameData;
+  if (!loggedNoSaveManager_) {
+    loggedNoSaveManager_ = true;
+    engine::Debug::LogWarning("AudioManager: no DataManager; the sound switches read as off");
+  }
+  return noSaveManager_;
+}
 
 void AudioManager::Awake() {
   SingleTons<AudioManager>::Awake();

@@ -1,6 +1,8 @@
 #pragma once
 // AudioManager: sound effects, the music track and haptic feedback, under the player's sound, music
-// and vibration switches (kept in the main saved record).
+// and vibration switches: isSoundOn, isMusicOn and isVibrateOn of the main saved record
+// (SingleTons<DataManager>::ins->gameData), saved with it at its save points. Without a save manager
+// the switches read from a record of constructor values (all off), and that is logged once.
 //
 // Contract:
 // - Start-up (a routine begun in Awake): waits, checking once per frame from the first check on,
@@ -27,6 +29,7 @@
 #include "framework/AudioClipSO.h"
 #include "framework/SingleTons.h"
 #include "framework/SoundType.h"
+#include "player/GameData.h"
 
 using HapticTypes = engine::HapticTypes;
 
@@ -55,19 +58,15 @@ class AudioManager : public SingleTons<AudioManager> {
   void Awake() override;
 
  private:
-  struct Switches {
-    bool isSoundOn = true;
-    bool isMusicOn = true;
-    bool isVibrateOn = true;
-  };
-  /// Where the three switches live.
-  Switches& Data();
+  /// The record that holds the three switches.
+  GameData& Data();
 
   bool SoundSourceReady() const;
   engine::Routine StartUp();
   engine::Routine SoundQueue();
 
-  Switches switches_;
+  GameData noSaveManager_;
+  bool loggedNoSaveManager_ = false;
   std::deque<SoundType> _sfxQueue;
   engine::Coroutine _sfxRoutine;
   double _lastSfxEnqueueTimeUnscaled = -999.0;

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "framework/AssetHolder.h"
 #include "framework/AudioManager.h"
+#include "player/DataManager.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -25,8 +26,16 @@ struct AudioFixture {
   AudioSource* music = nullptr;
   std::map<std::string, int> typeOfClip;
 
+  DataManager* data = nullptr;
+
   explicit AudioFixture(bool withHolder = true) {
     Resources::SetRoot(VELORIM_ASSETS_DIR);
+    GameObject* d = GameObject::Create("DataManager");
+    d->SetActive(false);
+    data = d->AddComponent<DataManager>();
+    data->SetEnabled(false);  // registered, but it never loads: the record is set here
+    data->gameData.INit();
+    d->SetActive(true);
     AudioClipSO* table = Resources::Load<AudioClipSO>("framework/AudioClipSO");
     for (size_t i = 0; table && i < table->soundDatas.size(); ++i)
       typeOfClip[table->soundDatas[i].clip->name] = static_cast<int>(i);
@@ -204,6 +213,8 @@ TEST(AudioSwitches, SettersDriveTheSourcesAndVibration) {
     f.am->SetVibrateState(r.vibrate);
     EXPECT_EQ(f.sound->enabled(), r.sound);
     EXPECT_EQ(f.music->enabled(), r.music);
+    const GameData& saved = f.data->gameData;
+    EXPECT_EQ(std::tie(saved.isSoundOn, saved.isMusicOn, saved.isVibrateOn), std::tie(r.sound, r.music, r.vibrate));
     f.sound->SetEnabled(true);  // someone else touched the sources: the stored switches win
     f.music->SetEnabled(true);
     f.am->UpdateAudio();
@@ -228,6 +239,35 @@ TEST(AudioSwitches, PlayMusicStartsTheTrackFromTheBeginning) {
   LogCapture log;
   f.am->PlayMusic(static_cast<MusicType>(3));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "no music"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioSwitches, StartUpAppliesTheSavedSwitches) {
+  AudioFixture f(false);
+  f.data->gameData.isSoundOn = false;
+  f.data->gameData.isVibrateOn = false;
+  f.AddHolder();
+  EXPECT_FALSE(f.sound->enabled());
+  EXPECT_TRUE(f.music->enabled());
+  f.am->PlaySound(SoundType::UIClick);
+  EXPECT_EQ(f.am->QueuedSoundCount(), 0u);
+  f.am->MakeVibrate(HapticTypes::HeavyImpact);
+  EXPECT_TRUE(HapticsLog::Get().haptics.empty());
+}
+
+TEST(AudioSwitches, WithoutASaveManagerEverySwitchReadsOff) {
+  AudioFixture f(false);
+  Object::DestroyImmediate(f.data->gameObject());
+  LogCapture log;
+  f.AddHolder();
+  f.am->MakeVibrate(HapticTypes::LightImpact);
+  EXPECT_FALSE(f.sound->enabled());
+  EXPECT_FALSE(f.music->enabled());
+  EXPECT_TRUE(HapticsLog::Get().haptics.empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
 }  // namespace
