@@ -24,8 +24,11 @@ struct UnitFixture : ::testing::Test {
   Agent* agentA = nullptr;
   Agent* agentB = nullptr;
   void SetUp() override {
-    for (auto [name, tag] : {std::pair{"UnitA", 1}, std::pair{"UnitB", 2}})
-      Templates::Register(name, [tag](GameObject& root) { root.AddComponent<Agent>()->tag = tag; });
+    const std::pair<const char*, int> units[] = {{"UnitA", 1}, {"UnitB", 2}};
+    for (const auto& unit : units) {
+      const int tag = unit.second;
+      Templates::Register(unit.first, [tag](GameObject& root) { root.AddComponent<Agent>()->tag = tag; });
+    }
     agentA = Templates::Prefab<Agent>("UnitA");
     agentB = Templates::Prefab<Agent>("UnitB");
   }
