@@ -12,6 +12,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 #include "framework/UnbiasedTime.h"
+#include "scenes/Scenes.h"
 #include "window/Window.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   app.add_option("--time-server", timeServer,
                  "HTTPS address whose Date header sets the trusted clock (default: assets/config/UnbiasedTime.json)");
   app.add_option("--time-server-timeout", timeServerTimeout, "Seconds before a time request counts as failed");
+  bool offline = false;
+  app.add_flag("--offline", offline, "Reach no outside host (the trusted clock stays untrusted)");
   CLI11_PARSE(app, argc, argv);
 
   const char* display = std::getenv("DISPLAY");
@@ -48,6 +51,8 @@ int main(int argc, char** argv) {
   engine::Engine eng(options);
   if (!dataDir.empty()) engine::PlayerPrefs::SetDataFolder(dataDir);
   if (!timeServer.empty()) UnbiasedTime::settings().serverUrl = timeServer;
+  // Headless runs (tests, tools) reach no outside host unless a time server is given.
+  if (offline || (headless && timeServer.empty())) UnbiasedTime::settings().offline = true;
   if (timeServerTimeout != 0.0) UnbiasedTime::settings().timeoutSeconds = timeServerTimeout;
   if (!date.empty()) {
     auto when = engine::DateTime::Parse(date);
@@ -57,6 +62,9 @@ int main(int argc, char** argv) {
     }
     eng.device().SetUtcNow(when->Ticks());
   }
+
+  velorim::scenes::RegisterAll();
+  engine::SceneManager::LoadScene(velorim::scenes::kFirstScene);
 
   if (headless) {
     int n = frames >= 0 ? frames : 600;

@@ -185,6 +185,10 @@ Routine UnbiasedTimeCheck(Ref<UnbiasedTime> self) {
     co_return;
   }
   self->IsChecking = true;
+  if (UnbiasedTime::settings().offline) {
+    self->OnCheckFailed("offline: no time server in this run");
+    co_return;
+  }
   auto request = UnbiasedTime::MakeRequest();
   request->SendWebRequest();
   const double sendTime = engine::Time::realtimeSinceStartup;

@@ -49,6 +49,9 @@ struct UnbiasedTimeSettings {
   /// Extra authority to trust (PEM text or a file); empty: the system's.
   std::string caCertificatePem;
   std::string caCertificateFile;
+  /// No request is sent and every check fails at once (runs that must not reach outside hosts,
+  /// such as headless runs without a time server given).
+  bool offline = false;
 };
 
 class UnbiasedTime : public engine::MonoBehaviour {
