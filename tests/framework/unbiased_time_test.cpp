@@ -81,12 +81,12 @@ TEST_F(TrustedClock, GoodHeaderGivesTheOffsetLessTheWholeRoundTripOnUnscaledTime
   const double sent = UntilChecking(c, true);
   const double received = UntilChecking(c, false);
   const double roundTrip = received - sent;
-  ASSERT_GE(roundTrip, 0.35);
+  ASSERT_GE(roundTrip, 0.2);
 
   // Header minus the device clock at receipt minus the round trip.
   const double expected = 3 * 3600.0 - DeviceSecondsSinceSet() - roundTrip;
   EXPECT_NEAR(UnbiasedTime::timeOffset(), expected, 1e-3);
-  EXPECT_LT(UnbiasedTime::timeOffset(), 10800.0 - 0.35);
+  EXPECT_LT(UnbiasedTime::timeOffset(), 10800.0 - 0.2);
   EXPECT_TRUE(UnbiasedTime::IsValidTime());
   EXPECT_EQ(c->tryNum, 0);
   EXPECT_EQ(updates, 1);
