@@ -1,5 +1,7 @@
 #include "framework/ExtensionHelpers.h"
 
+#include "framework/Variables.h"
+
 #include "framework/UnbiasedTime.h"
 
 using engine::DateTime;
@@ -8,7 +10,6 @@ using engine::TimeSpan;
 
 namespace {
 // The game's root date (its root seconds count from here).
-constexpr int kRootYear = 2020, kRootMonth = 1, kRootDay = 1;
 }  // namespace
 
 std::string ExtensionHelpers::SpaceBeforeCapitals(std::string_view name) {
@@ -25,7 +26,7 @@ std::string ExtensionHelpers::SpaceBeforeCapitals(std::string_view name) {
 }
 
 double ExtensionHelpers::GetCurrentTimeSpanToRootDate() {
-  return (UnbiasedTime::TrueDateTime() - DateTime(kRootYear, kRootMonth, kRootDay)).TotalSeconds();
+  return (UnbiasedTime::TrueDateTime() - Variables::rootDate).TotalSeconds();
 }
 
 TimeSpan ExtensionHelpers::GetTimeLeftFromCurrentDate(double targetTime, double lastTime) {

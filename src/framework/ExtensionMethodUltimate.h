@@ -1,8 +1,8 @@
 #pragma once
-// ExtensionMethodUltimate: the framework's static utility class. Each group of functions has its
-// own marked section below and its own source file (ExtensionMethodUltimate_<Group>.cpp); every
-// function is static, keeps no state of its own beyond what its section says, and runs on the
-// main thread.
+// ExtensionMethodUltimate: the framework's static utility class. Its groups: the countdown and
+// date texts (ExtensionTexts.h) and the list, text, JSON and calendar helpers (ExtensionHelpers.h),
+// which it inherits, and the tween, scene and screen shortcuts declared below. Every function is
+// static, keeps no state of its own beyond what its section says, and runs on the main thread.
 //
 // ==== Tween, scene and screen shortcuts (ExtensionMethodUltimate_Tweens.cpp) ====
 // - Completion callbacks are Timer::Task values. Tweens target the object they change (kill by
@@ -25,6 +25,8 @@
 #include "engine/curve/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "framework/ExtensionHelpers.h"
+#include "framework/ExtensionTexts.h"
 #include "framework/Timer.h"
 
 namespace engine {
@@ -37,7 +39,7 @@ class Mesh;
 class RectTransform;
 }  // namespace engine
 
-class ExtensionMethodUltimate {
+class ExtensionMethodUltimate : public ExtensionHelpers, public ExtensionTexts {
  public:
   // ==== Tween, scene and screen shortcuts ====
 

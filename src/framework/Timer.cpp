@@ -12,23 +12,28 @@ Routine AfterScaled(const engine::WaitForSeconds* wait, Timer::Task task) {
   task();
 }
 
+// Awaiters are named objects: GCC 12 mishandles temporaries that live across a suspension.
 Routine AfterRealtime(float delay, Timer::Task task) {
-  co_await engine::WaitForSecondsRealtime(delay);
+  engine::WaitForSecondsRealtime wait(delay);
+  co_await wait;
   task();
 }
 
 Routine AfterFrame(Timer::Task task) {
-  co_await engine::NextFrame{};
+  engine::NextFrame next;
+  co_await next;
   task();
 }
 
 Routine AfterEndOfFrame(Timer::Task task) {
-  co_await engine::WaitForEndOfFrame{};
+  engine::WaitForEndOfFrame endOfFrame;
+  co_await endOfFrame;
   task();
 }
 
 Routine AfterCondition(std::function<bool()> condition, Timer::Task task) {
-  co_await engine::WaitUntil(std::move(condition));
+  engine::WaitUntil until(std::move(condition));
+  co_await until;
   task();
 }
 

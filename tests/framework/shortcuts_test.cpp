@@ -425,3 +425,12 @@ TEST_F(Conversions, SafeAreaBandsInCanvasUnits) {
 }
 
 }  // namespace
+
+// The groups written apart are one class for callers.
+TEST(ExtensionMethodUltimateGroups, ReachableThroughOneClass) {
+  std::vector<int> q;
+  ExtensionMethodUltimate::Enqueue(q, 4);
+  EXPECT_EQ(ExtensionMethodUltimate::Dequeue(q), 4);
+  EXPECT_EQ(ExtensionMethodUltimate::Dequeue(q), 0);  // empty: the default value
+  EXPECT_FALSE(ExtensionMethodUltimate::ToHhMmSsCountdown(engine::TimeSpan::FromSeconds(61)).empty());
+}
