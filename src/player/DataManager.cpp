@@ -4,6 +4,7 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "player/PlayerTime.h"
+#include "services/FirebaseManager.h"
 
 using engine::DateTime;
 using engine::Ref;
@@ -122,4 +123,6 @@ void DataManager::OnApplicationFocus(bool focused) {
 
 void DataManager::OnApplicationQuit() { SaveData(true); }
 
-void DataManager::AfterMainRecordSaved() {}
+void DataManager::AfterMainRecordSaved() {
+  if (FirebaseManager::Ins) FirebaseManager::Ins->OnSetUserProperty();
+}

@@ -2,6 +2,6 @@
 
 engine::DateTime PlayerTime::TrueNow() { return engine::DateTime::Now(); }
 
-bool PlayerTime::IsValidTime() { return true; }
+bool PlayerTime::IsValidTime() { return fallbackValidTime; }
 
 double PlayerTime::RootSeconds() { return (TrueNow() - engine::DateTime(2020, 1, 1)).TotalSeconds(); }
