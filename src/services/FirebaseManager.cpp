@@ -63,9 +63,10 @@ void FirebaseManager::OnSetUserProperty() {
 }
 
 engine::Routine FirebaseManager::UserPropertyRoutine(engine::Ref<FirebaseManager> self) {
-  co_await engine::WaitUntil([self] {
+  engine::WaitUntil ready([self] {
     return !self || (self->fireBaseReady && DataManager::ins && DataManager::ins->IsDoneLoadData());
   });
+  co_await ready;
   if (self) self->CheckDayPlayed();
 }
 
