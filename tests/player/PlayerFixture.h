@@ -17,6 +17,7 @@
 #include "player/PlayerTime.h"
 #include "player/ProfileDataFragment.h"
 #include "player/ResourcesDataFragment.h"
+#include "player/StartResourcesConfig.h"
 #include "services/FirebaseManager.h"
 #include "support/Harness.h"
 
