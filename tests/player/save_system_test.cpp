@@ -340,3 +340,66 @@ TEST_F(SaveSystem, FirstSaveCountsTheFirstPlayDay) {
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(*first[0].parameters[0].text(), "1");
 }
+
+#ifdef VELORIM_WALLET_KILL_CHILD
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+// A child plays wallet changes and full saves; it is killed at random moments. After every kill
+// the stored wallet is one completed save (its fields all from the same moment), the main record,
+// level and profile come from one save point, and no announced save point is lost.
+TEST_F(SaveSystem, KillDuringWalletSavesLeavesACompletedSave) {
+  std::mt19937 rng(20260310);
+  int lastDay = 0;
+  for (int run = 0; run < 40; ++run) {
+    int pipefd[2];
+    ASSERT_EQ(pipe(pipefd), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      dup2(pipefd[1], 1);
+      close(pipefd[0]);
+      execl(VELORIM_WALLET_KILL_CHILD, VELORIM_WALLET_KILL_CHILD, dir.path().c_str(), VELORIM_ASSETS_DIR, nullptr);
+      _exit(127);
+    }
+    close(pipefd[1]);
+    FILE* in = fdopen(pipefd[0], "r");
+    int lines = 1 + static_cast<int>(rng() % 4);
+    long announced = 0;
+    char buf[64];
+    for (int i = 0; i < lines && std::fgets(buf, sizeof buf, in); ++i) announced = std::atol(buf);
+    volatile unsigned sink = 0;
+    for (unsigned spin = rng() % 400000; spin > 0; --spin) sink = spin;
+    (void)sink;
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::fclose(in);
+    ASSERT_GT(announced, 0) << "child did not start";
+
+    Session s(dir.path());
+    auto main = JsonConvert::DeserializeObject<GameData>(PlayerPrefs::GetString(kMain));
+    auto wallet = JsonConvert::DeserializeObject<ResourcesDataFragment::Data>(
+        PlayerPrefs::GetString("ResourcesDataFragment_Data"));
+    auto level = JsonConvert::DeserializeObject<LevelDataFragment::Data>(PlayerPrefs::GetString("LevelDataFragment_Data"));
+    auto profile =
+        JsonConvert::DeserializeObject<ProfileDataFragment::Data>(PlayerPrefs::GetString("ProfileDataFragment_Data"));
+    ASSERT_TRUE(main && wallet && level && profile) << "run " << run;
+    const int day = main->dayPlayed;
+    ASSERT_GE(day, std::max<long>(announced - 1, lastDay)) << "run " << run;
+    EXPECT_EQ(level->level, day + 10) << "run " << run;
+    EXPECT_EQ(profile->userName, "R" + std::to_string(day)) << "run " << run;
+    const int r = wallet->swapCarNum;  // rounds the wallet has seen
+    EXPECT_GE(r, day) << "run " << run;
+    EXPECT_EQ(wallet->gold, 300 + 7 * r) << "run " << run;
+    EXPECT_EQ(wallet->vipBusNum, 2 * r) << "run " << run;
+    EXPECT_EQ(wallet->swapMinionNum, 3 * r) << "run " << run;
+    EXPECT_EQ(wallet->pendingGold, 5 * r) << "run " << run;
+    EXPECT_EQ(wallet->lives, 5) << "run " << run;
+    lastDay = day;
+  }
+}
+#endif
