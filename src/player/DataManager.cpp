@@ -45,7 +45,14 @@ void DataManager::UpdateItemDict() {
     if (fragment) fragment->Update();
 }
 
-void DataManager::LoadTime() { gameData.baseOpenTime = DateTime::FromBinary(gameData.baseOpenTimeLong); }
+void DataManager::LoadTime() {
+  if (auto d = DateTime::TryFromBinary(gameData.baseOpenTimeLong)) {
+    gameData.baseOpenTime = *d;
+    return;
+  }
+  engine::Debug::LogWarningFormat("Main record: day-mark twin {} is not a date; the date text {} is kept",
+                                  gameData.baseOpenTimeLong, gameData.baseOpenTime.ToString("o"));
+}
 
 void DataManager::SaveTime() { gameData.baseOpenTimeLong = gameData.baseOpenTime.ToBinary(); }
 

@@ -241,6 +241,7 @@ void ResourcesDataFragment::ApplyUnlimitedLivesDuration(double addSeconds, bool 
     end = now + addSeconds;
   else
     end += addSeconds;
+  if (!std::isfinite(end)) end = std::numeric_limits<double>::max();
   if (addSeconds > 0 && isTruncatePending && gameData.pendingUnlimitedLivesSeconds > 0)
     gameData.pendingUnlimitedLivesSeconds = std::max(0.0, gameData.pendingUnlimitedLivesSeconds - addSeconds);
   Save();
