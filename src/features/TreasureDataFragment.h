@@ -6,5 +6,13 @@
 
 class TreasureDataFragment {
  public:
-  enum class RewardType : int32_t { Gold = 0, Refresh = 1, Clear = 2, Sort = 3, Live = 4, Chest_1 = 5, Vip_Gift_3 = 16 };
+  enum class RewardType : int32_t {
+    Gold = 0,
+    Refresh = 1,
+    Clear = 2,
+    Sort = 3,
+    Live = 4,
+    Chest_1 = 5,
+    Vip_Gift_3 = 16
+  };
 };

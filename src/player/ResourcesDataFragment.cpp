@@ -69,8 +69,8 @@ void ResourcesDataFragment::KeepInRange() {
     engine::Debug::LogWarningFormat("Wallet: stored lives {} out of 0..{}, clamped", d.lives, MAX_LIVES);
     d.lives = std::clamp(d.lives, 0, MAX_LIVES);
   }
-  for (double* t : {&d.unlimitedLivesUntilRootSeconds, &d.pendingUnlimitedLivesSeconds,
-                    &d.pendingRewardUnlimitedLives, &d.nextLifeRegenAtRootSeconds}) {
+  for (double* t : {&d.unlimitedLivesUntilRootSeconds, &d.pendingUnlimitedLivesSeconds, &d.pendingRewardUnlimitedLives,
+                    &d.nextLifeRegenAtRootSeconds}) {
     if (!std::isfinite(*t)) {
       engine::Debug::LogWarning("Wallet: a stored time is not a finite number, cleared");
       *t = 0;
@@ -160,7 +160,8 @@ void ResourcesDataFragment::AddLives(int amount, const std::string& placement, b
         PlayerLevel() <= MAX_LEVEL_FOR_FREE_LIVE)
       gameData.isFirstTimeOutOfLives = true;
   } else {
-    if (amount != 0 && !isTruncatePending && Analytics()) Analytics()->earn_virtual_currency("lives", amount, placement);
+    if (amount != 0 && !isTruncatePending && Analytics())
+      Analytics()->earn_virtual_currency("lives", amount, placement);
     if (isTruncatePending && gameData.pendingLives > 0)
       gameData.pendingLives = std::max(0, gameData.pendingLives - amount);
     if (gameData.lives >= MAX_LIVES) ClearLifeRegenState();
@@ -322,12 +323,23 @@ void ResourcesDataFragment::ProcessPendingGold() { AddGold(gameData.pendingGold,
 void ResourcesDataFragment::ProcessPending(TreasureDataFragment::RewardType rewardType) {
   using R = TreasureDataFragment::RewardType;
   switch (rewardType) {
-    case R::Gold: ProcessPendingGold(); break;
-    case R::Refresh: AddRefresh(gameData.pendingSwapCar, kPendingPlacement, true); break;
-    case R::Clear: AddClear(gameData.pendingVipBus, kPendingPlacement, true); break;
-    case R::Sort: AddSort(gameData.pendingSwapMinion, kPendingPlacement, true); break;
-    case R::Live: AddUnlimitedLives(); break;
-    default: break;
+    case R::Gold:
+      ProcessPendingGold();
+      break;
+    case R::Refresh:
+      AddRefresh(gameData.pendingSwapCar, kPendingPlacement, true);
+      break;
+    case R::Clear:
+      AddClear(gameData.pendingVipBus, kPendingPlacement, true);
+      break;
+    case R::Sort:
+      AddSort(gameData.pendingSwapMinion, kPendingPlacement, true);
+      break;
+    case R::Live:
+      AddUnlimitedLives();
+      break;
+    default:
+      break;
   }
 }
 

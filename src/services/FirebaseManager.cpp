@@ -36,9 +36,9 @@ void FirebaseManager::earn_virtual_currency(const std::string& virtual_currency_
 void FirebaseManager::spend_virtual_currency(const std::string& virtual_currency_name, int value,
                                              const std::string& spend_source) {
   platform::Analytics::Sdk().LogEvent(
-      "spend_virtual_currency", {Parameter("virtual_currency_name", virtual_currency_name), Parameter("value", value),
-                                 Parameter("spend_source", spend_source),
-                                 Parameter("level", std::to_string(FireBaseLevel()))});
+      "spend_virtual_currency",
+      {Parameter("virtual_currency_name", virtual_currency_name), Parameter("value", value),
+       Parameter("spend_source", spend_source), Parameter("level", std::to_string(FireBaseLevel()))});
 }
 
 void FirebaseManager::g_gameplay_earn_booster(const std::string& booster, const std::string& source, int count) {
@@ -63,9 +63,8 @@ void FirebaseManager::OnSetUserProperty() {
 }
 
 engine::Routine FirebaseManager::UserPropertyRoutine(engine::Ref<FirebaseManager> self) {
-  engine::WaitUntil ready([self] {
-    return !self || (self->fireBaseReady && DataManager::ins && DataManager::ins->IsDoneLoadData());
-  });
+  engine::WaitUntil ready(
+      [self] { return !self || (self->fireBaseReady && DataManager::ins && DataManager::ins->IsDoneLoadData()); });
   co_await ready;
   if (self) self->CheckDayPlayed();
 }

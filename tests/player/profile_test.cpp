@@ -46,8 +46,11 @@ TEST(Profile, AvatarAndFrameIndexesFromOutsideFallBackToTheFirstPicture) {
     const char* avatarName;
     const char* frameName;
   };
-  const Case cases[] = {{3, 2, "avatar_3", "frame_2"},  {11, 5, "avatar_11", "frame_5"}, {12, 6, "avatar_0", "frame_0"},
-                        {-1, -7, "avatar_0", "frame_0"}, {INT32_MAX, 1, "avatar_0", "frame_1"}};
+  const Case cases[] = {{3, 2, "avatar_3", "frame_2"},
+                        {11, 5, "avatar_11", "frame_5"},
+                        {12, 6, "avatar_0", "frame_0"},
+                        {-1, -7, "avatar_0", "frame_0"},
+                        {INT32_MAX, 1, "avatar_0", "frame_1"}};
   for (const Case& k : cases) {
     auto [avatar, frame] = s.profile->GetAvatarAndFrame(k.avatar, k.frame);
     ASSERT_TRUE(avatar && frame);

@@ -97,10 +97,14 @@ TEST_F(SaveSystem, SavedStoreRoundTripsEveryFieldExactly) {
     int n = 1;
     g.VisitFields([&](const char*, auto member) {
       using F = std::remove_cvref_t<decltype(g.*member)>;
-      if constexpr (std::is_same_v<F, bool>) g.*member = !(g.*member);
-      else if constexpr (std::is_same_v<F, float>) g.*member = 0.1f * static_cast<float>(n);
-      else if constexpr (std::is_integral_v<F>) g.*member = static_cast<F>(n * 1000003);
-      else if constexpr (std::is_same_v<F, std::string>) g.*member = "camp \"é\" " + std::to_string(n);
+      if constexpr (std::is_same_v<F, bool>)
+        g.*member = !(g.*member);
+      else if constexpr (std::is_same_v<F, float>)
+        g.*member = 0.1f * static_cast<float>(n);
+      else if constexpr (std::is_integral_v<F>)
+        g.*member = static_cast<F>(n * 1000003);
+      else if constexpr (std::is_same_v<F, std::string>)
+        g.*member = "camp \"é\" " + std::to_string(n);
       ++n;
     });
     g.dataKey = DataManager::dataKey;
@@ -384,7 +388,8 @@ TEST_F(SaveSystem, KillDuringWalletSavesLeavesACompletedSave) {
     auto main = JsonConvert::DeserializeObject<GameData>(PlayerPrefs::GetString(kMain));
     auto wallet = JsonConvert::DeserializeObject<ResourcesDataFragment::Data>(
         PlayerPrefs::GetString("ResourcesDataFragment_Data"));
-    auto level = JsonConvert::DeserializeObject<LevelDataFragment::Data>(PlayerPrefs::GetString("LevelDataFragment_Data"));
+    auto level =
+        JsonConvert::DeserializeObject<LevelDataFragment::Data>(PlayerPrefs::GetString("LevelDataFragment_Data"));
     auto profile =
         JsonConvert::DeserializeObject<ProfileDataFragment::Data>(PlayerPrefs::GetString("ProfileDataFragment_Data"));
     ASSERT_TRUE(main && wallet && level && profile) << "run " << run;

@@ -63,35 +63,77 @@ TEST_F(Wallet, GainsAndSpendsReportTheirPlacements) {
   const std::string ace = ",level:t=8,is_aquired_by_ace:t=False}";
   auto gold = [](const R& r) { return r.Gold(); };
   const ChangeCase cases[] = {
-      {"gold gain", nullptr, [](R& r) { r.AddGold(50, "SPIN", false); }, gold, 350,
+      {"gold gain",
+       nullptr,
+       [](R& r) { r.AddGold(50, "SPIN", false); },
+       gold,
+       350,
        {earnGold + "50,source:t=SPIN" + ace}},
-      {"gold gain of 0 is reported", nullptr, [](R& r) { r.AddGold(0, "SPIN", false); }, gold, 300,
+      {"gold gain of 0 is reported",
+       nullptr,
+       [](R& r) { r.AddGold(0, "SPIN", false); },
+       gold,
+       300,
        {earnGold + "0,source:t=SPIN" + ace}},
-      {"gold spend goes below 0 unchecked", nullptr, [](R& r) { r.AddGold(-450, "BUY ADS SLOT", false); }, gold,
+      {"gold spend goes below 0 unchecked",
+       nullptr,
+       [](R& r) { r.AddGold(-450, "BUY ADS SLOT", false); },
+       gold,
        -150,
        {"spend_virtual_currency{virtual_currency_name:t=gold,value:i=450,spend_source:t=BUY ADS SLOT,level:t=8}"}},
-      {"pending gold credits only what is pending, silently", [](R& r) { r.gameData.pendingGold = 120; },
-       [](R& r) { r.AddGold(500, "", true); }, gold, 420, {}},
-      {"refresh gain", nullptr, [](R& r) { r.AddRefresh(2, "TUT", false); }, [](const R& r) { return r.SwapCarNum(); },
-       2, {"g_gameplay_earn_booster{booster:t=REFRESH,source:t=TUT,count:r=2,level:i=8,is_aquired_by_ace:t=False}"}},
-      {"clear spend", [](R& r) { r.gameData.vipBusNum = 1; }, [](R& r) { r.AddClear(-1, "INGAME", false); },
-       [](const R& r) { return r.VipBusNum(); }, 0, {"g_gameplay_booster{level:t=8,booster:t=CLEAR}"}},
-      {"sort pending credit", [](R& r) { r.gameData.pendingSwapMinion = 3; },
-       [](R& r) { r.AddSort(5, "", true); }, [](const R& r) { return r.SwapMinionNum() * 10 + r.gameData.pendingSwapMinion; },
-       30, {}},
-      {"life loss", nullptr, [](R& r) { r.AddLives(-1, "LOSE", false); }, [](const R& r) { return r.Lives(); }, 4,
+      {"pending gold credits only what is pending, silently",
+       [](R& r) { r.gameData.pendingGold = 120; },
+       [](R& r) { r.AddGold(500, "", true); },
+       gold,
+       420,
+       {}},
+      {"refresh gain",
+       nullptr,
+       [](R& r) { r.AddRefresh(2, "TUT", false); },
+       [](const R& r) { return r.SwapCarNum(); },
+       2,
+       {"g_gameplay_earn_booster{booster:t=REFRESH,source:t=TUT,count:r=2,level:i=8,is_aquired_by_ace:t=False}"}},
+      {"clear spend",
+       [](R& r) { r.gameData.vipBusNum = 1; },
+       [](R& r) { r.AddClear(-1, "INGAME", false); },
+       [](const R& r) { return r.VipBusNum(); },
+       0,
+       {"g_gameplay_booster{level:t=8,booster:t=CLEAR}"}},
+      {"sort pending credit",
+       [](R& r) { r.gameData.pendingSwapMinion = 3; },
+       [](R& r) { r.AddSort(5, "", true); },
+       [](const R& r) { return r.SwapMinionNum() * 10 + r.gameData.pendingSwapMinion; },
+       30,
+       {}},
+      {"life loss",
+       nullptr,
+       [](R& r) { r.AddLives(-1, "LOSE", false); },
+       [](const R& r) { return r.Lives(); },
+       4,
        {"spend_virtual_currency{virtual_currency_name:t=lives,value:i=1,spend_source:t=LOSE,level:t=8}"}},
-      {"lives gain reports the asked amount, capped at 5", [](R& r) { r.gameData.lives = 2; },
-       [](R& r) { r.AddLives(10, "SHOP", false); }, [](const R& r) { return r.Lives(); }, 5,
+      {"lives gain reports the asked amount, capped at 5",
+       [](R& r) { r.gameData.lives = 2; },
+       [](R& r) { r.AddLives(10, "SHOP", false); },
+       [](const R& r) { return r.Lives(); },
+       5,
        {"earn_virtual_currency{virtual_currency_name:t=lives,value:i=10,source:t=SHOP" + ace}},
-      {"life loss at 0 stays 0", [](R& r) { r.gameData.lives = 0; }, [](R& r) { r.AddLives(-1, "LOSE", false); },
-       [](const R& r) { return r.Lives(); }, 0,
+      {"life loss at 0 stays 0",
+       [](R& r) { r.gameData.lives = 0; },
+       [](R& r) { r.AddLives(-1, "LOSE", false); },
+       [](const R& r) { return r.Lives(); },
+       0,
        {"spend_virtual_currency{virtual_currency_name:t=lives,value:i=1,spend_source:t=LOSE,level:t=8}"}},
-      {"pending gold grant reports at once", nullptr, [](R& r) { r.PendingGold(120, "VICTORY_BONUS"); },
-       [](const R& r) { return r.gameData.pendingGold * 1000 + r.Gold(); }, 120300,
+      {"pending gold grant reports at once",
+       nullptr,
+       [](R& r) { r.PendingGold(120, "VICTORY_BONUS"); },
+       [](const R& r) { return r.gameData.pendingGold * 1000 + r.Gold(); },
+       120300,
        {earnGold + "120,source:t=VICTORY_BONUS" + ace}},
-      {"pending booster grant reports at once", nullptr, [](R& r) { r.PendingVipBus(2, "SPIN"); },
-       [](const R& r) { return r.gameData.pendingVipBus * 10 + r.VipBusNum(); }, 20,
+      {"pending booster grant reports at once",
+       nullptr,
+       [](R& r) { r.PendingVipBus(2, "SPIN"); },
+       [](const R& r) { return r.gameData.pendingVipBus * 10 + r.VipBusNum(); },
+       20,
        {"g_gameplay_earn_booster{booster:t=CLEAR,source:t=SPIN,count:r=2,level:i=8,is_aquired_by_ace:t=False}"}},
   };
   for (const auto& k : cases) {
@@ -113,7 +155,7 @@ TEST_F(Wallet, BabySitLevelsAndUnlimitedLivesIgnoreLifeChanges) {
     bool reported;
   };
   const Case cases[] = {
-      {4, 0, -1, 5, false}, {4, 0, 1, 3, false},  {0, 0, -1, 5, false},   {5, 0, -1, 4, true},
+      {4, 0, -1, 5, false},   {4, 0, 1, 3, false},  {0, 0, -1, 5, false}, {5, 0, -1, 4, true},
       {7, 600, -1, 5, false}, {7, 600, 1, 4, true}, {7, -1, -1, 4, true},  // a period that is over
   };
   for (const Case& k : cases) {
@@ -153,10 +195,10 @@ TEST_F(Wallet, LivesRegenerateAcrossARestart) {
     double nextDueAfterReopen;  // 0: stopped
   };
   const Case cases[] = {
-      {2, 100, 4000, 5, 0},     // lives at 100 s, 1900 s and 3700 s; the timer stops
-      {3, 100, 1000, 4, 900},   // one life; the next 1800 s after the previous due time
-      {4, 100, 99.5, 4, 0.5},   // not due yet
-      {0, 100, 100, 1, 1800},   // due exactly
+      {2, 100, 4000, 5, 0},    // lives at 100 s, 1900 s and 3700 s; the timer stops
+      {3, 100, 1000, 4, 900},  // one life; the next 1800 s after the previous due time
+      {4, 100, 99.5, 4, 0.5},  // not due yet
+      {0, 100, 100, 1, 1800},  // due exactly
   };
   s.reset();  // each case is its own pair of runs
   for (const Case& k : cases) {
@@ -305,8 +347,9 @@ TEST_F(Wallet, StoredValuesOutOfRangeAreKeptInRange) {
   TempFolder d;
   {
     Session a(d.path());
-    PlayerPrefs::SetString("ResourcesDataFragment_Data",
-                           R"({"lives":-40,"nextLifeRegenAtRootSeconds":"NaN","unlimitedLivesUntilRootSeconds":"Infinity"})");
+    PlayerPrefs::SetString(
+        "ResourcesDataFragment_Data",
+        R"({"lives":-40,"nextLifeRegenAtRootSeconds":"NaN","unlimitedLivesUntilRootSeconds":"Infinity"})");
     PlayerPrefs::Save();
   }
   Session b(d.path());

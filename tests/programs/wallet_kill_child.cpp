@@ -2,8 +2,8 @@
 // and full saves in a loop until it is killed.
 //   wallet_kill_child <data folder> <asset folder>
 // Round n (continuing from the saved round, dayPlayed): +7 gold, +1 refresh, +2 clear, +3 sort,
-// +5 pending gold, a life earned at the cap (the wallet saves itself there), level n + 10, the profile name "R<n>", dayPlayed n;
-// then "n\n" on stdout and the full save point.
+// +5 pending gold, a life earned at the cap (the wallet saves itself there), level n + 10, the profile name "R<n>",
+// dayPlayed n; then "n\n" on stdout and the full save point.
 #include <cstdio>
 #include <string>
 
