@@ -11,6 +11,8 @@
 #include "engine/core/Core.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
+#include "framework/UnbiasedTime.h"
+#include "scenes/Scenes.h"
 #include "window/Window.h"
 
 int main(int argc, char** argv) {
@@ -20,11 +22,18 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string assetsDir;
   std::string date;
+  std::string timeServer;
+  double timeServerTimeout = 0.0;
   app.add_flag("--headless", headless, "Run without a window, on the virtual clock");
   app.add_option("--frames", frames, "Stop after this many frames (headless default: 600)");
   app.add_option("--data-dir", dataDir, "Folder of the saved game");
   app.add_option("--assets", assetsDir, "Folder of the game's data assets (default: assets/ next to the program)");
   app.add_option("--date", date, "Device date and time (UTC), e.g. 2026-03-29 or 2026-03-29T00:59:00Z; headless only");
+  app.add_option("--time-server", timeServer,
+                 "HTTPS address whose Date header sets the trusted clock (default: assets/config/UnbiasedTime.json)");
+  app.add_option("--time-server-timeout", timeServerTimeout, "Seconds before a time request counts as failed");
+  bool offline = false;
+  app.add_flag("--offline", offline, "Reach no outside host (the trusted clock stays untrusted)");
   CLI11_PARSE(app, argc, argv);
 
   const char* display = std::getenv("DISPLAY");
@@ -41,6 +50,10 @@ int main(int argc, char** argv) {
   if (!headless) options.seed.reset();
   engine::Engine eng(options);
   if (!dataDir.empty()) engine::PlayerPrefs::SetDataFolder(dataDir);
+  if (!timeServer.empty()) UnbiasedTime::settings().serverUrl = timeServer;
+  // Headless runs (tests, tools) reach no outside host unless a time server is given.
+  if (offline || (headless && timeServer.empty())) UnbiasedTime::settings().offline = true;
+  if (timeServerTimeout != 0.0) UnbiasedTime::settings().timeoutSeconds = timeServerTimeout;
   if (!date.empty()) {
     auto when = engine::DateTime::Parse(date);
     if (!when) {
@@ -49,6 +62,9 @@ int main(int argc, char** argv) {
     }
     eng.device().SetUtcNow(when->Ticks());
   }
+
+  velorim::scenes::RegisterAll();
+  engine::SceneManager::LoadScene(velorim::scenes::kFirstScene);
 
   if (headless) {
     int n = frames >= 0 ? frames : 600;

@@ -8,6 +8,7 @@
 #include <openssl/x509v3.h>
 
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
 
 namespace velorim::test {
@@ -90,6 +91,10 @@ LoopbackServer::LoopbackServer(bool tls) : tls_(tls) {
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("loopback server cannot bind");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop() that comes before the listening loop has begun is lost and the loop never ends, so
+  // the server is handed out only once it listens.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!server_->is_running() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {

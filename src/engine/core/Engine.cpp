@@ -273,17 +273,28 @@ void Engine::ForEachObject(const std::function<void(GameObject*)>& fn, bool incl
     if (g->IsAlive()) fn(g);
 }
 
-void Engine::AttachRoot(std::unique_ptr<GameObject> g, Scene* scene) {
-  GameObject* raw = g.get();
-  raw->parent_ = nullptr;
-  scene->roots_.push_back(std::move(g));
-  std::vector<GameObject*> stack{raw};
+void Engine::SetSceneOfTree(GameObject* root, Scene* scene) {
+  std::vector<GameObject*> stack{root};
   while (!stack.empty()) {
     GameObject* x = stack.back();
     stack.pop_back();
     x->scene_ = scene;
     for (auto& c : x->children_) stack.push_back(c.get());
   }
+}
+
+void Engine::AttachRoot(std::unique_ptr<GameObject> g, Scene* scene) {
+  GameObject* raw = g.get();
+  raw->parent_ = nullptr;
+  scene->roots_.push_back(std::move(g));
+  SetSceneOfTree(raw, scene);
+}
+
+void Engine::AttachChild(std::unique_ptr<GameObject> g, GameObject* parent) {
+  GameObject* raw = g.get();
+  raw->parent_ = parent;
+  parent->children_.push_back(std::move(g));
+  SetSceneOfTree(raw, parent->scene_);
 }
 
 std::unique_ptr<GameObject> Engine::DetachFromOwner(GameObject* g) {

@@ -121,6 +121,7 @@ class Engine {
   Scene* DontDestroyScene() { return ddol_.get(); }
   Scene* CreationScene();
   void AttachRoot(std::unique_ptr<GameObject> g, Scene* scene);
+  void AttachChild(std::unique_ptr<GameObject> g, GameObject* parent);
   std::unique_ptr<GameObject> DetachFromOwner(GameObject* g);
   void RefreshActive(GameObject* g);
   void OnComponentAdded(Component* c);
@@ -146,6 +147,7 @@ class Engine {
     int order;
     std::function<void()> fn;
   };
+  static void SetSceneOfTree(GameObject* root, Scene* scene);
   void RunHooks(FramePhase phase);
   void ProcessSceneLoads();
   void BuildScene(SceneLoadOperation& op);

@@ -106,6 +106,18 @@ Event<const std::string&>& SceneManager::sceneUnloaded() {
 void Templates::Register(const std::string& name, Builder builder) { TemplateRegistry()[name] = std::move(builder); }
 bool Templates::Has(std::string_view name) { return TemplateRegistry().count(name) > 0; }
 
+// Moves a copy built in the staging scene under `parent` (nullptr: the active scene), at a world
+// pose when one is given, else at its own local pose; activation (Awake) happens here.
+static GameObject* Place(GameObject* root, Transform* parent, const Vector3* position, const Quaternion* rotation) {
+  Transform* t = root->transform();
+  if (position) {
+    t->SetLocalPosition(parent ? parent->InverseTransformPoint(*position) : *position);
+    t->SetLocalRotation(parent ? Quaternion::Inverse(parent->rotation()) * *rotation : *rotation);
+  }
+  t->SetParent(parent, false);
+  return root->IsAlive() ? root : nullptr;
+}
+
 static GameObject* Build(std::string_view templateName, Transform* parent, const Vector3* position,
                          const Quaternion* rotation) {
   auto& r = TemplateRegistry();
@@ -122,30 +134,15 @@ static GameObject* Build(std::string_view templateName, Transform* parent, const
   Templates::Builder builder = it->second;  // a copy: the builder may register templates
   builder(*root);
   if (!root->IsAlive()) return nullptr;
-  Transform* t = root->transform();
-  if (position) {
-    t->SetLocalPosition(parent ? parent->InverseTransformPoint(*position) : *position);
-    t->SetLocalRotation(parent ? Quaternion::Inverse(parent->rotation()) * *rotation : *rotation);
-  }
-  t->SetParent(parent, false);
-  return root->IsAlive() ? root : nullptr;
+  return Place(root, parent, position, rotation);
 }
 
 GameObject* Instantiate(std::string_view templateName, Transform* parent) {
   return Build(templateName, parent, nullptr, nullptr);
 }
 
-static GameObject* Place(GameObject* root, Transform* parent, const Vector3* position, const Quaternion* rotation) {
-  Transform* t = root->transform();
-  if (position) {
-    t->SetLocalPosition(parent ? parent->InverseTransformPoint(*position) : *position);
-    t->SetLocalRotation(parent ? Quaternion::Inverse(parent->rotation()) * *rotation : *rotation);
-  }
-  t->SetParent(parent, false);
-  return root->IsAlive() ? root : nullptr;
-}
-
-GameObject* Instantiate(const GameObject* original, Transform* parent) {
+static GameObject* Copy(const GameObject* original, Transform* parent, const Vector3* position,
+                        const Quaternion* rotation) {
   if (!original || !original->IsAlive()) {
     Debug::LogError("The object you want to instantiate is null.");
     return nullptr;
@@ -153,19 +150,14 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
   if (parent && !parent->IsAlive()) parent = nullptr;
   GameObject* copy = GameObject::CloneInternal(*original, Engine::Get().staging());
   copy->name = original->name + "(Clone)";
-  return Place(copy, parent, nullptr, nullptr);
+  return Place(copy, parent, position, rotation);
 }
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) { return Copy(original, parent, nullptr, nullptr); }
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-  if (!original || !original->IsAlive()) {
-    Debug::LogError("The object you want to instantiate is null.");
-    return nullptr;
-  }
-  if (parent && !parent->IsAlive()) parent = nullptr;
-  GameObject* copy = GameObject::CloneInternal(*original, Engine::Get().staging());
-  copy->name = original->name + "(Clone)";
-  return Place(copy, parent, &position, &rotation);
+  return Copy(original, parent, &position, &rotation);
 }
 
 namespace {

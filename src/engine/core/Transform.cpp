@@ -193,16 +193,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   std::unique_ptr<GameObject> owned = e.DetachFromOwner(g);
   if (!owned) return;
   if (newParent) {
-    GameObject* p = newParent->gameObject();
-    g->parent_ = p;
-    p->children_.push_back(std::move(owned));
-    std::vector<GameObject*> stack{g};
-    while (!stack.empty()) {
-      GameObject* x = stack.back();
-      stack.pop_back();
-      x->scene_ = p->scene_;
-      for (auto& c : x->children_) stack.push_back(c.get());
-    }
+    e.AttachChild(std::move(owned), newParent->gameObject());
   } else {
     Scene* target = g->scene_;
     if (target == nullptr || target == e.staging() || target->unloading_) target = e.CreationScene();

@@ -69,6 +69,7 @@ Material* Material::Instantiate(const Material& source) {
   m->colors_ = source.colors_;
   m->vectors_ = source.vectors_;
   m->textures_ = source.textures_;
+  m->matrices_ = source.matrices_;
   m->keywords_ = source.keywords_;
   return Resources::Keep(std::move(m));
 }
@@ -81,7 +82,7 @@ Texture* Material::GetTexture(int id) const {
   return it == textures_.end() ? nullptr : it->second.get();
 }
 bool Material::HasProperty(int id) const {
-  return floats_.count(id) || colors_.count(id) || vectors_.count(id) || textures_.count(id);
+  return floats_.count(id) || colors_.count(id) || vectors_.count(id) || textures_.count(id) || matrices_.count(id);
 }
 
 void Material::EnableKeyword(std::string_view k) {

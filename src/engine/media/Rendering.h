@@ -26,6 +26,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -77,6 +78,14 @@ class Material final : public Object {
   void SetTexture(int id, Texture* t) { textures_[id] = Ref<Texture>(t); }
   Texture* GetTexture(std::string_view prop) const { return GetTexture(Shader::PropertyToID(prop)); }
   Texture* GetTexture(int id) const;
+  void SetMatrix(std::string_view prop, const Matrix4x4& m) { SetMatrix(Shader::PropertyToID(prop), m); }
+  void SetMatrix(int id, const Matrix4x4& m) { matrices_[id] = m; }
+  /// The identity when the value was never set.
+  Matrix4x4 GetMatrix(std::string_view prop) const { return GetMatrix(Shader::PropertyToID(prop)); }
+  Matrix4x4 GetMatrix(int id) const {
+    auto it = matrices_.find(id);
+    return it == matrices_.end() ? Matrix4x4::identity() : it->second;
+  }
   bool HasProperty(std::string_view prop) const { return HasProperty(Shader::PropertyToID(prop)); }
   bool HasProperty(int id) const;
 
@@ -95,6 +104,7 @@ class Material final : public Object {
   std::map<int, Color> colors_;
   std::map<int, Vector4> vectors_;
   std::map<int, Ref<Texture>> textures_;
+  std::map<int, Matrix4x4> matrices_;
   std::vector<std::string> keywords_;
 };
 

@@ -322,33 +322,21 @@ void RoutineScheduler::ResumeFramePass() {
   Compact();
 }
 
-void RoutineScheduler::ResumeEndOfFrame() {
-  ++eofPass_;
-  inEof_ = true;
+void RoutineScheduler::ResumeMarked(WaitKind kind, uint64_t pass) {
+  // A wait marked during this pass (mark == pass) waits for the next one.
   Queue q;
   const size_t n = all_.size();
   for (size_t i = 0; i < n; ++i) {
     auto& s = all_[i];
-    if (s->done || s->stopped || s->running || s->kind != WaitKind::EndOfFrame) continue;
-    if (s->mark >= eofPass_) continue;
+    if (s->done || s->stopped || s->running || s->kind != kind || s->mark >= pass) continue;
     q.push_back(all_[i]);
     Drain(q);
   }
-  inEof_ = false;
 }
 
-void RoutineScheduler::ResumeFixed() {
-  ++fixedPass_;
-  Queue q;
-  const size_t n = all_.size();
-  for (size_t i = 0; i < n; ++i) {
-    auto& s = all_[i];
-    if (s->done || s->stopped || s->running || s->kind != WaitKind::FixedUpdate) continue;
-    if (s->mark >= fixedPass_) continue;
-    q.push_back(all_[i]);
-    Drain(q);
-  }
-}
+void RoutineScheduler::ResumeEndOfFrame() { ResumeMarked(WaitKind::EndOfFrame, ++eofPass_); }
+
+void RoutineScheduler::ResumeFixed() { ResumeMarked(WaitKind::FixedUpdate, ++fixedPass_); }
 
 void RoutineScheduler::Compact() {
   if (finishedSinceCompact_ == 0) return;

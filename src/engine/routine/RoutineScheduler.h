@@ -68,6 +68,7 @@ class RoutineScheduler {
   void Wake(const std::shared_ptr<RoutineState>& finished);
   void DestroyFrame(RoutineState& s);
   bool ShouldResume(const RoutineState& s) const;
+  void ResumeMarked(WaitKind kind, uint64_t pass);
   void Compact();
   std::shared_ptr<RoutineState> Make(MonoBehaviour* host, Routine::Handle h);
 
@@ -75,7 +76,6 @@ class RoutineScheduler {
   std::vector<Queue*> queues_;
   uint64_t eofPass_ = 0;
   uint64_t fixedPass_ = 0;
-  bool inEof_ = false;
   size_t finishedSinceCompact_ = 0;
 };
 

@@ -1,0 +1,6 @@
+#include "framework/UIRefSO.h"
+
+bool UIRefSO::FromJson(const nlohmann::json& j) {
+  uiCanvasRefList = j.value("uiCanvasRefList", std::vector<std::string>{});
+  return true;
+}

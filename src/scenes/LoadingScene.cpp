@@ -1,0 +1,76 @@
+// The first scene: the long-lived managers with their designer values. Each manager keeps its
+// object across the later scene loads.
+#include "engine/assets/Resources.h"
+#include "engine/core/Core.h"
+#include "engine/media/Audio.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/AssetHolder.h"
+#include "framework/AudioClipSO.h"
+#include "framework/AudioManager.h"
+#include "framework/ProjectileManager.h"
+#include "framework/ProjectileSO.h"
+#include "framework/UIManager.h"
+#include "framework/UIRefSO.h"
+#include "framework/UnbiasedTime.h"
+#include "scenes/Scenes.h"
+
+namespace velorim::scenes {
+namespace {
+
+using engine::GameObject;
+using engine::Resources;
+
+void BuildLoading() {
+  // Shared assets.
+  auto* holder = GameObject::Create("AssetHolder")->AddComponent<AssetHolder>();
+  holder->isDontDesTroyOnLoad = true;
+  holder->audioClipSO = Resources::Load<AudioClipSO>("framework/AudioClipSO");
+  holder->projectileSO = Resources::Load<ProjectileSO>("framework/ProjectileSO");
+
+  // Sound effects and music.
+  GameObject* audio = GameObject::Create("AudioManager");
+  auto* sfx = audio->AddComponent<engine::AudioSource>();
+  sfx->playOnAwake = false;
+  auto* music = audio->AddComponent<engine::AudioSource>();
+  music->playOnAwake = false;
+  music->loop = true;
+  auto* am = audio->AddComponent<AudioManager>();
+  am->isDontDesTroyOnLoad = true;
+  am->SoundAudioSource = sfx;
+  am->MusicAudioSource = music;
+  am->audioClipSO = holder->audioClipSO;
+
+  // Screens: one overlay canvas scaled from the phone reference resolution.
+  GameObject* ui = GameObject::CreateWith<engine::RectTransform>("UIManager");
+  auto* canvas = ui->AddComponent<engine::Canvas>();
+  canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+  canvas->scaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
+  canvas->referenceResolution = {1080, 1920};
+  canvas->matchWidthOrHeight = 1.0f;
+  auto* um = ui->AddComponent<UIManager>();
+  um->isDontDesTroyOnLoad = true;
+  um->uiRefSO = Resources::Load<UIRefSO>("ui/UIRefSO");
+  um->uiCanvasParentTrans = ui->transform();
+  um->popCanvasCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+
+  // Hit effects.
+  GameObject* effects = GameObject::Create("ProjectileManager");
+  effects->AddComponent<ProjectileManager>();
+  engine::Object::DontDestroyOnLoad(effects);
+
+  // The trusted clock.
+  GameObject* clock = GameObject::Create("UnbiasedTime");
+  clock->AddComponent<UnbiasedTime>();
+  engine::Object::DontDestroyOnLoad(clock);
+}
+
+}  // namespace
+
+void RegisterAll() {
+  RegisterFrameworkTemplates();
+  engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
+}
+
+}  // namespace velorim::scenes

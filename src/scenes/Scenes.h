@@ -1,0 +1,14 @@
+#pragma once
+// The game's scenes and templates: which objects exist, with which designer values and wiring.
+// RegisterAll() registers every scene builder and template with the engine (idempotent); the app
+// then loads kFirstScene.
+namespace velorim::scenes {
+
+inline constexpr const char* kFirstScene = "Loading";
+
+void RegisterAll();
+
+/// The templates of the framework's shared effects and managers' parts.
+void RegisterFrameworkTemplates();
+
+}  // namespace velorim::scenes
