@@ -14,6 +14,7 @@
 #include "monetisation/AdsManager.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "player/DataManager.h"
+#include "framework/UnbiasedTime.h"
 #include "player/PlayerTime.h"
 #include "player/ProfileDataFragment.h"
 #include "player/ResourcesDataFragment.h"
@@ -39,8 +40,8 @@ class TempFolder {
   std::string path_;
 };
 
-/// Stands for the trusted clock's validity while the tests run.
-inline void SetTrustedClock(bool valid) { PlayerTime::fallbackValidTime = valid; }
+/// The trusted clock's validity in the current engine.
+inline void SetTrustedClock(bool valid) { UnbiasedTime::SetIsValidTime(valid); }
 
 /// One run of the game on a data folder: engine, store, managers and the registered stores.
 class Session {
@@ -50,6 +51,7 @@ class Session {
     engine::PlayerPrefs::SetDataFolder(folder);
     engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
     h->SetDeviceUtc(2026, 3, 10, 12, 0, 0);
+    SetTrustedClock(true);  // a check has succeeded; tests that need an untrusted clock clear it
   }
   /// Creates the managers and starts the save system; the load runs one frame later.
   void Boot(bool withAnalytics = true) {

@@ -55,7 +55,6 @@ GameData NewGameRecord() {
 
 class SaveSystem : public ::testing::Test {
  protected:
-  void SetUp() override { player_test::SetTrustedClock(true); }
   TempFolder dir;
 };
 
@@ -130,6 +129,7 @@ TEST_F(SaveSystem, SavedStoreRoundTripsEveryFieldExactly) {
     levelText = PlayerPrefs::GetString(s.level->key);
   }  // killed: no quit, only the save point is on disk
   Session s(dir.path());
+  player_test::SetTrustedClock(false);
   s.BootAndLoad();
   EXPECT_EQ(s.dm->gameData.baseOpenTime, base);
   EXPECT_EQ(s.dm->gameData.baseOpenTime.Kind(), DateTimeKind::Unspecified);

@@ -33,13 +33,11 @@ std::vector<std::string> Sent(Session& s) {
 class Wallet : public ::testing::Test {
  protected:
   void SetUp() override {
-    player_test::SetTrustedClock(true);
     s = std::make_unique<Session>(dir.path());
     s->BootAndLoad();
     s->level->gameData.level = 7;  // level number 8, past the baby-sit levels
     s->analytics().ClearRecords();
   }
-  void TearDown() override { player_test::SetTrustedClock(true); }
   R& w() { return *s->wallet; }
   double now() { return R::GetNowRootSeconds(); }
 
