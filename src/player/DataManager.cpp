@@ -4,6 +4,7 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "player/PlayerTime.h"
+#include "services/FirebaseManager.h"
 
 using engine::DateTime;
 using engine::Ref;
@@ -44,7 +45,14 @@ void DataManager::UpdateItemDict() {
     if (fragment) fragment->Update();
 }
 
-void DataManager::LoadTime() { gameData.baseOpenTime = DateTime::FromBinary(gameData.baseOpenTimeLong); }
+void DataManager::LoadTime() {
+  if (auto d = DateTime::TryFromBinary(gameData.baseOpenTimeLong)) {
+    gameData.baseOpenTime = *d;
+    return;
+  }
+  engine::Debug::LogWarningFormat("Main record: day-mark twin {} is not a date; the date text {} is kept",
+                                  gameData.baseOpenTimeLong, gameData.baseOpenTime.ToString("o"));
+}
 
 void DataManager::SaveTime() { gameData.baseOpenTimeLong = gameData.baseOpenTime.ToBinary(); }
 
@@ -122,4 +130,6 @@ void DataManager::OnApplicationFocus(bool focused) {
 
 void DataManager::OnApplicationQuit() { SaveData(true); }
 
-void DataManager::AfterMainRecordSaved() {}
+void DataManager::AfterMainRecordSaved() {
+  if (FirebaseManager::Ins) FirebaseManager::Ins->OnSetUserProperty();
+}

@@ -18,7 +18,8 @@
 // a focus loss in a row write once; a resume or focus gain arms the next write); quit always
 // saves; the game manager saves on every move between places and after a purchase.
 //
-// Times come from the trusted clock (PlayerTime). Main thread only.
+// LoadTime rebuilds baseOpenTime from its twin; a twin that is not a date keeps the date text
+// (logged). Times come from the trusted clock (PlayerTime). Main thread only.
 #include <string>
 #include <vector>
 

@@ -1,7 +1,10 @@
 #include "player/PlayerTime.h"
 
-engine::DateTime PlayerTime::TrueNow() { return engine::DateTime::Now(); }
+#include "framework/UnbiasedTime.h"
+#include "framework/Variables.h"
 
-bool PlayerTime::IsValidTime() { return true; }
+engine::DateTime PlayerTime::TrueNow() { return UnbiasedTime::TrueDateTime(); }
 
-double PlayerTime::RootSeconds() { return (TrueNow() - engine::DateTime(2020, 1, 1)).TotalSeconds(); }
+bool PlayerTime::IsValidTime() { return UnbiasedTime::IsValidTime(); }
+
+double PlayerTime::RootSeconds() { return (TrueNow() - Variables::rootDate).TotalSeconds(); }

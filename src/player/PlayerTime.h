@@ -1,8 +1,9 @@
 #pragma once
 // PlayerTime: the trusted clock as the player state reads it, in one place.
-// - TrueNow(): trusted local now.
-// - IsValidTime(): the trusted offset comes from a successful check.
-// - RootSeconds(): seconds from the root date 2020-01-01 00:00 to TrueNow(), as a double.
+// - TrueNow(): trusted local now (UnbiasedTime::TrueDateTime).
+// - IsValidTime(): the trusted offset comes from a successful check (UnbiasedTime::IsValidTime).
+// - RootSeconds(): seconds from the root date 2020-01-01 00:00 (Variables::rootDate) to TrueNow(),
+//   as a double.
 #include "engine/text/DateTime.h"
 
 class PlayerTime {

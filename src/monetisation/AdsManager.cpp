@@ -1,0 +1,3 @@
+#include "monetisation/AdsManager.h"
+
+void AdsManager::Awake() { Ins = this; }
