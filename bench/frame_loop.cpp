@@ -13,7 +13,8 @@ class Spinner : public engine::MonoBehaviour {
 };
 
 engine::Routine Waiter() {
-  while (true) co_await engine::WaitForSeconds(0.5f);
+  engine::WaitForSeconds wait(0.5f);
+  while (true) co_await wait;
 }
 
 void BM_HeadlessFrame(benchmark::State& state) {

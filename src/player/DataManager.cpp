@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/storage/PlayerPrefs.h"
-#include "player/PlayerTime.h"
+#include "framework/ExtensionMethodUltimate.h"
+#include "framework/UnbiasedTime.h"
 #include "services/FirebaseManager.h"
 
 using engine::DateTime;
@@ -69,11 +70,11 @@ void DataManager::SaveData(bool isFragmentSave) {
   AfterMainRecordSaved();
 }
 
-void DataManager::MarkLastActivityTime() { gameData.lastActivityTime = PlayerTime::TrueNow(); }
+void DataManager::MarkLastActivityTime() { gameData.lastActivityTime = UnbiasedTime::TrueDateTime(); }
 
 bool DataManager::CheckNewDay(TimeSpan& timeLeft) {
   const TimeSpan day = TimeSpan::FromDays(1);
-  TimeSpan elapsed = PlayerTime::TrueNow() - gameData.baseOpenTime;
+  TimeSpan elapsed = UnbiasedTime::TrueDateTime() - gameData.baseOpenTime;
   timeLeft = day - elapsed;
   bool isNewDay = false;
   while (elapsed >= day) {
@@ -81,7 +82,7 @@ bool DataManager::CheckNewDay(TimeSpan& timeLeft) {
     DateTime moved = gameData.baseOpenTime.AddTicks(days * TimeSpan::TicksPerDay);
     if (moved == gameData.baseOpenTime) break;  // saturated at the end of the range
     gameData.baseOpenTime = moved;
-    elapsed = PlayerTime::TrueNow() - gameData.baseOpenTime;
+    elapsed = UnbiasedTime::TrueDateTime() - gameData.baseOpenTime;
     timeLeft = day - elapsed;
     isNewDay = true;
   }
@@ -109,7 +110,7 @@ int DataManager::DeduplicateDataFragments() {
 }
 
 void DataManager::OnPauseOrFocusLoss() {
-  gameData.lastActivityTime = PlayerTime::TrueNow();
+  gameData.lastActivityTime = UnbiasedTime::TrueDateTime();
   if (isNeedToSave) SaveData(true);
   isNeedToSave = false;
 }

@@ -19,7 +19,7 @@
 // saves; the game manager saves on every move between places and after a purchase.
 //
 // LoadTime rebuilds baseOpenTime from its twin; a twin that is not a date keeps the date text
-// (logged). Times come from the trusted clock (PlayerTime). Main thread only.
+// (logged). Times come from the trusted clock (UnbiasedTime). Main thread only.
 #include <string>
 #include <vector>
 

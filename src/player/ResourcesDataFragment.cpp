@@ -10,7 +10,8 @@
 #include "engine/core/Debug.h"
 #include "engine/text/TimeSpan.h"
 #include "minigame/CanvasGameplayMinigame.h"
-#include "player/PlayerTime.h"
+#include "framework/ExtensionMethodUltimate.h"
+#include "framework/UnbiasedTime.h"
 #include "services/FirebaseManager.h"
 #include "shell/CanvasFloatingStuff.h"
 
@@ -59,7 +60,7 @@ bool ResourcesDataFragment::ShowGiveUserFreeLive() const {
   return !gameData.isRewardFreeLive && gameData.isFirstTimeOutOfLives && gameData.lives <= 0 && PlayerLevel() < 20;
 }
 
-double ResourcesDataFragment::GetNowRootSeconds() { return PlayerTime::RootSeconds(); }
+double ResourcesDataFragment::GetNowRootSeconds() { return ExtensionMethodUltimate::GetCurrentTimeSpanToRootDate(); }
 
 // ---- load ----
 
@@ -214,7 +215,7 @@ void ResourcesDataFragment::TickLifeRegen() {
 // ---- unlimited lives ----
 
 bool ResourcesDataFragment::IsUnlimitedLivesActiveInternal() const {
-  if (!PlayerTime::IsValidTime())
+  if (!UnbiasedTime::IsValidTime())
     return gameData.unlimitedLivesUntilRootSeconds > 0 || gameData.pendingUnlimitedLivesSeconds > 0;
   return gameData.unlimitedLivesUntilRootSeconds > 0 &&
          GetNowRootSeconds() + kTimeTolerance < gameData.unlimitedLivesUntilRootSeconds;
@@ -225,7 +226,7 @@ void ResourcesDataFragment::ActivateUnlimitedLivesForSeconds(double durationSeco
   engine::Debug::Log("active unlimited");
   const double add = std::max(0.0, durationSeconds);
   if (!(add > 0) || !std::isfinite(add)) return;
-  if (PlayerTime::IsValidTime()) {
+  if (UnbiasedTime::IsValidTime()) {
     ApplyUnlimitedLivesDuration(add, isTruncatePending, resetTimer);
     return;
   }
@@ -250,7 +251,7 @@ void ResourcesDataFragment::ApplyUnlimitedLivesDuration(double addSeconds, bool 
 }
 
 void ResourcesDataFragment::NormalizeUnlimitedLivesState(bool saveAfter) {
-  if (!PlayerTime::IsValidTime()) return;
+  if (!UnbiasedTime::IsValidTime()) return;
   bool changed = false;
   const double add = gameData.pendingUnlimitedLivesSeconds;
   if (add > 0) {

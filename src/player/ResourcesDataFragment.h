@@ -13,7 +13,7 @@
 // - Lives: clamped 0..5; ignored entirely on baby-sit levels and, for losses, while unlimited
 //   lives run; a loss below 5 starts the regeneration timer; the wallet saves after every lives
 //   change and every change of unlimited time.
-// - Times are root seconds (PlayerTime::RootSeconds), compared with a 0.001 s tolerance. The next
+// - Times are root seconds (ExtensionMethodUltimate::GetCurrentTimeSpanToRootDate), compared with a 0.001 s tolerance. The next
 //   life is due 1800 s after the previous due time; lives earned while the game was closed are
 //   caught up at load; at 5 lives the timer is stopped (0).
 // - Unlimited lives: with a trusted clock a grant extends (or starts) the period; without one it

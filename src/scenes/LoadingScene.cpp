@@ -14,6 +14,10 @@
 #include "framework/UIManager.h"
 #include "framework/UIRefSO.h"
 #include "framework/UnbiasedTime.h"
+#include "player/DataManager.h"
+#include "player/ProfileDataFragment.h"
+#include "player/ResourcesDataFragment.h"
+#include "board/LevelDataFragment.h"
 #include "scenes/Scenes.h"
 
 namespace velorim::scenes {
@@ -23,6 +27,13 @@ using engine::GameObject;
 using engine::Resources;
 
 void BuildLoading() {
+  // The save system: the main record and the registered feature stores, in load and save order.
+  auto* data = GameObject::Create("DataManager")->AddComponent<DataManager>();
+  data->isDontDesTroyOnLoad = true;
+  data->dataFragmentList = {Resources::Load<LevelDataFragment>("board/LevelDataFragment"),
+                            Resources::Load<ResourcesDataFragment>("player/ResourcesDataFragment"),
+                            Resources::Load<ProfileDataFragment>("player/ProfileDataFragment")};
+
   // Shared assets.
   auto* holder = GameObject::Create("AssetHolder")->AddComponent<AssetHolder>();
   holder->isDontDesTroyOnLoad = true;

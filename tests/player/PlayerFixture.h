@@ -15,7 +15,7 @@
 #include "platform/analytics/LocalAnalytics.h"
 #include "player/DataManager.h"
 #include "framework/UnbiasedTime.h"
-#include "player/PlayerTime.h"
+#include "framework/UnbiasedTime.h"
 #include "player/ProfileDataFragment.h"
 #include "player/ResourcesDataFragment.h"
 #include "player/StartResourcesConfig.h"

@@ -1,5 +1,8 @@
 // The first scene places the long-lived managers, which survive the later scene loads.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/assets/Resources.h"
 #include "framework/AssetHolder.h"
@@ -7,6 +10,9 @@
 #include "framework/ProjectileManager.h"
 #include "framework/UIManager.h"
 #include "framework/UnbiasedTime.h"
+#include "player/DataManager.h"
+#include "player/ResourcesDataFragment.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "scenes/Scenes.h"
 #include "support/Harness.h"
 
@@ -14,6 +20,9 @@ using namespace engine;
 
 TEST(LoadingScene, ManagersStandAndSurviveLoads) {
   velorim::test::Harness h;
+  auto folder = std::filesystem::temp_directory_path() / ("loading_scene_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  PlayerPrefs::SetDataFolder(folder.string());
   Resources::SetRoot(VELORIM_ASSETS_DIR);
   UnbiasedTime::settings().offline = true;
   velorim::scenes::RegisterAll();
@@ -26,6 +35,9 @@ TEST(LoadingScene, ManagersStandAndSurviveLoads) {
   ASSERT_TRUE(ProjectileManager::ins);
   ASSERT_TRUE(UnbiasedTime::cur);
   EXPECT_TRUE(SingleTons<AssetHolder>::ins->audioClipSO);
+  ASSERT_TRUE(SingleTons<DataManager>::ins);
+  EXPECT_TRUE(SingleTons<DataManager>::ins->IsDoneLoadData());
+  ASSERT_TRUE(ResourcesDataFragment::cur);
 
   SceneManager::LoadScene("LoadingSceneTest_Next");
   h.RunFrames(2);
@@ -34,4 +46,6 @@ TEST(LoadingScene, ManagersStandAndSurviveLoads) {
   EXPECT_TRUE(ProjectileManager::ins);
   EXPECT_TRUE(UnbiasedTime::cur);
   EXPECT_FALSE(UnbiasedTime::IsValidTime());  // offline: no request, no trust
+  EXPECT_TRUE(SingleTons<DataManager>::ins);
+  std::filesystem::remove_all(folder);
 }

@@ -2,11 +2,16 @@
 // Routines: C++20 coroutines started on a host MonoBehaviour, resumed by the frame loop.
 //
 //   Routine Blink(Ref<Image> img) {            // parameters by value; no reference parameters
-//     co_await WaitForSeconds(0.5f);            // scaled time: frozen while Time::timeScale is 0
-//     co_yield nullptr;                         // next frame (same as co_await NextFrame{})
-//     co_await WaitUntil([img] { return !img; });
+//     WaitForSeconds half(0.5f);                // scaled time: frozen while Time::timeScale is 0
+//     co_await half;
+//     co_yield nullptr;                         // next frame
+//     WaitUntil gone([img] { return !img; });
+//     co_await gone;
 //     co_await Other();                         // runs Other; continues when it has finished
 //   }
+// Awaiters are named objects, never temporaries in the co_await expression: GCC 12 destroys such
+// temporaries wrongly across a suspension (heap corruption with WaitUntil's predicate). CTest's
+// check_named_awaiters enforces it for the waits that own resources.
 //   Coroutine h = StartCoroutine(Blink(img));   // the first step runs inside this call
 //
 // Resume rules (frame phase 3 unless said):

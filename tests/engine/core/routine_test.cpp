@@ -24,23 +24,34 @@ class DoneOp : public AsyncOperation {
 enum class Kind { NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Until, While, Operation, ChildAtOnce, ChildNextFrame };
 
 Routine Child(bool waitFrame) {
-  if (waitFrame) co_await NextFrame{};
+  NextFrame next;
+  if (waitFrame) co_await next;
 }
 
 // Records the frame in which the routine continues after its one wait.
 Routine WaitOnce(Kind kind, int* resumedAt) {
+  // Awaiters are named: GCC 12 mishandles temporaries that live across a suspension.
+  NextFrame next;
+  WaitForSeconds seconds(0.25f);
+  WaitForSecondsRealtime realtime(0.25f);
+  WaitForEndOfFrame endOfFrame;
+  WaitForFixedUpdate fixed;
+  WaitUntil until([] { return true; });
+  WaitWhile whileFalse([] { return false; });
+  auto op = std::make_shared<DoneOp>();
   switch (kind) {
     case Kind::NextFrame: co_yield nullptr; break;
-    case Kind::Seconds: co_await WaitForSeconds(0.25f); break;
-    case Kind::Realtime: co_await WaitForSecondsRealtime(0.25f); break;
-    case Kind::EndOfFrame: co_await WaitForEndOfFrame{}; break;
-    case Kind::Fixed: co_await WaitForFixedUpdate{}; break;
-    case Kind::Until: co_await WaitUntil([] { return true; }); break;
-    case Kind::While: co_await WaitWhile([] { return false; }); break;
-    case Kind::Operation: co_await std::make_shared<DoneOp>(); break;
+    case Kind::Seconds: co_await seconds; break;
+    case Kind::Realtime: co_await realtime; break;
+    case Kind::EndOfFrame: co_await endOfFrame; break;
+    case Kind::Fixed: co_await fixed; break;
+    case Kind::Until: co_await until; break;
+    case Kind::While: co_await whileFalse; break;
+    case Kind::Operation: co_await op; break;
     case Kind::ChildAtOnce: co_await Child(false); break;
     case Kind::ChildNextFrame: co_await Child(true); break;
   }
+  (void)next;
   *resumedAt = Time::frameCount;
 }
 
