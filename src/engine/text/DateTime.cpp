@@ -429,12 +429,18 @@ struct Parsed {
 class Reader {
  public:
   explicit Reader(std::string_view s) : s_(s) {}
+  /// Reads minDigits to maxDigits decimal digits into v. At most 9 digits are read, so v never
+  /// overflows (no field of a date needs more).
   bool Digits(int minDigits, int maxDigits, int& v) {
+    maxDigits = std::min(maxDigits, 9);
     size_t start = i_;
     v = 0;
     while (i_ < s_.size() && static_cast<int>(i_ - start) < maxDigits && s_[i_] >= '0' && s_[i_] <= '9')
       v = v * 10 + (s_[i_++] - '0');
     return static_cast<int>(i_ - start) >= minDigits;
+  }
+  void SkipDigits() {
+    while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') ++i_;
   }
   bool Literal(std::string_view lit) {
     if (s_.substr(i_, lit.size()) != lit) return false;
@@ -632,8 +638,7 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
         int64_t f = v;
         for (size_t k = r.pos() - start; k < 7; ++k) f *= 10;
         p.fraction = f;
-        int ignored;
-        r.Digits(0, 64, ignored);  // digits beyond the tick resolution are dropped
+        r.SkipDigits();  // digits beyond the tick resolution are dropped
       }
     }
     if (!r.AtEnd() && !r.Offset(p, true, false)) return std::nullopt;

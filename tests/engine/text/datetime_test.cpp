@@ -209,6 +209,8 @@ TEST(DateTime, IsoTextKeepsTheKind) {
       {"2024-03-05", true, "2024-03-05T00:00:00.0000000"},
       {"2024-03-05T10:15", true, "2024-03-05T10:15:00.0000000"},
       {"2024-03-05T10:15:30.123456789Z", true, "2024-03-05T10:15:30.1234567Z"},
+      // Any number of digits past the tick resolution is dropped without overflowing.
+      {"2024-03-05T10:15:30.1234544444444444444444444444444467Z", true, "2024-03-05T10:15:30.1234544Z"},
       {"2024-13-05T10:15:30Z", false, nullptr},
       {"2024-03-05T10:15:30+25:00", false, nullptr},
       {"2024-03-05T10:15:30Zjunk", false, nullptr},
