@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "player/MiniFragment.h"
 #include "player/PlayerFixture.h"
+#include "support/KillChild.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -359,29 +360,10 @@ TEST_F(SaveSystem, KillDuringWalletSavesLeavesACompletedSave) {
   std::mt19937 rng(20260310);
   int lastDay = 0;
   for (int run = 0; run < 40; ++run) {
-    int pipefd[2];
-    ASSERT_EQ(pipe(pipefd), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      dup2(pipefd[1], 1);
-      close(pipefd[0]);
-      execl(VELORIM_WALLET_KILL_CHILD, VELORIM_WALLET_KILL_CHILD, dir.path().c_str(), VELORIM_ASSETS_DIR, nullptr);
-      _exit(127);
-    }
-    close(pipefd[1]);
-    FILE* in = fdopen(pipefd[0], "r");
-    int lines = 1 + static_cast<int>(rng() % 4);
-    long announced = 0;
-    char buf[64];
-    for (int i = 0; i < lines && std::fgets(buf, sizeof buf, in); ++i) announced = std::atol(buf);
-    volatile unsigned sink = 0;
-    for (unsigned spin = rng() % 400000; spin > 0; --spin) sink = spin;
-    (void)sink;
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::fclose(in);
+    const int lines = 1 + static_cast<int>(rng() % 4);
+    const unsigned spin = rng() % 400000;
+    long announced =
+        velorim::test::RunAndKill({VELORIM_WALLET_KILL_CHILD, dir.path(), VELORIM_ASSETS_DIR}, lines, spin);
     ASSERT_GT(announced, 0) << "child did not start";
 
     Session s(dir.path());

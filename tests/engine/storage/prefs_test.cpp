@@ -9,6 +9,7 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "support/Harness.h"
+#include "support/KillChild.h"
 
 using namespace engine;
 using velorim::test::Harness;
@@ -129,39 +130,25 @@ TEST(PlayerPrefs, KillDuringSaveLeavesOneCompletedSave) {
   TempFolder dir;
   std::mt19937 rng(20240305);
   long next = 1;
-  int lastRound = 0;
+  int lastRound = -1;  // -1: nothing saved yet
   for (int run = 0; run < 200; ++run) {
-    int pipefd[2];
-    ASSERT_EQ(pipe(pipefd), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      dup2(pipefd[1], 1);
-      close(pipefd[0]);
-      std::string start = std::to_string(next);
-      execl(VELORIM_STORE_KILL_CHILD, VELORIM_STORE_KILL_CHILD, dir.path().c_str(), start.c_str(), nullptr);
-      _exit(127);
-    }
-    close(pipefd[1]);
-    FILE* in = fdopen(pipefd[0], "r");
-    int lines = 1 + static_cast<int>(rng() % 3);
-    long announced = 0;
-    char buf[64];
-    for (int i = 0; i < lines && std::fgets(buf, sizeof buf, in); ++i) announced = std::atol(buf);
-    volatile unsigned sink = 0;
-    for (unsigned spin = rng() % 200000; spin > 0; --spin) sink = spin;
-    (void)sink;
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::fclose(in);
+    const int lines = 1 + static_cast<int>(rng() % 3);
+    const unsigned spin = rng() % 200000;
+    long announced =
+        velorim::test::RunAndKill({VELORIM_STORE_KILL_CHILD, dir.path(), std::to_string(next)}, lines, spin);
     ASSERT_GT(announced, 0) << "child did not start";
 
     Harness h;
     PlayerPrefs::SetDataFolder(dir.path());
     int round = PlayerPrefs::GetInt("round", -1);
-    // Round `announced` was announced just before its save, so round announced - 1 completed.
-    ASSERT_GE(round, std::max<long>(announced - 1, lastRound)) << "run " << run;
+    // The child starts at round `next` and announces each round just before saving it: rounds
+    // next .. announced - 1 completed; before that, the store keeps what the last run left.
+    const long completed = announced - 1 >= next ? announced - 1 : lastRound;
+    ASSERT_GE(round, completed) << "run " << run;
+    if (round < 0) {
+      ASSERT_FALSE(PlayerPrefs::HasKey("k0i")) << "run " << run;  // never a half-written first save
+      continue;
+    }
     for (int k = 0; k < 30; ++k) {
       std::string key = "k" + std::to_string(k);
       ASSERT_EQ(PlayerPrefs::GetInt(key + "i"), round * 31 + k) << "run " << run;
