@@ -11,6 +11,7 @@
 #include "framework/GCCollecter.h"
 #include "framework/HoldButtonComp.h"
 #include "framework/HoldButtonSupreme.h"
+#include "framework/LookAtCam.h"
 #include "framework/JoystickInput.h"
 #include "framework/MeshPoint.h"
 #include "framework/Rewards.h"
@@ -283,3 +284,13 @@ TEST(SceneComponents, SharedConstants) {
 }
 
 }  // namespace
+
+TEST(LookAtCamTest, HoldsItsWorldRotationUnderATurningParent) {
+  velorim::test::Harness h;
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* label = GameObject::Create("label", parent->transform());
+  label->AddComponent<LookAtCam>();
+  parent->transform()->SetRotation(Quaternion::Euler(0, 70, 0));
+  h.RunFrames(1);
+  EXPECT_TRUE(label->transform()->rotation() == Quaternion::Euler(0, 180, 0));
+}
