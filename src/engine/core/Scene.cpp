@@ -93,15 +93,17 @@ Scene* SceneManager::GetSceneAt(int index) {
   return nullptr;
 }
 
-Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() {
-  static Event<Scene*, LoadSceneMode> e;
-  return e;
-}
+namespace {
+// Per engine, so that handlers of one run never reach the next.
+struct SceneEvents : EngineService {
+  Event<Scene*, LoadSceneMode> loaded;
+  Event<const std::string&> unloaded;
+};
+}  // namespace
 
-Event<const std::string&>& SceneManager::sceneUnloaded() {
-  static Event<const std::string&> e;
-  return e;
-}
+Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() { return Engine::Get().Service<SceneEvents>().loaded; }
+
+Event<const std::string&>& SceneManager::sceneUnloaded() { return Engine::Get().Service<SceneEvents>().unloaded; }
 
 void Templates::Register(const std::string& name, Builder builder) { TemplateRegistry()[name] = std::move(builder); }
 bool Templates::Has(std::string_view name) { return TemplateRegistry().count(name) > 0; }

@@ -91,6 +91,7 @@ class SceneManager {
   static Scene* GetSceneByName(std::string_view name);
   static int sceneCount();
   static Scene* GetSceneAt(int index);
+  /// Raised after a scene is activated / unloaded (per engine).
   static Event<Scene*, LoadSceneMode>& sceneLoaded();
   static Event<const std::string&>& sceneUnloaded();
 };
