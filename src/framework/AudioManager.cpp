@@ -33,7 +33,7 @@ void AudioManager::PlaySound(SoundType type) {
   if (type == _lastEnqueuedType && now - _lastSfxEnqueueTimeUnscaled <= sfxDedupeWindow) return;
   _lastEnqueuedType = type;
   _lastSfxEnqueueTimeUnscaled = now;
-  while (!_sfxQueue.empty() && static_cast<int>(_sfxQueue.size()) >= sfxMaxQueue) _sfxQueue.pop_front();
+  if (!_sfxQueue.empty() && static_cast<int>(_sfxQueue.size()) >= sfxMaxQueue) _sfxQueue.pop_front();
   _sfxQueue.push_back(type);
   if (!_sfxRoutine.IsRunning()) _sfxRoutine = StartCoroutine(SoundQueue());
 }

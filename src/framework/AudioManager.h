@@ -11,7 +11,7 @@
 // - PlaySound(type): ignored while the sound source is missing or not enabled, or the table is
 //   missing or empty. A repeat of the last accepted type within sfxDedupeWindow seconds of unscaled
 //   time (inclusive) is dropped; otherwise it is appended, the oldest waiting entry dropped first
-//   when sfxMaxQueue wait already. The queue routine (started when none runs; its first step runs
+//   when sfxMaxQueue or more wait already (one entry per request). The queue routine (started when none runs; its first step runs
 //   inside the request, so an idle queue starts the first sound at once) plays the oldest entry as a
 //   one-shot at its volume, then waits sfxMinInterval seconds of unscaled time (one frame when 0).
 //   While the source is off or the table missing it waits frame by frame keeping the queue; a type

@@ -32,7 +32,8 @@ Routine AfterEndOfFrame(Timer::Task task) {
 }
 
 Routine AfterCondition(std::function<bool()> condition, Timer::Task task) {
-  engine::WaitUntil until(std::move(condition));
+  // A condition usually reads the task's target: it is not evaluated once that target is gone.
+  engine::WaitUntil until([&condition, &task] { return task.TargetGone() || condition(); });
   co_await until;
   task();
 }

@@ -13,7 +13,7 @@
 // SchedulePro refuse a missing host or one not active in the hierarchy). A routine on a caller's
 // host ends with that host's object. The hidden host survives scene loads; it is created on first
 // need and again if something destroyed it. A Task bound to an object is skipped once that object
-// is destroyed.
+// is destroyed; the condition of ScheduleCondition is then no longer evaluated and the wait ends.
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -35,10 +35,12 @@ class Timer {
       if (target) target_ = target->control();
     }
     explicit operator bool() const { return static_cast<bool>(fn_); }
+    /// True once the object the task is bound to has been destroyed.
+    bool TargetGone() const { return bound_ && !(target_ && target_->alive); }
     /// Runs the callback unless it is empty or its target is gone.
     void operator()() const {
       if (!fn_) return;
-      if (bound_ && !(target_ && target_->alive)) return;
+      if (TargetGone()) return;
       fn_();
     }
 

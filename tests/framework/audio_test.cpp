@@ -158,6 +158,15 @@ TEST(AudioQueue, SoundOffKeepsWaitingEffectsAndIgnoresNewOnes) {
   EXPECT_EQ(AudioFixture::Types(f.Plays()), (std::vector<int>{0, 1, 2, 3}));
 }
 
+TEST(AudioQueue, FullQueueDropsOneOldestPerRequest) {
+  AudioFixture f;
+  for (int t = 0; t < 10; ++t) f.am->PlaySound(static_cast<SoundType>(t));  // the first starts at once
+  ASSERT_EQ(f.am->QueuedSoundCount(), 9u);
+  f.am->sfxMaxQueue = 4;  // a lowered cap trims one entry per accepted request, not down to the cap
+  f.am->PlaySound(SoundType::Siren);
+  EXPECT_EQ(f.am->QueuedSoundCount(), 9u);
+}
+
 TEST(AudioQueue, TypeOutsideTheTableIsDroppedAfterOneFrame) {
   AudioFixture f;
   AudioLog::Get().Clear();

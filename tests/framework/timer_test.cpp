@@ -121,6 +121,20 @@ TEST(Timer, BoundTaskSkippedWhenTargetDestroyed) {
   h.RunFrames(2);
 }
 
+TEST(Timer, ConditionOfABoundTaskStopsWithItsTarget) {
+  velorim::test::Harness h;
+  GameObject* target = GameObject::Create("target");
+  int checks = 0, runs = 0;
+  Timer::ScheduleCondition([&checks] { return ++checks > 100; }, Timer::Task(target, [&] { ++runs; }));
+  h.RunFrames(3);
+  const int before = checks;
+  EXPECT_GT(before, 0);
+  Object::DestroyImmediate(target);  // a condition that reads its target must not run any more
+  h.RunFrames(3);
+  EXPECT_EQ(checks, before);
+  EXPECT_EQ(runs, 0);
+}
+
 TEST(Yielders, OneWaitPerExactDelay) {
   const auto& a = Yielders::Get(0.5f);
   EXPECT_EQ(&a, &Yielders::Get(0.5f));
