@@ -16,21 +16,21 @@ void HoldButtonComp::Update() {
   }
 }
 
-void HoldButtonComp::Zoom(float factor) {
+void HoldButtonComp::Zoom(bool in) {
   if (curZoomTween.IsActive()) curZoomTween.Complete();
   if (!buttonRect) return;
-  curZoomTween =
-      Tweens::Scale(buttonRect.get(), buttonRect->localScale() * factor, 0.18f).SetEase(Ease::OutSine).SetUpdate(true);
+  const Vector3 scale = buttonRect->localScale();
+  const Vector3 target = in ? scale * mulRect : (mulRect != 0 ? scale / mulRect : scale);
+  curZoomTween = Tweens::Scale(buttonRect.get(), target, 0.18f).SetEase(Ease::OutSine).SetUpdate(true);
 }
 
 void HoldButtonComp::OnPointerDown(PointerEventData&) {
   if (!IsInteractable) return;
-  Zoom(mulRect);
+  Zoom(true);
   isHold = true;
 }
 
 void HoldButtonComp::OnPointerUp(PointerEventData&) {
-  if (!IsInteractable) return;
-  Zoom(mulRect != 0 ? 1.0f / mulRect : 1.0f);
+  Zoom(false);
   isHold = false;
 }

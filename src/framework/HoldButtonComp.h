@@ -3,9 +3,10 @@
 // frame time to `timer` while held and subtracts it otherwise (clamped to 0..holdTime) and shows
 // timer / holdTime in the filler. Once timer exceeds holdTime - 0.01 s the button stops for good
 // (isUpdate false) and onHoldComplete runs 0.18 s of unscaled time later (Timer::ScheduleSupreme).
-// A press completes a running zoom and zooms buttonRect's local scale by mulRect (0.18 s, out-sine,
-// unscaled) and sets isHold; a release zooms back by 1 / mulRect and clears isHold. Destroying the
-// button removes every listener of onHoldComplete.
+// A press (while IsInteractable) completes a running zoom and zooms buttonRect's local scale by
+// mulRect (0.18 s, out-sine, unscaled) and sets isHold; a release, interactable or not, does the
+// same toward the scale divided by mulRect and clears isHold. Destroying the button removes every
+// listener of onHoldComplete.
 #include "engine/core/Core.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/tween/Tween.h"
@@ -33,5 +34,5 @@ class HoldButtonComp : public engine::MonoBehaviour,
   void OnDestroy() override { onHoldComplete.Clear(); }
 
  private:
-  void Zoom(float factor);
+  void Zoom(bool in);
 };

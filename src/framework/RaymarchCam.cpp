@@ -48,7 +48,7 @@ void RaymarchCam::Update() {
 }
 
 void RaymarchCam::OnEndCameraRendering(Camera* camera) {
-  if (!isRend || camera != cam.get() || !isActiveAndEnabled()) return;
+  if (!isRend || camera != cam.get()) return;
   SetMatrices();
   ExtensionMethodUltimate::DrawFullQuadIndex(this, material_.get(), mesh.get());
 }

@@ -5,7 +5,8 @@
 // with x or y exactly 0 keeps its z) and listens for the end of each camera's rendering. Each
 // frame, while not rendering itself, it keeps the material's "CamFrustum" (camera-space corner
 // rays, one per row) and "C2WMatrix" (camera to world) up to date; with isRend set it sets them
-// when `cam` finishes rendering and draws the quad.
+// when `cam` finishes rendering and draws the quad (also while disabled: the listener lasts until
+// the component is destroyed).
 #include "engine/core/Core.h"
 #include "engine/media/Rendering.h"
 #include "engine/render/Camera.h"

@@ -44,3 +44,28 @@ TEST(RaymarchCam, CornerIndexesMatricesAndQuadAfterItsCamera) {
   h.RunFrames(2);
   EXPECT_EQ(ExtensionMethodUltimate::DrawnFullQuads().size(), before + 2);  // once per frame, for its camera only
 }
+
+TEST(RaymarchCam, DrawsAfterItsCameraWhileDisabled) {
+  velorim::test::Harness h;
+  auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+  Mesh* quad = Mesh::Create("quad");
+  quad->vertices = {{-1, 1, 0}, {1, 1, 0}, {-1, -1, 0}, {1, -1, 0}};
+  GameObject* g = GameObject::Create("raymarch");
+  g->SetActive(false);
+  auto* rend = g->AddComponent<Renderer>();
+  rend->sharedMaterials = {Material::Create("raymarch")};
+  auto* rc = g->AddComponent<RaymarchCam>();
+  rc->rend = rend;
+  rc->cam = cam;
+  rc->mesh = quad;
+  rc->isRend = true;
+  g->SetActive(true);
+  h.RunFrames(1);
+  const size_t before = ExtensionMethodUltimate::DrawnFullQuads().size();
+  rc->SetEnabled(false);  // its end-of-rendering listener stays until it is destroyed
+  h.RunFrames(2);
+  EXPECT_EQ(ExtensionMethodUltimate::DrawnFullQuads().size(), before + 2);
+  Object::DestroyImmediate(g);
+  h.RunFrames(1);
+  EXPECT_EQ(ExtensionMethodUltimate::DrawnFullQuads().size(), before + 2);
+}

@@ -91,6 +91,23 @@ TEST_F(UiScene, HoldToConfirmDrainsWhenReleasedAndFiresOnceWhenHeld) {
   EXPECT_FALSE(button->isUpdate);
 }
 
+TEST_F(UiScene, HoldToConfirmReleaseCountsAfterInteractionIsTurnedOff) {
+  RectTransform* rt = Panel("hold", canvas, {200, 200});
+  auto* button = rt->gameObject()->AddComponent<HoldButtonComp>();
+  button->buttonRect = rt;
+  input.Down(kCentre);
+  h.RunFor(0.3);
+  EXPECT_NEAR(rt->localScale().x, 1.12f, 1e-4f);
+  button->IsInteractable = false;
+  input.Up(kCentre);
+  EXPECT_FALSE(button->isHold);
+  h.RunFor(0.3);
+  EXPECT_NEAR(rt->localScale().x, 1.0f, 1e-4f);  // zoomed back by the release
+  button->IsInteractable = true;
+  h.RunFor(0.5);
+  EXPECT_FLOAT_EQ(button->timer, 0.0f);  // not held any more: drains
+}
+
 TEST_F(UiScene, HoldButtonReportsPressHoldAndRelease) {
   RectTransform* rt = Panel("hold", canvas, {200, 200});
   auto* hold = rt->gameObject()->AddComponent<HoldButtonSupreme>();
