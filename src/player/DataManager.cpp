@@ -23,14 +23,14 @@ engine::Routine DataManager::StartRoutine(Ref<DataManager> self) {
 
 void DataManager::LoadData() {
   std::optional<GameData> stored = dataConvert.Load();
+  // The stores below see the stored main record while they load (constructor values when none).
+  gameData = stored ? std::move(*stored) : GameData();
   for (const auto& fragment : dataFragmentList)
     if (fragment) fragment->Load();
-  if (stored && stored->dataKey == dataKey) {
-    gameData = std::move(*stored);
+  if (stored && gameData.dataKey == dataKey)
     LoadTime();
-  } else {
+  else
     NewGame();
-  }
   UpdateItemDict();
 }
 

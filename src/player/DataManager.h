@@ -3,9 +3,10 @@
 // and the registry `dataFragmentList` of feature stores (its order is the load and save order).
 //
 // Start-up: the start routine waits one frame, makes `dataConvert`, runs LoadData() and raises
-// IsDoneLoadData. LoadData(): main record from DataConvert; every registered store Load()s in
-// order; a missing main record or one whose dataKey is not 10320232 becomes a new game (the
-// stores keep what they loaded); the migration step runs when itemDictVer is not 26072024 (it is
+// IsDoneLoadData. LoadData(): main record from DataConvert (what the stores see while they
+// load; constructor values when there is none); every registered store Load()s in order; a
+// missing main record or one whose dataKey is not 10320232 becomes a new game (the stores keep
+// what they loaded); the migration step runs when itemDictVer is not 26072024 (it is
 // then set and every store's Update() runs in order). A record that does not parse never stops
 // the load: it starts from its defaults, its text is kept aside (DataFragment) and the load goes
 // on, so IsDoneLoadData is always raised.

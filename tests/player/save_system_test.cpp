@@ -181,6 +181,31 @@ TEST_F(SaveSystem, WrongMarkerStartsANewGameButStoresKeepTheirState) {
   EXPECT_EQ(s.wallet->gameData.gold, 777);
 }
 
+// A store that reads the main record while it loads (the campaign name), as later stores may.
+class MainRecordReader : public DataFragment {
+ public:
+  std::string campNameSeen = "unread";
+  void Load() override { campNameSeen = DataManager::ins->gameData.campName; }
+  void Save() override {}
+  void ResetData() override {}
+};
+
+TEST_F(SaveSystem, StoresLoadingAfterTheMainRecordSeeTheStoredRecord) {
+  {
+    Session s(dir.path());
+    GameData g = NewGameRecord();
+    g.campName = "camp_spring";
+    PlayerPrefs::SetString(kMain, JsonConvert::SerializeObject(g));
+    PlayerPrefs::Save();
+  }
+  Session s(dir.path());
+  s.Boot();
+  auto* reader = engine::Resources::Keep(std::make_unique<MainRecordReader>());
+  s.dm->dataFragmentList.emplace_back(reader);
+  s.h->RunFrames(2);
+  EXPECT_EQ(reader->campNameSeen, "camp_spring");
+}
+
 // A record that does not parse: that record starts from its defaults, its text is kept aside
 // (and reaches the disk with the save that overwrites it), the others load, the load finishes.
 class CorruptRecord : public SaveSystem, public ::testing::WithParamInterface<const char*> {};
