@@ -56,6 +56,15 @@ bool ReadI64(const RJson& j, int64_t& out, Ctx& ctx) {
     }
     return true;
   }
+  if (j.is_number_float()) {
+    // A whole number written as a fraction (3.0) is that integer; a real fraction is not.
+    double d = j.get<double>();
+    if (std::isfinite(d) && d == std::trunc(d) && d >= -9.2233720368547758e18 && d < 9.2233720368547758e18) {
+      out = static_cast<int64_t>(d);
+      return true;
+    }
+    return ctx.Fail("expected an integer, found a fraction");
+  }
   if (j.is_string()) {
     if (ParseIntegerKey(j.get_ref<const std::string&>(), out)) return true;
     return ctx.Fail("text is not an integer");

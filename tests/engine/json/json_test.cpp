@@ -69,6 +69,11 @@ TEST(JsonConvert, ReadTable) {
        [](const Record& r) { EXPECT_EQ(r.gold, 5); }},
       {"wrong type fails", R"({"gold":"lots"})", false, true, nullptr},
       {"fraction into an integer fails", R"({"gold":1.5})", false, true, nullptr},
+      {"whole number written as a fraction is that integer", R"({"gold":3.0,"big":-2e3})", true, false,
+       [](const Record& r) {
+         EXPECT_EQ(r.gold, 3);
+         EXPECT_EQ(r.big, -2000);
+       }},
       {"out of range fails", R"({"gold":4294967296})", false, true, nullptr},
       {"object into a string fails", R"({"name":{}})", false, true, nullptr},
       {"integer text converts", R"({"gold":"12","name":7,"flag":1})", true, false,
