@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/text/TextUtil.h"
 
 namespace engine {
 
@@ -16,8 +17,8 @@ constexpr uint64_t kTicksMask = 0x3FFFFFFFFFFFFFFFULL;
 constexpr uint64_t kLocalMask = 0x8000000000000000ULL;
 
 const std::array<const char*, 7> kDayAbbr = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-const std::array<const char*, 7> kDayFull = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-                                             "Saturday"};
+const std::array<const char*, 7> kDayFull = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                             "Thursday", "Friday", "Saturday"};
 const std::array<const char*, 12> kMonthAbbr = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const std::array<const char*, 12> kMonthFull = {"January", "February", "March",     "April",   "May",      "June",
@@ -75,8 +76,7 @@ bool DateTime::IsValid(int year, int month, int day, int hour, int minute, int s
          millisecond < 1000;
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : kind_(kind) {
   if (!IsValid(year, month, day, hour, minute, second, millisecond)) {
     Debug::LogErrorFormat("DateTime: {}-{}-{} {}:{}:{}.{} is not a valid date; using the minimum date", year, month,
@@ -245,26 +245,42 @@ namespace {
 
 std::string_view ExpandStandard(char c) {
   switch (c) {
-    case 'd': return "MM/dd/yyyy";
-    case 'D': return "dddd, dd MMMM yyyy";
-    case 'f': return "dddd, dd MMMM yyyy HH:mm";
-    case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-    case 'g': return "MM/dd/yyyy HH:mm";
-    case 'G': return "MM/dd/yyyy HH:mm:ss";
+    case 'd':
+      return "MM/dd/yyyy";
+    case 'D':
+      return "dddd, dd MMMM yyyy";
+    case 'f':
+      return "dddd, dd MMMM yyyy HH:mm";
+    case 'F':
+      return "dddd, dd MMMM yyyy HH:mm:ss";
+    case 'g':
+      return "MM/dd/yyyy HH:mm";
+    case 'G':
+      return "MM/dd/yyyy HH:mm:ss";
     case 'm':
-    case 'M': return "MMMM dd";
+    case 'M':
+      return "MMMM dd";
     case 'o':
-    case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+    case 'O':
+      return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
     case 'r':
-    case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-    case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-    case 't': return "HH:mm";
-    case 'T': return "HH:mm:ss";
-    case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-    case 'U': return "dddd, dd MMMM yyyy HH:mm:ss";
+    case 'R':
+      return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+    case 's':
+      return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+    case 't':
+      return "HH:mm";
+    case 'T':
+      return "HH:mm:ss";
+    case 'u':
+      return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+    case 'U':
+      return "dddd, dd MMMM yyyy HH:mm:ss";
     case 'y':
-    case 'Y': return "yyyy MMMM";
-    default: return {};
+    case 'Y':
+      return "yyyy MMMM";
+    default:
+      return {};
   }
 }
 
@@ -351,9 +367,15 @@ bool DateTime::TryFormat(std::string_view format, std::string& out) const {
         Pad(out, h == 0 ? 12 : h, std::min<size_t>(n, 2));
         break;
       }
-      case 'H': Pad(out, v.Hour(), std::min<size_t>(n, 2)); break;
-      case 'm': Pad(out, v.Minute(), std::min<size_t>(n, 2)); break;
-      case 's': Pad(out, v.Second(), std::min<size_t>(n, 2)); break;
+      case 'H':
+        Pad(out, v.Hour(), std::min<size_t>(n, 2));
+        break;
+      case 'm':
+        Pad(out, v.Minute(), std::min<size_t>(n, 2));
+        break;
+      case 's':
+        Pad(out, v.Second(), std::min<size_t>(n, 2));
+        break;
       case 'f':
       case 'F': {
         if (n > 7) return false;
@@ -373,7 +395,9 @@ bool DateTime::TryFormat(std::string_view format, std::string& out) const {
         else
           out += v.Hour() < 12 ? "AM" : "PM";
         break;
-      case 'g': out += "A.D."; break;
+      case 'g':
+        out += "A.D.";
+        break;
       case 'K':
         for (size_t k = 0; k < n; ++k) {
           if (v.kind_ == DateTimeKind::Utc)
@@ -382,24 +406,22 @@ bool DateTime::TryFormat(std::string_view format, std::string& out) const {
             AppendOffset(out, offset(), 3);
         }
         break;
-      case 'z': AppendOffset(out, offset(), n >= 3 ? 3 : static_cast<int>(n)); break;
+      case 'z':
+        AppendOffset(out, offset(), n >= 3 ? 3 : static_cast<int>(n));
+        break;
       case ':':
       case '/':
         out.append(n, ch);
         break;
       case '\'':
-      case '"': {
-        size_t end = format.find(ch, i + 1);
-        if (end == std::string_view::npos) return false;
-        out.append(format.substr(i + 1, end - i - 1));
-        n = end - i + 1;
+      case '"':
+      case '\\': {
+        auto lit = ReadFormatLiteral(format, i);
+        if (!lit) return false;
+        out.append(lit->text);
+        n = lit->length;
         break;
       }
-      case '\\':
-        if (i + 1 >= format.size()) return false;
-        out += format[i + 1];
-        n = 2;
-        break;
       case '%':
         n = 1;
         if (i + 1 >= format.size() || format[i + 1] == '%') return false;
@@ -460,8 +482,8 @@ class Reader {
       std::string_view n = names[k];
       if (s_.size() - i_ >= n.size()) {
         bool eq = true;
-        for (size_t j = 0; j < n.size() && eq; ++j) eq = std::tolower(static_cast<unsigned char>(s_[i_ + j])) ==
-                                                      std::tolower(static_cast<unsigned char>(n[j]));
+        for (size_t j = 0; j < n.size() && eq; ++j)
+          eq = std::tolower(static_cast<unsigned char>(s_[i_ + j])) == std::tolower(static_cast<unsigned char>(n[j]));
         if (eq) {
           i_ += n.size();
           return static_cast<int>(k);
@@ -562,10 +584,18 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
           ok = r.Digits(static_cast<int>(n), std::max<int>(4, static_cast<int>(n)), p.year);
         }
         break;
-      case 'h': ok = r.Digits(static_cast<int>(std::min<size_t>(n, 2)), 2, p.hour12); break;
-      case 'H': ok = r.Digits(static_cast<int>(std::min<size_t>(n, 2)), 2, p.hour); break;
-      case 'm': ok = r.Digits(static_cast<int>(std::min<size_t>(n, 2)), 2, p.minute); break;
-      case 's': ok = r.Digits(static_cast<int>(std::min<size_t>(n, 2)), 2, p.second); break;
+      case 'h':
+        ok = r.Digits(static_cast<int>(std::min<size_t>(n, 2)), 2, p.hour12);
+        break;
+      case 'H':
+        ok = r.Digits(static_cast<int>(std::min<size_t>(n, 2)), 2, p.hour);
+        break;
+      case 'm':
+        ok = r.Digits(static_cast<int>(std::min<size_t>(n, 2)), 2, p.minute);
+        break;
+      case 's':
+        ok = r.Digits(static_cast<int>(std::min<size_t>(n, 2)), 2, p.second);
+        break;
       case 'f':
       case 'F': {
         if (n > 7) return std::nullopt;
@@ -592,25 +622,25 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
       case 'K':
         if (r.Peek() == 'Z' || r.Peek() == '+' || r.Peek() == '-') ok = r.Offset(p, true, true);
         break;
-      case 'z': ok = r.Offset(p, false, n >= 3); break;
+      case 'z':
+        ok = r.Offset(p, false, n >= 3);
+        break;
       case ':':
       case '/':
         for (size_t k = 0; k < n && ok; ++k) ok = r.Char(ch);
         break;
       case '\'':
-      case '"': {
-        size_t end = format.find(ch, i + 1);
-        if (end == std::string_view::npos) return std::nullopt;
-        ok = r.Literal(format.substr(i + 1, end - i - 1));
-        n = end - i + 1;
+      case '"':
+      case '\\': {
+        auto lit = ReadFormatLiteral(format, i);
+        if (!lit) return std::nullopt;
+        ok = r.Literal(lit->text);
+        n = lit->length;
         break;
       }
-      case '\\':
-        if (i + 1 >= format.size()) return std::nullopt;
-        ok = r.Char(format[i + 1]);
-        n = 2;
+      case '%':
+        n = 1;
         break;
-      case '%': n = 1; break;
       default:
         for (size_t k = 0; k < n && ok; ++k) ok = r.Char(ch);
         break;

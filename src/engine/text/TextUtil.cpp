@@ -13,8 +13,8 @@ std::string Base64::Encode(std::string_view in) {
   out.reserve((in.size() + 2) / 3 * 4);
   size_t i = 0;
   for (; i + 2 < in.size(); i += 3) {
-    uint32_t v = (static_cast<uint8_t>(in[i]) << 16) | (static_cast<uint8_t>(in[i + 1]) << 8) |
-                 static_cast<uint8_t>(in[i + 2]);
+    uint32_t v =
+        (static_cast<uint8_t>(in[i]) << 16) | (static_cast<uint8_t>(in[i + 1]) << 8) | static_cast<uint8_t>(in[i + 2]);
     out += kAlphabet[v >> 18];
     out += kAlphabet[(v >> 12) & 63];
     out += kAlphabet[(v >> 6) & 63];
@@ -93,8 +93,7 @@ static size_t ValidSequence(std::string_view s, size_t i) {
     if ((b(i + k) & 0xC0) != 0x80) return 0;
     cp = (cp << 6) | (b(i + k) & 0x3F);
   }
-  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
-    return 0;
+  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
   return n;
 }
 
@@ -164,6 +163,17 @@ std::string PadNumbers(std::string_view s) {
 int NaturalCompare(std::string_view a, std::string_view b) {
   int c = PadNumbers(a).compare(PadNumbers(b));
   return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+std::optional<FormatLiteral> ReadFormatLiteral(std::string_view format, size_t i) {
+  char c = format[i];
+  if (c == '\\') {
+    if (i + 1 >= format.size()) return std::nullopt;
+    return FormatLiteral{format.substr(i + 1, 1), 2};
+  }
+  size_t end = format.find(c, i + 1);
+  if (end == std::string_view::npos) return std::nullopt;
+  return FormatLiteral{format.substr(i + 1, end - i - 1), end - i + 1};
 }
 
 }  // namespace engine

@@ -24,6 +24,14 @@ class Base64 {
   static std::optional<std::string> DecodeToUtf8(std::string_view text);
 };
 
+/// A literal of a custom date or span format at format[i]: text in single or double quotes, or one
+/// character after a backslash. Empty when it is malformed (an unclosed quote, a trailing backslash).
+struct FormatLiteral {
+  std::string_view text;
+  size_t length;  // characters of the format it takes
+};
+std::optional<FormatLiteral> ReadFormatLiteral(std::string_view format, size_t i);
+
 std::string Utf8Sanitize(std::string_view text);
 bool IsValidUtf8(std::string_view text);
 

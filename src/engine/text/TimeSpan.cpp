@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
+#include "engine/text/TextUtil.h"
 
 namespace engine {
 
@@ -146,18 +147,14 @@ bool TimeSpan::TryFormat(std::string_view format, std::string& out) const {
         break;
       }
       case '\'':
-      case '"': {
-        size_t end = format.find(c, i + 1);
-        if (end == std::string_view::npos) return false;
-        out.append(format.substr(i + 1, end - i - 1));
-        n = end - i + 1;
+      case '"':
+      case '\\': {
+        auto lit = ReadFormatLiteral(format, i);
+        if (!lit) return false;
+        out.append(lit->text);
+        n = lit->length;
         break;
       }
-      case '\\':
-        if (i + 1 >= format.size()) return false;
-        out += format[i + 1];
-        n = 2;
-        break;
       case '%':
         n = 1;
         break;
@@ -181,7 +178,8 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view s) {
   auto number = [&](uint64_t& v, int maxDigits) {
     size_t start = i;
     v = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9' && static_cast<int>(i - start) < maxDigits) v = v * 10 + (s[i++] - '0');
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9' && static_cast<int>(i - start) < maxDigits)
+      v = v * 10 + (s[i++] - '0');
     return i > start;
   };
   while (i < s.size() && s[i] == ' ') ++i;
@@ -200,7 +198,8 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view s) {
     hours = first;
   }
   if (i >= s.size() || s[i] != ':') {
-    if (i == s.size() && days == 0) return TimeSpan(static_cast<int64_t>(negative ? -1 : 1) * static_cast<int64_t>(first) * TicksPerDay);
+    if (i == s.size() && days == 0)
+      return TimeSpan(static_cast<int64_t>(negative ? -1 : 1) * static_cast<int64_t>(first) * TicksPerDay);
     return std::nullopt;
   }
   ++i;
@@ -217,7 +216,8 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view s) {
   }
   while (i < s.size() && s[i] == ' ') ++i;
   if (i != s.size() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
-  uint64_t mag = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
+  uint64_t mag =
+      days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
   if (days > 10675199) return std::nullopt;
   int64_t t = static_cast<int64_t>(mag);
   return TimeSpan(negative ? -t : t);
