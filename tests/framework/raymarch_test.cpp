@@ -6,6 +6,25 @@
 
 using namespace engine;
 
+namespace {
+
+// A ray-marching quad drawn after `cam`, with its designer values set before it wakes.
+RaymarchCam* MakeRaymarch(Camera* cam, Mesh* quad, bool isRend) {
+  GameObject* g = GameObject::Create("raymarch");
+  g->SetActive(false);
+  auto* rend = g->AddComponent<Renderer>();
+  rend->sharedMaterials = {Material::Create("raymarch")};
+  auto* rc = g->AddComponent<RaymarchCam>();
+  rc->rend = rend;
+  rc->cam = cam;
+  rc->mesh = quad;
+  rc->isRend = isRend;
+  g->SetActive(true);
+  return rc;
+}
+
+}  // namespace
+
 TEST(RaymarchCam, CornerIndexesMatricesAndQuadAfterItsCamera) {
   velorim::test::Harness h;
   GameObject* cg = GameObject::Create("cam");
@@ -18,15 +37,7 @@ TEST(RaymarchCam, CornerIndexesMatricesAndQuadAfterItsCamera) {
 
   Mesh* quad = Mesh::Create("quad");
   quad->vertices = {{-1, 1, 9}, {1, 1, 9}, {-1, -1, 9}, {1, -1, 9}, {0, 1, 9}};
-  GameObject* g = GameObject::Create("raymarch");
-  g->SetActive(false);
-  auto* rend = g->AddComponent<Renderer>();
-  rend->sharedMaterials = {Material::Create("raymarch")};
-  auto* rc = g->AddComponent<RaymarchCam>();
-  rc->rend = rend;
-  rc->cam = cam;
-  rc->mesh = quad;
-  g->SetActive(true);
+  RaymarchCam* rc = MakeRaymarch(cam, quad, false);
   EXPECT_EQ(quad->vertices[0].z, 0);
   EXPECT_EQ(quad->vertices[1].z, 1);
   EXPECT_EQ(quad->vertices[2].z, 2);
@@ -50,16 +61,8 @@ TEST(RaymarchCam, DrawsAfterItsCameraWhileDisabled) {
   auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
   Mesh* quad = Mesh::Create("quad");
   quad->vertices = {{-1, 1, 0}, {1, 1, 0}, {-1, -1, 0}, {1, -1, 0}};
-  GameObject* g = GameObject::Create("raymarch");
-  g->SetActive(false);
-  auto* rend = g->AddComponent<Renderer>();
-  rend->sharedMaterials = {Material::Create("raymarch")};
-  auto* rc = g->AddComponent<RaymarchCam>();
-  rc->rend = rend;
-  rc->cam = cam;
-  rc->mesh = quad;
-  rc->isRend = true;
-  g->SetActive(true);
+  RaymarchCam* rc = MakeRaymarch(cam, quad, true);
+  GameObject* g = rc->gameObject();
   h.RunFrames(1);
   const size_t before = ExtensionMethodUltimate::DrawnFullQuads().size();
   rc->SetEnabled(false);  // its end-of-rendering listener stays until it is destroyed
