@@ -5,6 +5,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 
+#ifdef __FAST_MATH__
+#error "DrawableSurface relies on IEEE infinities and NaN (the stroke exit test): build without fast-math"
+#endif
+
 using engine::Vector2;
 
 namespace {

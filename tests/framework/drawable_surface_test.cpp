@@ -140,15 +140,20 @@ TEST_F(SurfaceTest, ANewStrokeDrawsOneStampAndAFastDragFillsTheGap) {
 }
 
 TEST_F(SurfaceTest, AGapOfZeroDrawsOnlyTheFinalStamp) {
-  CountingSurface* s = Make(64, 8, 8, false);
-  s->maxBrushDistOnDragPercent = 0.0f;
-  s->Bake();
-  EXPECT_EQ(s->maxDragDist, 0.0f);
-  s->isSetLAstPos = true;
-  s->DrawAtCoord({0.1f, 0.1f});
-  Graphics::ClearRecords();
-  s->DrawAtCoord({0.9f, 0.9f});
-  EXPECT_EQ(Stamps(), (std::vector<Vector2>{{57.6f, 57.6f}}));
+  for (const bool flatBrush : {false, true}) {
+    // A brush of height 0 or a gap fraction of 0: the count of in-between stamps would be endless.
+    CountingSurface* s = Make(64, 8, flatBrush ? 0 : 8, false);
+    if (!flatBrush) {
+      s->maxBrushDistOnDragPercent = 0.0f;
+      s->Bake();
+    }
+    EXPECT_EQ(s->maxDragDist, 0.0f);
+    s->isSetLAstPos = true;
+    s->DrawAtCoord({0.1f, 0.1f});
+    Graphics::ClearRecords();
+    s->DrawAtCoord({0.9f, 0.9f});
+    EXPECT_EQ(Stamps(), (std::vector<Vector2>{{57.6f, 57.6f}})) << (flatBrush ? "flat brush" : "no gap");
+  }
 }
 
 TEST_F(SurfaceTest, BorderCellsAreMultipliedOncePerBrushPixelOutside) {
