@@ -8,6 +8,7 @@
 // pair with it stays) and a key without a value (ValueList shorter than KeyList) is left out, each
 // with a logged warning; every other pair is kept. Extra values are ignored.
 // Keys and values are whatever the serialiser stores (numbers, text, records with a field table).
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
