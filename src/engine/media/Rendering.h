@@ -26,8 +26,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
-#include "engine/math/Matrix4x4.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
@@ -88,6 +88,11 @@ class Material final : public Object {
   }
   bool HasProperty(std::string_view prop) const { return HasProperty(Shader::PropertyToID(prop)); }
   bool HasProperty(int id) const;
+  /// Every float and vector value set, by property id (what a draw sees).
+  const std::map<int, float>& Floats() const { return floats_; }
+  const std::map<int, Vector4>& Vectors() const { return vectors_; }
+  /// Makes this material's pass the one Graphics::DrawMeshNow uses (engine/render/Graphics.h).
+  bool SetPass(int pass);
 
   Color color() const { return GetColor("_Color"); }
   void setColor(const Color& c) { SetColor("_Color", c); }
@@ -160,6 +165,7 @@ class Texture2D final : public Texture {
   bool Reinitialize(int width, int height);
 
  private:
+  friend class Graphics;  // blits read the pixels whether or not the texture is readable
   Texture2D() = default;
   TextureFormat format_ = TextureFormat::RGBA32;
   std::vector<Color> pixels_;

@@ -227,6 +227,11 @@ void SkeletonComponent::Clear() {
   skeleton_.reset();
 }
 
+void SkeletonComponent::ResetSkeleton() {
+  Initialize(true);
+  skeleton_->SetToSetupPose();
+}
+
 AnimationState* SkeletonComponent::animationState() {
   if (!state_) Initialize(false);
   return state_.get();

@@ -144,6 +144,9 @@ class SkeletonComponent : public MonoBehaviour {
   void Initialize(bool overwrite);
   /// Drops the skeleton and the state (built again on next use).
   void Clear();
+  /// A fresh skeleton in its setup pose and a fresh animation state: every track, queue and entry
+  /// handler of the old state is dropped without events.
+  void ResetSkeleton();
   bool valid() const { return state_ != nullptr; }
   AnimationState* animationState();
   Skeleton* skeleton();

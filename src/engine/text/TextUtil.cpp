@@ -165,6 +165,46 @@ int NaturalCompare(std::string_view a, std::string_view b) {
   return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
+namespace {
+
+bool IsWhiteCodePoint(uint32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+/// Length in bytes of the white-space code point starting at s[i], or 0.
+size_t WhiteAt(std::string_view s, size_t i) {
+  auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char c = b(i);
+  if (c < 0x80) return IsWhiteCodePoint(c) ? 1 : 0;
+  if ((c >> 5) == 0x6 && i + 1 < s.size() && (b(i + 1) >> 6) == 0x2)
+    return IsWhiteCodePoint(((c & 0x1Fu) << 6) | (b(i + 1) & 0x3Fu)) ? 2 : 0;
+  if ((c >> 4) == 0xE && i + 2 < s.size() && (b(i + 1) >> 6) == 0x2 && (b(i + 2) >> 6) == 0x2)
+    return IsWhiteCodePoint(((c & 0x0Fu) << 12) | ((b(i + 1) & 0x3Fu) << 6) | (b(i + 2) & 0x3Fu)) ? 3 : 0;
+  return 0;
+}
+
+}  // namespace
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t n = WhiteAt(text, start);
+    if (n == 0) break;
+    start += n;
+  }
+  size_t end = text.size();
+  while (end > start) {
+    // Step back to the first byte of the last code point (at most 3 continuation bytes).
+    size_t lead = end - 1;
+    while (lead > start && end - lead < 4 && (static_cast<unsigned char>(text[lead]) >> 6) == 0x2) --lead;
+    size_t n = WhiteAt(text, lead);
+    if (n == 0 || lead + n != end) break;
+    end = lead;
+  }
+  return text.substr(start, end - start);
+}
+
 std::optional<FormatLiteral> ReadFormatLiteral(std::string_view format, size_t i) {
   char c = format[i];
   if (c == '\\') {

@@ -9,6 +9,8 @@
 // - NaturalCompare: ordinal comparison after every run of ASCII digits is left-padded with '0'
 //   to 10 characters (longer runs unchanged): "item2" < "item10", "a01" == "a1". PadNumbers is
 //   that padding.
+// - TrimWhiteSpace: the text without the Unicode white space (UTF-8) at both ends: U+0009..U+000D,
+//   U+0020, U+0085, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F, U+3000.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -50,5 +52,7 @@ class Guid {
 std::string PadNumbers(std::string_view text);
 /// Negative, zero or positive.
 int NaturalCompare(std::string_view a, std::string_view b);
+
+std::string_view TrimWhiteSpace(std::string_view text);
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 // Image: a UI picture named by its sprite, tinted by `color`, optionally filled partly
 // (type Filled: fillMethod, fillOrigin, fillClockwise, fillAmount clamped to 0..1).
 // SetNativeSize sizes the rect to the sprite's size in pixels (spriteSize), when known.
+// `material` is the material it is drawn with (empty: the default UI material).
 #include <string>
 
-#include "engine/ui/Graphic.h"
 #include "engine/math/Vector.h"
+#include "engine/media/Rendering.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -15,6 +17,7 @@ class Image : public Graphic {
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
   std::string sprite;
+  Ref<Material> material;
   /// Pixel size of the sprite (zero: unknown).
   Vector2 spriteSize{0, 0};
   Type type = Type::Simple;
