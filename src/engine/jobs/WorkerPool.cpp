@@ -1,0 +1,103 @@
+#include "engine/jobs/WorkerPool.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Debug.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+bool JobHandle::IsCompleted() const {
+  if (!state_) return true;
+  std::lock_guard lock(state_->mutex);
+  return state_->done;
+}
+
+void JobHandle::Complete() const {
+  if (!state_) return;
+  std::unique_lock lock(state_->mutex);
+  state_->cv.wait(lock, [this] { return state_->done; });
+}
+
+WorkerPool::WorkerPool() {
+  unsigned hw = std::thread::hardware_concurrency();
+  unsigned n = std::clamp(hw / 2, 2u, 4u);
+  threads_.reserve(n);
+  for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { WorkerMain(); });
+  hook_ = Engine::Get().AddHook(FramePhase::Poll, [this] { PostDue(); });
+}
+
+WorkerPool::~WorkerPool() {
+  if (Engine* e = Engine::Current()) e->RemoveHook(hook_);
+  delayed_.clear();
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  cv_.notify_all();
+  for (auto& t : threads_) t.join();
+}
+
+JobHandle WorkerPool::Schedule(std::function<void()> work) {
+  auto state = std::make_shared<JobHandle::State>();
+  {
+    std::lock_guard lock(mutex_);
+    if (!stopping_) {
+      queue_.push_back(Item{std::move(work), state});
+      cv_.notify_one();
+      return JobHandle(state);
+    }
+  }
+  Debug::LogWarning("WorkerPool: stopped, a job was not run");
+  state->done = true;
+  return JobHandle(state);
+}
+
+void WorkerPool::ScheduleAfter(double seconds, std::function<void()> work, CancellationToken token) {
+  delayed_.push_back(Delayed{Time::realtimeSinceStartup + seconds, std::move(work), std::move(token)});
+}
+
+size_t WorkerPool::pendingDelayed() const { return delayed_.size(); }
+
+void WorkerPool::PostDue() {
+  if (delayed_.empty()) return;
+  double now = Time::realtimeSinceStartup;
+  std::vector<Delayed> due;
+  auto split = std::stable_partition(delayed_.begin(), delayed_.end(), [now](const Delayed& d) { return d.due > now; });
+  std::move(split, delayed_.end(), std::back_inserter(due));
+  delayed_.erase(split, delayed_.end());
+  for (auto& d : due)
+    if (!d.token.IsCancellationRequested()) Schedule(std::move(d.work));
+}
+
+void WorkerPool::Run(Item& item) {
+  try {
+    if (item.work) item.work();
+  } catch (const std::exception& e) {
+    Debug::LogErrorFormat("WorkerPool: a job failed: {}", e.what());
+  } catch (...) {
+    Debug::LogError("WorkerPool: a job failed");
+  }
+  {
+    std::lock_guard lock(item.state->mutex);
+    item.state->done = true;
+  }
+  item.state->cv.notify_all();
+}
+
+void WorkerPool::WorkerMain() {
+  for (;;) {
+    Item item;
+    {
+      std::unique_lock lock(mutex_);
+      cv_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) return;  // stopping, and everything queued has been taken
+      item = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    Run(item);
+  }
+}
+
+}  // namespace engine
