@@ -25,12 +25,16 @@ WorkerPool::WorkerPool() {
   unsigned n = std::clamp(hw / 2, 2u, 4u);
   threads_.reserve(n);
   for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { WorkerMain(); });
+  lastRealtime_.store(Time::realtimeSinceStartup);
   hook_ = Engine::Get().AddHook(FramePhase::Poll, [this] { PostDue(); });
 }
 
 WorkerPool::~WorkerPool() {
   if (Engine* e = Engine::Current()) e->RemoveHook(hook_);
-  delayed_.clear();
+  {
+    std::lock_guard lock(delayedMutex_);
+    delayed_.clear();
+  }
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -55,18 +59,29 @@ JobHandle WorkerPool::Schedule(std::function<void()> work) {
 }
 
 void WorkerPool::ScheduleAfter(double seconds, std::function<void()> work, CancellationToken token) {
-  delayed_.push_back(Delayed{Time::realtimeSinceStartup + seconds, std::move(work), std::move(token)});
+  // The due time is counted from the last frame's clock reading, which a worker can read safely.
+  double now = lastRealtime_.load(std::memory_order_acquire);
+  std::lock_guard lock(delayedMutex_);
+  delayed_.push_back(Delayed{now + seconds, std::move(work), std::move(token)});
 }
 
-size_t WorkerPool::pendingDelayed() const { return delayed_.size(); }
+size_t WorkerPool::pendingDelayed() const {
+  std::lock_guard lock(delayedMutex_);
+  return delayed_.size();
+}
 
 void WorkerPool::PostDue() {
-  if (delayed_.empty()) return;
   double now = Time::realtimeSinceStartup;
+  lastRealtime_.store(now, std::memory_order_release);
   std::vector<Delayed> due;
-  auto split = std::stable_partition(delayed_.begin(), delayed_.end(), [now](const Delayed& d) { return d.due > now; });
-  std::move(split, delayed_.end(), std::back_inserter(due));
-  delayed_.erase(split, delayed_.end());
+  {
+    std::lock_guard lock(delayedMutex_);
+    if (delayed_.empty()) return;
+    auto split =
+        std::stable_partition(delayed_.begin(), delayed_.end(), [now](const Delayed& d) { return d.due > now; });
+    std::move(split, delayed_.end(), std::back_inserter(due));
+    delayed_.erase(split, delayed_.end());
+  }
   for (auto& d : due)
     if (!d.token.IsCancellationRequested()) Schedule(std::move(d.work));
 }

@@ -12,7 +12,8 @@
 // - ScheduleAfter(seconds, work, token) queues `work` once `seconds` of engine real time
 //   (Time::realtimeSinceStartup, the virtual clock in tests) have passed: the main thread checks
 //   the due items once per frame (FramePhase::Poll) and hands them to the workers. An item whose
-//   token has been cancelled by then is dropped without running.
+//   token has been cancelled by then is dropped without running. ScheduleAfter may be called
+//   from any thread (a work item may queue its own next pass).
 // - CancellationSource / CancellationToken: a shared flag; Cancel() is seen by every token made
 //   from the source, from any thread.
 // - Stopping (the engine's teardown): delayed items are dropped, work already queued still runs,
@@ -101,7 +102,9 @@ class WorkerPool final : public EngineService {
   std::deque<Item> queue_;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
-  std::vector<Delayed> delayed_;  // main thread only
+  mutable std::mutex delayedMutex_;
+  std::vector<Delayed> delayed_;
+  std::atomic<double> lastRealtime_{0.0};
   Engine::HookId hook_ = 0;
 };
 
