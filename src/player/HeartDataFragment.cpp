@@ -61,7 +61,9 @@ void HeartDataFragment::AddHeart(int num) { gameData.heartNum = std::min(gameDat
 
 void HeartDataFragment::SetRestoreMark() { gameData.heartFillTime = Now() + TimeSpan::FromSeconds(HEART_RESTORE_TIME); }
 
-bool HeartDataFragment::BelowLevelFive() { return LevelDataFragment::cur && LevelDataFragment::cur->gameData.level < 5; }
+bool HeartDataFragment::BelowLevelFive() {
+  return LevelDataFragment::cur && LevelDataFragment::cur->gameData.level < 5;
+}
 
 bool HeartDataFragment::CheckIsStillUnlimited(TimeSpan& timeLeft) {
   timeLeft = gameData.unlimitedTime - Now();

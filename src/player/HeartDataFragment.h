@@ -16,7 +16,13 @@
 #include "engine/text/TimeSpan.h"
 #include "player/DataFragment.h"
 
-enum class UnlimitedHeartTime : int32_t { For_15_Min = 0, For_30_Min = 1, For_45_Min = 2, For_60_Min = 3, For_120_Min = 4 };
+enum class UnlimitedHeartTime : int32_t {
+  For_15_Min = 0,
+  For_30_Min = 1,
+  For_45_Min = 2,
+  For_60_Min = 3,
+  For_120_Min = 4
+};
 
 class HeartDataFragment : public DataFragment {
  public:

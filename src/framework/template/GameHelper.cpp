@@ -18,7 +18,8 @@ std::string Pad(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_strin
 
 engine::SystemRandom& GameHelper::rng() { return engine::Engine::Get().Service<TemplateHelperRng>().rng; }
 
-engine::Vector2 GameHelper::WorldToCanvas(engine::Canvas* canvas, engine::Vector3 world_position, engine::Camera* camera) {
+engine::Vector2 GameHelper::WorldToCanvas(engine::Canvas* canvas, engine::Vector3 world_position,
+                                          engine::Camera* camera) {
   if (!camera) camera = engine::Camera::main();
   if (!camera || !canvas) return {};
   engine::Vector3 v = camera->WorldToViewportPoint(world_position);

@@ -56,8 +56,9 @@ engine::Routine NetworkManager::GetTimeFromWorldTimeApi(engine::Ref<NetworkManag
         OnSuccess(local);
         co_return;
       }
-      engine::Debug::LogError(header.empty() ? "NetworkManager: the Date header is empty"
-                                             : "NetworkManager: the Date header is not a date; trying the time service");
+      engine::Debug::LogError(header.empty()
+                                  ? "NetworkManager: the Date header is empty"
+                                  : "NetworkManager: the Date header is not a date; trying the time service");
     } else {
       engine::Debug::LogError("NetworkManager: the web server request failed: " + page->error());
     }

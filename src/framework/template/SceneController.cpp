@@ -5,7 +5,8 @@ namespace Marrowick::Scripts::Utilities {
 void SceneController::ChangeScene(const std::string& sceneName, std::function<void()> OnComplete,
                                   std::function<void()> OnLoading) {
   if (isLoadingNewScene) return;
-  StartCoroutine(ChangeRoutine(engine::Ref<SceneController>(this), sceneName, std::move(OnComplete), std::move(OnLoading)));
+  StartCoroutine(
+      ChangeRoutine(engine::Ref<SceneController>(this), sceneName, std::move(OnComplete), std::move(OnLoading)));
 }
 
 void SceneController::LoadCurrentScene(std::function<void()> OnComplete) {

@@ -46,7 +46,8 @@ void SoundManager::InitializeSoundSystem() {
                  {SoundType::UI, uiMixer},
                  {SoundType::Ambient, ambientMixer}};
   audioSourcePool.clear();
-  for (int i = 0; i < POOL_SIZE; ++i) audioSourcePool.emplace_back(NewChannel("PooledAudioSource_" + std::to_string(i)));
+  for (int i = 0; i < POOL_SIZE; ++i)
+    audioSourcePool.emplace_back(NewChannel("PooledAudioSource_" + std::to_string(i)));
   currentMusicSource = NewChannel("PrimaryMusicSource");
   secondaryMusicSource = NewChannel("SecondaryMusicSource");
   for (auto* m : {currentMusicSource.get(), secondaryMusicSource.get()}) {
@@ -263,12 +264,28 @@ void SoundManager::SetVolumeForType(SoundType soundType, float volume) {
   volume = Clamp01(volume);
   const char* param = nullptr;
   switch (soundType) {
-    case SoundType::SFX: sfxVolume = volume; param = "SFXVolume"; break;
-    case SoundType::Music: musicVolume = volume; param = "MusicVolume"; break;
-    case SoundType::Voice: voiceVolume = volume; param = "VoiceVolume"; break;
-    case SoundType::UI: uiVolume = volume; param = "UIVolume"; break;
-    case SoundType::Ambient: ambientVolume = volume; param = "AmbientVolume"; break;
-    default: return;
+    case SoundType::SFX:
+      sfxVolume = volume;
+      param = "SFXVolume";
+      break;
+    case SoundType::Music:
+      musicVolume = volume;
+      param = "MusicVolume";
+      break;
+    case SoundType::Voice:
+      voiceVolume = volume;
+      param = "VoiceVolume";
+      break;
+    case SoundType::UI:
+      uiVolume = volume;
+      param = "UIVolume";
+      break;
+    case SoundType::Ambient:
+      ambientVolume = volume;
+      param = "AmbientVolume";
+      break;
+    default:
+      return;
   }
   engine::AudioMixerGroup* group = GroupOf(soundType);
   if (group && group->audioMixer) group->audioMixer->SetFloat(param, ToDecibels(volume));
@@ -276,7 +293,8 @@ void SoundManager::SetVolumeForType(SoundType soundType, float volume) {
 
 void SoundManager::SetMasterVolume(float volume) {
   masterVolume = Clamp01(volume);
-  if (masterMixer && masterMixer->audioMixer) masterMixer->audioMixer->SetFloat("MasterVolume", ToDecibels(masterVolume));
+  if (masterMixer && masterMixer->audioMixer)
+    masterMixer->audioMixer->SetFloat("MasterVolume", ToDecibels(masterVolume));
 }
 
 }  // namespace Plugins::Marrowick::Scripts::Sound

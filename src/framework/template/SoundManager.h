@@ -60,9 +60,11 @@ class SoundManager : public ::Marrowick::Singleton<SoundManager> {
   engine::AudioSource* TakeChannel();
   engine::AudioMixerGroup* GroupOf(SoundType type) const;
   const Sound* FindSound(const std::string& name) const;
-  static engine::Routine ReturnAfter(engine::Ref<SoundManager> self, engine::Ref<engine::AudioSource> channel, float seconds);
+  static engine::Routine ReturnAfter(engine::Ref<SoundManager> self, engine::Ref<engine::AudioSource> channel,
+                                     float seconds);
   static engine::Routine Crossfade(engine::Ref<SoundManager> self, size_t music, float duration);
-  static engine::Routine Fade(engine::Ref<engine::AudioSource> channel, float startVolume, float targetVolume, float duration);
+  static engine::Routine Fade(engine::Ref<engine::AudioSource> channel, float startVolume, float targetVolume,
+                              float duration);
   static engine::Routine FadeOutAndStop(engine::Ref<engine::AudioSource> channel, float duration);
 };
 

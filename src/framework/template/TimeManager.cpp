@@ -178,7 +178,8 @@ void TimeManager::StopUpdatingTime() {
 }
 
 DateTime TimeManager::RealDateTime() {
-  if (!isUseDeviceDateTime && IsGetInternetTimeSuccessful) return DateTime(realInternetTime.load(), DateTimeKind::Local);
+  if (!isUseDeviceDateTime && IsGetInternetTimeSuccessful)
+    return DateTime(realInternetTime.load(), DateTimeKind::Local);
   if (std::this_thread::get_id() == g_mainThread.load() || g_deviceLocalTicks.load() == 0) return DateTime::Now();
   return DateTime(g_deviceLocalTicks.load(), DateTimeKind::Local);
 }
@@ -216,7 +217,8 @@ std::optional<DateTime> TimeManager::PlainJsonParseDateTime(std::string_view jso
 
 std::optional<DateTime> TimeManager::ParseDateHeader(std::string_view header) {
   while (!header.empty() && (header.front() == ' ' || header.front() == '\t')) header.remove_prefix(1);
-  while (!header.empty() && (header.back() == ' ' || header.back() == '\t' || header.back() == '\r')) header.remove_suffix(1);
+  while (!header.empty() && (header.back() == ' ' || header.back() == '\t' || header.back() == '\r'))
+    header.remove_suffix(1);
   if (header.empty()) return std::nullopt;
   auto parsed = DateTime::ParseExact(header, "ddd, dd MMM yyyy HH:mm:ss 'GMT'");
   if (!parsed) return std::nullopt;

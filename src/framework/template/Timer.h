@@ -65,8 +65,10 @@ class Timer {
   static std::string TextOf(bool value) { return value ? "True" : "False"; }
   template <class N, class = std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>>>
   static std::string TextOf(N value) {
-    if constexpr (std::is_floating_point_v<N>) return engine::ToString(value);
-    else return std::to_string(value);
+    if constexpr (std::is_floating_point_v<N>)
+      return engine::ToString(value);
+    else
+      return std::to_string(value);
   }
   /// {seconds / 60, seconds % 60}.
   static std::array<int, 2> ConvertSecondToMinute(int seconds);
@@ -79,10 +81,14 @@ class Timer {
   static std::array<int, 4> ConvertSecondToFullOptionWithDay(int seconds);
   /// Each value's decimal text, "0" in front when below 10.
   static std::pair<std::string, std::string> GetStringMS(const std::array<int, 2>& times);
-  static std::pair<std::string, std::string> GetStringMMSS(const std::array<int, 2>& times) { return GetStringMS(times); }
+  static std::pair<std::string, std::string> GetStringMMSS(const std::array<int, 2>& times) {
+    return GetStringMS(times);
+  }
   /// Minutes as above; seconds with the format "0.0", "0" in front when below 10.
   static std::pair<std::string, std::string> GetStringMS(const std::pair<int, float>& times);
-  static std::pair<std::string, std::string> GetStringMMSS(const std::pair<int, float>& times) { return GetStringMS(times); }
+  static std::pair<std::string, std::string> GetStringMMSS(const std::pair<int, float>& times) {
+    return GetStringMS(times);
+  }
   static std::array<std::string, 3> GetStringHMS(const std::array<int, 3>& times);
   static std::array<std::string, 3> GetStringHHMMSS(const std::array<int, 3>& times) { return GetStringHMS(times); }
   /// 605 -> "10:05", 65 -> "01:05".

@@ -119,15 +119,15 @@ void UIManager::AddBackUI(UICanvas* canvas) {
 }
 
 void UIManager::RemoveBackUI(UICanvas* canvas) {
-  backCanvas.erase(std::remove_if(backCanvas.begin(), backCanvas.end(),
-                                  [canvas](const auto& c) { return !c || c.get() == canvas; }),
-                   backCanvas.end());
+  backCanvas.erase(
+      std::remove_if(backCanvas.begin(), backCanvas.end(), [canvas](const auto& c) { return !c || c.get() == canvas; }),
+      backCanvas.end());
 }
 
 void UIManager::PushBackAction(UICanvas* canvas, std::function<void()> action) {
-  BackActionEvents.erase(std::remove_if(BackActionEvents.begin(), BackActionEvents.end(),
-                                        [](const auto& e) { return !e.first; }),
-                         BackActionEvents.end());
+  BackActionEvents.erase(
+      std::remove_if(BackActionEvents.begin(), BackActionEvents.end(), [](const auto& e) { return !e.first; }),
+      BackActionEvents.end());
   for (const auto& e : BackActionEvents)
     if (e.first.get() == canvas) return;
   BackActionEvents.emplace_back(engine::Ref<UICanvas>(canvas), std::move(action));

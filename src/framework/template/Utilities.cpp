@@ -42,10 +42,17 @@ int64_t Utilities::GetTimeSpawnFrom1970(DateTime from, TimeUnit timeUnit) {
   int64_t span = from.Ticks() - engine::kUnixEpochTicks;
   int64_t unit = engine::kTicksPerDay;
   switch (timeUnit) {
-    case TimeUnit::Seconds: unit = engine::kTicksPerSecond; break;
-    case TimeUnit::Minutes: unit = 60 * engine::kTicksPerSecond; break;
-    case TimeUnit::Hours: unit = 3600 * engine::kTicksPerSecond; break;
-    default: break;
+    case TimeUnit::Seconds:
+      unit = engine::kTicksPerSecond;
+      break;
+    case TimeUnit::Minutes:
+      unit = 60 * engine::kTicksPerSecond;
+      break;
+    case TimeUnit::Hours:
+      unit = 3600 * engine::kTicksPerSecond;
+      break;
+    default:
+      break;
   }
   return span / unit;  // C++ division truncates toward zero
 }
@@ -71,7 +78,8 @@ std::vector<int> Utilities::ConvertToIntList(std::string_view input) {
   size_t start = 0;
   for (;;) {
     size_t comma = input.find(',', start);
-    std::string_view piece = input.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    std::string_view piece =
+        input.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     int value = 0;
     if (ParseInteger(piece, value)) out.push_back(value);
     if (comma == std::string_view::npos) break;
@@ -123,8 +131,9 @@ int Utilities::NaturalCompare(std::string_view a, std::string_view b) {
 
 void Utilities::SortSprites(std::vector<engine::Sprite*>& sprites) {
   auto nameOf = [](const engine::Sprite* s) { return s ? std::string_view(s->name) : std::string_view(); };
-  std::stable_sort(sprites.begin(), sprites.end(),
-                   [&](const engine::Sprite* x, const engine::Sprite* y) { return NaturalCompare(nameOf(x), nameOf(y)) < 0; });
+  std::stable_sort(sprites.begin(), sprites.end(), [&](const engine::Sprite* x, const engine::Sprite* y) {
+    return NaturalCompare(nameOf(x), nameOf(y)) < 0;
+  });
 }
 
 std::string Utilities::GetRandomID() {
@@ -153,9 +162,12 @@ void Utilities::SetSizeHeight(engine::RectTransform* rect, float height) {
 }
 
 engine::Tween Utilities::DelayTask(float delay, std::function<void()> task) {
-  return engine::Tweens::DelayedCall(delay, [task = std::move(task)] {
-    if (task) task();
-  }, true);
+  return engine::Tweens::DelayedCall(
+      delay,
+      [task = std::move(task)] {
+        if (task) task();
+      },
+      true);
 }
 
 engine::Tween Utilities::MoveRectBetweenCanvas(engine::RectTransform* fromRect, engine::RectTransform* toRect,
@@ -192,8 +204,9 @@ engine::Tween Utilities::MoveRectBetweenDifCanvas(engine::RectTransform* fromRec
 
 engine::Tween Utilities::MoveRectBetweenOverlayToCameraCanvas(engine::RectTransform* fromRect,
                                                               engine::RectTransform* toRect, engine::Canvas* fromCanvas,
-                                                              engine::Canvas* toCanvas, std::function<void()> OnComplete,
-                                                              float duration, engine::Ease ease) {
+                                                              engine::Canvas* toCanvas,
+                                                              std::function<void()> OnComplete, float duration,
+                                                              engine::Ease ease) {
   return MoveBetween(fromRect, toRect, fromCanvas, toCanvas, std::move(OnComplete), duration, ease, true);
 }
 
@@ -218,7 +231,8 @@ engine::Vector2 Utilities::ConvertAnchoredPositionAsIfSameParent(engine::RectTra
   return AnchoredFor(source, target, target->parent());
 }
 
-engine::Vector2 Utilities::ConvertAnchoredPositionToParent(engine::RectTransform* source, engine::RectTransform* parent) {
+engine::Vector2 Utilities::ConvertAnchoredPositionToParent(engine::RectTransform* source,
+                                                           engine::RectTransform* parent) {
   return AnchoredFor(source, parent, parent);
 }
 

@@ -35,7 +35,9 @@ class Utilities {
   /// Whole units from 1970-01-01 00:00 to `from` on `from`'s own clock (no zone conversion),
   /// truncated toward zero (before 1970: negative, toward zero). Unknown units count days.
   static int64_t GetTimeSpawnFrom1970(engine::DateTime from, TimeUnit timeUnit = TimeUnit::Days);
-  static engine::TimeSpan GetTimeSpawn(engine::DateTime dateTime1, engine::DateTime dateTime2) { return dateTime2 - dateTime1; }
+  static engine::TimeSpan GetTimeSpawn(engine::DateTime dateTime1, engine::DateTime dateTime2) {
+    return dateTime2 - dateTime1;
+  }
   /// The device-local date-time of a Unix time in seconds.
   static engine::DateTime GetDateTime(int64_t time);
   /// `dateTime` = Unix seconds of `time` (UTC taken as UTC, any other kind as device-local).
@@ -57,7 +59,8 @@ class Utilities {
   static std::string GetRandomID();
   static float LinearFunction(float input, float min, float max) { return (input - min) / (max - min); }
   /// Length of the first controller clip (or of the first clip named `animClipName`); 0 when none.
-  static float GetAnimationDuration(const engine::Animator* animator, std::optional<std::string> animClipName = std::nullopt);
+  static float GetAnimationDuration(const engine::Animator* animator,
+                                    std::optional<std::string> animClipName = std::nullopt);
 
   template <class E>
   static E GetMaxEnum() {
@@ -84,12 +87,14 @@ class Utilities {
                                                 engine::Canvas* fromCanvas, engine::Canvas* toCanvas,
                                                 std::function<void()> OnComplete = nullptr, float duration = 0.5f,
                                                 engine::Ease ease = engine::Ease::InOutQuad);
-  static engine::Tween MoveRectBetweenOverlayToCameraCanvas(engine::RectTransform* fromRect, engine::RectTransform* toRect,
-                                                            engine::Canvas* fromCanvas, engine::Canvas* toCanvas,
+  static engine::Tween MoveRectBetweenOverlayToCameraCanvas(engine::RectTransform* fromRect,
+                                                            engine::RectTransform* toRect, engine::Canvas* fromCanvas,
+                                                            engine::Canvas* toCanvas,
                                                             std::function<void()> OnComplete = nullptr,
                                                             float duration = 0.5f,
                                                             engine::Ease ease = engine::Ease::InOutQuad);
-  static engine::Vector2 ConvertAnchoredPositionAsIfSameParent(engine::RectTransform* source, engine::RectTransform* target);
+  static engine::Vector2 ConvertAnchoredPositionAsIfSameParent(engine::RectTransform* source,
+                                                               engine::RectTransform* target);
   static engine::Vector2 ConvertAnchoredPositionToParent(engine::RectTransform* source, engine::RectTransform* parent);
 
  private:

@@ -10,7 +10,8 @@ bool DataFragment::SaveToFile(const std::string& uniqueKey, const std::string& j
 std::optional<std::string> DataFragment::LoadFromFile(const std::string& uniqueKey) {
   if (!BaseSystem::PrefsBridge::IsSafeFileName(uniqueKey, "LoadFromFile")) return std::nullopt;
   auto text = BaseSystem::PrefsBridge::ReadFile(uniqueKey);
-  if (!text) engine::Debug::LogWarning("LoadFromFile failed: File not found at " + BaseSystem::PrefsBridge::FilePath(uniqueKey));
+  if (!text)
+    engine::Debug::LogWarning("LoadFromFile failed: File not found at " + BaseSystem::PrefsBridge::FilePath(uniqueKey));
   return text;
 }
 

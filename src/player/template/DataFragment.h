@@ -13,10 +13,9 @@
 // - SaveToFile(key, json) / LoadFromFile(key): the file named by the key itself in the data
 //   folder. A key that is not a plain file name (empty, a path separator, "..") is refused and
 //   logged; a missing file logs "LoadFromFile failed: File not found at <path>".
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "framework/template/BaseSO.h"
@@ -45,7 +44,8 @@ class DataFragment : public BaseSystem::BaseSO {
       engine::Debug::LogError("LoadData failed: Missing Data Key");
       return false;
     }
-    if (BaseSystem::PrefsBridge::GetString("GetJsonData") == "true" && FromText(BaseSystem::PrefsBridge::LoadFromFile(uniqueKey), data))
+    if (BaseSystem::PrefsBridge::GetString("GetJsonData") == "true" &&
+        FromText(BaseSystem::PrefsBridge::LoadFromFile(uniqueKey), data))
       return true;
     std::string stored = BaseSystem::PrefsBridge::GetString(uniqueKey);
     if (!stored.empty()) return FromText(stored, data);

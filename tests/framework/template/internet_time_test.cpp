@@ -41,7 +41,9 @@ struct InternetTime : ::testing::Test {
     h.reset();  // the worker pool stops with the engine
     TimeManager::Reset();
   }
-  static DateTime Local(int y, int mo, int d, int hh, int mm = 0) { return DateTime(y, mo, d, hh, mm, 0, DateTimeKind::Local); }
+  static DateTime Local(int y, int mo, int d, int hh, int mm = 0) {
+    return DateTime(y, mo, d, hh, mm, 0, DateTimeKind::Local);
+  }
 };
 
 TEST_F(InternetTime, DeviceModeSendsNothingAndServesTheDeviceClock) {
@@ -93,7 +95,8 @@ TEST_F(InternetTime, WorldTimeFallbackAndItsFailures) {
     server.Script("GET", "/api/ip", c.reply);
     int finished = 0, failed = 0;
     TimeManager manager;
-    manager.GetTimeInternetAsync(3, [&finished] { ++finished; }, [&failed] { ++failed; });
+    manager.GetTimeInternetAsync(
+        3, [&finished] { ++finished; }, [&failed] { ++failed; });
     h->RunFor(1.0);  // one pass; the next one starts 5 s later
     EXPECT_EQ(TimeManager::IsGetInternetTimeSuccessful.load(), c.succeeds);
     EXPECT_EQ(finished, c.succeeds ? 1 : 0);
@@ -174,11 +177,12 @@ TEST(PlainJson, DateTimeReader) {
     bool found;
   };
   const Case cases[] = {
-      {R"({"datetime":"2026-12-29T10:00:00Z"})", true},   {R"({"datetime": "2026-12-29T10:00:00Z"})", false},
-      {R"({"datetime":"2026-12-29T10:00:00Z)", false},    {R"({"datetime":"x"})", false},
-      {R"({"other":"2026-12-29T10:00:00Z"})", false},     {R"({"datetime":""})", false},
+      {R"({"datetime":"2026-12-29T10:00:00Z"})", true}, {R"({"datetime": "2026-12-29T10:00:00Z"})", false},
+      {R"({"datetime":"2026-12-29T10:00:00Z)", false},  {R"({"datetime":"x"})", false},
+      {R"({"other":"2026-12-29T10:00:00Z"})", false},   {R"({"datetime":""})", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(TimeManager::PlainJsonParseDateTime(c.json, "datetime").has_value(), c.found) << c.json;
+  for (const auto& c : cases)
+    EXPECT_EQ(TimeManager::PlainJsonParseDateTime(c.json, "datetime").has_value(), c.found) << c.json;
   EXPECT_TRUE(TimeManager::ParseDateHeader(kDate).has_value());
   EXPECT_FALSE(TimeManager::ParseDateHeader("Wed, 29 Dec 2026 10:00:00 GMT").has_value());  // wrong day name
   EXPECT_FALSE(TimeManager::ParseDateHeader("").has_value());

@@ -37,13 +37,27 @@ TEST_P(TemplateTimerOps, RunAtFrame) {
   TTimer::Task task = [&at] { at = Time::frameCount; };
   auto cond = [] { return Time::frameCount >= 3; };
   switch (GetParam().op) {
-    case Op::Schedule: TTimer::Schedule(host, 0.25f, task); break;
-    case Op::SchedulePro: TTimer::SchedulePro(host, 0.25f, task); break;
-    case Op::Free: TTimer::ScheduleFree(0.25f, task); break;
-    case Op::Supreme: TTimer::ScheduleSupreme(0.25f, task); break;
-    case Op::Frame: TTimer::ScheduleFrame(task); break;
-    case Op::Condition: TTimer::ScheduleCondition(cond, task); break;
-    case Op::ConditionDelay: TTimer::ScheduleConditionDelay(cond, 0.25f, task); break;
+    case Op::Schedule:
+      TTimer::Schedule(host, 0.25f, task);
+      break;
+    case Op::SchedulePro:
+      TTimer::SchedulePro(host, 0.25f, task);
+      break;
+    case Op::Free:
+      TTimer::ScheduleFree(0.25f, task);
+      break;
+    case Op::Supreme:
+      TTimer::ScheduleSupreme(0.25f, task);
+      break;
+    case Op::Frame:
+      TTimer::ScheduleFrame(task);
+      break;
+    case Op::Condition:
+      TTimer::ScheduleCondition(cond, task);
+      break;
+    case Op::ConditionDelay:
+      TTimer::ScheduleConditionDelay(cond, 0.25f, task);
+      break;
   }
   h.RunFrames(10);
   EXPECT_EQ(at, GetParam().expectedFrame);
@@ -100,7 +114,8 @@ TEST(TemplateTimer, TimeTexts) {
   EXPECT_EQ(TTimer::ConvertSecondToMinuteStringMMSS(65), "01:05");
   EXPECT_EQ(TTimer::ConvertSecondToHHhMMmSSs(3909), "01h 05m09s");
   EXPECT_EQ(TTimer::GetStringMS(std::array<int, 2>{3, 12}), (std::pair<std::string, std::string>{"03", "12"}));
-  EXPECT_EQ(TTimer::GetStringMMSS(std::pair<int, float>{2, 5.25f}), (std::pair<std::string, std::string>{"02", "05.3"}));
+  EXPECT_EQ(TTimer::GetStringMMSS(std::pair<int, float>{2, 5.25f}),
+            (std::pair<std::string, std::string>{"02", "05.3"}));
   EXPECT_EQ(TTimer::GetStringHMS(std::array<int, 3>{1, 5, 9})[2], "09");
   EXPECT_EQ(TTimer::JoinString("a", 1, 2.5f, true), "a12.5True");
 }
@@ -202,7 +217,8 @@ TEST_F(JobsFixture, StressManyJobsOverManyFrames) {
   int callbacks = 0;
   for (int frame = 0; frame < 50; ++frame) {
     for (int i = 0; i < 20; ++i)
-      BaseSystem::CJobs::PushJob([&ran] { ran.fetch_add(1, std::memory_order_relaxed); }, [&callbacks] { ++callbacks; });
+      BaseSystem::CJobs::PushJob([&ran] { ran.fetch_add(1, std::memory_order_relaxed); },
+                                 [&callbacks] { ++callbacks; });
     h.RunFrames(1);
   }
   EXPECT_EQ(ran, 1000);
@@ -216,7 +232,8 @@ TEST(WorkerPoolTest, DelayedWorkFollowsEngineTimeAndCancellation) {
   std::atomic<int> ran = 0;
   CancellationSource cancelled;
   pool.ScheduleAfter(1.0, [&ran] { ++ran; });
-  pool.ScheduleAfter(1.0, [&ran] { ran += 100; }, cancelled.Token());
+  pool.ScheduleAfter(
+      1.0, [&ran] { ran += 100; }, cancelled.Token());
   cancelled.Cancel();
   h.RunFrames(3);
   EXPECT_EQ(pool.pendingDelayed(), 2u);

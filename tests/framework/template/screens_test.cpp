@@ -8,9 +8,9 @@
 #include "support/Harness.h"
 
 using namespace engine;
+using Marrowick::Scripts::Utilities::SceneController;
 using Plugins::Marrowick::Scripts::UI::UICanvas;
 using Plugins::Marrowick::Scripts::UI::UIManager;
-using Marrowick::Scripts::Utilities::SceneController;
 
 namespace {
 
@@ -167,7 +167,8 @@ TEST(TemplateSceneController, HoldsActivationUntilNinetyPercentAndIgnoresASecond
   Object::DontDestroyOnLoad(sc->gameObject());
   EXPECT_EQ(sc->currentSceneName, "Loading");
   int loading = 0, complete = 0;
-  sc->ChangeScene("TplB", [&complete] { ++complete; }, [&loading] { ++loading; });
+  sc->ChangeScene(
+      "TplB", [&complete] { ++complete; }, [&loading] { ++loading; });
   sc->ChangeScene("TplA", [&complete] { complete += 10; });  // ignored
   EXPECT_EQ(loading, 1);
   EXPECT_TRUE(sc->isLoadingNewScene);

@@ -32,11 +32,12 @@ struct Sounds : ::testing::Test {
     sm->musicMixer = mixer->AddGroup("Music");
     sm->sounds = {MakeSound("hit", AudioClip::Create("hit", 0.3f)),
                   MakeSound("m1", AudioClip::Create("m1", 60.0f), SoundType::Music, 0.8f),
-                  MakeSound("m2", AudioClip::Create("m2", 60.0f), SoundType::Music),
-                  MakeSound("silent", nullptr), MakeSound("hit", AudioClip::Create("other", 1.0f))};
+                  MakeSound("m2", AudioClip::Create("m2", 60.0f), SoundType::Music), MakeSound("silent", nullptr),
+                  MakeSound("hit", AudioClip::Create("other", 1.0f))};
     LeveledSound combo;
     combo.baseName = "combo";
-    for (int i = 0; i < 7; ++i) combo.levelClips[static_cast<size_t>(i)] = AudioClip::Create("combo" + std::to_string(i + 1), 0.2f);
+    for (int i = 0; i < 7; ++i)
+      combo.levelClips[static_cast<size_t>(i)] = AudioClip::Create("combo" + std::to_string(i + 1), 0.2f);
     sm->leveledSounds = {combo};
     sm->InitializeSoundSystem();
   }

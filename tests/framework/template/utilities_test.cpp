@@ -1,14 +1,15 @@
 // The template utilities: day and second counts, binary dates, number lists, natural order, the
 // per-type cache, enumeration helpers and the template GameHelper.
+#include "framework/template/Utilities.h"
+
 #include <gtest/gtest.h>
 
+#include "engine/media/Haptics.h"
 #include "framework/template/CacheService.h"
 #include "framework/template/GameHelper.h"
 #include "framework/template/RandomBridge.h"
 #include "framework/template/SystemEnum.h"
-#include "framework/template/Utilities.h"
 #include "framework/template/Vibration.h"
-#include "engine/media/Haptics.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -32,9 +33,10 @@ TEST(TemplateUtilities, GetTimeSpawnFrom1970CountsWholeUnitsTowardZero) {
       {DateTime(1970, 1, 1, 0, 1, 30), TimeUnit::Minutes, 1},
       {DateTime(1970, 1, 1, 5, 59, 0), TimeUnit::Hours, 5},
       {DateTime(1970, 1, 3, 0, 0, 0, DateTimeKind::Local), static_cast<TimeUnit>(9), 2},  // unknown: days
-      {DateTime(2040, 1, 1), TimeUnit::Seconds, 2208988800LL},  // past 2038
+      {DateTime(2040, 1, 1), TimeUnit::Seconds, 2208988800LL},                            // past 2038
   };
-  for (const auto& c : cases) EXPECT_EQ(Utilities::GetTimeSpawnFrom1970(c.from, c.unit), c.expected) << c.from.ToString();
+  for (const auto& c : cases)
+    EXPECT_EQ(Utilities::GetTimeSpawnFrom1970(c.from, c.unit), c.expected) << c.from.ToString();
 }
 
 TEST(TemplateUtilities, BinaryDatesRoundTripPerKindAndRefuseBadText) {
