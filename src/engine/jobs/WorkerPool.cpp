@@ -27,10 +27,14 @@ WorkerPool::WorkerPool() {
   for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { WorkerMain(); });
   lastRealtime_.store(Time::realtimeSinceStartup);
   hook_ = Engine::Get().AddHook(FramePhase::Poll, [this] { PostDue(); });
+  if (Engine::Get().virtualClock()) idleHook_ = Engine::Get().AddHook(FramePhase::EndOfFrame, [this] { WaitIdle(); });
 }
 
 WorkerPool::~WorkerPool() {
-  if (Engine* e = Engine::Current()) e->RemoveHook(hook_);
+  if (Engine* e = Engine::Current()) {
+    e->RemoveHook(hook_);
+    if (idleHook_) e->RemoveHook(idleHook_);
+  }
   {
     std::lock_guard lock(delayedMutex_);
     delayed_.clear();
@@ -49,6 +53,7 @@ JobHandle WorkerPool::Schedule(std::function<void()> work) {
     std::lock_guard lock(mutex_);
     if (!stopping_) {
       queue_.push_back(Item{std::move(work), state});
+      ++inFlight_;
       cv_.notify_one();
       return JobHandle(state);
     }
@@ -63,6 +68,11 @@ void WorkerPool::ScheduleAfter(double seconds, std::function<void()> work, Cance
   double now = lastRealtime_.load(std::memory_order_acquire);
   std::lock_guard lock(delayedMutex_);
   delayed_.push_back(Delayed{now + seconds, std::move(work), std::move(token)});
+}
+
+void WorkerPool::WaitIdle() {
+  std::unique_lock lock(mutex_);
+  idleCv_.wait(lock, [this] { return inFlight_ == 0; });
 }
 
 size_t WorkerPool::pendingDelayed() const {
@@ -112,6 +122,8 @@ void WorkerPool::WorkerMain() {
       queue_.pop_front();
     }
     Run(item);
+    std::lock_guard lock(mutex_);
+    if (--inFlight_ == 0) idleCv_.notify_all();
   }
 }
 

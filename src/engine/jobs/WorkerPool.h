@@ -14,6 +14,9 @@
 //   the due items once per frame (FramePhase::Poll) and hands them to the workers. An item whose
 //   token has been cancelled by then is dropped without running. ScheduleAfter may be called
 //   from any thread (a work item may queue its own next pass).
+// - On the virtual clock (tests, headless runs) the end of every frame (FramePhase::EndOfFrame)
+//   waits until every job queued so far has run, so work handed out in a frame is done within it
+//   however fast virtual time runs; WaitIdle() does the same on demand. A real clock never waits.
 // - CancellationSource / CancellationToken: a shared flag; Cancel() is seen by every token made
 //   from the source, from any thread.
 // - Stopping (the engine's teardown): delayed items are dropped, work already queued still runs,
@@ -79,6 +82,8 @@ class WorkerPool final : public EngineService {
   JobHandle Schedule(std::function<void()> work);
   void ScheduleAfter(double seconds, std::function<void()> work, CancellationToken token = {});
 
+  /// Blocks until no job is queued or running.
+  void WaitIdle();
   int threadCount() const { return static_cast<int>(threads_.size()); }
   /// Delayed items not yet handed to the workers.
   size_t pendingDelayed() const;
@@ -100,12 +105,15 @@ class WorkerPool final : public EngineService {
   mutable std::mutex mutex_;
   std::condition_variable cv_;
   std::deque<Item> queue_;
+  int inFlight_ = 0;  // queued or running
+  std::condition_variable idleCv_;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
   mutable std::mutex delayedMutex_;
   std::vector<Delayed> delayed_;
   std::atomic<double> lastRealtime_{0.0};
   Engine::HookId hook_ = 0;
+  Engine::HookId idleHook_ = 0;
 };
 
 }  // namespace engine

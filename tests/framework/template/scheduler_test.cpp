@@ -239,9 +239,7 @@ TEST(WorkerPoolTest, DelayedWorkFollowsEngineTimeAndCancellation) {
   EXPECT_EQ(pool.pendingDelayed(), 2u);
   h.RunFrames(2);
   EXPECT_EQ(pool.pendingDelayed(), 0u);
-  pool.Schedule([] {}).Complete();  // work starts in queue order: the delayed item has started
-  for (int i = 0; i < 1000 && ran == 0; ++i) std::this_thread::yield();
-  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(ran, 1);  // on the virtual clock a frame ends only once its jobs have run
 }
 
 }  // namespace
