@@ -215,13 +215,15 @@ namespace {
 engine::Vector2 AnchoredFor(engine::RectTransform* source, engine::RectTransform* target, engine::Transform* space) {
   engine::Vector3 p = space ? space->InverseTransformPoint(source->position()) : source->position();
   auto* spaceRect = dynamic_cast<engine::RectTransform*>(space);
-  engine::Vector2 size = spaceRect ? spaceRect->rect().size() : engine::Vector2{};
+  engine::Rect area = spaceRect ? spaceRect->rect() : engine::Rect{};
+  engine::Vector2 size = area.size();
   engine::Vector2 pivot = target->pivot();
   pivot.x = engine::Mathf::Clamp01(pivot.x);
   pivot.y = engine::Mathf::Clamp01(pivot.y);
   float fx = engine::Mathf::Lerp(target->anchorMin().x, target->anchorMax().x, pivot.x);
   float fy = engine::Mathf::Lerp(target->anchorMin().y, target->anchorMax().y, pivot.y);
-  return {p.x - size.x * fx, p.y - size.y * fy};
+  // Measured from the parent's lower-left corner, wherever the parent's pivot is.
+  return {p.x - area.x - size.x * fx, p.y - area.y - size.y * fy};
 }
 
 }  // namespace

@@ -93,6 +93,9 @@ class Utilities {
                                                             std::function<void()> OnComplete = nullptr,
                                                             float duration = 0.5f,
                                                             engine::Ease ease = engine::Ease::InOutQuad);
+  /// The anchored position `target` needs to sit where `source` is: source's position in target's
+  /// parent, from the parent's lower-left corner, minus the parent's size times
+  /// lerp(anchorMin, anchorMax, clamped pivot) of target.
   static engine::Vector2 ConvertAnchoredPositionAsIfSameParent(engine::RectTransform* source,
                                                                engine::RectTransform* target);
   static engine::Vector2 ConvertAnchoredPositionToParent(engine::RectTransform* source, engine::RectTransform* parent);

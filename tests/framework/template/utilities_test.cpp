@@ -115,6 +115,31 @@ TEST(TemplateUtilities, SizeHeightAndDelayTask) {
   Time::timeScale = 1.0f;
 }
 
+TEST(TemplateUtilities, AnimationLengthsAndRectangleMoves) {
+  velorim::test::Harness h;
+  auto* animator = GameObject::Create("anim")->AddComponent<Animator>();
+  EXPECT_EQ(Utilities::GetAnimationDuration(animator), 0.0f);
+  animator->runtimeAnimatorController = RuntimeAnimatorController::Create("ctrl");
+  animator->runtimeAnimatorController->AddClip("idle", 1.5f).AddClip("jump", 0.75f);
+  EXPECT_FLOAT_EQ(Utilities::GetAnimationDuration(animator), 1.5f);
+  EXPECT_FLOAT_EQ(Utilities::GetAnimationDuration(animator, "jump"), 0.75f);
+  EXPECT_FLOAT_EQ(Utilities::GetAnimationDuration(animator, "none"), 0.0f);
+
+  auto* root = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("root")->transform());
+  root->SetSizeDelta({200, 100});
+  auto* from = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("from", root)->transform());
+  auto* to = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("to", root)->transform());
+  to->SetAnchoredPosition({30, -10});
+  Vector2 p = Utilities::ConvertAnchoredPositionAsIfSameParent(to, from);
+  EXPECT_NEAR(p.x, 30, 1e-4);
+  EXPECT_NEAR(p.y, -10, 1e-4);
+  bool done = false;
+  Utilities::MoveRectBetweenCanvas(from, to, nullptr, 0.5f).OnComplete([&done] { done = true; });
+  h.RunFor(0.6);
+  EXPECT_TRUE(done);
+  EXPECT_NEAR(from->position().x, to->position().x, 1e-3);
+}
+
 struct Counter {
   int n = 0;
 };
