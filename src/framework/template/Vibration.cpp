@@ -6,7 +6,7 @@ namespace Marrowick::Scripts::Utilities {
 
 void Vibration::Resolve() {
   if (!vibrator.empty()) return;
-  unityPlayer = "player";
+  playerClass = "player";
   currentActivity = "currentActivity";
   vibrator = "vibrator";  // getSystemService("vibrator")
 }

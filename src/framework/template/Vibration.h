@@ -17,7 +17,7 @@ class Vibration {
   static bool isAndroid() { return true; }
 
   /// The names the bridge resolved: the player class's activity field and the service.
-  static inline std::string unityPlayer;
+  static inline std::string playerClass;
   static inline std::string currentActivity;
   static inline std::string vibrator;
 
