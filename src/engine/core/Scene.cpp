@@ -108,6 +108,14 @@ Event<const std::string&>& SceneManager::sceneUnloaded() { return Engine::Get().
 void Templates::Register(const std::string& name, Builder builder) { TemplateRegistry()[name] = std::move(builder); }
 bool Templates::Has(std::string_view name) { return TemplateRegistry().count(name) > 0; }
 
+std::vector<std::string> Templates::List(std::string_view folder) {
+  std::vector<std::string> out;
+  auto& r = TemplateRegistry();
+  for (auto it = r.lower_bound(folder); it != r.end() && it->first.compare(0, folder.size(), folder) == 0; ++it)
+    out.push_back(it->first);
+  return out;
+}
+
 // Moves a copy built in the staging scene under `parent` (nullptr: the active scene), at a world
 // pose when one is given, else at its own local pose; activation (Awake) happens here.
 static GameObject* Place(GameObject* root, Transform* parent, const Vector3* position, const Quaternion* rotation) {

@@ -101,6 +101,8 @@ class Templates {
   using Builder = std::function<void(GameObject& root)>;
   static void Register(const std::string& name, Builder builder);
   static bool Has(std::string_view name);
+  /// Names of the registered templates that start with `folder` (for example "UI/"), sorted.
+  static std::vector<std::string> List(std::string_view folder);
   /// The template as an object (a prefab): built once per engine into a scene that is never
   /// loaded, so it never wakes and is never found by the finders. Fields that refer to a
   /// template hold this object (or one of its components); Instantiate(object) copies it.

@@ -24,6 +24,8 @@ void EventSystem::InjectPointerDown(int id, Vector2 p) { queue_.push_back({Kind:
 void EventSystem::InjectPointerMove(int id, Vector2 p) { queue_.push_back({Kind::Move, id, p, KeyCode::None, {}}); }
 void EventSystem::InjectPointerUp(int id, Vector2 p) { queue_.push_back({Kind::Up, id, p, KeyCode::None, {}}); }
 void EventSystem::InjectKeyPress(KeyCode key) { queue_.push_back({Kind::Key, 0, {}, key, {}}); }
+void EventSystem::InjectKeyDown(KeyCode key) { queue_.push_back({Kind::KeyDown, 0, {}, key, {}}); }
+void EventSystem::InjectKeyUp(KeyCode key) { queue_.push_back({Kind::KeyUp, 0, {}, key, {}}); }
 void EventSystem::InjectText(std::string text) { queue_.push_back({Kind::Text, 0, {}, KeyCode::None, std::move(text)}); }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -252,6 +254,12 @@ void EventSystem::Process() {
         break;
       case Kind::Up:
         HandleUp(e.pointerId, e.position);
+        break;
+      case Kind::KeyDown:
+        state_.keys[e.key] = 1;
+        break;
+      case Kind::KeyUp:
+        state_.keys[e.key] = 3;
         break;
       case Kind::Key:
         state_.keys[e.key] = 1;

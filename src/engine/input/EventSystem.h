@@ -48,6 +48,9 @@ class EventSystem : public EngineService {
   void InjectPointerUp(int pointerId, Vector2 screenPosition);
   /// Key pressed in the next dispatch and released in the one after.
   void InjectKeyPress(KeyCode key);
+  /// Key pressed in the next dispatch and held until InjectKeyUp (released in that dispatch).
+  void InjectKeyDown(KeyCode key);
+  void InjectKeyUp(KeyCode key);
   /// Typed text for the selected object.
   void InjectText(std::string text);
 
@@ -80,7 +83,7 @@ class EventSystem : public EngineService {
   void Process();
 
  private:
-  enum class Kind { Down, Move, Up, Key, Text };
+  enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Text };
   struct Pending {
     Kind kind;
     int pointerId;
