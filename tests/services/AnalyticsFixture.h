@@ -47,6 +47,7 @@ class AnalyticsTest : public ::testing::Test {
  protected:
   /// Creates the managers (without starting a frame). `options` chooses e.g. a development build.
   void Create(engine::EngineOptions options = {}) {
+    h.reset();  // one engine at a time
     h = std::make_unique<velorim::test::Harness>(options);
     engine::PlayerPrefs::SetDataFolder(folder.path());
     engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
