@@ -41,7 +41,7 @@ class CustomRemoteDataHolder {
 
   void SetConfig() {
     config = Parse(configString);
-    if constexpr (requires(T& t) { t.ClampToSafeRange(); }) {
+    if constexpr (requires(T & t) { t.ClampToSafeRange(); }) {
       if (config->ClampToSafeRange())
         engine::Debug::LogWarningFormat("{}: values out of range were clamped", engine::ShortTypeName<T>());
     }

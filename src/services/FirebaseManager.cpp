@@ -16,14 +16,22 @@ namespace {
 std::string_view StatusName(platform::DependencyStatus s) {
   using platform::DependencyStatus;
   switch (s) {
-    case DependencyStatus::Available: return "Available";
-    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-    case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-    case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-    case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
-    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+    case DependencyStatus::Available:
+      return "Available";
+    case DependencyStatus::UnavailableDisabled:
+      return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid:
+      return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing:
+      return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission:
+      return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdating:
+      return "UnavailableUpdating";
+    case DependencyStatus::UnavailableUpdaterequired:
+      return "UnavailableUpdaterequired";
+    case DependencyStatus::UnavailableOther:
+      return "UnavailableOther";
   }
   return "Unknown";
 }

@@ -116,8 +116,8 @@ class FirebaseManager : public engine::MonoBehaviour {
   void g_winstreak_complete(int prizeIndex);
   static int StreakCheckpoint(int prizeIndex);
   void puzzle_break_impression(int required_level, int64_t event_start_ts, int64_t event_end_ts);
-  void puzzle_break_start(const std::string& puzzle_id, int step_id, const std::string& board_size,
-                          int pieces_count, const std::string& attempt_id);
+  void puzzle_break_start(const std::string& puzzle_id, int step_id, const std::string& board_size, int pieces_count,
+                          const std::string& attempt_id);
   void puzzle_break_complete(const std::string& puzzle_id, int step_id, int piece_remaining, int64_t duration_ms);
   void puzzle_break_reward(const std::string& puzzle_id, int step_id, const std::string& reward, int value);
 

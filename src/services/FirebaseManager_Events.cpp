@@ -18,9 +18,7 @@ int Level() { return LevelDataFragment::cur ? LevelDataFragment::cur->GetFireBas
 std::string LevelText() { return std::to_string(Level()); }
 std::string TrueFalse(bool b) { return b ? "True" : "False"; }
 std::string YeahNo(bool b) { return b ? "yeah" : "no"; }
-std::string AcquiredByLink() {
-  return TrueFalse(DataManager::ins && DataManager::ins->gameData.is_accquired_by_ace);
-}
+std::string AcquiredByLink() { return TrueFalse(DataManager::ins && DataManager::ins->gameData.is_accquired_by_ace); }
 std::string InternetConnect() {
   return TrueFalse(engine::Network::internetReachability() != engine::NetworkReachability::NotReachable);
 }
@@ -41,18 +39,18 @@ void FirebaseManager::checkpoint_level(int check_point) {
   SendEvent("checkpoint_level", {Parameter("level", std::to_string(check_point))});
 }
 
-void FirebaseManager::g_game_start(const std::string& level, bool isFirstTry, int campState, int rmcfState,
-                                   int action, int winstreak_count, int total_trigger, const std::string& update_time,
+void FirebaseManager::g_game_start(const std::string& level, bool isFirstTry, int campState, int rmcfState, int action,
+                                   int winstreak_count, int total_trigger, const std::string& update_time,
                                    int hardness_boost) {
-  SendEvent("g_game_start",
-            {Parameter("level", level), Parameter("isFirstTry", YeahNo(isFirstTry)),
-             Parameter("remaining_ticket", Gold()), Parameter("camp_state", campState),
-             Parameter("rmcf_state", rmcfState), Parameter("action", action),
-             Parameter("internet_connect", InternetConnect()), Parameter("winstreak_count", winstreak_count),
-             Parameter("remaining_ticket", Gold()), Parameter("remaining_booster_refresh", Refresh()),
-             Parameter("remaining_booster_clear", Clear()), Parameter("remaining_booster_sort", Sort()),
-             Parameter("hardness_boost", hardness_boost), Parameter("total_trigger", total_trigger),
-             Parameter("date_edit", update_time)});
+  SendEvent(
+      "g_game_start",
+      {Parameter("level", level), Parameter("isFirstTry", YeahNo(isFirstTry)), Parameter("remaining_ticket", Gold()),
+       Parameter("camp_state", campState), Parameter("rmcf_state", rmcfState), Parameter("action", action),
+       Parameter("internet_connect", InternetConnect()), Parameter("winstreak_count", winstreak_count),
+       Parameter("remaining_ticket", Gold()), Parameter("remaining_booster_refresh", Refresh()),
+       Parameter("remaining_booster_clear", Clear()), Parameter("remaining_booster_sort", Sort()),
+       Parameter("hardness_boost", hardness_boost), Parameter("total_trigger", total_trigger),
+       Parameter("date_edit", update_time)});
 }
 
 void FirebaseManager::g_game_end(const std::string& level, bool isWin, bool isFirstTry, int duration,
@@ -61,17 +59,26 @@ void FirebaseManager::g_game_end(const std::string& level, bool isWin, bool isFi
                                  const std::string& lose_final_heart, const std::string& update_time) {
   int adsReward = GrandManager::ins ? GrandManager::ins->AdsRewardWatchedIngameNum : 0;
   int boosters = GrandManager::ins ? GrandManager::ins->BoosterUsedIngameNum : 0;
-  SendEvent("g_game_end",
-            {Parameter("level", level), Parameter("result", isWin ? "win" : "lose"),
-             Parameter("isFirstTry", YeahNo(isFirstTry)), Parameter("duration_complete", duration),
-             Parameter("completed_passengers", completedPassengers), Parameter("car_departed", carDeparted),
-             Parameter("pending_passengers", pendingPassengers), Parameter("car_pending", carPending),
-             Parameter("internet_connect", InternetConnect()), Parameter("winstreak_count", winstreak_count),
-             Parameter("ads_reward_count", adsReward), Parameter("lose_type", lose_type),
-             Parameter("booster_count", boosters), Parameter("remaining_ticket", Gold()),
-             Parameter("remaining_booster_refresh", Refresh()), Parameter("remaining_booster_clear", Clear()),
-             Parameter("remaining_booster_sort", Sort()), Parameter("hardness_boost", hardness_boost),
-             Parameter("lose_final_heart", lose_final_heart), Parameter("date_edit", update_time)});
+  SendEvent("g_game_end", {Parameter("level", level),
+                           Parameter("result", isWin ? "win" : "lose"),
+                           Parameter("isFirstTry", YeahNo(isFirstTry)),
+                           Parameter("duration_complete", duration),
+                           Parameter("completed_passengers", completedPassengers),
+                           Parameter("car_departed", carDeparted),
+                           Parameter("pending_passengers", pendingPassengers),
+                           Parameter("car_pending", carPending),
+                           Parameter("internet_connect", InternetConnect()),
+                           Parameter("winstreak_count", winstreak_count),
+                           Parameter("ads_reward_count", adsReward),
+                           Parameter("lose_type", lose_type),
+                           Parameter("booster_count", boosters),
+                           Parameter("remaining_ticket", Gold()),
+                           Parameter("remaining_booster_refresh", Refresh()),
+                           Parameter("remaining_booster_clear", Clear()),
+                           Parameter("remaining_booster_sort", Sort()),
+                           Parameter("hardness_boost", hardness_boost),
+                           Parameter("lose_final_heart", lose_final_heart),
+                           Parameter("date_edit", update_time)});
 }
 
 void FirebaseManager::adaptive_start(int level, int start_count, int trigger_remove_start, int total_trigger,
@@ -106,17 +113,17 @@ void FirebaseManager::check_point_end(int) {}
 
 void FirebaseManager::earn_virtual_currency(const std::string& virtual_currency_name, int value,
                                             const std::string& source) {
-  SendEvent("earn_virtual_currency",
-            {Parameter("virtual_currency_name", virtual_currency_name), Parameter("value", value),
-             Parameter("source", source), Parameter("level", LevelText()),
-             Parameter("is_aquired_by_ace", AcquiredByLink())});
+  SendEvent(
+      "earn_virtual_currency",
+      {Parameter("virtual_currency_name", virtual_currency_name), Parameter("value", value),
+       Parameter("source", source), Parameter("level", LevelText()), Parameter("is_aquired_by_ace", AcquiredByLink())});
 }
 
 void FirebaseManager::spend_virtual_currency(const std::string& virtual_currency_name, int value,
                                              const std::string& spend_source) {
-  SendEvent("spend_virtual_currency", {Parameter("virtual_currency_name", virtual_currency_name),
-                                       Parameter("value", value), Parameter("spend_source", spend_source),
-                                       Parameter("level", LevelText())});
+  SendEvent("spend_virtual_currency",
+            {Parameter("virtual_currency_name", virtual_currency_name), Parameter("value", value),
+             Parameter("spend_source", spend_source), Parameter("level", LevelText())});
 }
 
 void FirebaseManager::reward_claim(const std::string& reward_type, const std::string& reward_id) {
@@ -126,11 +133,13 @@ void FirebaseManager::reward_claim(const std::string& reward_type, const std::st
 
 void FirebaseManager::game_treasure_claim(const std::string& treasure_name, const std::string& reward_ID,
                                           const std::string& stage) {
-  SendEvent("game_treasure_claim", {Parameter("treasure_name", treasure_name), Parameter("reward_ID", reward_ID),
-                                    Parameter("stage", stage)});
+  SendEvent("game_treasure_claim",
+            {Parameter("treasure_name", treasure_name), Parameter("reward_ID", reward_ID), Parameter("stage", stage)});
 }
 
-void FirebaseManager::g_claim_7days_offline() { SendEvent("g_claim_7days_offline", {Parameter("level_off", LevelText())}); }
+void FirebaseManager::g_claim_7days_offline() {
+  SendEvent("g_claim_7days_offline", {Parameter("level_off", LevelText())});
+}
 
 void FirebaseManager::button_click(const std::string& name) {
   SendEvent("button_click", {Parameter("button_name", name), Parameter("level", LevelText())});
@@ -166,9 +175,9 @@ void FirebaseManager::winstreak_event_claim(int stage, int rank) {
 }
 
 void FirebaseManager::win_streak_event_complete(const std::string& streak, int stage, int rank, int pearl) {
-  SendEvent("win_streak_event_complete", {Parameter("level", Level()), Parameter("streak", streak),
-                                          Parameter("stage", stage), Parameter("rank", rank),
-                                          Parameter("pearl", pearl)});
+  SendEvent("win_streak_event_complete",
+            {Parameter("level", Level()), Parameter("streak", streak), Parameter("stage", stage),
+             Parameter("rank", rank), Parameter("pearl", pearl)});
 }
 
 void FirebaseManager::g_winstreak_start() { SendEvent("g_winstreak_start", {Parameter("level", Level())}); }
@@ -188,23 +197,23 @@ void FirebaseManager::g_winstreak_complete(int prizeIndex) {
 }
 
 void FirebaseManager::puzzle_break_impression(int required_level, int64_t event_start_ts, int64_t event_end_ts) {
-  SendEvent("puzzle_break_impression", {Parameter("required_level", required_level),
-                                        Parameter("event_start_ts", event_start_ts),
-                                        Parameter("event_end_ts", event_end_ts)});
+  SendEvent("puzzle_break_impression",
+            {Parameter("required_level", required_level), Parameter("event_start_ts", event_start_ts),
+             Parameter("event_end_ts", event_end_ts)});
 }
 
 void FirebaseManager::puzzle_break_start(const std::string& puzzle_id, int step_id, const std::string& board_size,
                                          int pieces_count, const std::string& attempt_id) {
-  SendEvent("puzzle_break_start", {Parameter("puzzle_id", puzzle_id), Parameter("step_id", step_id),
-                                   Parameter("board_size", board_size), Parameter("pieces_count", pieces_count),
-                                   Parameter("attempt_id", attempt_id)});
+  SendEvent("puzzle_break_start",
+            {Parameter("puzzle_id", puzzle_id), Parameter("step_id", step_id), Parameter("board_size", board_size),
+             Parameter("pieces_count", pieces_count), Parameter("attempt_id", attempt_id)});
 }
 
 void FirebaseManager::puzzle_break_complete(const std::string& puzzle_id, int step_id, int piece_remaining,
                                             int64_t duration_ms) {
-  SendEvent("puzzle_break_complete", {Parameter("puzzle_id", puzzle_id), Parameter("step_id", step_id),
-                                      Parameter("piece_remaining", piece_remaining),
-                                      Parameter("duration_ms", duration_ms)});
+  SendEvent("puzzle_break_complete",
+            {Parameter("puzzle_id", puzzle_id), Parameter("step_id", step_id),
+             Parameter("piece_remaining", piece_remaining), Parameter("duration_ms", duration_ms)});
 }
 
 void FirebaseManager::puzzle_break_reward(const std::string& puzzle_id, int step_id, const std::string& reward,
@@ -258,8 +267,8 @@ void FirebaseManager::total_revenue(double value, const std::string& currency) {
 
 // ---- Purchases ----
 
-void FirebaseManager::iapPurchased(const std::string& pack_ID, const std::string& packName,
-                                   const std::string& location, const std::string& level) {
+void FirebaseManager::iapPurchased(const std::string& pack_ID, const std::string& packName, const std::string& location,
+                                   const std::string& level) {
   SendEvent("iapPurchased", {Parameter("pack_ID", pack_ID), Parameter("packName", packName),
                              Parameter("location", location), Parameter("level", level)});
 }
@@ -272,9 +281,9 @@ void FirebaseManager::iapPurchased_confirmed(const std::string& pack_ID, const s
 
 void FirebaseManager::iap_firstpurchased(int duration_firstPurchase, const std::string& pack_ID,
                                          const std::string& packName, const std::string& level, double revenue) {
-  SendEvent("iap_firstpurchased", {Parameter("duration_firstPurchase", duration_firstPurchase),
-                                   Parameter("pack_ID", pack_ID), Parameter("packName", packName),
-                                   Parameter("level", level), Parameter("revenue", revenue)});
+  SendEvent("iap_firstpurchased",
+            {Parameter("duration_firstPurchase", duration_firstPurchase), Parameter("pack_ID", pack_ID),
+             Parameter("packName", packName), Parameter("level", level), Parameter("revenue", revenue)});
 }
 
 void FirebaseManager::iap_show(const std::string& placement, const std::string& show_type,

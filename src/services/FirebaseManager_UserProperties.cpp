@@ -60,7 +60,9 @@ void FirebaseManager::OnSetProperty(const std::string& key, const std::string& v
   }
 }
 
-void FirebaseManager::OnSetProperty(const std::string& key, int64_t value) { OnSetProperty(key, std::to_string(value)); }
+void FirebaseManager::OnSetProperty(const std::string& key, int64_t value) {
+  OnSetProperty(key, std::to_string(value));
+}
 
 void FirebaseManager::OnSetProperty(const std::string& key, float value) {
   OnSetProperty(key, fmt::format("{}", value));
@@ -125,12 +127,12 @@ void FirebaseManager::CountPack(int32_t& counter, const char* property, bool add
   OnSetProperty(property, int64_t{counter});
 }
 
-#define VELORIM_PACK_COUNTER(Name, field, property)                                                           \
-  void FirebaseManager::CheckDefault##Name() {                                                                \
-    if (DataManager::ins) CountPack(DataManager::ins->gameData.field, property, false);                        \
-  }                                                                                                           \
-  void FirebaseManager::Check##Name() {                                                                       \
-    if (DataManager::ins) CountPack(DataManager::ins->gameData.field, property, true);                         \
+#define VELORIM_PACK_COUNTER(Name, field, property)                                     \
+  void FirebaseManager::CheckDefault##Name() {                                          \
+    if (DataManager::ins) CountPack(DataManager::ins->gameData.field, property, false); \
+  }                                                                                     \
+  void FirebaseManager::Check##Name() {                                                 \
+    if (DataManager::ins) CountPack(DataManager::ins->gameData.field, property, true);  \
   }
 
 VELORIM_PACK_COUNTER(IapPackBought, iapPackCount, "iap_count")
@@ -163,8 +165,8 @@ void FirebaseManager::MarkFirstOpen() {
 
 bool FirebaseManager::IsDay_4() const {
   if (!engine::PlayerPrefs::HasKey(kFirstOpenForPredictionKey)) return false;
-  auto first =
-      engine::JsonConvert::DeserializeObject<engine::DateTime>(engine::PlayerPrefs::GetString(kFirstOpenForPredictionKey));
+  auto first = engine::JsonConvert::DeserializeObject<engine::DateTime>(
+      engine::PlayerPrefs::GetString(kFirstOpenForPredictionKey));
   if (!first) return false;
   return UnbiasedTime::TrueDateTime().Day() - first->Day() > 2;
 }

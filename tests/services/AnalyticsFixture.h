@@ -1,14 +1,12 @@
 #pragma once
 // Shared set-up of the analytics tests: a booted game (save system, level store, wallet, ads
 // facade, analytics facade) on a temporary data folder, and a compact form of recorded events.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
-
-#include <memory>
 
 #include "board/LevelDataFragment.h"
 #include "engine/assets/Resources.h"
@@ -30,8 +28,12 @@ inline std::vector<std::string> Params(const platform::AnalyticsEvent& e) {
   std::vector<std::string> out;
   for (const auto& p : e.parameters) {
     switch (p.kind()) {
-      case platform::ParameterKind::Text: out.push_back(p.name + ":t=" + *p.text()); break;
-      case platform::ParameterKind::Int: out.push_back(p.name + ":i=" + std::to_string(*p.integer())); break;
+      case platform::ParameterKind::Text:
+        out.push_back(p.name + ":t=" + *p.text());
+        break;
+      case platform::ParameterKind::Int:
+        out.push_back(p.name + ":i=" + std::to_string(*p.integer()));
+        break;
       case platform::ParameterKind::Real: {
         std::string v = fmt::format("{}", *p.real());
         out.push_back(p.name + ":r=" + v);

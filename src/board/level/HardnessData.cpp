@@ -29,8 +29,8 @@ bool HardnessData::SetData(const nlohmann::json& values, std::string* why) {
   if (values.size() < 6) return fail("a hardness row has " + std::to_string(values.size()) + " values, 6 needed");
   int32_t index = 0, type = 0, anchor = 0, minWeight = 0, busCount = 0;
   bool nerf = false;
-  static constexpr const char* kNames[] = {"level index", "map shape", "anchor point", "minimum weight",
-                                           "vehicle count", "nerf flag"};
+  static constexpr const char* kNames[] = {"level index",    "map shape",     "anchor point",
+                                           "minimum weight", "vehicle count", "nerf flag"};
   int32_t* ints[] = {&index, &type, &anchor, &minWeight, &busCount};
   for (int i = 0; i < 5; ++i)
     if (!ToInt32(values[i], *ints[i], ctx)) return fail(std::string(kNames[i]) + ": " + ctx.error);
