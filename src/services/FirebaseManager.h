@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "monetisation/ImpressionData.h"
 #include "platform/analytics/Analytics.h"
 
 class FirebaseManager : public engine::MonoBehaviour {
@@ -138,6 +139,9 @@ class FirebaseManager : public engine::MonoBehaviour {
   void MarkInterWatched();
   void MarkRewardWatched();
   void OnAdsRevenuePaidOnWatch(double value, bool isRewardWatched);
+  /// Every paid impression of every format: "ad_revenue_pain" (ad platform "applovin", currency
+  /// "USD", the impression's fields, level as int). Nothing in a development build.
+  void ADS_RevenuePain(const ImpressionData& data);
 
   // ---- Purchases ----
   void iapPurchased(const std::string& pack_ID, const std::string& packName, const std::string& location,

@@ -265,6 +265,14 @@ void FirebaseManager::total_revenue(double value, const std::string& currency) {
                               Parameter(std::string(platform::kParameterCurrency), currency)});
 }
 
+void FirebaseManager::ADS_RevenuePain(const ImpressionData& data) {
+  SendEvent("ad_revenue_pain", {Parameter("ad_platform", "applovin"), Parameter("ad_source", data.NetworkName),
+                                Parameter("ad_unit_name", data.AdUnitIdentifier), Parameter("currency", "USD"),
+                                Parameter("value", data.Revenue), Parameter("placement", data.Placement),
+                                Parameter("country_code", data.CountryCode), Parameter("ad_format", data.AdFormat),
+                                Parameter("level", Level())});
+}
+
 // ---- Purchases ----
 
 void FirebaseManager::iapPurchased(const std::string& pack_ID, const std::string& packName, const std::string& location,

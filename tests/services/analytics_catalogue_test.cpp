@@ -323,6 +323,13 @@ const std::vector<CatalogueCase>& Cases() {
        [](FirebaseManager& f) { f.check_point_time(12, "a", "b"); },
        "check_point_time_12",
        {"name_game_cur:t=a", "name_game_max:t=b"}},
+      {"impression revenue: nine parameters",
+       [](FirebaseManager& f) {
+         f.ADS_RevenuePain(ImpressionData{"VN", "admob", "unit-1", "WIN_NEXT", 0.0125, "interstitial"});
+       },
+       "ad_revenue_pain",
+       {"ad_platform:t=applovin", "ad_source:t=admob", "ad_unit_name:t=unit-1", "currency:t=USD", "value:r=0.0125",
+        "placement:t=WIN_NEXT", "country_code:t=VN", "ad_format:t=interstitial", "level:i=7"}},
       {"first-day event",
        [](FirebaseManager& f) { f.g_levelplay_1stday("3"); },
        "g_levelplay_1stday",
