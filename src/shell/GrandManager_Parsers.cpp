@@ -1,3 +1,4 @@
+// GrandManager: the remote-configuration parsers (event unlock levels, start resources, cheat key).
 #include "shell/GrandManager.h"
 
 #include <algorithm>
