@@ -155,6 +155,8 @@ class FirebaseManager : public engine::MonoBehaviour {
                 bool is_clicked);
 
   // ---- Campaign, configuration and operations ----
+  /// "getcamp", then "getcamp_remotecf" when GrandManager's remote-configuration state is 2.
+  void getcamp(const std::string& source);
   void getcamp_remotecf();
   void requestAppsflyerdata(const std::string& afId);
   void get_remote_config(const std::string& campName, bool isTreatLikeIapCamp, int numReviveRw, int interLevelIndex,

@@ -306,6 +306,11 @@ void FirebaseManager::iap_show(const std::string& placement, const std::string& 
 
 // ---- Campaign, configuration and operations ----
 
+void FirebaseManager::getcamp(const std::string& source) {
+  SendEvent("getcamp", {Parameter("camp_source", source)});
+  if (GrandManager::ins && GrandManager::ins->GetRemoteConfigState() == 2) getcamp_remotecf();
+}
+
 void FirebaseManager::getcamp_remotecf() { SendEvent("getcamp_remotecf"); }
 
 void FirebaseManager::requestAppsflyerdata(const std::string& afId) {

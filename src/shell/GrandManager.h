@@ -39,4 +39,10 @@ class GrandManager : public SingleTons<GrandManager> {
   // ---- Per-level counters read by the level-end analytics event (reset by the place flow) ----
   int AdsRewardWatchedIngameNum = 0;
   int BoosterUsedIngameNum = 0;
+
+  // ---- Campaign state read by the "getcamp" event ----
+  /// 0 while the saved campaign names (GameData campName, campName_3) are both empty; else 2 when
+  /// the saved remote-configuration time is later than the saved campaign time, else 1. An
+  /// unreadable saved time counts as the earliest date.
+  int GetRemoteConfigState() const;
 };

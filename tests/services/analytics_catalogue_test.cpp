@@ -356,6 +356,43 @@ TEST_F(CatalogueTest, EveryEventCarriesItsParametersInOrder) {
   }
 }
 
+TEST_F(CatalogueTest, CampaignEventAddsTheRemoteConfigEventOnlyInState2) {
+  struct Case {
+    const char* what;
+    const char* campName;
+    engine::DateTime remote, camp;
+    V events;
+  } cases[] = {
+      {"no campaign: state 0", "", engine::DateTime(2026, 3, 2), engine::DateTime(2026, 3, 1), {"getcamp"}},
+      {"campaign after the remote time: state 1",
+       "c",
+       engine::DateTime(2026, 3, 1),
+       engine::DateTime(2026, 3, 2),
+       {"getcamp"}},
+      {"same moment: state 1", "c", engine::DateTime(2026, 3, 1), engine::DateTime(2026, 3, 1), {"getcamp"}},
+      {"remote time later: state 2",
+       "c",
+       engine::DateTime(2026, 3, 2),
+       engine::DateTime(2026, 3, 1),
+       {"getcamp", "getcamp_remotecf"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sdk().ClearRecords();
+    dm->gameData.campName = c.campName;
+    dm->gameData.remoteConfigTime = c.remote.ToBinary();
+    dm->gameData.campNameTime = c.camp.ToBinary();
+    fm->getcamp("AF");
+    V names;
+    for (const auto& e : sdk().Events()) names.push_back(e.name);
+    EXPECT_EQ(names, c.events);
+    EXPECT_EQ(Params(sdk().Events()[0]), (V{"camp_source:t=AF"}));
+  }
+  dm->gameData.campName = "";
+  dm->gameData.campName_3 = "server_camp";
+  EXPECT_EQ(GrandManager::ins->GetRemoteConfigState(), 2);
+}
+
 TEST_F(CatalogueTest, NoReachabilityIsReportedAsFalse) {
   engine::Network::SetInternetReachability(engine::NetworkReachability::NotReachable);
   fm->g_game_start("7", false, 0, 0, 0, 0, 0, "", 0);
