@@ -12,6 +12,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 #include "framework/UnbiasedTime.h"
+#include "platform/analytics/LocalAnalytics.h"
 #include "scenes/Scenes.h"
 #include "window/Window.h"
 
@@ -34,6 +35,11 @@ int main(int argc, char** argv) {
   app.add_option("--time-server-timeout", timeServerTimeout, "Seconds before a time request counts as failed");
   bool offline = false;
   app.add_flag("--offline", offline, "Reach no outside host (the trusted clock stays untrusted)");
+  std::string remoteConfig;
+  app.add_option("--remote-config", remoteConfig,
+                 "JSON file of remote-configuration key -> value that the analytics stand-in serves");
+  bool development = false;
+  app.add_flag("--development", development, "Development build: analytics events are not sent");
   CLI11_PARSE(app, argc, argv);
 
   const char* display = std::getenv("DISPLAY");
@@ -48,6 +54,7 @@ int main(int argc, char** argv) {
   options.realClock = !headless;
   options.systemDeviceClock = !headless;
   if (!headless) options.seed.reset();
+  options.developmentBuild = development;
   engine::Engine eng(options);
   if (!dataDir.empty()) engine::PlayerPrefs::SetDataFolder(dataDir);
   if (!timeServer.empty()) UnbiasedTime::settings().serverUrl = timeServer;
@@ -61,6 +68,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     eng.device().SetUtcNow(when->Ticks());
+  }
+
+  if (auto* analytics = platform::Analytics::Local()) {
+    analytics->SetDataFolder(engine::PlayerPrefs::DataFolder());
+    if (!remoteConfig.empty() && !analytics->LoadServerValuesFromFile(remoteConfig)) {
+      std::cerr << "--remote-config: cannot read '" << remoteConfig << "' (a JSON object of key -> value)\n";
+      return 2;
+    }
   }
 
   velorim::scenes::RegisterAll();

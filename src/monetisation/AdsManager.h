@@ -30,5 +30,35 @@ class AdsManager : public engine::MonoBehaviour {
   int32_t HideAdsOfferLevel = 30;
   int32_t IncreaseHardnessLevel = 20;
 
+  // Remote-configuration values: filled by FirebaseManager::RefrectProperties or set on the scene,
+  // handed on by the boot sequence. The three properties also feed their configuration holder
+  // (ConfigHolder::cur), which parses the text at once.
+  bool IsShowAdsRwButton = false;
+  std::string winTicketPrizeForIapCampString;
+  std::string levelWatchAdsForIapCampString;
+  std::string cappingInterOnWinLoseForIapCampString;
+  std::string cappingInterOnFinishLevelString;
+  std::string reviveTicketTaxString;
+  std::string dailyRewardForCampIapString;
+  std::string levelUpdateString;
+  std::string levelHardnessConfigString;
+  std::string hardnessConfigString;
+  std::string mapConfigString;
+  std::string eventUnlockLevelConfigString;
+  std::string startResourcesConfigString;
+  /// The cheat key as fetched (Base64); compared only, never logged or shown.
+  std::string secretKey;
+  bool cheatEnabled = false;
+  bool addSlotOnRevive = false;
+  int32_t RewardAdsNum = 0;
+  std::string BlendedCampName;
+
+  const std::string& LevelHardnessConfig() const { return levelHardnessConfigString; }
+  void LevelHardnessConfig(const std::string& value);
+  const std::string& HardnessConfigString() const { return hardnessConfigString; }
+  void HardnessConfigString(const std::string& value);
+  const std::string& MapConfig() const { return mapConfigString; }
+  void MapConfig(const std::string& value);
+
   void Awake() override;
 };

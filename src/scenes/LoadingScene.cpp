@@ -19,6 +19,8 @@
 #include "player/ResourcesDataFragment.h"
 #include "board/LevelDataFragment.h"
 #include "scenes/Scenes.h"
+#include "services/ConfigHolder.h"
+#include "services/FirebaseManager.h"
 
 namespace velorim::scenes {
 namespace {
@@ -75,6 +77,12 @@ void BuildLoading() {
   GameObject* clock = GameObject::Create("UnbiasedTime");
   clock->AddComponent<UnbiasedTime>();
   engine::Object::DontDestroyOnLoad(clock);
+
+  // Analytics and remote configuration, and the tuning records the remote values feed.
+  GameObject* analytics = GameObject::Create("FirebaseManager");
+  analytics->AddComponent<FirebaseManager>();
+  engine::Object::DontDestroyOnLoad(analytics);
+  GameObject::Create("ConfigHolder")->AddComponent<ConfigHolder>();  // keeps itself across loads
 }
 
 }  // namespace

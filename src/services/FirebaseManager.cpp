@@ -1,18 +1,52 @@
 #include "services/FirebaseManager.h"
 
-#include "board/LevelDataFragment.h"
-#include "platform/analytics/Analytics.h"
+#include <fmt/format.h>
+
+#include <charconv>
+#include <exception>
+
+#include "engine/storage/PlayerPrefs.h"
 #include "player/DataManager.h"
 
+using platform::Analytics;
 using platform::Parameter;
 
 namespace {
 
-int FireBaseLevel() { return LevelDataFragment::cur ? LevelDataFragment::cur->GetFireBaseLevel() : 1; }
-
-std::string AcquiredByLink() {
-  return DataManager::ins && DataManager::ins->gameData.is_accquired_by_ace ? "True" : "False";
+std::string_view StatusName(platform::DependencyStatus s) {
+  using platform::DependencyStatus;
+  switch (s) {
+    case DependencyStatus::Available:
+      return "Available";
+    case DependencyStatus::UnavailableDisabled:
+      return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid:
+      return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing:
+      return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission:
+      return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdating:
+      return "UnavailableUpdating";
+    case DependencyStatus::UnavailableUpdaterequired:
+      return "UnavailableUpdaterequired";
+    case DependencyStatus::UnavailableOther:
+      return "UnavailableOther";
+  }
+  return "Unknown";
 }
+
+/// An accumulator: a missing or unreadable text counts as 0.
+double ReadAccumulator(const char* key) {
+  std::string text = engine::PlayerPrefs::GetString(key, "0");
+  double value = 0.0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return 0.0;
+  return value;
+}
+
+/// The shortest decimal text that reads back exactly, with "." as the decimal point.
+void WriteAccumulator(const char* key, double value) { engine::PlayerPrefs::SetString(key, fmt::format("{}", value)); }
 
 }  // namespace
 
@@ -25,65 +59,84 @@ void FirebaseManager::Awake() {
   firebaseIniting = true;
 }
 
-void FirebaseManager::earn_virtual_currency(const std::string& virtual_currency_name, int value,
-                                            const std::string& source) {
-  platform::Analytics::Sdk().LogEvent(
-      "earn_virtual_currency", {Parameter("virtual_currency_name", virtual_currency_name), Parameter("value", value),
-                                Parameter("source", source), Parameter("level", std::to_string(FireBaseLevel())),
-                                Parameter("is_aquired_by_ace", AcquiredByLink())});
-}
+void FirebaseManager::Start() { StartCoroutine(StartRoutine(engine::Ref<FirebaseManager>(this))); }
 
-void FirebaseManager::spend_virtual_currency(const std::string& virtual_currency_name, int value,
-                                             const std::string& spend_source) {
-  platform::Analytics::Sdk().LogEvent(
-      "spend_virtual_currency",
-      {Parameter("virtual_currency_name", virtual_currency_name), Parameter("value", value),
-       Parameter("spend_source", spend_source), Parameter("level", std::to_string(FireBaseLevel()))});
-}
-
-void FirebaseManager::g_gameplay_earn_booster(const std::string& booster, const std::string& source, int count) {
-  platform::Analytics::Sdk().LogEvent(
-      "g_gameplay_earn_booster",
-      {Parameter("booster", booster), Parameter("source", source), Parameter("count", static_cast<double>(count)),
-       Parameter("level", FireBaseLevel()), Parameter("is_aquired_by_ace", AcquiredByLink())});
-}
-
-void FirebaseManager::g_gameplay_booster(int level, const std::string& booster) {
-  platform::Analytics::Sdk().LogEvent("g_gameplay_booster",
-                                      {Parameter("level", std::to_string(level)), Parameter("booster", booster)});
-}
-
-void FirebaseManager::g_levelplay_1stday(const std::string& level_max) {
-  platform::Analytics::Sdk().LogEvent("g_levelplay_1stday", {Parameter("level_max", level_max)});
-}
-
-void FirebaseManager::OnSetUserProperty() {
-  if (!isActiveAndEnabled()) return;
-  StartCoroutine(UserPropertyRoutine(engine::Ref<FirebaseManager>(this)));
-}
-
-engine::Routine FirebaseManager::UserPropertyRoutine(engine::Ref<FirebaseManager> self) {
-  engine::WaitUntil ready(
-      [self] { return !self || (self->fireBaseReady && DataManager::ins && DataManager::ins->IsDoneLoadData()); });
-  co_await ready;
-  if (self) self->CheckDayPlayed();
-}
-
-void FirebaseManager::CheckDayPlayed() {
-  if (!DataManager::ins) return;
-  DataManager& dm = *DataManager::ins;
-  engine::TimeSpan timeLeft;
-  if (dm.CheckNewDay(timeLeft)) {
-    dm.gameData.dayPlayed += 1;
-    dm.SaveData(false);
-    if (dm.gameData.dayPlayed == 2) {
-      int level = LevelDataFragment::cur ? LevelDataFragment::cur->gameData.level : 0;
-      g_levelplay_1stday(std::to_string(level + 1));
-    }
+engine::Routine FirebaseManager::StartRoutine(engine::Ref<FirebaseManager> self) {
+  try {
+    Analytics::Sdk().CheckAndFixDependenciesAsync([self](platform::DependencyStatus status) {
+      // On the SDK's thread: the flags are written on the main thread.
+      Analytics::RunOnMainThread([self, status] {
+        if (!self) return;
+        self->firebaseIniting = false;
+        if (status == platform::DependencyStatus::Available)
+          self->fireBaseReady = true;
+        else
+          engine::Debug::LogErrorFormat("Could not resolve all Firebase dependencies: {}", StatusName(status));
+      });
+    });
+  } catch (const std::exception& e) {
+    self->firebaseIniting = false;
+    engine::Debug::LogErrorFormat("Firebase dependency check failed: {}", e.what());
   }
-  OnSetProperty("day_played", std::to_string(dm.gameData.dayPlayed));
+  engine::WaitWhile initing([self] { return self && self->firebaseIniting; });
+  co_await initing;
+  if (!self) co_return;
+  if (!self->fireBaseReady) {
+    engine::Debug::LogError("Firebase is not ready: no remote configuration is fetched");
+    co_return;
+  }
+  Analytics::Sdk().SetLogLevel(platform::AnalyticsLogLevel::Debug);
+  self->fetch([](bool) {});
 }
 
-void FirebaseManager::OnSetProperty(const std::string& key, const std::string& value) {
-  platform::Analytics::Sdk().SetUserProperty(key, value);
+void FirebaseManager::SendEvent(std::string_view name, std::vector<Parameter> parameters) {
+  if (engine::Engine::IsDevelopmentBuild()) return;
+  Analytics::Sdk().LogEvent(name, std::move(parameters));
+}
+
+// ---- Ad-revenue buckets ----
+
+void FirebaseManager::LockInterWatchedEvent() { adsWatchedKeyLock = 1; }
+
+void FirebaseManager::LockRewardWatchedEvent() { adsWatchedKeyLock = 1; }
+
+void FirebaseManager::MarkInterWatched() {
+  if (DataManager::ins) DataManager::ins->gameData.interAdsNum += 1;
+  CheckWatchedBuckets(false);
+}
+
+void FirebaseManager::MarkRewardWatched() {
+  if (DataManager::ins) DataManager::ins->gameData.rewardAdsNum += 1;
+  CheckWatchedBuckets(true);
+}
+
+void FirebaseManager::OnAdsRevenuePaidOnWatch(double value, bool isRewardWatched) {
+  for (const char* key : kRevenueWatchAdsKeys) WriteAccumulator(key, ReadAccumulator(key) + value);
+  if (isRewardWatched)
+    for (const char* key : kRevenueWatchRewardKeys) WriteAccumulator(key, ReadAccumulator(key) + value);
+  CheckWatchedBuckets(isRewardWatched);
+}
+
+void FirebaseManager::CheckWatchedBuckets(bool isRewardWatched) {
+  int64_t inter = DataManager::ins ? DataManager::ins->gameData.interAdsNum : 0;
+  int64_t reward = DataManager::ins ? DataManager::ins->gameData.rewardAdsNum : 0;
+  int64_t totalAds = inter + reward;
+  if (adsWatchedKeyLock > 0) {
+    adsWatchedKeyLock -= 1;
+    return;
+  }
+  static constexpr int kThresholds[4] = {5, 10, 15, 20};
+  auto sendBucket = [](const char* key, const std::string& event) {
+    double amount = ReadAccumulator(key);
+    WriteAccumulator(key, 0.0);
+    SendEvent(event, {Parameter(std::string(platform::kParameterValue), amount),
+                      Parameter(std::string(platform::kParameterCurrency), "USD")});
+  };
+  for (int i = 0; i < 4; ++i)
+    if (totalAds >= kThresholds[i])
+      sendBucket(kRevenueWatchAdsKeys[i], fmt::format("watch_ads_{}_new", kThresholds[i]));
+  if (!isRewardWatched) return;
+  for (int i = 0; i < 4; ++i)
+    if (reward >= kThresholds[i])
+      sendBucket(kRevenueWatchRewardKeys[i], fmt::format("watch_reward_{}_new", kThresholds[i]));
 }

@@ -76,6 +76,8 @@ Engine& Engine::Get() {
 
 Engine* Engine::Current() { return g_current; }
 
+bool Engine::IsDevelopmentBuild() { return g_current && g_current->options_.developmentBuild; }
+
 uint32_t Engine::NextPlatformSeed() {
   // splitmix-style step: distinct, reproducible seeds from one engine seed.
   seedState_ += 0x9E3779B9u;

@@ -52,6 +52,9 @@ struct EngineOptions {
   std::optional<uint32_t> seed = 12345u;
   /// Device wall clock: the system's own clock and zone instead of the fixed headless date.
   bool systemDeviceClock = false;
+  /// A development build (off in the shipped app): the game holds back what it reports to its
+  /// analytics services. Read with Engine::IsDevelopmentBuild().
+  bool developmentBuild = false;
 };
 
 /// Base of per-engine services (tween manager, input, HTTP, stores): created on first use with
@@ -70,6 +73,8 @@ class Engine {
 
   static Engine& Get();
   static Engine* Current();
+  /// True when the current engine runs a development build; false without an engine.
+  static bool IsDevelopmentBuild();
 
   /// Runs one frame.
   void Tick();

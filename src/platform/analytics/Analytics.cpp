@@ -26,21 +26,37 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+struct AnalyticsHolder;
+
+// The queue of work for the main thread is reached without touching the engine, so that any
+// thread may post to it. It belongs to the holder of the engine that last created its SDK or ran
+// a frame; with none (before the first SDK use, after the engine is gone) posts are dropped.
+std::mutex g_mainQueueMutex;
+AnalyticsHolder* g_mainQueueOwner = nullptr;
+
 struct AnalyticsHolder final : engine::EngineService {
   AnalyticsHolder() {
+    {
+      std::lock_guard lock(g_mainQueueMutex);
+      g_mainQueueOwner = this;
+    }
     hook = engine::Engine::Get().AddHook(engine::FramePhase::Poll, [this] {
       std::vector<std::function<void()>> run;
       {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(g_mainQueueMutex);
+        g_mainQueueOwner = this;
         run.swap(mainQueue);
       }
       for (auto& fn : run) fn();
     });
   }
-  std::unique_ptr<IAnalytics> sdk;
-  std::mutex mutex;
-  std::vector<std::function<void()>> mainQueue;
+  ~AnalyticsHolder() override {
+    std::lock_guard lock(g_mainQueueMutex);
+    if (g_mainQueueOwner == this) g_mainQueueOwner = nullptr;
+  }
+  std::vector<std::function<void()>> mainQueue;  // guarded by g_mainQueueMutex
   engine::Engine::HookId hook = 0;
+  std::unique_ptr<IAnalytics> sdk;  // last member: destroyed (and its threads joined) first
 };
 
 AnalyticsHolder& Holder() { return engine::Engine::Get().Service<AnalyticsHolder>(); }
@@ -84,9 +100,8 @@ LocalAnalytics* Analytics::Local() { return dynamic_cast<LocalAnalytics*>(&Sdk()
 void Analytics::Install(std::unique_ptr<IAnalytics> sdk) { Holder().sdk = std::move(sdk); }
 
 void Analytics::RunOnMainThread(std::function<void()> fn) {
-  AnalyticsHolder& h = Holder();
-  std::lock_guard lock(h.mutex);
-  h.mainQueue.push_back(std::move(fn));
+  std::lock_guard lock(g_mainQueueMutex);
+  if (g_mainQueueOwner) g_mainQueueOwner->mainQueue.push_back(std::move(fn));
 }
 
 }  // namespace platform

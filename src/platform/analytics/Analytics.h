@@ -130,7 +130,9 @@ class Analytics {
   static LocalAnalytics* Local();
   /// Replaces the SDK of the current engine.
   static void Install(std::unique_ptr<IAnalytics> sdk);
-  /// Runs `fn` on the main thread in the next frame's Poll phase (callable from any thread).
+  /// Runs `fn` on the main thread in the next frame's Poll phase. Callable from any thread; it
+  /// never touches the engine from the caller's thread. Dropped when no SDK was ever used in the
+  /// running engine, or once that engine is gone.
   static void RunOnMainThread(std::function<void()> fn);
 };
 
