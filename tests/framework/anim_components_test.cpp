@@ -184,9 +184,11 @@ TEST_F(Components, SkeletonStartersSetTheirTracksWhenShownAndClearThemWhenHidden
       EXPECT_FLOAT_EQ(e->trackTime, c.trackTime) << c.name;
     }
     go->SetActive(false);
-    if (std::string(c.name) != "PlayOnEnable")  // that one keeps playing while hidden
-      for (size_t i = 0; i < c.tracks.size(); ++i)
+    if (std::string(c.name) != "PlayOnEnable") {  // that one keeps playing while hidden
+      for (size_t i = 0; i < c.tracks.size(); ++i) {
         EXPECT_EQ(g->animationState()->GetCurrent(static_cast<int>(i)), nullptr) << c.name;
+      }
+    }
   }
 }
 
