@@ -22,6 +22,8 @@
 //   than the time-out, a journal that cannot be opened, no access) is left as it is: the values
 //   stay in memory for this run and are never written over it, since they were not built from
 //   it (logged once; Save then returns false). The same holds when no store can be opened at all.
+// - A row of a known type whose value does not fit it (an int row holding text) reads as missing;
+//   GetValueText still gives its stored text, and a SetX replaces it.
 // - Rows of a type this engine does not know are kept in the file untouched: they read as
 //   missing, and SetX / DeleteKey / DeleteAll on their key change this run's memory only (the
 //   first such write is logged). Save's result does not count those keys.
@@ -42,6 +44,11 @@ class PlayerPrefs {
   static void SetString(const std::string& key, const std::string& value);
   static void SetString(const std::string& key, const char* value);
   static bool HasKey(const std::string& key);
+  /// True when the key holds a string.
+  static bool HasString(const std::string& key);
+  /// The stored value as text whatever its type: a number in its shortest form, a string as it
+  /// is, the stored text of a row whose value does not fit its type; "" when there is none.
+  static std::string GetValueText(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   /// Writes pending changes; true when they are on disk (or there were none).

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -70,6 +71,7 @@ void PrefsStore::SetFolder(const std::string& folder) {
   warnedMemoryOnly_ = false;
   foreign_.clear();
   warnedForeign_.clear();
+  misfits_.clear();
   values_.clear();
   dirty_.clear();
   deleted_.clear();
@@ -194,6 +196,7 @@ PrefsStore::Open PrefsStore::Load(std::string& reason) {
     return Failure(sqlite3_extended_errcode(db_), reason, "unexpected table layout");
   int rc;
   int skipped = 0;
+  int misfit = 0;
   while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
     const unsigned char* k = sqlite3_column_text(st.s, 0);
     if (!k) {
@@ -201,7 +204,18 @@ PrefsStore::Open PrefsStore::Load(std::string& reason) {
       continue;
     }
     std::string key(reinterpret_cast<const char*>(k), static_cast<size_t>(sqlite3_column_bytes(st.s, 0)));
-    switch (sqlite3_column_int(st.s, 1)) {
+    const int type = sqlite3_column_int(st.s, 1);
+    const int stored = sqlite3_column_type(st.s, 2);
+    if ((type == kInt && stored != SQLITE_INTEGER) ||
+        (type == kFloat && stored != SQLITE_INTEGER && stored != SQLITE_FLOAT)) {
+      const unsigned char* v = sqlite3_column_text(st.s, 2);
+      misfits_[key] =
+          v ? std::string(reinterpret_cast<const char*>(v), static_cast<size_t>(sqlite3_column_bytes(st.s, 2)))
+            : std::string();
+      ++misfit;
+      continue;
+    }
+    switch (type) {
       case kInt:
         values_[key] = static_cast<int>(sqlite3_column_int64(st.s, 2));
         break;
@@ -224,6 +238,7 @@ PrefsStore::Open PrefsStore::Load(std::string& reason) {
   if (rc != SQLITE_DONE) {
     values_.clear();
     foreign_.clear();
+    misfits_.clear();
     return Failure(sqlite3_extended_errcode(db_), reason, "cannot read the values");
   }
   if (skipped)
@@ -266,6 +281,7 @@ void PrefsStore::EnsureOpen() {
   Close();
   values_.clear();
   foreign_.clear();
+  misfits_.clear();
   if (result == Open::Unavailable) {
     warnedMemoryOnly_ = true;
     Debug::LogErrorFormat(
@@ -283,6 +299,7 @@ void PrefsStore::EnsureOpen() {
   Close();
   values_.clear();
   foreign_.clear();
+  misfits_.clear();
   warnedMemoryOnly_ = true;
 }
 
@@ -295,6 +312,7 @@ const PrefsStore::Value* PrefsStore::Find(const std::string& key) {
 void PrefsStore::Set(const std::string& key, Value v) {
   EnsureOpen();
   values_[key] = std::move(v);
+  misfits_.erase(key);
   if (foreign_.count(key)) {
     if (warnedForeign_.insert(key).second)
       Debug::LogErrorFormat(
@@ -309,15 +327,23 @@ void PrefsStore::Set(const std::string& key, Value v) {
 
 bool PrefsStore::Has(const std::string& key) { return Find(key) != nullptr; }
 
+const std::string* PrefsStore::Misfit(const std::string& key) {
+  EnsureOpen();
+  auto it = misfits_.find(key);
+  return it == misfits_.end() ? nullptr : &it->second;
+}
+
 void PrefsStore::Delete(const std::string& key) {
   EnsureOpen();
-  if ((values_.erase(key) || !clearAll_) && !foreign_.count(key)) deleted_.insert(key);
+  const bool held = values_.erase(key) + misfits_.erase(key) > 0;
+  if ((held || !clearAll_) && !foreign_.count(key)) deleted_.insert(key);
   dirty_.erase(key);
 }
 
 void PrefsStore::DeleteAll() {
   EnsureOpen();
   values_.clear();
+  misfits_.clear();
   dirty_.clear();
   deleted_.clear();
   clearAll_ = true;
@@ -452,6 +478,24 @@ void PlayerPrefs::SetString(const std::string& key, const char* value) {
   Store().Set(key, std::string(value ? value : ""));
 }
 bool PlayerPrefs::HasKey(const std::string& key) { return Store().Has(key); }
+bool PlayerPrefs::HasString(const std::string& key) {
+  const auto* v = Store().Find(key);
+  return v && std::holds_alternative<std::string>(*v);
+}
+std::string PlayerPrefs::GetValueText(const std::string& key) {
+  PrefsStore& store = Store();
+  if (const auto* v = store.Find(key)) {
+    if (const int* i = std::get_if<int>(v)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(v)) {
+      char buf[32];
+      auto end = std::to_chars(buf, buf + sizeof buf, *f).ptr;
+      return std::string(buf, end);
+    }
+    return std::get<std::string>(*v);
+  }
+  const std::string* misfit = store.Misfit(key);
+  return misfit ? *misfit : std::string();
+}
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().Delete(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 bool PlayerPrefs::Save() { return Store().Save(); }

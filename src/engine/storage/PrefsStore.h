@@ -25,6 +25,8 @@ class PrefsStore final : public EngineService {
   const Value* Find(const std::string& key);
   void Set(const std::string& key, Value v);
   bool Has(const std::string& key);
+  /// Stored text of a row whose value does not fit its type (nullptr when none).
+  const std::string* Misfit(const std::string& key);
   void Delete(const std::string& key);
   void DeleteAll();
   bool Save();
@@ -60,6 +62,8 @@ class PrefsStore final : public EngineService {
   /// Keys of rows whose type this build does not know: never written, never deleted.
   std::unordered_set<std::string> foreign_;
   std::unordered_set<std::string> warnedForeign_;
+  /// Rows of a known type whose value does not fit it: their stored text, until replaced.
+  std::unordered_map<std::string, std::string> misfits_;
   std::unordered_map<std::string, Value> values_;
   std::unordered_set<std::string> dirty_;
   std::unordered_set<std::string> deleted_;
