@@ -487,9 +487,11 @@ TEST_F(SaveSystem, FirstSaveCountsTheFirstPlayDay) {
 // the stored wallet is one completed save (its fields all from the same moment), the main record,
 // level and profile come from one save point, and no announced save point is lost.
 TEST_F(SaveSystem, KillDuringWalletSavesLeavesACompletedSave) {
-  std::mt19937 rng(20260310);
+  const uint32_t seed = velorim::test::KillTestSeed(20260310);
+  std::mt19937 rng(seed);
+  SCOPED_TRACE("seed " + std::to_string(seed));
   int lastDay = 0;
-  for (int run = 0; run < 40; ++run) {
+  for (int run = 0, runs = velorim::test::KillTestRuns(40); run < runs; ++run) {
     const int lines = 1 + static_cast<int>(rng() % 4);
     const unsigned spin = rng() % 400000;
     long announced =
@@ -504,18 +506,28 @@ TEST_F(SaveSystem, KillDuringWalletSavesLeavesACompletedSave) {
         JsonConvert::DeserializeObject<LevelDataFragment::Data>(PlayerPrefs::GetString("LevelDataFragment_Data"));
     auto profile =
         JsonConvert::DeserializeObject<ProfileDataFragment::Data>(PlayerPrefs::GetString("ProfileDataFragment_Data"));
-    ASSERT_TRUE(main && wallet && level && profile) << "run " << run;
+    const auto walletIsOneMoment = [&](int minRounds) {
+      const int r = wallet->swapCarNum;  // rounds the wallet has seen
+      EXPECT_GE(r, minRounds) << "run " << run;
+      EXPECT_EQ(wallet->gold, 300 + 7 * r) << "run " << run;
+      EXPECT_EQ(wallet->vipBusNum, 2 * r) << "run " << run;
+      EXPECT_EQ(wallet->swapMinionNum, 3 * r) << "run " << run;
+      EXPECT_EQ(wallet->pendingGold, 5 * r) << "run " << run;
+      EXPECT_EQ(wallet->lives, 5) << "run " << run;
+    };
+    if (!main) {
+      // Killed before the first save point completed: no wallet yet, or the one the wallet saved
+      // by itself (its lives change) in a first round.
+      ASSERT_EQ(lastDay, 0) << "run " << run << ": a completed save point was lost";
+      if (wallet) walletIsOneMoment(1);
+      continue;
+    }
+    ASSERT_TRUE(wallet && level && profile) << "run " << run;
     const int day = main->dayPlayed;
     ASSERT_GE(day, std::max<long>(announced - 1, lastDay)) << "run " << run;
     EXPECT_EQ(level->level, day + 10) << "run " << run;
     EXPECT_EQ(profile->userName, "R" + std::to_string(day)) << "run " << run;
-    const int r = wallet->swapCarNum;  // rounds the wallet has seen
-    EXPECT_GE(r, day) << "run " << run;
-    EXPECT_EQ(wallet->gold, 300 + 7 * r) << "run " << run;
-    EXPECT_EQ(wallet->vipBusNum, 2 * r) << "run " << run;
-    EXPECT_EQ(wallet->swapMinionNum, 3 * r) << "run " << run;
-    EXPECT_EQ(wallet->pendingGold, 5 * r) << "run " << run;
-    EXPECT_EQ(wallet->lives, 5) << "run " << run;
+    walletIsOneMoment(day);
     lastDay = day;
   }
 }

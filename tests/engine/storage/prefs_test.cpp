@@ -311,10 +311,12 @@ TEST(PlayerPrefs, UnusableFolderKeepsValuesInMemory) {
 // whole completed round: never a mix of two rounds, never less than the last round announced.
 TEST(PlayerPrefs, KillDuringSaveLeavesOneCompletedSave) {
   TempFolder dir;
-  std::mt19937 rng(20240305);
+  const uint32_t seed = velorim::test::KillTestSeed(20240305);
+  std::mt19937 rng(seed);
   long next = 1;
   int lastRound = -1;  // -1: nothing saved yet
-  for (int run = 0; run < 200; ++run) {
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  for (int run = 0, runs = velorim::test::KillTestRuns(200); run < runs; ++run) {
     const int lines = 1 + static_cast<int>(rng() % 3);
     const unsigned spin = rng() % 200000;
     long announced =
