@@ -213,16 +213,23 @@ TEST(PlayerPrefs, SaveWaitsOutABriefLock) {
   PlayerPrefs::SetDataFolder(dir.path());
   PlayerPrefs::SetInt("gold", 2);
   const std::string file = PlayerPrefs::StorePath();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
   pid_t pid = fork();
-  if (pid == 0) {  // holds the write lock for a moment, then lets go
+  if (pid == 0) {  // another process takes the write lock, says so, and lets go a moment later
     OtherConnection other(file);
-    other.Exec("BEGIN EXCLUSIVE");
+    char ok = other.Exec("BEGIN EXCLUSIVE") ? '1' : '0';
+    (void)!write(ready[1], &ok, 1);
     usleep(300 * 1000);
     other.Exec("COMMIT");
     _exit(0);
   }
-  usleep(100 * 1000);
-  EXPECT_TRUE(PlayerPrefs::Save());
+  char ok = 0;
+  ASSERT_EQ(read(ready[0], &ok, 1), 1);
+  ASSERT_EQ(ok, '1');
+  EXPECT_TRUE(PlayerPrefs::Save());  // waits for the lock instead of failing
+  close(ready[0]);
+  close(ready[1]);
   waitpid(pid, nullptr, 0);
 }
 
