@@ -54,7 +54,7 @@ class LayoutController : public MonoBehaviour {
   LayoutController();
   ~LayoutController() override;
   LayoutController(const LayoutController& o);  // copies (Instantiate) count as well
-  LayoutController& operator=(const LayoutController&) = default;
+  LayoutController& operator=(const LayoutController&) = delete;
   /// Layout controllers alive in the process (the layout pass has no tree to walk without one).
   static int liveCount();
 
