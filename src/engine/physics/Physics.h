@@ -78,9 +78,9 @@ class Physics {
                       const Quaternion& orientation = Quaternion::identity(), float maxDistance = Mathf::Infinity,
                       int layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
-  static bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
-                      RaycastHit& hitInfo, const Quaternion& orientation = Quaternion::identity(),
-                      float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+  static bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, RaycastHit& hitInfo,
+                      const Quaternion& orientation = Quaternion::identity(), float maxDistance = Mathf::Infinity,
+                      int layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
   static std::vector<RaycastHit> BoxCastAll(
       const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
