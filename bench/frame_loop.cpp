@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Core.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -31,5 +34,31 @@ void BM_HeadlessFrame(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The idle frame of a UI-only scene: one empty screen-space canvas and nothing else. What a frame
+// costs when nothing changes, so the layout pass's share of it shows.
+void BM_IdleFrameOneCanvas(benchmark::State& state) {
+  engine::Debug::SetConsoleEnabled(false);
+  engine::Engine eng;
+  engine::GameObject::CreateWith<engine::RectTransform>("Canvas")->AddComponent<engine::Canvas>();
+  eng.Tick();
+  for (auto _ : state) eng.Tick();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_IdleFrameOneCanvas)->Unit(benchmark::kMicrosecond);
+
+// The idle frame with no canvas at all: the floor the one-canvas frame is measured against.
+void BM_IdleFrameEmptyScene(benchmark::State& state) {
+  engine::Debug::SetConsoleEnabled(false);
+  engine::Engine eng;
+  eng.Tick();
+  for (auto _ : state) eng.Tick();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_IdleFrameEmptyScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

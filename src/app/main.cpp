@@ -1,7 +1,11 @@
 // velorim: the game. Opens a window when a display is present; --headless runs the same game on
 // the virtual clock and prints what happens.
+//
+// Exit codes: 0 the run ended; 2 a bad command line (an unknown option, --frames below 1, a
+// --time-server that is not https, a --date that cannot be read); 3 no asset folder; 4 the data
+// folder cannot be written (or the last save failed); 5 another copy of the game runs on the
+// data folder.
 #include <CLI/CLI.hpp>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -40,7 +44,22 @@ int main(int argc, char** argv) {
                  "JSON file of remote-configuration key -> value that the analytics stand-in serves");
   bool development = false;
   app.add_flag("--development", development, "Development build: analytics events are not sent");
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return 2;
+  }
+  if (app.count("--frames") && frames < 1) {
+    std::cerr << "--frames: give a number of frames of at least 1\n";
+    return 2;
+  }
+  if (!timeServer.empty() && !UnbiasedTime::IsHttpsAddress(timeServer)) {
+    std::cerr << "--time-server: '" << timeServer << "' is not an https address\n";
+    return 2;
+  }
 
   const char* display = std::getenv("DISPLAY");
   if (!headless && (display == nullptr || display[0] == '\0')) {
@@ -56,7 +75,25 @@ int main(int argc, char** argv) {
   if (!headless) options.seed.reset();
   options.developmentBuild = development;
   engine::Engine eng(options);
+  if (std::error_code ec; !std::filesystem::is_directory(engine::Resources::Root(), ec) ||
+                          std::filesystem::is_empty(engine::Resources::Root(), ec)) {
+    std::cerr << "No asset folder at " << engine::Resources::Root().string() << " (give one with --assets)\n";
+    return 3;
+  }
   if (!dataDir.empty()) engine::PlayerPrefs::SetDataFolder(dataDir);
+  std::string lockReason;
+  switch (engine::PlayerPrefs::LockDataFolder(lockReason)) {
+    case engine::PlayerPrefs::FolderLock::Taken:
+      break;
+    case engine::PlayerPrefs::FolderLock::InUse:
+      std::cerr << "Another copy of Velorim is running on the data folder " << engine::PlayerPrefs::DataFolder() << " ("
+                << lockReason << ")\n";
+      return 5;
+    case engine::PlayerPrefs::FolderLock::CannotWrite:
+      std::cerr << "The data folder " << engine::PlayerPrefs::DataFolder() << " cannot be written (" << lockReason
+                << ")\n";
+      return 4;
+  }
   if (!timeServer.empty()) UnbiasedTime::settings().serverUrl = timeServer;
   // Headless runs (tests, tools) reach no outside host unless a time server is given.
   if (offline || (headless && timeServer.empty())) UnbiasedTime::settings().offline = true;
@@ -81,13 +118,19 @@ int main(int argc, char** argv) {
   velorim::scenes::RegisterAll();
   engine::SceneManager::LoadScene(velorim::scenes::kFirstScene);
 
+  int result = 0;
   if (headless) {
-    int n = frames >= 0 ? frames : 600;
+    int n = frames >= 1 ? frames : 600;
     for (int i = 0; i < n && !eng.isQuitting(); ++i) eng.Tick();
     eng.Quit();
     std::cout << "Ran " << engine::Time::frameCount << " frames, " << engine::Time::unscaledTime
               << " s of game time.\n";
-    return 0;
+  } else {
+    result = velorim::window::Run(eng, frames);
   }
-  return velorim::window::Run(eng, frames);
+  if (!engine::PlayerPrefs::Save()) {
+    std::cerr << "Nothing could be saved to " << engine::PlayerPrefs::StorePath() << " (see the log above)\n";
+    return result != 0 ? result : 4;
+  }
+  return result;
 }

@@ -45,7 +45,9 @@ UnbiasedTimeSettings ReadConfig() {
   return s;
 }
 
-bool IsHttpsUrl(const std::string& url) {
+}  // namespace
+
+bool UnbiasedTime::IsHttpsAddress(const std::string& url) {
   constexpr std::string_view scheme = "https://";
   if (url.size() <= scheme.size()) return false;
   for (size_t i = 0; i < scheme.size(); ++i)
@@ -54,8 +56,6 @@ bool IsHttpsUrl(const std::string& url) {
   if (host == '/' || host == '?' || host == '#') return false;
   return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
-
-}  // namespace
 
 // ---- static state ----
 
@@ -158,7 +158,7 @@ void UnbiasedTime::AddTime4() { AddTime(604800); }
 
 std::shared_ptr<engine::WebRequest> UnbiasedTime::MakeRequest() {
   UnbiasedTimeSettings s = settings();
-  if (!IsHttpsUrl(s.serverUrl)) {
+  if (!IsHttpsAddress(s.serverUrl)) {
     Debug::LogError("UnbiasedTime: the time server address is not an https address; using the default");
     s.serverUrl = UnbiasedTimeSettings::kDefaultServerUrl;
   }

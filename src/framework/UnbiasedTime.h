@@ -24,7 +24,8 @@
 //
 // Settings: the server address (https only) and the request time-out. They start from the asset
 // "config/UnbiasedTime" ({"serverUrl": "...", "timeoutSeconds": 10}) when it exists, else the
-// built-in defaults; the app's command line overrides them. A bad address or time-out is logged
+// built-in defaults; the app's command line overrides them (and refuses an address that is not
+// https at start, see IsHttpsAddress). A bad address or time-out is logged
 // at request time and the default is used. TLS verification is always on; a CA certificate may be
 // added for a private server.
 #include <cstdint>
@@ -92,6 +93,9 @@ class UnbiasedTime : public engine::MonoBehaviour {
   static engine::DateTime ForceTrueDateTime();
   /// Device local now + timeOffset.
   engine::DateTime Now() const;
+
+  /// True for an address the check may use: "https://" (any case) and a host, no blanks.
+  static bool IsHttpsAddress(const std::string& url);
 
   static engine::DateTime SafeAddSeconds(engine::DateTime time, double seconds);
   static int64_t ToUnixTimeSecondsSafe(engine::DateTime time);

@@ -11,7 +11,7 @@ DataConvert::DataConvert(const std::string& dataFolder, const std::string& fileN
 
 std::optional<GameData> DataConvert::Load() const {
   GameData data;
-  if (!DataFragment::ParseStored(engine::PlayerPrefs::GetString(kKey), kKey, data)) return std::nullopt;
+  if (!DataFragment::LoadStored(kKey, data)) return std::nullopt;
   return data;
 }
 

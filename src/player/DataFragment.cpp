@@ -4,14 +4,32 @@
 
 namespace player_detail {
 
-void KeepCorruptText(const std::string& key, const std::string& text, const std::string& typeName) {
-  engine::Debug::LogErrorFormat("KO load dc {} r, vo van that", typeName);
+std::string KeepTextAside(const std::string& key, const std::string& text) {
   std::string side = key + "_corrupt";
   for (int n = 2; engine::PlayerPrefs::HasKey(side) && engine::PlayerPrefs::GetString(side) != text; ++n)
     side = key + "_corrupt_" + std::to_string(n);
   engine::PlayerPrefs::SetString(side, text);
+  return side;
+}
+
+void KeepCorruptText(const std::string& key, const std::string& text, const std::string& typeName) {
+  engine::Debug::LogErrorFormat("KO load dc {} r, vo van that", typeName);
+  const std::string side = KeepTextAside(key, text);
   engine::Debug::LogWarningFormat("Unreadable record of \"{}\" kept under \"{}\"; it starts from its defaults", key,
                                   side);
+}
+
+bool ReadRecordText(const std::string& key, const std::string& typeName, std::string& text) {
+  if (engine::PlayerPrefs::HasString(key)) {
+    text = engine::PlayerPrefs::GetString(key);
+    return true;
+  }
+  text.clear();
+  std::string other = engine::PlayerPrefs::GetValueText(key);
+  if (!engine::PlayerPrefs::HasKey(key) && other.empty()) return true;  // no record
+  engine::Debug::LogErrorFormat("Record \"{}\" holds a value of another type, not a record", key);
+  KeepCorruptText(key, other, typeName);
+  return false;
 }
 
 }  // namespace player_detail

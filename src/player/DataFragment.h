@@ -11,6 +11,10 @@
 //   becomes a default record, the text is copied to "<key>_corrupt" (or "<key>_corrupt_<n>" when
 //   that side key already holds other text) so no player data is destroyed, and false is
 //   returned. The side copy is written with the next save, which is the one that overwrites key.
+//   A key that holds a value of another type (a number, or a row whose value does not fit its
+//   type) is recovered the same way: its stored text is kept aside, logged, and the record starts
+//   from its defaults. A key whose row is of a type the store does not know reads as missing and
+//   is left as it is by the store.
 // - SaveData(obj, key): writes the JSON of obj under key. Inside a save point (SavePoint, held by
 //   DataManager::SaveData) the store is committed once, at the end of the point, so a kill
 //   mid-save leaves the old set of records or the new one; outside a save point the write is
@@ -33,6 +37,12 @@ struct SavePointState final : engine::EngineService {
 
 /// Copies unparsable text aside before it can be overwritten; logs the recovery line.
 void KeepCorruptText(const std::string& key, const std::string& text, const std::string& typeName);
+/// Copies `text` to the first free side key of `key` ("<key>_corrupt", then "<key>_corrupt_<n>");
+/// returns the side key. The same text already kept there is not copied twice.
+std::string KeepTextAside(const std::string& key, const std::string& text);
+/// The record text stored under `key` ("" when none). False when the key holds a value of
+/// another type: that value's text has then been kept aside (KeepCorruptText).
+bool ReadRecordText(const std::string& key, const std::string& typeName, std::string& text);
 
 }  // namespace player_detail
 
@@ -67,7 +77,18 @@ class DataFragment : public engine::ScriptableObject {
 
   template <class T>
   bool LoadData(T& data, const std::string& uniqueKey) {
-    return ParseStored(engine::PlayerPrefs::GetString(uniqueKey), uniqueKey, data);
+    return LoadStored(uniqueKey, data);
+  }
+
+  /// The shared load: the record stored under `uniqueKey` (see the contract).
+  template <class T>
+  static bool LoadStored(const std::string& uniqueKey, T& data) {
+    std::string text;
+    if (!player_detail::ReadRecordText(uniqueKey, engine::ShortTypeName<T>(), text)) {
+      data = T{};
+      return false;
+    }
+    return ParseStored(text, uniqueKey, data);
   }
 
   template <class T>

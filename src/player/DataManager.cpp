@@ -21,16 +21,51 @@ engine::Routine DataManager::StartRoutine(Ref<DataManager> self) {
   self->isDoneLoadData_ = true;
 }
 
+std::string DataManager::BadStoreKey(const DataFragment& fragment, size_t before) const {
+  if (fragment.key.empty()) return "an empty key";
+  if (fragment.key == DataConvert::kKey) return "the main record's key";
+  for (size_t i = 0; i < before && i < dataFragmentList.size(); ++i) {
+    const DataFragment* other = dataFragmentList[i].get();
+    if (other && other != &fragment && other->key == fragment.key) return "the key of another store";
+  }
+  return {};
+}
+
+void DataManager::LeaveOutBadStores() {
+  for (size_t i = 0; i < dataFragmentList.size();) {
+    const DataFragment* fragment = dataFragmentList[i].get();
+    std::string why = fragment ? BadStoreKey(*fragment, i) : std::string();
+    if (why.empty()) {
+      ++i;
+      continue;
+    }
+    engine::Debug::LogErrorFormat("DataManager: a store has {} (\"{}\"); it is left out of the registry", why,
+                                  fragment->key);
+    dataFragmentList.erase(dataFragmentList.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
 void DataManager::LoadData() {
+  LeaveOutBadStores();
   std::optional<GameData> stored = dataConvert.Load();
+  const bool valid = stored && stored->dataKey == dataKey;
   // The stores below see the stored main record while they load (constructor values when none).
   gameData = stored ? std::move(*stored) : GameData();
   for (const auto& fragment : dataFragmentList)
     if (fragment) fragment->Load();
-  if (stored && gameData.dataKey == dataKey)
+  if (valid) {
     LoadTime();
-  else
+  } else {
+    if (stored) {
+      // A new game replaces the record, but its text stays readable under the side key.
+      const std::string side =
+          player_detail::KeepTextAside(DataConvert::kKey, engine::PlayerPrefs::GetString(DataConvert::kKey));
+      engine::Debug::LogWarningFormat(
+          "Main record: validity marker {} is not {}; its text is kept under \"{}\" and a new game starts",
+          gameData.dataKey, dataKey, side);
+    }
     NewGame();
+  }
   UpdateItemDict();
 }
 
@@ -93,6 +128,11 @@ bool DataManager::TryAddDataFragment(DataFragment* fragment) {
   if (fragment == nullptr) return false;
   for (const auto& f : dataFragmentList)
     if (f.get() == fragment) return false;
+  if (std::string why = BadStoreKey(*fragment, dataFragmentList.size()); !why.empty()) {
+    engine::Debug::LogErrorFormat("DataManager: a store has {} (\"{}\"); it is left out of the registry", why,
+                                  fragment->key);
+    return false;
+  }
   dataFragmentList.emplace_back(fragment);
   return true;
 }

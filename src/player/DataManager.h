@@ -6,7 +6,8 @@
 // IsDoneLoadData. LoadData(): main record from DataConvert (what the stores see while they
 // load; constructor values when there is none); every registered store Load()s in order; a
 // missing main record or one whose dataKey is not 10320232 becomes a new game (the stores keep
-// what they loaded); the migration step runs when itemDictVer is not 26072024 (it is
+// what they loaded; the text of a record with another marker is kept under
+// "NozxFelabzmxNakyjiy_corrupt", logged); the migration step runs when itemDictVer is not 26072024 (it is
 // then set and every store's Update() runs in order). A record that does not parse never stops
 // the load: it starts from its defaults, its text is kept aside (DataFragment) and the load goes
 // on, so IsDoneLoadData is always raised.
@@ -18,6 +19,10 @@
 // Save triggers: pause or focus loss stamps lastActivityTime and saves once per pair (a pause and
 // a focus loss in a row write once; a resume or focus gain arms the next write); quit always
 // saves; the game manager saves on every move between places and after a purchase.
+//
+// Registry keys: a store whose key is empty, is the main record's key or is another registered
+// store's key is refused by TryAddDataFragment and left out by LoadData (logged), so no store can
+// write over another record.
 //
 // LoadTime rebuilds baseOpenTime from its twin; a twin that is not a date keeps the date text
 // (logged). Times come from the trusted clock (UnbiasedTime). Main thread only.
@@ -71,6 +76,11 @@ class DataManager : public SingleTons<DataManager> {
   void PostLoadingFragment() {}
 
  private:
+  /// Why `fragment`'s key cannot be registered (empty when it can): empty, the main record's
+  /// key, or the key of one of the first `before` stores of the registry.
+  std::string BadStoreKey(const DataFragment& fragment, size_t before) const;
+  /// Drops registry entries whose key BadStoreKey refuses (logged).
+  void LeaveOutBadStores();
   void OnPauseOrFocusLoss();
   void AfterMainRecordSaved();
   static engine::Routine StartRoutine(engine::Ref<DataManager> self);

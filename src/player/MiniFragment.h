@@ -4,7 +4,7 @@
 // - SaveData(): writes the JSON of data under dataKey (committed at once outside a save point).
 // - LoadData(): parses the text under dataKey into data. Empty text or null gives a new T;
 //   unparsable text gives a new T, logs "KO load dc {T} r, vo van that" and keeps the text under
-//   "<dataKey>_corrupt" so it is not lost.
+//   "<dataKey>_corrupt" so it is not lost; so does a value of another type under dataKey.
 #include <string>
 
 #include "player/DataFragment.h"
@@ -23,6 +23,6 @@ class MiniFragment {
   }
 
   void LoadData() {
-    if (!DataFragment::ParseStored(engine::PlayerPrefs::GetString(dataKey), dataKey, data)) data = T{};
+    if (!DataFragment::LoadStored(dataKey, data)) data = T{};
   }
 };

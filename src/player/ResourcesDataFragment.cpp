@@ -9,9 +9,9 @@
 #include "board/LevelDataFragment.h"
 #include "engine/core/Debug.h"
 #include "engine/text/TimeSpan.h"
-#include "minigame/CanvasGameplayMinigame.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/UnbiasedTime.h"
+#include "minigame/CanvasGameplayMinigame.h"
 #include "services/FirebaseManager.h"
 #include "shell/CanvasFloatingStuff.h"
 
@@ -76,6 +76,14 @@ void ResourcesDataFragment::KeepInRange() {
       engine::Debug::LogWarning("Wallet: a stored time is not a finite number, cleared");
       *t = 0;
     }
+  }
+  // A next life can never be due later than one period from now; a time past that would stop
+  // lives regenerating for ever.
+  const double latest = GetNowRootSeconds() + LifeRegenIntervalSeconds;
+  if (d.nextLifeRegenAtRootSeconds > latest + kTimeTolerance) {
+    engine::Debug::LogWarningFormat("Wallet: stored next-life time {} s is more than {} s ahead; brought back to {} s",
+                                    d.nextLifeRegenAtRootSeconds, LifeRegenIntervalSeconds, latest);
+    d.nextLifeRegenAtRootSeconds = latest;
   }
 }
 

@@ -13,7 +13,8 @@
 // - Lives: clamped 0..5; ignored entirely on baby-sit levels and, for losses, while unlimited
 //   lives run; a loss below 5 starts the regeneration timer; the wallet saves after every lives
 //   change and every change of unlimited time.
-// - Times are root seconds (ExtensionMethodUltimate::GetCurrentTimeSpanToRootDate), compared with a 0.001 s tolerance. The next
+// - Times are root seconds (ExtensionMethodUltimate::GetCurrentTimeSpanToRootDate), compared with a 0.001 s tolerance.
+// The next
 //   life is due 1800 s after the previous due time; lives earned while the game was closed are
 //   caught up at load; at 5 lives the timer is stopped (0).
 // - Unlimited lives: with a trusted clock a grant extends (or starts) the period; without one it
@@ -22,7 +23,8 @@
 // - Multi-step changes that save (the kill-app life, crediting of pending rewards) commit as one
 //   save, so a kill in between never credits or takes anything twice.
 // - A stored record is kept in range on load: lives outside 0..5 are clamped and a time that is
-//   not a finite number is cleared (logged).
+//   not a finite number is cleared (logged); a next-life time more than one period (1800 s) ahead
+//   of the trusted now is brought back to now + 1800 s (logged).
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/json/Json.h"
 #include "player/MiniFragment.h"
@@ -118,7 +119,7 @@ TEST_F(SaveSystem, SavedStoreRoundTripsEveryFieldExactly) {
     w.unlimitedLivesUntilRootSeconds = 0.1 + 0.2;
     w.pendingUnlimitedLivesSeconds = 1.0 / 3.0;
     w.pendingRewardUnlimitedLives = 5e-324;
-    w.nextLifeRegenAtRootSeconds = 1e300;
+    w.nextLifeRegenAtRootSeconds = ResourcesDataFragment::GetNowRootSeconds() + 1000.0 / 3.0;  // within a period
     w.isRewardFreeLive = true;
     w.swapCarNum = 1, w.vipBusNum = 2, w.swapMinionNum = 3, w.pendingGold = 4, w.pendingLives = 5;
     w.pendingSwapCar = 6, w.pendingVipBus = 7, w.pendingSwapMinion = 8, w.lifeRegenQueue = 9;
@@ -174,11 +175,114 @@ TEST_F(SaveSystem, WrongMarkerStartsANewGameButStoresKeepTheirState) {
     PlayerPrefs::SetString("ResourcesDataFragment_Data", R"({"gold":777})");
     PlayerPrefs::Save();
   }
+  std::string oldText;
+  {
+    Session s(dir.path());
+    oldText = PlayerPrefs::GetString(kMain);
+    engine::LogCapture log;
+    s.BootAndLoad();
+    EXPECT_EQ(s.dm->gameData.dataKey, DataManager::dataKey);
+    EXPECT_EQ(s.dm->gameData.dayPlayed, 0);
+    EXPECT_EQ(s.wallet->gameData.gold, 777);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "validity marker 1"));
+    s.dm->SaveData(true);
+  }
   Session s(dir.path());
-  s.BootAndLoad();
-  EXPECT_EQ(s.dm->gameData.dataKey, DataManager::dataKey);
-  EXPECT_EQ(s.dm->gameData.dayPlayed, 0);
-  EXPECT_EQ(s.wallet->gameData.gold, 777);
+  EXPECT_EQ(PlayerPrefs::GetString(std::string(kMain) + "_corrupt"), oldText);  // the old record, kept
+}
+
+// Stored rows of another type than the record reader expects: a known type (a number, or a row
+// whose value does not fit its type) is kept aside like unparsable text and the record starts
+// from its defaults; a type the store does not know is left untouched, even by the saves.
+TEST_F(SaveSystem, StoredRowsOfAnotherTypeKeepTheirText) {
+  const std::string walletText = R"({"gold":12345})";
+  struct Case {
+    const char* name;
+    const char* sql;   // applied to the saved wallet row
+    bool keptAside;    // the text reaches "<key>_corrupt"
+    const char* text;  // the text expected there
+  };
+  const Case cases[] = {
+      {"an int row holding the record text", "UPDATE prefs SET type = 0", true, R"({"gold":12345})"},
+      {"a float row holding the record text", "UPDATE prefs SET type = 1", true, R"({"gold":12345})"},
+      {"an int row", "UPDATE prefs SET type = 0, value = 12345", true, "12345"},
+      {"a row of an unknown type", "UPDATE prefs SET type = 7", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    {
+      Session s(folder.path());
+      PlayerPrefs::SetString("ResourcesDataFragment_Data", walletText);
+      ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    {
+      sqlite3* db = nullptr;
+      sqlite3_open((std::filesystem::path(folder.path()) / "prefs.db").c_str(), &db);
+      std::string sql = std::string(c.sql) + " WHERE key = 'ResourcesDataFragment_Data'";
+      ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    {
+      Session s(folder.path());
+      engine::LogCapture log;
+      s.BootAndLoad();
+      EXPECT_EQ(s.wallet->gameData.gold, 300);  // from its defaults
+      s.wallet->AddGold(5, "TEST", false);
+      s.dm->SaveData(true);
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ResourcesDataFragment_Data"));
+    }
+    Session s(folder.path());
+    EXPECT_EQ(PlayerPrefs::GetString("ResourcesDataFragment_Data_corrupt"), c.text);
+    if (!c.keptAside) {  // still the row the first run saved: nothing wrote over it
+      sqlite3* db = nullptr;
+      sqlite3_open((std::filesystem::path(folder.path()) / "prefs.db").c_str(), &db);
+      sqlite3_stmt* st = nullptr;
+      sqlite3_prepare_v2(db, "SELECT type, value FROM prefs WHERE key = 'ResourcesDataFragment_Data'", -1, &st,
+                         nullptr);
+      ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+      EXPECT_EQ(sqlite3_column_int(st, 0), 7);
+      EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), walletText);
+      sqlite3_finalize(st);
+      sqlite3_close(db);
+    } else {
+      EXPECT_EQ(JsonConvert::DeserializeObject<ResourcesDataFragment::Data>(
+                    PlayerPrefs::GetString("ResourcesDataFragment_Data"))
+                    ->gold,
+                305);  // the new record is saved once the old text is safe
+    }
+  }
+}
+
+// A store key that would write over another record is refused: empty, the main record's key, or
+// another store's key. The rest of the registry loads and saves as usual.
+TEST_F(SaveSystem, StoresWithABadKeyAreLeftOutOfTheRegistry) {
+  Session s(dir.path());
+  s.Boot();
+  std::vector<CountingFragment*> bad;
+  for (const char* key : {"", kMain, "ResourcesDataFragment_Data"}) {
+    auto* c = engine::Resources::Keep(std::make_unique<CountingFragment>());
+    c->key = key;
+    bad.push_back(c);
+  }
+  engine::LogCapture log;
+  EXPECT_FALSE(s.dm->TryAddDataFragment(bad[0]));
+  EXPECT_FALSE(s.dm->TryAddDataFragment(bad[1]));
+  EXPECT_FALSE(s.dm->TryAddDataFragment(bad[2]));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+  for (auto* c : bad) s.dm->dataFragmentList.emplace_back(c);  // as the designers may set it
+  s.h->RunFrames(2);
+  ASSERT_TRUE(s.dm->IsDoneLoadData());
+  EXPECT_EQ(s.dm->dataFragmentList.size(), 3u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 6);
+  s.wallet->gameData.gold = 4321;
+  s.dm->SaveData(true);
+  for (auto* c : bad) EXPECT_EQ(c->loads + c->saves, 0);
+  EXPECT_EQ(JsonConvert::DeserializeObject<GameData>(PlayerPrefs::GetString(kMain))->dataKey, DataManager::dataKey);
+  EXPECT_EQ(
+      JsonConvert::DeserializeObject<ResourcesDataFragment::Data>(PlayerPrefs::GetString("ResourcesDataFragment_Data"))
+          ->gold,
+      4321);
 }
 
 // A store that reads the main record while it loads (the campaign name), as later stores may.
@@ -201,6 +305,7 @@ TEST_F(SaveSystem, StoresLoadingAfterTheMainRecordSeeTheStoredRecord) {
   Session s(dir.path());
   s.Boot();
   auto* reader = engine::Resources::Keep(std::make_unique<MainRecordReader>());
+  reader->key = "MainRecordReader_Data";
   s.dm->dataFragmentList.emplace_back(reader);
   s.h->RunFrames(2);
   EXPECT_EQ(reader->campNameSeen, "camp_spring");
@@ -382,9 +487,11 @@ TEST_F(SaveSystem, FirstSaveCountsTheFirstPlayDay) {
 // the stored wallet is one completed save (its fields all from the same moment), the main record,
 // level and profile come from one save point, and no announced save point is lost.
 TEST_F(SaveSystem, KillDuringWalletSavesLeavesACompletedSave) {
-  std::mt19937 rng(20260310);
+  const uint32_t seed = velorim::test::KillTestSeed(20260310);
+  std::mt19937 rng(seed);
+  SCOPED_TRACE("seed " + std::to_string(seed));
   int lastDay = 0;
-  for (int run = 0; run < 40; ++run) {
+  for (int run = 0, runs = velorim::test::KillTestRuns(40); run < runs; ++run) {
     const int lines = 1 + static_cast<int>(rng() % 4);
     const unsigned spin = rng() % 400000;
     long announced =
@@ -399,18 +506,28 @@ TEST_F(SaveSystem, KillDuringWalletSavesLeavesACompletedSave) {
         JsonConvert::DeserializeObject<LevelDataFragment::Data>(PlayerPrefs::GetString("LevelDataFragment_Data"));
     auto profile =
         JsonConvert::DeserializeObject<ProfileDataFragment::Data>(PlayerPrefs::GetString("ProfileDataFragment_Data"));
-    ASSERT_TRUE(main && wallet && level && profile) << "run " << run;
+    const auto walletIsOneMoment = [&](int minRounds) {
+      const int r = wallet->swapCarNum;  // rounds the wallet has seen
+      EXPECT_GE(r, minRounds) << "run " << run;
+      EXPECT_EQ(wallet->gold, 300 + 7 * r) << "run " << run;
+      EXPECT_EQ(wallet->vipBusNum, 2 * r) << "run " << run;
+      EXPECT_EQ(wallet->swapMinionNum, 3 * r) << "run " << run;
+      EXPECT_EQ(wallet->pendingGold, 5 * r) << "run " << run;
+      EXPECT_EQ(wallet->lives, 5) << "run " << run;
+    };
+    if (!main) {
+      // Killed before the first save point completed: no wallet yet, or the one the wallet saved
+      // by itself (its lives change) in a first round.
+      ASSERT_EQ(lastDay, 0) << "run " << run << ": a completed save point was lost";
+      if (wallet) walletIsOneMoment(1);
+      continue;
+    }
+    ASSERT_TRUE(wallet && level && profile) << "run " << run;
     const int day = main->dayPlayed;
     ASSERT_GE(day, std::max<long>(announced - 1, lastDay)) << "run " << run;
     EXPECT_EQ(level->level, day + 10) << "run " << run;
     EXPECT_EQ(profile->userName, "R" + std::to_string(day)) << "run " << run;
-    const int r = wallet->swapCarNum;  // rounds the wallet has seen
-    EXPECT_GE(r, day) << "run " << run;
-    EXPECT_EQ(wallet->gold, 300 + 7 * r) << "run " << run;
-    EXPECT_EQ(wallet->vipBusNum, 2 * r) << "run " << run;
-    EXPECT_EQ(wallet->swapMinionNum, 3 * r) << "run " << run;
-    EXPECT_EQ(wallet->pendingGold, 5 * r) << "run " << run;
-    EXPECT_EQ(wallet->lives, 5) << "run " << run;
+    walletIsOneMoment(day);
     lastDay = day;
   }
 }

@@ -357,6 +357,30 @@ TEST_F(Wallet, StoredValuesOutOfRangeAreKeptInRange) {
   EXPECT_EQ(b.wallet->gameData.unlimitedLivesUntilRootSeconds, 0);
 }
 
+// A next-life time far ahead would stop lives regenerating for ever: at load it is brought back
+// to one period from now, and the lives come back on time.
+TEST_F(Wallet, FarFutureNextLifeTimeComesBackToOnePeriod) {
+  s.reset();
+  for (const char* stored : {"1e308", "1e12"}) {
+    SCOPED_TRACE(stored);
+    TempFolder d;
+    {
+      Session a(d.path());
+      PlayerPrefs::SetString("ResourcesDataFragment_Data",
+                             std::string(R"({"lives":3,"nextLifeRegenAtRootSeconds":)") + stored + "}");
+      PlayerPrefs::Save();
+    }
+    Session b(d.path());
+    engine::LogCapture log;
+    b.BootAndLoad();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "next-life time"));
+    EXPECT_DOUBLE_EQ(b.wallet->gameData.nextLifeRegenAtRootSeconds, R::GetNowRootSeconds() + 1800);
+    b.h->SetDeviceUtcTicks(engine::DateTime(2026, 3, 10, 12, 0, 0).Ticks() + 1801 * engine::TimeSpan::TicksPerSecond);
+    b.wallet->TickLifeRegen();
+    EXPECT_EQ(b.wallet->Lives(), 4);
+  }
+}
+
 TEST(StartResources, DefaultsAndPartialRemoteValue) {
   StartResourcesConfig c;
   EXPECT_EQ(c.gold + c.refresh + c.clear + c.sort, 306);

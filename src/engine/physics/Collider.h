@@ -15,9 +15,8 @@
 // or its object deactivated send OnTriggerExit to the side still active; a contact that ends
 // because either collider was destroyed ends silently, and a handler that destroys a collider at
 // once (DestroyImmediate) cancels the messages still due about it. Within one step the exits go first, then
-// the enters. Colliders of the same object never make a contact. As in the engine the game was
-// written for, handlers receive the messages whether or not they are enabled themselves, and no
-// rigid body is needed.
+// the enters. Colliders of the same object never make a contact. Handlers
+// receive the messages whether or not they are enabled themselves, and no rigid body is needed.
 #include "engine/core/Component.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector.h"

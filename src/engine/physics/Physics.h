@@ -10,7 +10,7 @@
 // Poses. A query reads the collider shapes as of the last sync. Colliders sync when enabled, at
 // every fixed step, on SyncTransforms, and, while autoSyncTransforms is on (the default), at the
 // start of every query, so moved objects are seen at once. With it off, moves made since the last
-// fixed step are seen only after SyncTransforms (as in the engine the game was written for).
+// fixed step are seen only after SyncTransforms.
 // Both settings are per engine.
 //
 // Raycast: nearest entry of the ray into a collider within maxDistance; a ray starting inside a
@@ -78,9 +78,9 @@ class Physics {
                       const Quaternion& orientation = Quaternion::identity(), float maxDistance = Mathf::Infinity,
                       int layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
-  static bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
-                      RaycastHit& hitInfo, const Quaternion& orientation = Quaternion::identity(),
-                      float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+  static bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, RaycastHit& hitInfo,
+                      const Quaternion& orientation = Quaternion::identity(), float maxDistance = Mathf::Infinity,
+                      int layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
   static std::vector<RaycastHit> BoxCastAll(
       const Vector3& center, const Vector3& halfExtents, const Vector3& direction,

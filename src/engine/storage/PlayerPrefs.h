@@ -12,11 +12,24 @@
 // - The data folder is a setting: PlayerPrefs::SetDataFolder before first use (or later: the
 //   open store is saved and closed, the next call opens the store of the new folder). Default:
 //   $XDG_DATA_HOME/velorim, else ~/.local/share/velorim, else ./velorim-data.
-// - A store file that cannot be opened or fails its integrity check is moved aside (renamed to
-//   "<file>.corrupt-<UTC date>[-n]" with its journal), an error naming both paths is logged, and
-//   a fresh store is started. If no store can be opened at all the values stay in memory for
-//   this run (logged once); Save then returns false. Rows of a type this engine does not know
-//   are kept in the file untouched.
+// - Only a store that SQLite reports as corrupt (not a database, a corrupt page, a failed integrity
+//   check) is moved aside: renamed to "<file>.corrupt-<UTC date of the real clock>[-n]" with its
+//   journal, an error naming both paths is logged, and a fresh store is started.
+// - A store that is busy or locked by another connection is waited for up to the busy time-out
+//   (SetBusyTimeout, default 3 s) on every read and write. A save that still meets a lock fails
+//   (logged with the file and the reason), keeps its changes and is tried again by the next save.
+//   A store that cannot be read at all for any other reason than corruption (locked for longer
+//   than the time-out, a journal that cannot be opened, no access) is left as it is: the values
+//   stay in memory for this run and are never written over it, since they were not built from
+//   it (logged once; Save then returns false). The same holds when no store can be opened at all.
+// - A row of a known type whose value does not fit it (an int row holding text) reads as missing;
+//   GetValueText still gives its stored text, and a SetX replaces it.
+// - Rows of a type this engine does not know are kept in the file untouched: they read as
+//   missing, and SetX / DeleteKey / DeleteAll on their key change this run's memory only (the
+//   first such write is logged). Save's result does not count those keys.
+// - One game per data folder: LockDataFolder takes an advisory lock on "prefs.lock" in the data
+//   folder for the life of this engine's store (released when the process ends, however it
+//   ends). Taking it is the application's choice; engines that never take it share the folder.
 #include <string>
 
 namespace engine {
@@ -31,10 +44,23 @@ class PlayerPrefs {
   static void SetString(const std::string& key, const std::string& value);
   static void SetString(const std::string& key, const char* value);
   static bool HasKey(const std::string& key);
+  /// True when the key holds a string.
+  static bool HasString(const std::string& key);
+  /// The stored value as text whatever its type: a number in its shortest form, a string as it
+  /// is, the stored text of a row whose value does not fit its type; "" when there is none.
+  static std::string GetValueText(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   /// Writes pending changes; true when they are on disk (or there were none).
   static bool Save();
+
+  /// Milliseconds a read or write waits for another connection's lock (default 3000).
+  static void SetBusyTimeout(int milliseconds);
+
+  enum class FolderLock { Taken, InUse, CannotWrite };
+  /// Takes the data folder's lock (creating the folder). InUse: another process holds it;
+  /// CannotWrite: the lock file cannot be made. `reason` says why when it is not Taken.
+  static FolderLock LockDataFolder(std::string& reason);
 
   static void SetDataFolder(const std::string& folder);
   static std::string DataFolder();

@@ -1,6 +1,14 @@
 #include "engine/storage/PrefsStore.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Debug.h"
@@ -14,6 +22,18 @@ namespace fs = std::filesystem;
 namespace {
 
 enum : int { kInt = 0, kFloat = 1, kString = 2 };
+
+bool IsCorruption(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The real UTC time (the engine's clock may be virtual).
+int64_t RealUtcTicks() {
+  using namespace std::chrono;
+  const int64_t unixTicks = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count() * 10;
+  return DateTime::UnixEpoch.Ticks() + unixTicks;
+}
 
 struct Stmt {
   sqlite3_stmt* s = nullptr;
@@ -36,6 +56,7 @@ PrefsStore::~PrefsStore() {
     e->onQuit.Remove(quitSub_);
   }
   Close();
+  Unlock();
 }
 
 std::string PrefsStore::path() const { return (fs::path(folder_) / kFileName).string(); }
@@ -45,8 +66,12 @@ void PrefsStore::SetFolder(const std::string& folder) {
     Save();
     Close();
   }
+  if (folder != folder_) Unlock();
   opened_ = false;
   warnedMemoryOnly_ = false;
+  foreign_.clear();
+  warnedForeign_.clear();
+  misfits_.clear();
   values_.clear();
   dirty_.clear();
   deleted_.clear();
@@ -71,61 +96,107 @@ bool PrefsStore::Exec(const char* sql, std::string& reason, int* code) {
   return true;
 }
 
-bool PrefsStore::OpenFile(std::string& reason) {
+void PrefsStore::SetBusyTimeout(int milliseconds) {
+  busyTimeoutMs_ = milliseconds < 0 ? 0 : milliseconds;
+  if (db_) sqlite3_busy_timeout(db_, busyTimeoutMs_);
+}
+
+PlayerPrefs::FolderLock PrefsStore::LockFolder(std::string& reason) {
+  if (lockFd_ >= 0) return PlayerPrefs::FolderLock::Taken;
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  const std::string file = (fs::path(folder_) / kLockFileName).string();
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    reason = "cannot create " + file + ": " + std::strerror(errno);
+    return PlayerPrefs::FolderLock::CannotWrite;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK) {
+      reason = "another process holds " + file;
+      return PlayerPrefs::FolderLock::InUse;
+    }
+    reason = "cannot lock " + file + ": " + std::strerror(err);
+    return PlayerPrefs::FolderLock::CannotWrite;
+  }
+  // The holder's process id, for whoever finds the folder in use.
+  const std::string pid = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) != 0 || ::write(fd, pid.data(), pid.size()) != static_cast<ssize_t>(pid.size())) {
+    reason = "cannot write " + file + ": " + std::strerror(errno);
+    ::close(fd);
+    return PlayerPrefs::FolderLock::CannotWrite;
+  }
+  lockFd_ = fd;
+  return PlayerPrefs::FolderLock::Taken;
+}
+
+void PrefsStore::Unlock() {
+  if (lockFd_ >= 0) ::close(lockFd_);  // closing the descriptor releases the lock
+  lockFd_ = -1;
+}
+
+PrefsStore::Open PrefsStore::Failure(int code, std::string& reason, const std::string& what) {
+  reason = what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+  return IsCorruption(code) ? Open::Corrupt : Open::Unavailable;
+}
+
+PrefsStore::Open PrefsStore::OpenFile(std::string& reason) {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   if (ec) {
     reason = "cannot create the data folder: " + ec.message();
-    return false;
+    return Open::Unavailable;
   }
-  int rc = sqlite3_open_v2(path().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(path().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    Open result = Failure(rc, reason, "cannot open");
     Close();
-    return false;
+    return result;
   }
   sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, busyTimeoutMs_);
   // journal_mode answers with the mode in force: anything but "wal" is a failure.
   {
     Stmt st;
-    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &st.s, nullptr) != SQLITE_OK ||
-        sqlite3_step(st.s) != SQLITE_ROW ||
-        std::string(reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0) ? sqlite3_column_text(st.s, 0)
-                                                                                : reinterpret_cast<const unsigned char*>(""))) != "wal") {
-      reason = std::string("cannot use the WAL journal: ") + sqlite3_errmsg(db_);
-      return false;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &st.s, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st.s);
+    if (rc != SQLITE_ROW) return Failure(sqlite3_extended_errcode(db_), reason, "cannot use the WAL journal");
+    const unsigned char* mode = sqlite3_column_text(st.s, 0);
+    if (mode == nullptr || std::string(reinterpret_cast<const char*>(mode)) != "wal") {
+      reason = "cannot use the WAL journal (the journal stays in another mode)";
+      return Open::Unavailable;
     }
   }
-  if (!Exec("PRAGMA synchronous=FULL", reason)) return false;
+  int code = SQLITE_OK;
+  if (!Exec("PRAGMA synchronous=FULL", reason, &code)) return IsCorruption(code) ? Open::Corrupt : Open::Unavailable;
   {
     Stmt st;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st.s, nullptr) != SQLITE_OK ||
-        sqlite3_step(st.s) != SQLITE_ROW) {
-      reason = std::string("integrity check failed: ") + sqlite3_errmsg(db_);
-      return false;
-    }
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st.s, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st.s);
+    if (rc != SQLITE_ROW) return Failure(sqlite3_extended_errcode(db_), reason, "cannot check the file");
     const unsigned char* t = sqlite3_column_text(st.s, 0);
     std::string result = t ? reinterpret_cast<const char*>(t) : "";
     if (result != "ok") {
       reason = "integrity check failed: " + result;
-      return false;
+      return Open::Corrupt;
     }
   }
-  if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
-            reason))
-    return false;
+  if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)", reason,
+            &code))
+    return IsCorruption(code) ? Open::Corrupt : Open::Unavailable;
   return Load(reason);
 }
 
-bool PrefsStore::Load(std::string& reason) {
+PrefsStore::Open PrefsStore::Load(std::string& reason) {
   Stmt st;
-  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st.s, nullptr) != SQLITE_OK) {
-    reason = std::string("unexpected table layout: ") + sqlite3_errmsg(db_);
-    return false;
-  }
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st.s, nullptr) != SQLITE_OK)
+    return Failure(sqlite3_extended_errcode(db_), reason, "unexpected table layout");
   int rc;
   int skipped = 0;
+  int misfit = 0;
   while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
     const unsigned char* k = sqlite3_column_text(st.s, 0);
     if (!k) {
@@ -133,25 +204,46 @@ bool PrefsStore::Load(std::string& reason) {
       continue;
     }
     std::string key(reinterpret_cast<const char*>(k), static_cast<size_t>(sqlite3_column_bytes(st.s, 0)));
-    switch (sqlite3_column_int(st.s, 1)) {
-      case kInt: values_[key] = static_cast<int>(sqlite3_column_int64(st.s, 2)); break;
-      case kFloat: values_[key] = static_cast<float>(sqlite3_column_double(st.s, 2)); break;
+    const int type = sqlite3_column_int(st.s, 1);
+    const int stored = sqlite3_column_type(st.s, 2);
+    if ((type == kInt && stored != SQLITE_INTEGER) ||
+        (type == kFloat && stored != SQLITE_INTEGER && stored != SQLITE_FLOAT)) {
+      const unsigned char* v = sqlite3_column_text(st.s, 2);
+      misfits_[key] =
+          v ? std::string(reinterpret_cast<const char*>(v), static_cast<size_t>(sqlite3_column_bytes(st.s, 2)))
+            : std::string();
+      ++misfit;
+      continue;
+    }
+    switch (type) {
+      case kInt:
+        values_[key] = static_cast<int>(sqlite3_column_int64(st.s, 2));
+        break;
+      case kFloat:
+        values_[key] = static_cast<float>(sqlite3_column_double(st.s, 2));
+        break;
       case kString: {
         const unsigned char* v = sqlite3_column_text(st.s, 2);
-        values_[key] = v ? std::string(reinterpret_cast<const char*>(v), static_cast<size_t>(sqlite3_column_bytes(st.s, 2)))
-                         : std::string();
+        values_[key] =
+            v ? std::string(reinterpret_cast<const char*>(v), static_cast<size_t>(sqlite3_column_bytes(st.s, 2)))
+              : std::string();
         break;
       }
-      default: ++skipped; break;
+      default:
+        ++skipped;
+        foreign_.insert(std::move(key));
+        break;
     }
   }
   if (rc != SQLITE_DONE) {
     values_.clear();
-    reason = std::string("cannot read the values: ") + sqlite3_errmsg(db_);
-    return false;
+    foreign_.clear();
+    misfits_.clear();
+    return Failure(sqlite3_extended_errcode(db_), reason, "cannot read the values");
   }
-  if (skipped) Debug::LogWarningFormat("PlayerPrefs: {} entries of an unknown type in {} were left as they are", skipped, path());
-  return true;
+  if (skipped)
+    Debug::LogWarningFormat("PlayerPrefs: {} entries of an unknown type in {} were left as they are", skipped, path());
+  return Open::Ok;
 }
 
 bool PrefsStore::MoveAside(const std::string& reason) {
@@ -159,8 +251,7 @@ bool PrefsStore::MoveAside(const std::string& reason) {
   std::string from = path();
   std::error_code ec;
   if (!fs::exists(from, ec)) return true;  // nothing to keep (the folder itself failed)
-  int64_t now = Engine::Current() ? Engine::Current()->device().UtcNowTicks() : 0;
-  std::string stamp = DateTime(now, DateTimeKind::Utc).ToString("yyyyMMdd'T'HHmmss'Z'");
+  std::string stamp = DateTime(RealUtcTicks(), DateTimeKind::Utc).ToString("yyyyMMdd'T'HHmmss'Z'");
   std::string to = from + ".corrupt-" + stamp;
   for (int n = 1; fs::exists(to, ec); ++n) to = from + ".corrupt-" + stamp + "-" + std::to_string(n);
   fs::rename(from, to, ec);
@@ -175,8 +266,9 @@ bool PrefsStore::MoveAside(const std::string& reason) {
     std::error_code e2;
     if (fs::exists(from + suffix, e2)) fs::rename(from + suffix, to + suffix, e2);
   }
-  Debug::LogErrorFormat("PlayerPrefs: the store at {} cannot be used ({}); it was moved to {} and a new store was started",
-                        from, reason, to);
+  Debug::LogErrorFormat(
+      "PlayerPrefs: the store at {} cannot be used ({}); it was moved to {} and a new store was started", from, reason,
+      to);
   return true;
 }
 
@@ -184,16 +276,31 @@ void PrefsStore::EnsureOpen() {
   if (opened_) return;
   opened_ = true;
   std::string reason;
-  if (OpenFile(reason)) return;
+  Open result = OpenFile(reason);
+  if (result == Open::Ok) return;
+  Close();
   values_.clear();
+  foreign_.clear();
+  misfits_.clear();
+  if (result == Open::Unavailable) {
+    warnedMemoryOnly_ = true;
+    Debug::LogErrorFormat(
+        "PlayerPrefs: cannot read the store at {} ({}); it is left as it is, and this run keeps its values in "
+        "memory without writing them",
+        path(), reason);
+    return;
+  }
   if (MoveAside(reason)) {
     std::string again;
-    if (OpenFile(again)) return;
+    if (OpenFile(again) == Open::Ok) return;
     Debug::LogErrorFormat("PlayerPrefs: cannot start a store at {} ({}); values are kept in memory for this run only",
                           path(), again);
   }
   Close();
   values_.clear();
+  foreign_.clear();
+  misfits_.clear();
+  warnedMemoryOnly_ = true;
 }
 
 const PrefsStore::Value* PrefsStore::Find(const std::string& key) {
@@ -205,21 +312,38 @@ const PrefsStore::Value* PrefsStore::Find(const std::string& key) {
 void PrefsStore::Set(const std::string& key, Value v) {
   EnsureOpen();
   values_[key] = std::move(v);
+  misfits_.erase(key);
+  if (foreign_.count(key)) {
+    if (warnedForeign_.insert(key).second)
+      Debug::LogErrorFormat(
+          "PlayerPrefs: \"{}\" in {} holds a value of a type this build does not know; it is kept as it is and "
+          "this run's value of it is not saved",
+          key, path());
+    return;
+  }
   dirty_.insert(key);
   deleted_.erase(key);
 }
 
 bool PrefsStore::Has(const std::string& key) { return Find(key) != nullptr; }
 
+const std::string* PrefsStore::Misfit(const std::string& key) {
+  EnsureOpen();
+  auto it = misfits_.find(key);
+  return it == misfits_.end() ? nullptr : &it->second;
+}
+
 void PrefsStore::Delete(const std::string& key) {
   EnsureOpen();
-  if (values_.erase(key) || !clearAll_) deleted_.insert(key);
+  const bool held = values_.erase(key) + misfits_.erase(key) > 0;
+  if ((held || !clearAll_) && !foreign_.count(key)) deleted_.insert(key);
   dirty_.erase(key);
 }
 
 void PrefsStore::DeleteAll() {
   EnsureOpen();
   values_.clear();
+  misfits_.clear();
   dirty_.clear();
   deleted_.clear();
   clearAll_ = true;
@@ -234,7 +358,9 @@ bool PrefsStore::WriteChanges(std::string& reason, int& code) {
     Exec("ROLLBACK", ignored);
     return false;
   };
-  if (clearAll_ && sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK)
+  // Rows of an unknown type stay (see the contract).
+  if (clearAll_ &&
+      sqlite3_exec(db_, "DELETE FROM prefs WHERE type IN (0, 1, 2)", nullptr, nullptr, nullptr) != SQLITE_OK)
     return fail("cannot clear the store");
   if (!deleted_.empty()) {
     Stmt del;
@@ -281,7 +407,8 @@ bool PrefsStore::Save() {
   EnsureOpen();
   if (!db_) {
     if (!warnedMemoryOnly_) {
-      Debug::LogError("PlayerPrefs: no store file is open; values are not saved");
+      Debug::LogErrorFormat("PlayerPrefs: no store file is open at {}; values are kept in memory and not saved",
+                            path());
       warnedMemoryOnly_ = true;
     }
     return false;
@@ -290,14 +417,14 @@ bool PrefsStore::Save() {
   std::string reason;
   int code = SQLITE_OK;
   if (!WriteChanges(reason, code)) {
-    int primary = code & 0xFF;
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+    if (IsCorruption(code)) {
       // The file went bad under us: keep it, start a fresh one and write everything we hold.
       if (MoveAside(reason)) {
         std::string again;
         auto keep = std::move(values_);
         values_.clear();
-        if (OpenFile(again)) {
+        foreign_.clear();
+        if (OpenFile(again) == Open::Ok) {
           values_ = std::move(keep);
           dirty_.clear();
           for (const auto& [k, v] : values_) dirty_.insert(k);
@@ -315,7 +442,8 @@ bool PrefsStore::Save() {
         reason = again;
       }
     }
-    Debug::LogErrorFormat("PlayerPrefs: save to {} failed ({}); the changes are kept for the next save", path(), reason);
+    Debug::LogErrorFormat("PlayerPrefs: save to {} failed ({}); the changes are kept for the next save", path(),
+                          reason);
     return false;
   }
   dirty_.clear();
@@ -350,10 +478,30 @@ void PlayerPrefs::SetString(const std::string& key, const char* value) {
   Store().Set(key, std::string(value ? value : ""));
 }
 bool PlayerPrefs::HasKey(const std::string& key) { return Store().Has(key); }
+bool PlayerPrefs::HasString(const std::string& key) {
+  const auto* v = Store().Find(key);
+  return v && std::holds_alternative<std::string>(*v);
+}
+std::string PlayerPrefs::GetValueText(const std::string& key) {
+  PrefsStore& store = Store();
+  if (const auto* v = store.Find(key)) {
+    if (const int* i = std::get_if<int>(v)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(v)) {
+      char buf[32];
+      auto end = std::to_chars(buf, buf + sizeof buf, *f).ptr;
+      return std::string(buf, end);
+    }
+    return std::get<std::string>(*v);
+  }
+  const std::string* misfit = store.Misfit(key);
+  return misfit ? *misfit : std::string();
+}
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().Delete(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 bool PlayerPrefs::Save() { return Store().Save(); }
 void PlayerPrefs::SetDataFolder(const std::string& folder) { Store().SetFolder(folder); }
+void PlayerPrefs::SetBusyTimeout(int milliseconds) { Store().SetBusyTimeout(milliseconds); }
+PlayerPrefs::FolderLock PlayerPrefs::LockDataFolder(std::string& reason) { return Store().LockFolder(reason); }
 std::string PlayerPrefs::DataFolder() { return Store().folder(); }
 std::string PlayerPrefs::StorePath() { return Store().path(); }
 

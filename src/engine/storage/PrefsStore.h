@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/core/Engine.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ class PrefsStore final : public EngineService {
  public:
   using Value = std::variant<int, float, std::string>;
   static constexpr const char* kFileName = "prefs.db";
+  static constexpr const char* kLockFileName = "prefs.lock";
+  static constexpr int kDefaultBusyTimeoutMs = 3000;
 
   PrefsStore();
   ~PrefsStore() override;
@@ -22,6 +25,8 @@ class PrefsStore final : public EngineService {
   const Value* Find(const std::string& key);
   void Set(const std::string& key, Value v);
   bool Has(const std::string& key);
+  /// Stored text of a row whose value does not fit its type (nullptr when none).
+  const std::string* Misfit(const std::string& key);
   void Delete(const std::string& key);
   void DeleteAll();
   bool Save();
@@ -30,11 +35,19 @@ class PrefsStore final : public EngineService {
   const std::string& folder() const { return folder_; }
   std::string path() const;
   bool persistent() const { return db_ != nullptr; }
+  void SetBusyTimeout(int milliseconds);
+  PlayerPrefs::FolderLock LockFolder(std::string& reason);
 
  private:
+  /// How an attempt to open the file ended: usable, reported corrupt by SQLite, or unusable for
+  /// another reason (busy, locked, a journal that cannot be opened, no access).
+  enum class Open { Ok, Corrupt, Unavailable };
+
   void EnsureOpen();
-  bool OpenFile(std::string& reason);
-  bool Load(std::string& reason);
+  Open OpenFile(std::string& reason);
+  Open Load(std::string& reason);
+  Open Failure(int code, std::string& reason, const std::string& what);
+  void Unlock();
   void Close();
   bool MoveAside(const std::string& reason);
   bool WriteChanges(std::string& reason, int& code);
@@ -43,7 +56,14 @@ class PrefsStore final : public EngineService {
   std::string folder_;
   bool opened_ = false;
   bool warnedMemoryOnly_ = false;
+  int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
+  int lockFd_ = -1;
   sqlite3* db_ = nullptr;
+  /// Keys of rows whose type this build does not know: never written, never deleted.
+  std::unordered_set<std::string> foreign_;
+  std::unordered_set<std::string> warnedForeign_;
+  /// Rows of a known type whose value does not fit it: their stored text, until replaced.
+  std::unordered_map<std::string, std::string> misfits_;
   std::unordered_map<std::string, Value> values_;
   std::unordered_set<std::string> dirty_;
   std::unordered_set<std::string> deleted_;

@@ -17,7 +17,8 @@ namespace {
 struct CanvasRegistry : EngineService {
   std::vector<Ref<Canvas>> canvases;
   CanvasRegistry() {
-    Engine::Get().AddHook(FramePhase::Tweens, [] { Canvas::ForceUpdateCanvases(); }, 1000);
+    Engine::Get().AddHook(
+        FramePhase::Tweens, [] { Canvas::UpdateChangedCanvases(); }, 1000);
     Screen::onChanged().Add([] {
       if (Engine::Current() && Engine::Current()->FindService<CanvasRegistry>()) Canvas::ForceUpdateCanvases();
     });
@@ -30,13 +31,20 @@ bool Near(float a, float b) { return Mathf::Abs(a - b) <= 1e-5f * Mathf::Max(1.0
 bool Near(Vector2 a, Vector2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 bool Near(const Vector3& a, const Vector3& b) { return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z); }
 
-void LayoutPass(GameObject* g) {
+void LayoutWalk(GameObject* g) {
   if (!g->activeInHierarchy()) return;
   for (const auto& c : g->children())
-    if (c->IsAlive()) LayoutPass(c.get());
+    if (c->IsAlive()) LayoutWalk(c.get());
+  const std::vector<LayoutController*> controllers = g->GetComponents<LayoutController>();
+  if (controllers.empty()) return;
   for (int stage = 0; stage < 2; ++stage)
-    for (LayoutController* lc : g->GetComponents<LayoutController>())
-      if (lc->isActiveAndEnabled() && lc->layoutStage() == stage) lc->ApplyLayout();
+    for (LayoutController* lc : controllers)
+      if (lc->IsAlive() && lc->isActiveAndEnabled() && lc->layoutStage() == stage) lc->ApplyLayout();
+}
+
+// Without a layout controller anywhere there is nothing to run below a canvas.
+void LayoutPass(GameObject* g) {
+  if (LayoutController::liveCount() > 0) LayoutWalk(g);
 }
 
 }  // namespace
@@ -109,41 +117,68 @@ Camera* Canvas::eventCamera() const {
   return nullptr;
 }
 
-void Canvas::Refresh() {
+void Canvas::Refresh() { Refresh(true); }
+
+bool Canvas::PlacementUnchanged(const RectTransform& rt) const {
+  const PlacementInputs now{Screen::version(),   renderMode,          scaleMode,
+                            constantScaleFactor, referenceResolution, matchWidthOrHeight};
+  const PlacedRect& p = placedRect_;
+  return placed_ && now == placedInputs_ && eventCamera() == nullptr && rt.anchorMin() == p.anchorMin &&
+         rt.anchorMax() == p.anchorMax && rt.pivot() == p.pivot && rt.sizeDelta() == p.sizeDelta &&
+         rt.localScale() == p.localScale && rt.rotation() == p.rotation && rt.position() == p.position;
+}
+
+void Canvas::Place(RectTransform& rt) {
+  const float s = scaleFactor();
+  Camera* cam = eventCamera();
+  Vector2 px{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  if (cam) px = {static_cast<float>(cam->pixelWidth()), static_cast<float>(cam->pixelHeight())};
+  const Vector2 size = px / s;
+  if (!Near(rt.anchorMin(), {0.5f, 0.5f}) || !Near(rt.anchorMax(), {0.5f, 0.5f}))
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  if (!Near(rt.pivot(), {0.5f, 0.5f})) rt.SetPivot({0.5f, 0.5f});
+  if (!Near(rt.sizeDelta(), size)) rt.SetSizeDelta(size);
+  Vector3 pos, scale;
+  Quaternion rot;
+  if (cam) {
+    const float d = planeDistance;
+    const float worldH = cam->orthographic ? 2.0f * cam->orthographicSize
+                                           : 2.0f * d * Mathf::Tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float k = worldH / size.y;
+    Rect pr = cam->pixelRect();
+    // Centre of the camera's view at the plane distance.
+    Vector3 centre = cam->ScreenToWorldPoint({pr.x + pr.width / 2, pr.y + pr.height / 2, d});
+    pos = centre;
+    rot = cam->transform()->rotation();
+    scale = {k, k, k};
+  } else {
+    pos = {px.x / 2, px.y / 2, 0};
+    scale = {s, s, s};
+  }
+  if (!Near(rt.localScale(), scale)) rt.SetLocalScale(scale);
+  if (!(rt.rotation() == rot)) rt.SetRotation(rot);
+  if (!Near(rt.position(), pos)) rt.SetPosition(pos);
+  placed_ = cam == nullptr;
+  placedInputs_ = {Screen::version(),   renderMode,          scaleMode,
+                   constantScaleFactor, referenceResolution, matchWidthOrHeight};
+  placedRect_ = {rt.anchorMin(),  rt.anchorMax(), rt.pivot(),   rt.sizeDelta(),
+                 rt.localScale(), rt.position(),  rt.rotation()};
+}
+
+void Canvas::Refresh(bool force) {
   RectTransform* rt = rectTransform();
   if (rt == nullptr || !IsAlive()) return;
-  if (isRootCanvas() && renderMode != RenderMode::WorldSpace) {
-    const float s = scaleFactor();
-    Camera* cam = eventCamera();
-    Vector2 px{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    if (cam) px = {static_cast<float>(cam->pixelWidth()), static_cast<float>(cam->pixelHeight())};
-    const Vector2 size = px / s;
-    if (!Near(rt->anchorMin(), {0.5f, 0.5f}) || !Near(rt->anchorMax(), {0.5f, 0.5f}))
-      rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    if (!Near(rt->pivot(), {0.5f, 0.5f})) rt->SetPivot({0.5f, 0.5f});
-    if (!Near(rt->sizeDelta(), size)) rt->SetSizeDelta(size);
-    Vector3 pos, scale;
-    Quaternion rot;
-    if (cam) {
-      const float d = planeDistance;
-      const float worldH = cam->orthographic ? 2.0f * cam->orthographicSize
-                                             : 2.0f * d * Mathf::Tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
-      const float k = worldH / size.y;
-      Rect pr = cam->pixelRect();
-      // Centre of the camera's view at the plane distance.
-      Vector3 centre = cam->ScreenToWorldPoint({pr.x + pr.width / 2, pr.y + pr.height / 2, d});
-      pos = centre;
-      rot = cam->transform()->rotation();
-      scale = {k, k, k};
-    } else {
-      pos = {px.x / 2, px.y / 2, 0};
-      scale = {s, s, s};
-    }
-    if (!Near(rt->localScale(), scale)) rt->SetLocalScale(scale);
-    if (!(rt->rotation() == rot)) rt->SetRotation(rot);
-    if (!Near(rt->position(), pos)) rt->SetPosition(pos);
-  }
+  if (isRootCanvas() && renderMode != RenderMode::WorldSpace && (force || !PlacementUnchanged(*rt))) Place(*rt);
   LayoutPass(gameObject());
+}
+
+void Canvas::UpdateChangedCanvases() {
+  // By index: a layout controller may create canvases (they join the end of the list).
+  auto& list = Registry().canvases;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Canvas* c = list[i].get();
+    if (c && c->isActiveAndEnabled() && c->isRootCanvas()) c->Refresh(false);
+  }
 }
 
 void Canvas::ForceUpdateCanvases() {

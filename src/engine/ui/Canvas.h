@@ -20,11 +20,16 @@
 //
 // Canvases are laid out again when they are enabled, when the screen changes, once per frame
 // after the tweens and before hit testing, and on ForceUpdateCanvases; layout groups and
-// content size fitters run in the same pass, deepest first.
+// content size fitters run in the same pass, deepest first. The per-frame pass lays out only what
+// may have changed since the last pass: a screen-space canvas without a camera is placed again
+// only when the screen, its own settings or its rect's values changed, and the tree is walked
+// only while some layout controller exists. Forced passes (enable, screen change,
+// ForceUpdateCanvases, Refresh) always do the whole work.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -71,6 +76,34 @@ class Canvas : public Behaviour {
 
   void Awake() override;
   void OnEnable() override;
+
+  /// The per-frame pass over every canvas (see the header contract).
+  static void UpdateChangedCanvases();
+
+ private:
+  /// What the placement of a screen-space canvas without a camera depends on.
+  struct PlacementInputs {
+    uint64_t screenVersion = 0;
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    ScaleMode scaleMode = ScaleMode::ConstantPixelSize;
+    float constantScaleFactor = 0;
+    Vector2 referenceResolution;
+    float matchWidthOrHeight = 0;
+    bool operator==(const PlacementInputs&) const = default;
+  };
+  /// The rect's values the last placement left.
+  struct PlacedRect {
+    Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+    Vector3 localScale, position;
+    Quaternion rotation;
+  };
+  void Refresh(bool force);
+  bool PlacementUnchanged(const RectTransform& rt) const;
+  void Place(RectTransform& rt);
+
+  bool placed_ = false;
+  PlacementInputs placedInputs_;
+  PlacedRect placedRect_;
 };
 
 /// The canvas a component draws into: the nearest enabled Canvas on it or its parents.

@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+std::atomic<int> gLiveControllers{0};
+
 std::vector<RectTransform*> LayoutChildren(const Component* group) {
   std::vector<RectTransform*> out;
   for (const auto& c : group->gameObject()->children()) {
@@ -48,6 +50,13 @@ void PlaceTopLeft(RectTransform* rt, float x, float y, Vector2 size) {
 RectTransform* Self(const Component* c) { return dynamic_cast<RectTransform*>(c->transform()); }
 
 }  // namespace
+
+LayoutController::LayoutController() { gLiveControllers.fetch_add(1, std::memory_order_relaxed); }
+LayoutController::LayoutController(const LayoutController& o) : MonoBehaviour(o) {
+  gLiveControllers.fetch_add(1, std::memory_order_relaxed);
+}
+LayoutController::~LayoutController() { gLiveControllers.fetch_sub(1, std::memory_order_relaxed); }
+int LayoutController::liveCount() { return gLiveControllers.load(std::memory_order_relaxed); }
 
 Vector2 HorizontalOrVerticalLayoutGroup::preferredSize() const {
   auto kids = LayoutChildren(this);

@@ -14,6 +14,8 @@
 // GridLayoutGroup: cells of cellSize with spacing, filled row by row from the upper left; columns
 // = constraintCount (FixedColumnCount), rows = constraintCount (FixedRowCount: columns follow),
 // or as many as fit the width (Flexible, at least one).
+#include <atomic>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector.h"
 
@@ -26,7 +28,15 @@ struct RectOffset {
 };
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 /// Overrides of one child's layout size.
@@ -41,6 +51,13 @@ class LayoutElement : public MonoBehaviour {
 /// Base of the components the canvas layout pass runs.
 class LayoutController : public MonoBehaviour {
  public:
+  LayoutController();
+  ~LayoutController() override;
+  LayoutController(const LayoutController& o);  // copies (Instantiate) count as well
+  LayoutController& operator=(const LayoutController&) = delete;
+  /// Layout controllers alive in the process (the layout pass has no tree to walk without one).
+  static int liveCount();
+
   /// 0: sizes its own object; 1: places the children.
   virtual int layoutStage() const = 0;
   virtual void ApplyLayout() = 0;

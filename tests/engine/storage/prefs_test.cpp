@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/text/DateTime.h"
 #include "support/Harness.h"
 #include "support/KillChild.h"
 
@@ -32,6 +36,39 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+/// A second connection to a store file, as another process (an sqlite3 shell) would hold it.
+class OtherConnection {
+ public:
+  explicit OtherConnection(const std::string& file) { sqlite3_open(file.c_str(), &db_); }
+  ~OtherConnection() { sqlite3_close(db_); }
+  bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+std::vector<std::string> CorruptCopies(const std::string& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    std::string name = e.path().filename().string();
+    if (name.find(".corrupt-") != std::string::npos) out.push_back(name);
+  }
+  return out;
+}
+
+void SaveGold(const std::string& folder, int gold) {
+  Harness h;
+  PlayerPrefs::SetDataFolder(folder);
+  PlayerPrefs::SetInt("gold", gold);
+  PlayerPrefs::SetString("name", "Ada");
+  ASSERT_TRUE(PlayerPrefs::Save());
+}
+
+std::string RealUtcDate() {
+  auto secs = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+  return DateTime::FromUnixTimeSeconds(secs.count()).ToString("yyyyMMdd");
+}
 
 }  // namespace
 
@@ -80,8 +117,8 @@ TEST(PlayerPrefs, TypedValuesDefaultsAndPersistence) {
 }
 
 TEST(PlayerPrefs, CorruptStoreIsMovedAsideAndAFreshOneStarts) {
-  for (const char* content : {"this is not a database at all, just some text that fills a page......",
-                              "SQLite format 3\0garbage"}) {
+  for (const char* content :
+       {"this is not a database at all, just some text that fills a page......", "SQLite format 3\0garbage"}) {
     TempFolder dir;
     std::string file = (fs::path(dir.path()) / "prefs.db").string();
     {
@@ -91,7 +128,9 @@ TEST(PlayerPrefs, CorruptStoreIsMovedAsideAndAFreshOneStarts) {
       out << bytes;
     }
     Harness h;
+    h.engine().device().SetUtcNow(DateTime(2001, 2, 3, 4, 5, 6, DateTimeKind::Utc).Ticks());  // virtual
     LogCapture log;
+    const std::string before = RealUtcDate();
     PlayerPrefs::SetDataFolder(dir.path());
     EXPECT_FALSE(PlayerPrefs::HasKey("x"));
     PlayerPrefs::SetInt("x", 3);
@@ -103,11 +142,162 @@ TEST(PlayerPrefs, CorruptStoreIsMovedAsideAndAFreshOneStarts) {
       std::string name = e.path().filename().string();
       if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) {
         ++aside;
-        EXPECT_EQ(fs::file_size(e.path()), 8192u);  // kept as it was
+        const std::string date = name.substr(std::string("prefs.db.corrupt-").size(), 8);
+        EXPECT_TRUE(date == before || date == RealUtcDate()) << name;  // the real date, not the virtual one
+        EXPECT_EQ(fs::file_size(e.path()), 8192u);                     // kept as it was
       }
     }
     EXPECT_EQ(aside, 1);
   }
+}
+
+// A store another connection holds is waited for, never taken for corrupt: nothing is renamed,
+// nothing saved before is lost, and the first save after the release writes what the run holds.
+TEST(PlayerPrefs, LockedOrUnreadableStoreIsNeverTakenForCorrupt) {
+  struct Case {
+    const char* name;
+    bool rollbackJournal;  // the other connection switched the file out of WAL (readers blocked)
+    bool walFolder;        // a folder sits where the journal goes
+  };
+  for (const Case& c : {Case{"exclusive transaction", false, false}, Case{"exclusive, rollback journal", true, false},
+                        Case{"folder in place of the journal", false, true}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    SaveGold(dir.path(), 12345);
+    const std::string file = (fs::path(dir.path()) / "prefs.db").string();
+    std::optional<OtherConnection> other;
+    if (c.walFolder) {
+      fs::create_directory(file + "-wal");
+    } else {
+      other.emplace(file);
+      if (c.rollbackJournal) {
+        ASSERT_TRUE(other->Exec("PRAGMA journal_mode=DELETE"));
+      }
+      ASSERT_TRUE(other->Exec("BEGIN EXCLUSIVE"));
+      ASSERT_TRUE(other->Exec("UPDATE prefs SET value = value WHERE key = 'gold'"));
+    }
+    const bool readable = !c.rollbackJournal && !c.walFolder;
+    {
+      Harness h;
+      LogCapture log;
+      PlayerPrefs::SetBusyTimeout(50);
+      PlayerPrefs::SetDataFolder(dir.path());
+      EXPECT_EQ(PlayerPrefs::GetInt("gold", 300), readable ? 12345 : 300);
+      PlayerPrefs::SetInt("gold", readable ? 12346 : 300);
+      EXPECT_FALSE(PlayerPrefs::Save());  // still locked after the time-out
+      EXPECT_TRUE(log.Contains(LogLevel::Error, file));
+      EXPECT_TRUE(CorruptCopies(dir.path()).empty());
+      if (other) {
+        ASSERT_TRUE(other->Exec("COMMIT"));
+        other.reset();
+      } else {
+        fs::remove(file + "-wal");
+      }
+      // Read: the retry writes. Not read: what this run holds was not built from the file.
+      EXPECT_EQ(PlayerPrefs::Save(), readable);
+    }
+    Harness h;
+    PlayerPrefs::SetDataFolder(dir.path());
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), readable ? 12346 : 12345);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");
+    EXPECT_TRUE(CorruptCopies(dir.path()).empty());
+  }
+}
+
+// A save that meets another connection's short write waits for it instead of failing.
+TEST(PlayerPrefs, SaveWaitsOutABriefLock) {
+  TempFolder dir;
+  SaveGold(dir.path(), 1);
+  Harness h;
+  PlayerPrefs::SetBusyTimeout(5000);
+  PlayerPrefs::SetDataFolder(dir.path());
+  PlayerPrefs::SetInt("gold", 2);
+  const std::string file = PlayerPrefs::StorePath();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t pid = fork();
+  if (pid == 0) {  // another process takes the write lock, says so, and lets go a moment later
+    OtherConnection other(file);
+    char ok = other.Exec("BEGIN EXCLUSIVE") ? '1' : '0';
+    (void)!write(ready[1], &ok, 1);
+    usleep(300 * 1000);
+    other.Exec("COMMIT");
+    _exit(0);
+  }
+  char ok = 0;
+  ASSERT_EQ(read(ready[0], &ok, 1), 1);
+  ASSERT_EQ(ok, '1');
+  EXPECT_TRUE(PlayerPrefs::Save());  // waits for the lock instead of failing
+  close(ready[0]);
+  close(ready[1]);
+  waitpid(pid, nullptr, 0);
+}
+
+// Rows of a type this build does not know are never written over or deleted.
+TEST(PlayerPrefs, RowsOfAnUnknownTypeStayUntouched) {
+  TempFolder dir;
+  SaveGold(dir.path(), 5);
+  const std::string file = (fs::path(dir.path()) / "prefs.db").string();
+  {
+    OtherConnection other(file);
+    ASSERT_TRUE(other.Exec("INSERT INTO prefs (key, type, value) VALUES ('future', 9, x'0102')"));
+  }
+  {
+    Harness h;
+    LogCapture log;
+    PlayerPrefs::SetDataFolder(dir.path());
+    EXPECT_FALSE(PlayerPrefs::HasKey("future"));
+    PlayerPrefs::SetString("future", "overwrite");
+    EXPECT_EQ(PlayerPrefs::GetString("future"), "overwrite");  // this run's memory
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"future\""));
+    PlayerPrefs::DeleteKey("future");
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("after", 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
+  }
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT type, hex(value) FROM prefs WHERE key = 'future'", -1, &st, nullptr);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 9);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), "0102");
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+
+// One game per data folder: a second holder (another process) is refused; the first keeps it.
+TEST(PlayerPrefs, DataFolderLockIsHeldByOneProcess) {
+  TempFolder dir;
+  Harness h;
+  PlayerPrefs::SetDataFolder(dir.path());
+  std::string reason;
+  ASSERT_EQ(PlayerPrefs::LockDataFolder(reason), PlayerPrefs::FolderLock::Taken) << reason;
+  pid_t pid = fork();
+  if (pid == 0) {
+    Harness child;
+    PlayerPrefs::SetDataFolder(dir.path());
+    std::string why;
+    _exit(PlayerPrefs::LockDataFolder(why) == PlayerPrefs::FolderLock::InUse &&
+                  why.find("prefs.lock") != std::string::npos
+              ? 0
+              : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  PlayerPrefs::SetDataFolder(dir.path() + "/other");  // moving to another folder lets go of it
+  pid = fork();
+  if (pid == 0) {
+    Harness child;
+    PlayerPrefs::SetDataFolder(dir.path());
+    std::string why;
+    _exit(PlayerPrefs::LockDataFolder(why) == PlayerPrefs::FolderLock::Taken ? 0 : 1);
+  }
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(PlayerPrefs, UnusableFolderKeepsValuesInMemory) {
@@ -128,10 +318,12 @@ TEST(PlayerPrefs, UnusableFolderKeepsValuesInMemory) {
 // whole completed round: never a mix of two rounds, never less than the last round announced.
 TEST(PlayerPrefs, KillDuringSaveLeavesOneCompletedSave) {
   TempFolder dir;
-  std::mt19937 rng(20240305);
+  const uint32_t seed = velorim::test::KillTestSeed(20240305);
+  std::mt19937 rng(seed);
   long next = 1;
   int lastRound = -1;  // -1: nothing saved yet
-  for (int run = 0; run < 200; ++run) {
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  for (int run = 0, runs = velorim::test::KillTestRuns(200); run < runs; ++run) {
     const int lines = 1 + static_cast<int>(rng() % 3);
     const unsigned spin = rng() % 200000;
     long announced =
