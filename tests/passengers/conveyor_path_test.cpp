@@ -4,9 +4,9 @@
 #include "passengers/ConveyorPath.h"
 #include "support/Harness.h"
 
-using Game::Scripts::Bus::ConveyorPath;
 using engine::GameObject;
 using engine::Vector3;
+using Game::Scripts::Bus::ConveyorPath;
 
 namespace {
 
