@@ -1,19 +1,17 @@
 #pragma once
 // BusStation: the station that chooses passenger colours and runs the boosters (static cur).
 // This unit holds the fields the level load writes (the level's vehicles, the ground vehicles the
-// boosters may act on, tunnels, anchor points, high-weight setting, nerf and super-level flags,
+// boosters may act on, anchor points, high-weight setting, nerf and super-level flags,
 // gray vehicles) and the waiting lists the transport centre empties at level start. The colour
 // choice comes with the dispatch.
 #include <vector>
 
 #include "board/level/HighWeightConfig.h"
 #include "board/level/JunkColor.h"
+#include "board/vehicles/Bus.h"
 #include "engine/core/Core.h"
 
 namespace Game::Scripts::Bus {
-
-class Bus;
-class BusTunnel;
 
 struct BusColorData {
   int num = 0;
@@ -35,7 +33,6 @@ class BusStation : public engine::MonoBehaviour {
 
   std::vector<engine::Ref<Bus>> activeBus;
   std::vector<engine::Ref<Bus>> groundBus;
-  std::vector<engine::Ref<BusTunnel>> activeTunnels;
   std::vector<AnchorPoint> anchorPoints;
   HighWeightConfig highWeightConfig;
   bool IsTriggerNerfUser = false;

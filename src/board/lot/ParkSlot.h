@@ -3,12 +3,11 @@
 // an offer). A vehicle is pre-parked on it when it sets off and arrives later. This unit holds the
 // slot state the lot resets and the geometry of the way in; the tap, blinking and markers come
 // with the slot issue.
+#include "board/vehicles/Bus.h"
 #include "engine/core/Core.h"
 #include "engine/math/Ray.h"
 
 namespace Game::Scripts::Bus {
-
-class Bus;
 
 class ParkSlot : public engine::MonoBehaviour {
  public:
