@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/level/Config.h"
+#include "engine/assets/AssetFields.h"
 #include "engine/core/Debug.h"
 #include "monetisation/AdsManager.h"
 
@@ -17,7 +18,7 @@ bool Contains(const std::vector<int32_t>& list, int v) { return std::find(list.b
 
 bool LevelDataFragment::FromJson(const nlohmann::json& j) {
   if (!DataFragment::FromJson(j)) return false;
-  return engine::JsonConvert::FillFromValue(j, *this);
+  return engine::FillAssetFields(j, *this);
 }
 
 void LevelDataFragment::Load() {
@@ -170,4 +171,22 @@ void LevelDataFragment::DefaultPlayButtonIconConfig() {
     else if (n % 5 == 0)
       playButtonIconConfig.hardLevels.push_back(n);
   }
+}
+
+bool LevelDataFragment::LoadLevel() {
+  int i = GetLevelIndex();
+  BusLevelSO* asset = SelectLevel();
+  currentLevel = asset;
+  if (!asset) {
+    engine::Debug::LogErrorFormat("[LevelDataFragment] no level asset for level {} (asset index {})", gameData.level,
+                                  i);
+    return false;
+  }
+  return asset->LoadLevel(i);
+}
+
+void LevelDataFragment::AscendLevel() {
+  ++gameData.level;
+  gameData.permutationIndex = -1;
+  Save();
 }

@@ -121,6 +121,10 @@ class LevelDataFragment : public DataFragment {
   BusLevelSO* CheckLevelOverriden(int assetIndex) const;
   /// The asset the current player level plays (overrides, then the old-level switch).
   BusLevelSO* SelectLevel() const;
+  /// Chooses the asset and builds its board; false (logged) when there is none or it is refused.
+  bool LoadLevel();
+  /// Advances to the next level: level + 1, permutation -1, saved.
+  void AscendLevel();
 
   void IncreasePermutationIndex() { ++gameData.permutationIndex; }
   const std::vector<Permutation>& GetPermutationList(int colorCount) const;

@@ -81,6 +81,7 @@ void BuildLoading() {
 
 void RegisterAll() {
   RegisterFrameworkTemplates();
+  RegisterGameScene();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/assets/AssetFields.h"
 #include "board/level/BusLevelSO.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace Game::Scripts::Bus {
 
 using engine::Vector3;
 
-bool BusLevelSO::FromJson(const nlohmann::json& j) { return engine::JsonConvert::FillFromValue(j, *this); }
+bool BusLevelSO::FromJson(const nlohmann::json& j) { return engine::FillAssetFields(j, *this); }
 
 Vector3 BusLevelSO::ApplyFitTo(const FitResult& fit, const Vector3& p) {
   if (!HasFit(fit)) return p;

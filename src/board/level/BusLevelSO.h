@@ -23,6 +23,8 @@
 
 namespace Game::Scripts::Bus {
 
+struct AnchorPoint;
+
 class BusLevelSO : public engine::ScriptableObject {
  public:
   static inline engine::Ref<BusLevelSO> active;
@@ -99,6 +101,17 @@ class BusLevelSO : public engine::ScriptableObject {
   void LogHighWeightConfigJson() const;
 
   /// For each index in order, the element at that position of `list`.
+  /// Builds the board of this asset at asset index `levelIndex` (BusLevelSO_Load.cpp): validated
+  /// first; a refused file is logged, the previous board cleared and false returned.
+  bool LoadLevel(int levelIndex);
+  /// The station's anchor list: board anchors by anchor point, the lowest truncated away.
+  std::vector<AnchorPoint> GetAnchorPoints() const;
+  int GetTruncateNumber() const;
+  HighWeightConfig GetHighWeightConfig() const;
+  bool GetTriggerNerfUser() const;
+  /// The parking lot's layout flags from mapType.
+  void SettingMap();
+
   template <class T>
   static std::vector<T> ConvertToBusList(const std::vector<T>& list, const std::vector<int32_t>& indexes) {
     std::vector<T> out;

@@ -7,6 +7,7 @@
 // (4, 9 and 14 without it).
 #include <cstdint>
 
+#include "engine/assets/AssetFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
 #include "engine/math/Vector.h"
@@ -66,7 +67,7 @@ class Config : public engine::ScriptableObject {
 
   static constexpr const char* kAssetName = "board/Config";
 
-  bool FromJson(const nlohmann::json& j) override { return engine::JsonConvert::FillFromValue(j, *this); }
+  bool FromJson(const nlohmann::json& j) override { return engine::FillAssetFields(j, *this); }
   void OnLoaded() override { cur = this; }
 
   static int SwapCarTutLevel();

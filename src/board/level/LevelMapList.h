@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/level/MapConfig.h"
+#include "engine/assets/AssetFields.h"
 
 namespace Game::Scripts::Bus {
 
@@ -19,7 +20,7 @@ class LevelMapList : public engine::ScriptableObject {
   std::vector<LevelMapEntry> levelMapping;
   VELORIM_FIELDS(LevelMapList, levelMapping)
 
-  bool FromJson(const nlohmann::json& j) override { return engine::JsonConvert::FillFromValue(j, *this); }
+  bool FromJson(const nlohmann::json& j) override { return engine::FillAssetFields(j, *this); }
   MapConfig* GetConfigForLevel(int levelNumber) const;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/level/MapRecords.h"
+#include "engine/assets/AssetFields.h"
 #include "engine/assets/Resources.h"
 
 namespace Game::Scripts::Bus {
@@ -17,7 +18,7 @@ class MapConfig : public engine::ScriptableObject {
   std::vector<LineupMapData> lineups;
   VELORIM_FIELDS(MapConfig, meshOfMap, mapPrefabPosition, conveyor, lineups)
 
-  bool FromJson(const nlohmann::json& j) override { return engine::JsonConvert::FillFromValue(j, *this); }
+  bool FromJson(const nlohmann::json& j) override { return engine::FillAssetFields(j, *this); }
 
   /// Map tool: the scene's belt and lineups into this layout; "Captured map configuration from
   /// current scene!".

@@ -5,6 +5,7 @@
 
 #include "board/level/MapConfig.h"
 #include "board/level/MapLoopType.h"
+#include "engine/assets/AssetFields.h"
 
 namespace Game::Scripts::Bus {
 
@@ -13,7 +14,7 @@ class MapDictionary : public engine::ScriptableObject {
   std::map<MapLoopType, engine::AssetRef<MapConfig>> levelMapping;
   VELORIM_FIELDS(MapDictionary, levelMapping)
 
-  bool FromJson(const nlohmann::json& j) override { return engine::JsonConvert::FillFromValue(j, *this); }
+  bool FromJson(const nlohmann::json& j) override { return engine::FillAssetFields(j, *this); }
   /// The layout of a shape; nullptr when the shape has no entry (or its file does not load).
   MapConfig* GetConfig(MapLoopType type) const {
     auto it = levelMapping.find(type);

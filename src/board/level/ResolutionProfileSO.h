@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
 
@@ -48,7 +49,7 @@ class ResolutionProfileSO : public engine::ScriptableObject {
 
   static constexpr const char* kAssetName = "board/ResolutionProfileSO";
 
-  bool FromJson(const nlohmann::json& j) override { return engine::JsonConvert::FillFromValue(j, *this); }
+  bool FromJson(const nlohmann::json& j) override { return engine::FillAssetFields(j, *this); }
   const Profile& GetBestProfileForScreen(int w, int h) const;
 
  private:

@@ -364,11 +364,14 @@ JsonStatus ReadValue(const RJson& j, T& target, std::string_view api) {
 }
 
 template <Mode M, class T>
-bool FillValue(const RJson& j, T& target, std::string_view api) {
+bool FillValue(const RJson& j, T& target, std::string_view api, std::string* error) {
   static_assert(FieldRecord<T>, "FillFromValue reads records with a field table");
   Ctx ctx;
   if (ReadRecord<M>(j, target, ctx)) return true;
-  LogFailure(api, ShortTypeName<T>(), ctx.error);
+  if (error)
+    *error = ShortTypeName<T>() + ": " + ctx.error;
+  else
+    LogFailure(api, ShortTypeName<T>(), ctx.error);
   return false;
 }
 
@@ -409,11 +412,12 @@ class JsonConvert {
     return json_detail::ReadValue<json_detail::Mode::Graph>(value, target, "JsonConvert");
   }
   /// Reads a parsed object into `target` in place, without a copy (for objects that cannot be
-  /// copied, such as assets). False (logged) on failure, with `target` partly filled: the caller
-  /// refuses the whole object then.
+  /// copied, such as assets). False on failure, with `target` partly filled: the caller refuses
+  /// the whole object then. The failure is logged, or, when `error` is given, written there
+  /// (type, reason and member path) for the caller to report.
   template <class T>
-  static bool FillFromValue(const nlohmann::json& value, T& target) {
-    return json_detail::FillValue<json_detail::Mode::Graph>(value, target, "JsonConvert");
+  static bool FillFromValue(const nlohmann::json& value, T& target, std::string* error = nullptr) {
+    return json_detail::FillValue<json_detail::Mode::Graph>(value, target, "JsonConvert", error);
   }
 };
 

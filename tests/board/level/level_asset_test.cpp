@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<BusLevelSO> Read(const char* text) {
   auto level = std::make_unique<BusLevelSO>();
-  if (!level->FromJson(nlohmann::json::parse(text))) return nullptr;
+  level->FromJson(nlohmann::json::parse(text));
   return level;
 }
 
@@ -39,11 +39,15 @@ TEST(LevelAsset, ReadsRecordsAndKeepsDefaults) {
 
 TEST(LevelAsset, AValueThatDoesNotConvertRefusesTheFile) {
   velorim::test::Harness h;
-  engine::LogCapture log;
-  EXPECT_FALSE(Read(R"({"totalMinionNum":3.5})"));
-  EXPECT_FALSE(Read(R"({"busPosDatas":[{"position":[0,0,0]}]})"));
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
-  EXPECT_TRUE(Read(R"({"totalMinionNum":3.0})"));
+  // The reader throws to the asset loader, which logs one line naming the file.
+  EXPECT_THROW(Read(R"({"totalMinionNum":3.5})"), std::runtime_error);
+  try {
+    Read(R"({"busPosDatas":[{"position":[0,0,0]}]})");
+    ADD_FAILURE() << "a vector written as an array refuses the file";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("busPosDatas[0].position"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Read(R"({"totalMinionNum":3.0})")->totalMinionNum, 3);
 }
 
 TEST(LevelAsset, FitPositionAndAmbulanceCountdown) {
