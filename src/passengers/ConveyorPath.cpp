@@ -23,7 +23,14 @@ void ConveyorPath::BakePath() {
   const int count = static_cast<int>(pts.size());
   const int res = std::max(resolution, 0);
   const int segments = count + (isLoop ? 1 : 0) - 1;
-  const int samples = res * segments + (isLoop ? 0 : 1);
+  const int64_t wanted = static_cast<int64_t>(res) * segments + (isLoop ? 0 : 1);
+  if (wanted > kMaxSamples) {
+    engine::Debug::LogErrorFormat(
+        "[ConveyorPath] {}: {} samples asked (resolution {}), more than {}; the path stays empty", gameObject()->name,
+        wanted, resolution, kMaxSamples);
+    return;
+  }
+  const int samples = static_cast<int>(wanted);
 
   auto append = [&](const Vector3& p) {
     float d = bakedPoints.empty() ? 0.0f : bakedDistances.back() + Vector3::Distance(bakedPoints.back(), p);

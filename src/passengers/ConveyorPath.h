@@ -9,8 +9,10 @@
 // fit returns nothing, straight segments with the same sample count. Fewer than 2 usable points
 // give an empty path of length 0, which every caller treats as no path. On a closed path
 // totalLength includes the closing stretch from the last sample back to the first.
+// A path asking for more than kMaxSamples samples (a corrupt resolution) is logged and stays empty.
 // Queries wrap the distance on a closed path and clamp it on an open one; on an empty path they
 // answer the component's own position and forward direction, and distance 0.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -20,6 +22,8 @@ namespace Game::Scripts::Bus {
 
 class ConveyorPath : public engine::MonoBehaviour {
  public:
+  static constexpr int64_t kMaxSamples = 1 << 20;
+
   std::vector<engine::Ref<engine::Transform>> controlPoints;
   engine::Ref<engine::Transform> controlPointParent;
   bool isLoop = true;

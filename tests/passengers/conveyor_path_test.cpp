@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "engine/core/Debug.h"
 #include "passengers/ConveyorPath.h"
 #include "support/Harness.h"
 
@@ -86,6 +87,20 @@ TEST(ConveyorPath, MissingPointsAndEmptyPaths) {
   EXPECT_EQ(one.path->GetPositionAtDistance(2).x, 3.0f);
   EXPECT_EQ(one.path->GetDirectionAtDistance(2).z, 1.0f);
   EXPECT_EQ(one.path->GetClosestDistanceOnPath({0, 0, 0}), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConveyorPath, ACorruptResolutionLeavesThePathEmpty) {
+  PathFixture p(kSquare, true, 0.0f);
+  engine::LogCapture log;
+  p.path->resolution = 2000000000;
+  p.path->BakePath();
+  EXPECT_EQ(p.path->PointCount(), 0);
+  EXPECT_EQ(p.path->TotalLength(), 0.0f);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
 }  // namespace
