@@ -15,6 +15,7 @@
 #include "passengers/TransportCenter.h"
 #include "passengers/Tray.h"
 #include "scenes/Scenes.h"
+#include "shell/GrandManager.h"
 #include "support/Harness.h"
 
 using namespace Game::Scripts::Bus;
@@ -124,6 +125,41 @@ TEST(LevelLoading, SameMapKeepsTraysAndHardnessFollowsTheAssetIndex) {
   g.store->gameData.level = 23;  // past the list of ten: wraps over the list
   ASSERT_TRUE(g.store->LoadLevel());
   EXPECT_EQ(g.store->currentLevel->name, "levels/level_0004");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelLoading, SaveLevelWritesTheBoardBack) {
+  GameFixture g;
+  g.store->gameData.level = 6;
+  ASSERT_TRUE(g.store->LoadLevel());
+  BusLevelSO* level = g.store->currentLevel;
+  BusLevelSO copy;
+  copy.SaveLevel();
+  ASSERT_EQ(copy.busPosDatas.size(), level->busPosDatas.size());
+  for (size_t k = 0; k < copy.busPosDatas.size(); ++k) {
+    EXPECT_EQ(copy.busPosDatas[k].nodeIndexList, level->busPosDatas[k].nodeIndexList);
+    EXPECT_EQ(copy.busPosDatas[k].backTrackList, level->busPosDatas[k].backTrackList);
+    EXPECT_EQ(copy.busPosDatas[k].weight, level->busPosDatas[k].weight);
+    EXPECT_NEAR(copy.busPosDatas[k].position.z, level->FitPosition(level->busPosDatas[k].position).z, 1e-4f)
+        << "world positions, after the fit";
+  }
+}
+
+TEST(LevelLoading, CampaignQueriesAnswerNoRowYet) {
+  velorim::test::Harness h;
+  auto* gm = engine::GameObject::Create("GrandManager")->AddComponent<GrandManager>();
+  EXPECT_FALSE(gm->IsIapCamp()) << "no save system: no campaign";
+  HighWeightConfig hw;
+  EXPECT_FALSE(gm->TryGetHighWeightConfig(3, hw));
+  MapConfigItem item;
+  EXPECT_FALSE(gm->TryGetMapConfig(3, item));
+  EXPECT_EQ(gm->GetTriggerNumForNormalCamp(3, 6), 6);
+  BusLevelSO level;
+  level.anchorPoints = {{0, 5}, {0, 2}, {0, 9}};
+  EXPECT_EQ(level.GetTruncateNumber(), 0) << "the trigger number defaults to the anchors' count";
 }
 
 }  // namespace

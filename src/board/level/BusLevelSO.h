@@ -95,6 +95,9 @@ class BusLevelSO : public engine::ScriptableObject {
   /// Fits the board (vehicle and tunnel boxes) into a target rectangle (size over x and z, centre)
   /// and stores the result in scaleSetting: scale clamped to [0.5, 1.22]; no box gives scale 1.
   void CalculateFit(const engine::Vector2& targetSize, const engine::Vector3& targetCenter);
+  /// Authoring: rebuilds the vehicle list, gray indexes and keys from the board on screen (the
+  /// station's active vehicles, in order; blocking lists by list position; current weights).
+  void SaveLevel();
   /// The boxes of the board, before any fit.
   std::vector<BoxData> CollectBoxes() const;
   static void ApplyFit(std::vector<BoxData>& boxes, const FitResult& fit);

@@ -102,6 +102,29 @@ void BusLevelSO::SettingMap() {
   lot->isCountMinion = f.isCountMinion;
 }
 
+void BusLevelSO::SaveLevel() {
+  if (!BusStation::cur) return;
+  const auto& all = BusStation::cur->activeBus;
+  busPosDatas.clear();
+  grayBusIndexes.clear();
+  keyDatas.clear();
+  for (size_t i = 0; i < all.size(); ++i) {
+    const Bus* b = all[i].get();
+    if (!b) continue;
+    BusPosData d;
+    d.color = b->color;
+    d.type = b->busType;
+    d.position = b->transform()->position();
+    d.rotation = b->transform()->rotation();
+    d.nodeIndexList = ConvertToIndexList(all, b->nextNodeList);
+    d.backTrackList = ConvertToIndexList(all, b->backTrackNodeList);
+    d.weight = b->Weight;
+    busPosDatas.push_back(d);
+    if (b->IsGrayBus) grayBusIndexes.push_back(static_cast<int32_t>(i));
+    if (b->keyType != KeyType::none) keyDatas.push_back({static_cast<int32_t>(i), b->keyType});
+  }
+}
+
 bool BusLevelSO::LoadLevel(int levelIndex) {
   ValidationContext ctx;
   ctx.lot = LotGeometry::FromScene();
