@@ -5,7 +5,8 @@
 //       from its geometry, and stores the whole file back (all 30 fields, in order).
 //   leveltool check <assets>
 //       Validates every level of the progression's list (and the old-level slots) against the
-//       stadium scene's lot and the map dictionary. Exit code 1 when a file is refused.
+//       game scene's lot and the map dictionary. Exit code 1 when a file is refused.
+// Both build the game scene headless first and read the lot from it.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "board/level/LevelValidator.h"
 #include "board/level/MapDictionary.h"
 #include "engine/core/Core.h"
+#include "scenes/Scenes.h"
 
 using namespace Game::Scripts::Bus;
 
@@ -24,10 +26,11 @@ namespace {
 int Derive(const std::string& name, int assetIndex) {
   auto* level = engine::Resources::Load<BusLevelSO>(name);
   if (!level) return 1;
-  LevelDerivation::WriteDerived(*level, LotGeometry(), assetIndex);
+  LevelDerivation::WriteDerived(*level, LotGeometry::FromScene(), assetIndex);
   std::ofstream out(engine::Resources::Root() / (name + ".json"));
   out << engine::JsonConvert::SerializeObject(*level, true) << "\n";
   ValidationContext ctx;
+  ctx.lot = LotGeometry::FromScene();
   ctx.assetIndex = assetIndex;
   ctx.dictionary = engine::Resources::Load<MapDictionary>("maps/MapDictionary");
   LevelReport r = LevelValidator::Validate(*level, ctx);
@@ -40,6 +43,7 @@ int Check() {
   auto* store = engine::Resources::Load<LevelDataFragment>("board/LevelDataFragment");
   if (!store) return 1;
   ValidationContext ctx;
+  ctx.lot = LotGeometry::FromScene();
   ctx.dictionary = engine::Resources::Load<MapDictionary>("maps/MapDictionary");
   int refused = 0;
   for (size_t i = 0; i < store->busLevelSoList.size(); ++i) {
@@ -64,6 +68,12 @@ int main(int argc, char** argv) {
   }
   engine::Engine engine;
   engine::Resources::SetRoot(argv[2]);
+  engine::Debug::SetConsoleEnabled(false);
+  velorim::scenes::RegisterGameScene();
+  engine::SceneManager::LoadScene(velorim::scenes::kGameScene);
+  engine.Tick();
+  engine.Tick();
+  engine::Debug::SetConsoleEnabled(true);
   std::string cmd = argv[1];
   if (cmd == "derive" && argc == 5) return Derive(argv[3], std::atoi(argv[4]));
   if (cmd == "check") return Check();

@@ -7,6 +7,7 @@
 #include "board/level/LevelDerivation.h"
 #include "board/level/MapConfig.h"
 #include "board/level/MapDictionary.h"
+#include "board/lot/ParkingLot.h"
 #include "passengers/ConveyorPath.h"
 
 namespace Game::Scripts::Bus {
@@ -225,6 +226,13 @@ void LevelValidator::ValidateMap(const MapConfig& map, LevelReport& r) {
     slots += l.slotCount;
   }
   if (map.lineups.empty() || slots < 8) r.Error("map: under 8 lineup slots");
+  // The scene the map is played on, when it is built: eight park slots and a stand point per
+  // passenger the belt can hold.
+  if (ParkingLot* lot = ParkingLot::cur.get()) {
+    if (lot->parkSlots.size() < 8) r.Error("scene: under 8 park slots");
+    if (static_cast<int64_t>(lot->minionsStandPos.size()) < static_cast<int64_t>(belt.trayCount) * 4)
+      r.Error("scene: fewer passenger stand points than the belt holds");
+  }
 }
 
 }  // namespace Game::Scripts::Bus

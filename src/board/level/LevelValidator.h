@@ -15,7 +15,8 @@
 //     moulds, leaders, multi-direction, double-decker and auto-move vehicles) refuse the file.
 //   Map: no lineup or slot; a belt open or under 3 points; trayCount under 4; trayCount x spacing
 //     outside [0.98, 1.0] of the baked length; no zone; a lineup path closed or shorter than its
-//     slots; fewer than 8 slots in all.
+//     slots; fewer than 8 slots in all; in a built game scene, fewer than 8 park slots or fewer
+//     passenger stand points than trayCount x 4.
 #include <string>
 #include <vector>
 
