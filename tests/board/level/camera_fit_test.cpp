@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "monetisation/AdsManager.h"
+#include "platform/analytics/LocalAnalytics.h"
 #include "services/FirebaseManager.h"
 #include "support/Harness.h"
 
@@ -68,8 +69,11 @@ TEST(CameraFit, AppliesThePhoneAndTabletLayouts) {
   FitScene s;
   auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdsManager>();
   (void)ads;
+  engine::GameObject::Create("Firebase")->AddComponent<FirebaseManager>();
   engine::Screen::SetResolution(1080, 2400);
   s.fitter->Apply();
+  ASSERT_NE(platform::Analytics::Local(), nullptr);
+  EXPECT_EQ(platform::Analytics::Local()->UserProperty("resolution"), "1080x2400");
   EXPECT_FLOAT_EQ(s.cam->orthographicSize, 10.5f);
   EXPECT_NEAR(s.cam->transform()->eulerAngles().x, 60, 1e-3f);
   EXPECT_TRUE(s.label->activeSelf());
