@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "board/LevelDataFragment.h"
@@ -171,6 +173,27 @@ TEST(LevelValidator, EveryShippedLevelPassesAndMatchesItsDerivation) {
     EXPECT_EQ(static_cast<int>(first->busPosDatas[static_cast<size_t>(k)].color), k % 2);
   }
   for (const BusPosData& b : first->busPosDatas) EXPECT_LE(b.weight, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelFiles, CarryAllThirtyFieldsInOrder) {
+  std::vector<std::string> expected;
+  BusLevelSO::VisitFields([&](const char* name, auto) { expected.emplace_back(name); });
+  ASSERT_EQ(expected.size(), 30u);
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELORIM_ASSETS_DIR) / "levels")) {
+    if (e.path().extension() != ".json") continue;
+    std::ifstream in(e.path());
+    auto j = nlohmann::ordered_json::parse(in);
+    std::vector<std::string> keys;
+    for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, expected) << e.path();
+    ++files;
+  }
+  EXPECT_GE(files, 10);
 }
 
 }  // namespace
