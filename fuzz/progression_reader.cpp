@@ -14,8 +14,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static engine::Engine* eng = [] {
     engine::Debug::SetConsoleEnabled(false);
-    engine::PlayerPrefs::SetDataFolder("/dev/null/velorim-fuzz");  // memory only
-    return new engine::Engine();
+    auto* e = new engine::Engine();
+    engine::PlayerPrefs::SetDataFolder("/dev/null/velorim-fuzz");  // memory only: no disk per input
+    return e;
   }();
   (void)eng;
   if (size < 1) return 0;
