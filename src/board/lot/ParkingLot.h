@@ -107,6 +107,8 @@ class ParkingLot : public engine::MonoBehaviour {
 
   // ---- Lot paths (ParkingLot_Paths.cpp) ----
   std::pair<engine::Vector3, ExitDirection> FirstEdgePoint(const engine::Vector3& p, const engine::Vector3& f) const;
+  /// From a vehicle's current pose to the slot.
+  LotPath GeneratePath(const ParkSlot& slot, const Bus& bus) const;
   LotPath GeneratePath(const ParkSlot& slot, const engine::Vector3& position, const engine::Vector3& forward) const;
   LotPath GenerateExitPath(const ParkSlot& slot) const;
   engine::Vector3 GetEnterPoint(const ParkSlot& slot) const;

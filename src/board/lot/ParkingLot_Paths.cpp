@@ -8,6 +8,7 @@
 #include "board/level/Config.h"
 #include "board/lot/ParkSlot.h"
 #include "board/lot/ParkingLot.h"
+#include "board/vehicles/Bus.h"
 
 namespace Game::Scripts::Bus {
 
@@ -48,6 +49,10 @@ std::pair<float, int> CornerSettings() {
   return {1.5f, 4};
 }
 }  // namespace
+
+LotPath ParkingLot::GeneratePath(const ParkSlot& slot, const Bus& bus) const {
+  return GeneratePath(slot, bus.transform()->position(), bus.transform()->forward());
+}
 
 LotPath ParkingLot::GeneratePath(const ParkSlot& slot, const Vector3& position, const Vector3& forward) const {
   auto [e, dir] = FirstEdgePoint(position, forward);

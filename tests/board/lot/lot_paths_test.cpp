@@ -64,6 +64,10 @@ TEST(LotPaths, DrivePathsToTheSlotAndOut) {
   for (const Vector3& p : downLeft.points) passedLeft |= p.x < -4.3f && p.z < -17;
   EXPECT_TRUE(passedLeft) << "x = 0 takes the lower-left corner";
 
+  auto* car = engine::GameObject::Create("Car")->AddComponent<Bus>();
+  car->transform()->SetPositionAndRotation({-2.75f, 0, -12}, engine::Quaternion::identity());
+  EXPECT_EQ(s.lot->GeneratePath(*s.slot, *car).points.size(), up.points.size()) << "the vehicle's own pose";
+
   LotPath out = s.lot->GenerateExitPath(*s.slot);
   EXPECT_EQ(out.points.back().x, s.lot->BusExitPoint.x);
   EXPECT_FALSE(out.curveFlags.back());
