@@ -42,9 +42,8 @@ int LevelDataFragment::LevelIndexFor(int playerLevel, int assetCount) {
 int LevelDataFragment::GetLevelIndex() const {
   int count = static_cast<int>(busLevelSoList.size());
   if (count <= kWrapStart && gameData.level >= count) {
-    static bool logged = false;
-    if (!logged) {
-      logged = true;
+    if (!shortListLogged_) {
+      shortListLogged_ = true;
       engine::Debug::LogWarningFormat(
           "[LevelDataFragment] {} level assets: levels past the list wrap over the whole list", count);
     }

@@ -143,4 +143,7 @@ class LevelDataFragment : public DataFragment {
   void GetPlayButtonIconConfig();
   const PlayButtonIconConfigData& PlayButtonIconConfig() const { return playButtonIconConfig; }
   void DefaultPlayButtonIconConfig();
+
+ private:
+  mutable bool shortListLogged_ = false;
 };
