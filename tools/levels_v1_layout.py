@@ -63,7 +63,8 @@ def level(index, n, cols, colours, s, mix, sides):
         x = (c - (cols - 1) / 2) * 0.9
         vehicles.append({"type": t, "x": x, "z": pivot, "yaw": 0})
     # Level 0 (hand tutorial): vehicles 0..3 are the free front row; list the front row first.
-    vehicles.sort(key=lambda v: (v["yaw"] == 0, -v["z"], v["x"])) if index == 0 else None
+    if index == 0:
+        vehicles.sort(key=lambda v: (v["yaw"] != 0, -v["z"], v["x"]))
     palette = list(range(colours))
     data = []
     for i, v in enumerate(vehicles):
