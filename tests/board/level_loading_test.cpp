@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -74,7 +75,7 @@ TEST(LevelLoading, EveryShippedLevelBuildsItsBoard) {
 }
 
 TEST(LevelLoading, BadFilesLeaveThePreviousBoardCleared) {
-  auto root = std::filesystem::temp_directory_path() / "velorim_level_loading";
+  auto root = std::filesystem::temp_directory_path() / ("velorim_level_loading_" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
   std::filesystem::copy(VELORIM_ASSETS_DIR, root, std::filesystem::copy_options::recursive);
   {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,8 @@ TEST(LevelProgression, AssetIndexTable) {
 class ProgressionFixture : public ::testing::Test {
  protected:
   velorim::test::Harness h;
-  std::filesystem::path root = std::filesystem::temp_directory_path() / "velorim_progression";
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("velorim_progression_" + std::to_string(::getpid()));
   LevelDataFragment* store = nullptr;
 
   void SetUp() override {

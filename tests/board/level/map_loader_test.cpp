@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -127,7 +128,7 @@ TEST(MapLoader, LevelRangesAndMissingAssets) {
     const char* name;
     bool warns;
   };
-  auto root = std::filesystem::temp_directory_path() / "velorim_map_ranges";
+  auto root = std::filesystem::temp_directory_path() / ("velorim_map_ranges_" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "maps");
   std::ofstream(root / "maps" / "A.json") << "{}";
   std::ofstream(root / "maps" / "B.json") << "{}";

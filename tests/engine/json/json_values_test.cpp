@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -99,7 +100,7 @@ TEST(JsonValueTypes, ReadsFromAParsedValue) {
 
 TEST(JsonValueTypes, AssetRefsLoadTheirTarget) {
   velorim::test::Harness h;
-  auto root = std::filesystem::temp_directory_path() / "velorim_json_values";
+  auto root = std::filesystem::temp_directory_path() / ("velorim_json_values_" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "board");
   std::ofstream(root / "board" / "Thing.json") << R"({"value":42})";
   Resources::SetRoot(root);
