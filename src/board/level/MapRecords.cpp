@@ -1,5 +1,7 @@
 #include "board/level/MapRecords.h"
 
+#include "engine/core/Debug.h"
+#include "engine/spline/SplineContainerComponent.h"
 #include "passengers/Conveyor.h"
 #include "passengers/ConveyorPath.h"
 #include "passengers/Lineup.h"
@@ -44,6 +46,23 @@ void ConveyorPathData::ApplyTo(ConveyorPath* path) const {
     cp->transform()->SetPosition(controlPoints[k]);
     path->controlPoints.push_back(cp->transform());
   }
+  if (!splines.empty()) {
+    engine::SplineContainerComponent* container = nullptr;
+    for (const auto& child : path->gameObject()->children())
+      if ((container = child->GetComponent<engine::SplineContainerComponent>())) break;
+    if (!container) {
+      GameObject* holder = GameObject::Create("Splines", path->transform());
+      holder->transform()->SetLocalPosition({});
+      holder->transform()->SetLocalRotation(engine::Quaternion::identity());
+      holder->transform()->SetLocalScale({1, 1, 1});
+      container = holder->AddComponent<engine::SplineContainerComponent>();
+    }
+    container->splines.clear();
+    for (const SerializableSplineData& rec : splines) {
+      container->splines.emplace_back();
+      rec.ApplyTo(container->splines.back(), container->transform());
+    }
+  }
   path->BakePath();
 }
 
@@ -55,6 +74,17 @@ void ConveyorPathData::CopyFrom(const ConveyorPath& path) {
   for (const auto& cp : path.controlPoints)
     if (cp) controlPoints.push_back(cp->position());
   splines.clear();
+  const engine::SplineContainerComponent* container = nullptr;
+  for (const auto& child : path.gameObject()->children())
+    if ((container = child->GetComponent<engine::SplineContainerComponent>())) break;
+  if (!container) container = path.gameObject()->GetComponentInParent<engine::SplineContainerComponent>(true);
+  if (!container) return;
+  engine::Debug::Log(container->gameObject()->name + " found for capturing spline data.");
+  for (const engine::Spline& sp : container->splines) {
+    SerializableSplineData d;
+    d.CopyFrom(sp, container->transform());
+    splines.push_back(d);
+  }
 }
 
 void ConveyorMapData::ApplyTo(Conveyor* conveyor) const {

@@ -3,8 +3,8 @@
 // ApplyTo builds the layout into the scene objects of the dispatch (belt, path, lineups);
 // CopyFrom captures it back (the map tool).
 //
-// Splines are kept as data: the engine's paths bake from their control points, so a layout's
-// spline records are read, written and captured but not applied to the scene.
+// Paths bake from their control points; a path's splines (when the record has any) go into a
+// spline container among the path's children, whose transform takes each record's local pose.
 #include <string>
 #include <vector>
 

@@ -9,6 +9,7 @@
 #include "board/level/MapDictionary.h"
 #include "board/level/MapLoader.h"
 #include "engine/core/Debug.h"
+#include "engine/spline/SplineContainerComponent.h"
 #include "passengers/Conveyor.h"
 #include "passengers/ConveyorPath.h"
 #include "passengers/Lineup.h"
@@ -154,6 +155,44 @@ TEST(MapLoader, LevelRangesAndMissingAssets) {
   loader->LoadMap(nullptr);
   EXPECT_TRUE(log.Contains("[MapLoader] Config is null!"));
   EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapLoader, PathSplinesGoIntoTheirContainer) {
+  velorim::test::Harness h;
+  auto* g = GameObject::Create("Belt");
+  auto* path = g->AddComponent<ConveyorPath>();
+  ConveyorPathData data;
+  data.controlPoints = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}};
+  SerializableSplineData sp;
+  sp.closed = true;
+  sp.knots = {SerializableKnotData(engine::BezierKnot({0, 0, 0})), SerializableKnotData(engine::BezierKnot({2, 0, 0}))};
+  sp.localPosition = {0, 0.5f, 0};
+  data.splines = {sp};
+  data.ApplyTo(path);
+  auto* container = g->GetComponentInChildren<engine::SplineContainerComponent>();
+  ASSERT_NE(container, nullptr);
+  ASSERT_EQ(container->splines.size(), 1u);
+  EXPECT_TRUE(container->splines[0].closed());
+  EXPECT_EQ(container->splines[0].Count(), 2);
+  EXPECT_FLOAT_EQ(container->transform()->localPosition().y, 0.5f);
+  EXPECT_EQ(path->controlPoints.size(), 3u);
+
+  engine::LogCapture log;
+  ConveyorPathData back;
+  back.CopyFrom(*path);
+  EXPECT_TRUE(log.Contains("Splines found for capturing spline data."));
+  ASSERT_EQ(back.splines.size(), 1u);
+  EXPECT_EQ(back.splines[0].knots[1].position.x, 2.0f);
+  EXPECT_EQ(back.controlPoints.size(), 3u);
+
+  ConveyorPathData none;  // a record without splines leaves the container alone
+  none.controlPoints = data.controlPoints;
+  none.ApplyTo(path);
+  EXPECT_EQ(container->splines.size(), 1u);
 }
 
 }  // namespace
