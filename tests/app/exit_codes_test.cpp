@@ -7,27 +7,14 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "support/Harness.h"
+#include "support/TempFolder.h"
 #include "support/KillChild.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string t = (fs::temp_directory_path() / "velorim-app-XXXXXX").string();
-    path_ = mkdtemp(t.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using velorim::test::TempFolder;
 
 }  // namespace
 

@@ -15,30 +15,16 @@
 #include "platform/analytics/LocalAnalytics.h"
 #include "player/DataManager.h"
 #include "framework/UnbiasedTime.h"
-#include "framework/UnbiasedTime.h"
 #include "player/ProfileDataFragment.h"
 #include "player/ResourcesDataFragment.h"
 #include "player/StartResourcesConfig.h"
 #include "services/FirebaseManager.h"
 #include "support/Harness.h"
+#include "support/TempFolder.h"
 
 namespace player_test {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string t = (std::filesystem::temp_directory_path() / "velorim-player-XXXXXX").string();
-    path_ = mkdtemp(t.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using velorim::test::TempFolder;
 
 /// The trusted clock's validity in the current engine.
 inline void SetTrustedClock(bool valid) { UnbiasedTime::SetIsValidTime(valid); }

@@ -13,6 +13,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 #include "support/Harness.h"
+#include "support/TempFolder.h"
 #include "support/KillChild.h"
 
 using namespace engine;
@@ -21,21 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string t = (fs::temp_directory_path() / "velorim-prefs-XXXXXX").string();
-    path_ = mkdtemp(t.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using velorim::test::TempFolder;
 
 /// A second connection to a store file, as another process (an sqlite3 shell) would hold it.
 class OtherConnection {

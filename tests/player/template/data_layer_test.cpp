@@ -9,6 +9,7 @@
 #include "player/template/DataManager.h"
 #include "player/template/PrefsBridge.h"
 #include "support/Harness.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using BaseSystem::PrefsBridge;
@@ -16,23 +17,13 @@ namespace tdata = Plugins::Marrowick::Scripts::Data;
 
 namespace {
 
-struct TempFolder {
-  std::string path;
-  TempFolder() {
-    std::string t = (std::filesystem::temp_directory_path() / "velorim-tdata-XXXXXX").string();
-    path = mkdtemp(t.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
+using velorim::test::TempFolder;
 
 struct DataLayer : ::testing::Test {
   TempFolder folder;
   velorim::test::Harness h;
-  void SetUp() override { PlayerPrefs::SetDataFolder(folder.path); }
-  std::filesystem::path File(const std::string& name) const { return std::filesystem::path(folder.path) / name; }
+  void SetUp() override { PlayerPrefs::SetDataFolder(folder.path()); }
+  std::filesystem::path File(const std::string& name) const { return std::filesystem::path(folder.path()) / name; }
 };
 
 TEST_F(DataLayer, PrefsBridgeRoundTripsEveryKindAndLength) {
@@ -67,7 +58,7 @@ TEST_F(DataLayer, KeysThatAreNotPlainFileNamesAreRefused) {
     EXPECT_FALSE(tdata::DataFragment::SaveToFile(bad, "x")) << bad;
   }
   EXPECT_EQ(log.Count(LogLevel::Error), 10);
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.path).parent_path() / "escapeData"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.path()).parent_path() / "escapeData"));
   EXPECT_TRUE(tdata::DataFragment::SaveToFile("plain", "{}"));
   EXPECT_EQ(tdata::DataFragment::LoadFromFile("plain").value_or(""), "{}");
   EXPECT_FALSE(tdata::DataFragment::LoadFromFile("missing").has_value());
