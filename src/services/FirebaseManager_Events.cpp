@@ -5,6 +5,7 @@
 #include "board/LevelDataFragment.h"
 #include "engine/net/WebRequest.h"
 #include "framework/Timer.h"
+#include "platform/attribution/Attribution.h"
 #include "player/DataManager.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/FirebaseManager.h"
@@ -271,6 +272,17 @@ void FirebaseManager::ADS_RevenuePain(const ImpressionData& data) {
                                 Parameter("value", data.Revenue), Parameter("placement", data.Placement),
                                 Parameter("country_code", data.CountryCode), Parameter("ad_format", data.AdFormat),
                                 Parameter("level", Level())});
+  if (engine::Engine::IsDevelopmentBuild()) return;
+  try {
+    platform::AdRevenueData revenue{data.NetworkName, platform::MediationNetwork::Applovin, "USD", data.Revenue};
+    platform::Attribution::Sdk().LogAdRevenue(revenue, {{"country", data.CountryCode},
+                                                        {"ad_unit", data.AdUnitIdentifier},
+                                                        {"ad_type", data.AdFormat},
+                                                        {"placement", data.Placement},
+                                                        {"ad_format", data.AdFormat}});
+  } catch (...) {
+    // The attribution SDK's failure is its own; the analytics event is already sent.
+  }
 }
 
 // ---- Purchases ----
