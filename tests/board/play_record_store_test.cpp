@@ -8,18 +8,21 @@
 #include "engine/assets/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/UnbiasedTime.h"
+#include "player/PlayerFixture.h"
 #include "support/Harness.h"
 
 namespace {
 
 struct PlayRecordStore : ::testing::Test {
   velorim::test::Harness h;
+  player_test::TempFolder folder;
   PlayerRecordDataFragment* Make() {
     auto* store = engine::Resources::Keep(std::make_unique<PlayerRecordDataFragment>());
     store->key = "PlayerRecordDataFragment";
     return store;
   }
   void SetUp() override {
+    engine::PlayerPrefs::SetDataFolder(folder.path());
     UnbiasedTime::SetIsValidTime(true);
     h.SetDeviceUtc(2026, 3, 10, 12, 0, 0);
   }

@@ -5,14 +5,18 @@
 #include <memory>
 
 #include "engine/assets/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "features/CarRaceDataFragment.h"
 #include "features/SpaceMissionDataFragment.h"
+#include "player/PlayerFixture.h"
 #include "support/Harness.h"
 
 namespace {
 
 struct RaceStores : ::testing::Test {
   velorim::test::Harness h;
+  player_test::TempFolder folder;
+  void SetUp() override { engine::PlayerPrefs::SetDataFolder(folder.path()); }
   template <class T>
   T* Make(const char* key) {
     auto* store = engine::Resources::Keep(std::make_unique<T>());

@@ -4,21 +4,27 @@
 #include <memory>
 
 #include "engine/assets/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "framework/UnbiasedTime.h"
 #include "minigame/MiniBusStation.h"
 #include "minigame/MiniGameLevelDataFragment.h"
+#include "player/PlayerFixture.h"
 #include "support/Harness.h"
 
 namespace {
 
 struct MinigameStore : ::testing::Test {
   velorim::test::Harness h;
+  player_test::TempFolder folder;
   MiniGameLevelDataFragment* Make() {
     auto* store = engine::Resources::Keep(std::make_unique<MiniGameLevelDataFragment>());
     store->key = "MiniGameLevelDataFragment";
     return store;
   }
-  void SetUp() override { UnbiasedTime::SetIsValidTime(true); }
+  void SetUp() override {
+    engine::PlayerPrefs::SetDataFolder(folder.path());
+    UnbiasedTime::SetIsValidTime(true);
+  }
 };
 
 TEST_F(MinigameStore, TheWeekEndsAtMondayMidnightInclusive) {

@@ -6,12 +6,15 @@
 #include "engine/assets/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "monetisation/TravelOfferDataFragment.h"
+#include "player/PlayerFixture.h"
 #include "support/Harness.h"
 
 namespace {
 
 struct TravelOfferStore : ::testing::Test {
   velorim::test::Harness h;
+  player_test::TempFolder folder;
+  void SetUp() override { engine::PlayerPrefs::SetDataFolder(folder.path()); }
   TravelOfferDataFragment* Make() {
     auto* store = engine::Resources::Keep(std::make_unique<TravelOfferDataFragment>());
     store->key = "TravelOfferDataFragment";

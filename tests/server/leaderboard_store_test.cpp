@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "engine/assets/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "framework/UnbiasedTime.h"
+#include "player/PlayerFixture.h"
 #include "server/LeaderboardDataFragment.h"
 #include "server/PlayerMindControl.h"
 #include "support/Harness.h"
@@ -15,12 +17,16 @@ namespace {
 
 struct LeaderboardStore : ::testing::Test {
   velorim::test::Harness h;
+  player_test::TempFolder folder;
   LeaderboardDataFragment* Make() {
     auto* store = engine::Resources::Keep(std::make_unique<LeaderboardDataFragment>());
     store->key = "LeaderboardDataFragment";
     return store;
   }
-  void SetUp() override { UnbiasedTime::SetIsValidTime(true); }
+  void SetUp() override {
+    engine::PlayerPrefs::SetDataFolder(folder.path());
+    UnbiasedTime::SetIsValidTime(true);
+  }
 };
 
 TEST_F(LeaderboardStore, AFreshRecordStartsItsWeekOnMondayOfTheUtcPlus7Clock) {
