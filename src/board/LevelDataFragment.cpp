@@ -1,9 +1,24 @@
 #include "board/LevelDataFragment.h"
 
+#include <algorithm>
+
+#include "board/level/Config.h"
+#include "engine/assets/AssetFields.h"
+#include "engine/core/Debug.h"
 #include "monetisation/AdsManager.h"
 
 namespace {
 constexpr int kDefaultBabysitLevel = 4;  // the facade's default
+constexpr int kMaxAssets = 2000;
+constexpr int kWrapStart = 150;
+
+bool InRange(const LevelDataFragment::LevelRange& r, int v) { return r.start <= v && v <= r.end; }
+bool Contains(const std::vector<int32_t>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+}  // namespace
+
+bool LevelDataFragment::FromJson(const nlohmann::json& j) {
+  if (!DataFragment::FromJson(j)) return false;
+  return engine::FillAssetFields(j, *this);
 }
 
 void LevelDataFragment::Load() {
@@ -13,4 +28,164 @@ void LevelDataFragment::Load() {
 bool LevelDataFragment::IsBabySitLevel() const {
   int babysit = AdsManager::Ins ? AdsManager::Ins->Babysit_Level : kDefaultBabysitLevel;
   return gameData.level <= babysit;
+}
+
+int LevelDataFragment::LevelIndexFor(int playerLevel, int assetCount) {
+  int n = std::min(assetCount, kMaxAssets);
+  if (n <= 0) return 0;
+  int level = std::max(playerLevel, 0);
+  if (level < n) return level;
+  if (n <= kWrapStart) return level % n;
+  return kWrapStart + (level - n) % (n - kWrapStart);
+}
+
+int LevelDataFragment::GetLevelIndex() const {
+  int count = static_cast<int>(busLevelSoList.size());
+  if (count <= kWrapStart && gameData.level >= count) {
+    if (!shortListLogged_) {
+      shortListLogged_ = true;
+      engine::Debug::LogWarningFormat(
+          "[LevelDataFragment] {} level assets: levels past the list wrap over the whole list", count);
+    }
+  }
+  return LevelIndexFor(gameData.level, count);
+}
+
+LevelDataFragment::BusLevelSO* LevelDataFragment::CheckLevelOverriden(int assetIndex) const {
+  for (const OverrideLevelData& o : overrideLevelDatas)
+    if (o.levelIndex == gameData.level) return o.overrideLevel.get();
+  if (assetIndex < 0 || assetIndex >= static_cast<int>(busLevelSoList.size())) return nullptr;
+  return busLevelSoList[static_cast<size_t>(assetIndex)].get();
+}
+
+LevelDataFragment::BusLevelSO* LevelDataFragment::SelectLevel() const {
+  int i = GetLevelIndex();
+  BusLevelSO* asset = CheckLevelOverriden(i);
+  bool newCheckPoint = AdsManager::Ins && AdsManager::Ins->IsNewCheckPointLevel;
+  if (!newCheckPoint) {
+    // An unset old-level slot keeps the list entry rather than loading nothing.
+    if (i == 14 && !oldLevel_15.empty()) asset = oldLevel_15.get();
+    if (i == 4 && !oldLevel_5.empty()) asset = oldLevel_5.get();
+  }
+  return asset;
+}
+
+const std::vector<LevelDataFragment::Permutation>& LevelDataFragment::GetPermutationList(int c) const {
+  switch (c) {
+    case 3:
+      return matrix_3;
+    case 4:
+      return matrix_4;
+    case 5:
+      return matrix_5;
+    case 6:
+      return matrix_6;
+    case 7:
+      return matrix_7;
+    case 8:
+      return matrix_8;
+    case 9:
+      return matrix_9;
+    case 10:
+      return matrix_10;
+    case 11:
+      return matrix_11;
+    case 12:
+      return matrix_12;
+    default:
+      return matrix_2;
+  }
+}
+
+std::vector<int32_t> LevelDataFragment::GetPermutation(int colorCount) const {
+  const std::vector<Permutation>& list = GetPermutationList(colorCount);
+  if (!list.empty()) {
+    int size = static_cast<int>(list.size());
+    int k = gameData.permutationIndex % size;
+    if (k < 0) k += size;
+    if (!list[static_cast<size_t>(k)].indexes.empty()) return list[static_cast<size_t>(k)].indexes;
+  }
+  std::vector<int32_t> identity;
+  for (int i = 0; i < std::max(colorCount, 0); ++i) identity.push_back(i);
+  return identity;
+}
+
+bool LevelDataFragment::CheckTutLevel(int& flag) const {
+  using Game::Scripts::Bus::Config;
+  flag = -1;
+  int L = gameData.level;
+  if (!gameData.isSwapCarTutShowed && L == Config::SwapCarTutLevel())
+    flag = 0;
+  else if (!gameData.isVipBusTutShowed && L == Config::VipBusTutLevel())
+    flag = 1;
+  else if (!gameData.isSwapMinionTutShowed && L == Config::SwapMinionTutLevel())
+    flag = 2;
+  return flag != -1;
+}
+
+void LevelDataFragment::FetchSuperLevel(const std::string& text) {
+  superLevelPack = SuperLevelPack();
+  if (text.empty()) return;
+  if (auto pack = engine::JsonUtility::FromJson<SuperLevelPack>(text)) superLevelPack = std::move(*pack);
+  engine::Debug::Log("SUPER LEVEL FETCHED");
+}
+
+bool LevelDataFragment::IsThisSuperLevelOrMayBeNot() const {
+  int L = gameData.level;
+  if (Contains(superLevelPack.single, L)) return true;
+  for (const LevelRange& r : superLevelPack.include) {
+    if (!InRange(r, L)) continue;
+    if (Contains(superLevelPack.singleExclude, L)) return false;
+    for (const LevelRange& e : superLevelPack.exclude)
+      if (InRange(e, L)) return false;
+    return true;
+  }
+  return false;
+}
+
+void LevelDataFragment::FetchPlayButtonIconConfig(const std::string& text) {
+  playButtonIconConfigDataString = text;
+  SetPlayButtonIconConfig();
+}
+
+void LevelDataFragment::SetPlayButtonIconConfig() {
+  playButtonIconConfig = PlayButtonIconConfigData();
+  if (playButtonIconConfigDataString.empty()) return;
+  auto parsed = engine::JsonConvert::DeserializeObject<PlayButtonIconConfigData>(playButtonIconConfigDataString);
+  if (parsed)
+    playButtonIconConfig = std::move(*parsed);
+  else
+    engine::Debug::LogError("KO fetch dc play button config config r, vo van that");
+}
+
+void LevelDataFragment::GetPlayButtonIconConfig() {
+  playButtonIconConfigDataString = engine::JsonConvert::SerializeObject(playButtonIconConfig);
+}
+
+void LevelDataFragment::DefaultPlayButtonIconConfig() {
+  playButtonIconConfig = PlayButtonIconConfigData();
+  for (int n = 1; n <= static_cast<int>(busLevelSoList.size()); ++n) {
+    if (n % 10 == 0)
+      playButtonIconConfig.superHardLevels.push_back(n);
+    else if (n % 5 == 0)
+      playButtonIconConfig.hardLevels.push_back(n);
+  }
+}
+
+bool LevelDataFragment::LoadLevel() {
+  int i = GetLevelIndex();
+  BusLevelSO* asset = SelectLevel();
+  currentLevel = asset;
+  if (!asset) {
+    engine::Debug::LogErrorFormat("[LevelDataFragment] no level asset for level {} (asset index {})", gameData.level,
+                                  i);
+    return false;
+  }
+  return asset->LoadLevel(i);
+}
+
+void LevelDataFragment::AscendLevel() {
+  ++gameData.level;
+  gameData.permutationIndex = -1;
+  Save();
 }

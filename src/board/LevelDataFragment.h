@@ -1,18 +1,32 @@
 #pragma once
-// LevelDataFragment: the player's level progress store (static cur, set when the asset loads).
-// This unit holds the saved record, the store operations and the level queries the wallet and
-// analytics read:
-// - GetFireBaseLevel(): player level + 1 (the level number shown and reported).
-// - IsBabySitLevel(): player level <= AdsManager::Ins->Babysit_Level (4 without the facade).
-// Saved record: the twelve fields below, in order; the constructor and ResetData set
-// permutationIndex -1, currentLoseThreshold 27102000, levelMark -1, everything else 0 / false.
+// LevelDataFragment: the player's level progress store and the level chooser (static cur, set when
+// the asset loads). Saved record: the twelve fields of Data, in order; the constructor and
+// ResetData set permutationIndex -1, currentLoseThreshold 27102000, levelMark -1, the rest 0/false.
+// Designer values come from assets/board/LevelDataFragment.json: `key`, the level list
+// (`busLevelSoList`, asset names in play order), overrides, tutorial records and levels, the two
+// old-level slots and the colour permutation matrices.
+//
+// Three numbers name a level: the player level L (saved, 0-based), the level number L + 1
+// (GetFireBaseLevel) and the asset index (GetLevelIndex). With n = min(list length, 2000):
+// L < n plays asset L, later levels cycle 150 + (L - n) mod (n - 150). A list of 150 or fewer
+// assets cannot hold that wrap: such a list wraps over its whole length (L mod n, logged once).
+//
+// Selection: an override for L wins over the list; with the facade's IsNewCheckPointLevel off,
+// asset indexes 4 and 14 play oldLevel_5 / oldLevel_15 (an unset slot plays the list entry).
+// Permutations: matrix_c for c in 3..12, matrix_2 otherwise; an empty matrix gives the identity.
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "board/level/BusLevelSO.h"
 #include "engine/json/Fields.h"
 #include "player/DataFragment.h"
 
 class LevelDataFragment : public DataFragment {
  public:
+  using BusLevelSO = Game::Scripts::Bus::BusLevelSO;
+  using LevelRef = engine::AssetRef<BusLevelSO>;
+
   struct Data {
     int32_t level = 0;
     bool isSwapCarTutShowed = false;
@@ -31,9 +45,65 @@ class LevelDataFragment : public DataFragment {
                    currentFirstTruncateColorMilestone, isCurrentLevelCanCutAnotherColor, isBoosterUsedThisLevel)
   };
 
-  static inline engine::Ref<LevelDataFragment> cur;
-  Data gameData;
+  struct OverrideLevelData {
+    int32_t levelIndex = 0;  // a player level
+    LevelRef overrideLevel;
+    VELORIM_FIELDS(OverrideLevelData, levelIndex, overrideLevel)
+  };
+  struct TutData {
+    int32_t level = 0;  // a player level
+    int32_t index = 0;  // the vehicle to point at
+    VELORIM_FIELDS(TutData, level, index)
+  };
+  struct Permutation {
+    std::vector<int32_t> indexes;
+    VELORIM_FIELDS(Permutation, indexes)
+  };
+  struct LevelRange {
+    int32_t start = 0;
+    int32_t end = 0;
+    VELORIM_FIELDS(LevelRange, start, end)
+  };
+  struct SuperLevelPack {
+    std::vector<int32_t> single;
+    std::vector<LevelRange> include;
+    std::vector<int32_t> singleExclude;
+    std::vector<LevelRange> exclude;
+    VELORIM_FIELDS(SuperLevelPack, single, include, singleExclude, exclude)
+  };
+  struct PlayButtonIconConfigData {
+    std::vector<int32_t> hardLevels;
+    std::vector<int32_t> superHardLevels;
+    VELORIM_FIELDS(PlayButtonIconConfigData, hardLevels, superHardLevels)
+  };
 
+  static inline engine::Ref<LevelDataFragment> cur;
+
+  bool IsUsedAnyBooster = false;
+  engine::ArrayField<LevelRef> busLevelSoList;
+  engine::ArrayField<OverrideLevelData> overrideLevelDatas;
+  Data gameData;
+  engine::ArrayField<TutData> tutDatas;
+  int32_t colorLinkTutLevel = 0;
+  int32_t multiDirTutLevel = 0;
+  int32_t doubleDeckerTutLevel = 0;
+  int32_t autoBusTutLevel = 0;
+  int32_t itemMoldTutLevel = 0;
+  LevelRef oldLevel_5;
+  LevelRef oldLevel_15;
+  SuperLevelPack superLevelPack;
+  std::vector<Permutation> matrix_2, matrix_3, matrix_4, matrix_5, matrix_6, matrix_7, matrix_8, matrix_9, matrix_10,
+      matrix_11, matrix_12;
+  BusLevelSO* currentLevel = nullptr;  // the asset loaded last (assets live as long as the engine)
+  std::string playButtonIconConfigDataString;
+  PlayButtonIconConfigData playButtonIconConfig;
+
+  /// The designer values read from the asset.
+  VELORIM_FIELDS(LevelDataFragment, busLevelSoList, overrideLevelDatas, tutDatas, colorLinkTutLevel, multiDirTutLevel,
+                 doubleDeckerTutLevel, autoBusTutLevel, itemMoldTutLevel, oldLevel_5, oldLevel_15, matrix_2, matrix_3,
+                 matrix_4, matrix_5, matrix_6, matrix_7, matrix_8, matrix_9, matrix_10, matrix_11, matrix_12)
+
+  bool FromJson(const nlohmann::json& j) override;
   void OnLoaded() override { cur = this; }
   void Load() override;
   void Save() override { SaveData(gameData, key); }
@@ -41,4 +111,39 @@ class LevelDataFragment : public DataFragment {
 
   int GetFireBaseLevel() const { return gameData.level + 1; }
   bool IsBabySitLevel() const;
+
+  /// Asset index of the current player level (see the header comment); 0 with an empty list.
+  int GetLevelIndex() const;
+  /// The same for any player level and list length (pure).
+  static int LevelIndexFor(int playerLevel, int assetCount);
+  /// The asset for the current player level before the old-level switch: the first override for
+  /// the player level, else the list entry at `assetIndex` (nullptr when out of the list).
+  BusLevelSO* CheckLevelOverriden(int assetIndex) const;
+  /// The asset the current player level plays (overrides, then the old-level switch).
+  BusLevelSO* SelectLevel() const;
+  /// Chooses the asset and builds its board; false (logged) when there is none or it is refused.
+  bool LoadLevel();
+  /// Advances to the next level: level + 1, permutation -1, saved.
+  void AscendLevel();
+
+  void IncreasePermutationIndex() { ++gameData.permutationIndex; }
+  const std::vector<Permutation>& GetPermutationList(int colorCount) const;
+  /// The permutation of this attempt: entry permutationIndex mod size of the matrix; the identity
+  /// of colorCount entries when the matrix (or the entry) is empty.
+  std::vector<int32_t> GetPermutation(int colorCount) const;
+
+  /// The booster tutorial due at this level: 0 refresh, 1 clear, 2 sort; -1 and false when none.
+  bool CheckTutLevel(int& flag) const;
+
+  void FetchSuperLevel(const std::string& text);
+  bool IsThisSuperLevelOrMayBeNot() const;
+
+  void FetchPlayButtonIconConfig(const std::string& text);
+  void SetPlayButtonIconConfig();
+  void GetPlayButtonIconConfig();
+  const PlayButtonIconConfigData& PlayButtonIconConfig() const { return playButtonIconConfig; }
+  void DefaultPlayButtonIconConfig();
+
+ private:
+  mutable bool shortListLogged_ = false;
 };

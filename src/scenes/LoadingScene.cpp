@@ -89,6 +89,7 @@ void BuildLoading() {
 
 void RegisterAll() {
   RegisterFrameworkTemplates();
+  RegisterGameScene();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

@@ -5,10 +5,15 @@
 namespace velorim::scenes {
 
 inline constexpr const char* kFirstScene = "Loading";
+/// The puzzle: the lot, the belt, the factory and the map loader (GameScene.cpp).
+inline constexpr const char* kGameScene = "Game";
 
 void RegisterAll();
 
 /// The templates of the framework's shared effects and managers' parts.
 void RegisterFrameworkTemplates();
+
+/// The game scene and the board templates.
+void RegisterGameScene();
 
 }  // namespace velorim::scenes

@@ -21,17 +21,28 @@ enum class MapLoopType : int32_t {
 /// The value's name, or "" for a number outside the enumeration.
 constexpr std::string_view EnumName(MapLoopType t) {
   switch (t) {
-    case MapLoopType::None: return "None";
-    case MapLoopType::Ellipse: return "Ellipse";
-    case MapLoopType::Triangle: return "Triangle";
-    case MapLoopType::Heart: return "Heart";
-    case MapLoopType::LetterB: return "LetterB";
-    case MapLoopType::Kidney: return "Kidney";
-    case MapLoopType::Diamond: return "Diamond";
-    case MapLoopType::Kotex: return "Kotex";
-    case MapLoopType::Lucky: return "Lucky";
-    case MapLoopType::Circle: return "Circle";
-    case MapLoopType::MiniTriangle: return "MiniTriangle";
+    case MapLoopType::None:
+      return "None";
+    case MapLoopType::Ellipse:
+      return "Ellipse";
+    case MapLoopType::Triangle:
+      return "Triangle";
+    case MapLoopType::Heart:
+      return "Heart";
+    case MapLoopType::LetterB:
+      return "LetterB";
+    case MapLoopType::Kidney:
+      return "Kidney";
+    case MapLoopType::Diamond:
+      return "Diamond";
+    case MapLoopType::Kotex:
+      return "Kotex";
+    case MapLoopType::Lucky:
+      return "Lucky";
+    case MapLoopType::Circle:
+      return "Circle";
+    case MapLoopType::MiniTriangle:
+      return "MiniTriangle";
   }
   return "";
 }

@@ -105,6 +105,8 @@ class Resources {
 template <class T>
 class AssetRef {
  public:
+  /// Read and written by the object-graph reader as the target's name (null for none).
+  using JsonNamedRef = void;
   AssetRef() = default;
   explicit AssetRef(std::string name) : name_(std::move(name)) {}
   const std::string& name() const { return name_; }

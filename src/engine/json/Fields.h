@@ -11,6 +11,10 @@
 // in the order given. Up to 250 fields. A JSON name that is not a C++ identifier is written as
 // a hand-made table: template <class V> static void VisitFields(V&& v) { v("CDPR/CCPA", &T::cdpr); }
 // Fields of a base record are listed in the derived record's table like its own.
+// A type that cannot carry the macro (an engine value type) gets its table from a specialisation
+// of engine::ExternalFields<T> with the same static VisitFields (engine/json/MathFields.h).
+#include <concepts>
+#include <string>
 #include <type_traits>
 
 #define VELORIM_JSON_PARENS ()
@@ -37,8 +41,36 @@ struct FieldProbe {
   void operator()(const char*, M) const {}
 };
 
-/// A record with a field table.
+/// Field table kept outside a type; specialised with a static VisitFields(visitor).
 template <class T>
-concept FieldRecord = requires { T::VisitFields(FieldProbe{}); };
+struct ExternalFields;
+
+template <class T>
+concept OwnFieldRecord = requires { T::VisitFields(FieldProbe{}); };
+template <class T>
+concept ExternalFieldRecord = requires { ExternalFields<T>::VisitFields(FieldProbe{}); };
+
+/// A record with a field table (its own or an external one).
+template <class T>
+concept FieldRecord = OwnFieldRecord<T> || ExternalFieldRecord<T>;
+
+/// Calls visitor(name, member pointer) over T's field table, in order.
+template <class T, class V>
+void VisitFieldsOf(V&& visitor) {
+  if constexpr (OwnFieldRecord<T>)
+    T::VisitFields(visitor);
+  else
+    ExternalFields<T>::VisitFields(visitor);
+}
+
+/// A reference to a named object written as its name: a type with `name()` (the text, empty for
+/// none), construction from a std::string and the marker `using JsonNamedRef = void;`
+/// (engine::AssetRef). Written as the name or null; read from a string, null or absent is none.
+template <class T>
+concept NamedRef = requires(const T& t) {
+  typename T::JsonNamedRef;
+  { t.name() } -> std::convertible_to<const std::string&>;
+  T(std::string());
+};
 
 }  // namespace engine

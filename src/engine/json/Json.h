@@ -20,8 +20,15 @@
 //   default; null for std::optional clears it; null for a number, bool, enum or date fails.
 // - DateTime: ISO 8601 text with up to 7 fraction digits and the kind suffix (none, "Z", or the
 //   local offset), read back with its kind (an offset gives a local date). TimeSpan: "[-][d.]hh:mm:ss[.f]".
+// - Engine value types through their tables (engine/json/MathFields.h): Vector2, Vector2Int,
+//   Vector3, Quaternion, Color. Named references (AssetRef<T>): a string names the target, null is
+//   none; another kind fails.
 // - Top level: DeserializeObject<T>(text) gives the record, or nullopt for an empty text or the
 //   JSON null (no log), or nullopt plus a logged error for a failure ("no record").
+//   FromValue<T>(json) / PopulateFromValue(json, target) read an already parsed value the same way
+//   (assets read their records from the parsed file with them); JSON null is "no record".
+//   FillFromValue(json, target) reads in place (assets that cannot be copied); a failure leaves
+//   the target partly filled and the caller refuses it.
 //
 // JsonUtility (the engine's field-by-field utility)
 // - A top-level object only; field names as keys; missing fields keep their values; unknown ones
@@ -44,6 +51,7 @@
 
 #include "engine/core/TypeName.h"
 #include "engine/json/Fields.h"
+#include "engine/json/MathFields.h"
 #include "engine/text/DateTime.h"
 
 namespace engine {
@@ -114,7 +122,7 @@ void Write(const T& v, WJson& j);
 template <Mode M, class T>
 void WriteRecord(const T& v, WJson& j) {
   j = WJson::object();
-  T::VisitFields([&](const char* name, auto member) {
+  VisitFieldsOf<T>([&](const char* name, auto member) {
     using F = std::remove_cvref_t<decltype(v.*member)>;
     if constexpr (Stored<M, F>()) Write<M>(v.*member, j[name]);
   });
@@ -141,6 +149,11 @@ void Write(const T& v, WJson& j) {
     j = WriteDate(v);
   } else if constexpr (std::is_same_v<T, TimeSpan>) {
     j = v.ToString();
+  } else if constexpr (NamedRef<T>) {
+    if (v.name().empty())
+      j = nullptr;
+    else
+      j = v.name();
   } else if constexpr (IsOptional<T>::value) {
     if (v)
       Write<M>(*v, j);
@@ -180,7 +193,7 @@ template <Mode M, class T>
 bool ReadRecord(const RJson& j, T& v, Ctx& ctx) {
   if (!j.is_object()) return ctx.Fail("expected an object");
   bool ok = true;
-  T::VisitFields([&](const char* name, auto member) {
+  VisitFieldsOf<T>([&](const char* name, auto member) {
     using F = std::remove_cvref_t<decltype(v.*member)>;
     if constexpr (Stored<M, F>()) {
       if (!ok) return;
@@ -237,6 +250,14 @@ bool Read(const RJson& j, T& v, Ctx& ctx) {
     return ReadDate(j, v, ctx);
   } else if constexpr (std::is_same_v<T, TimeSpan>) {
     return ReadSpan(j, v, ctx);
+  } else if constexpr (NamedRef<T>) {
+    if (j.is_null()) {
+      v = T(std::string());
+      return true;
+    }
+    if (!j.is_string()) return ctx.Fail("expected a name (a string) or null");
+    v = T(j.get<std::string>());
+    return true;
   } else if constexpr (IsOptional<T>::value) {
     if (j.is_null()) {
       v.reset();
@@ -329,6 +350,31 @@ JsonStatus ReadText(std::string_view text, T& target, std::string_view api) {
   return JsonStatus::Failed;
 }
 
+template <Mode M, class T>
+JsonStatus ReadValue(const RJson& j, T& target, std::string_view api) {
+  if (j.is_null()) return JsonStatus::NoRecord;
+  Ctx ctx;
+  T copy = target;
+  if (Read<M>(j, copy, ctx)) {
+    target = std::move(copy);
+    return JsonStatus::Ok;
+  }
+  LogFailure(api, ShortTypeName<T>(), ctx.error);
+  return JsonStatus::Failed;
+}
+
+template <Mode M, class T>
+bool FillValue(const RJson& j, T& target, std::string_view api, std::string* error) {
+  static_assert(FieldRecord<T>, "FillFromValue reads records with a field table");
+  Ctx ctx;
+  if (ReadRecord<M>(j, target, ctx)) return true;
+  if (error)
+    *error = ShortTypeName<T>() + ": " + ctx.error;
+  else
+    LogFailure(api, ShortTypeName<T>(), ctx.error);
+  return false;
+}
+
 }  // namespace json_detail
 
 class JsonConvert {
@@ -351,6 +397,27 @@ class JsonConvert {
   template <class T>
   static JsonStatus PopulateObject(std::string_view text, T& target) {
     return json_detail::ReadText<json_detail::Mode::Graph>(text, target, "JsonConvert");
+  }
+  /// The record read from a parsed value; nullopt for null (no log) and on failure (logged).
+  template <class T>
+  static std::optional<T> FromValue(const nlohmann::json& value) {
+    T out{};
+    if (json_detail::ReadValue<json_detail::Mode::Graph>(value, out, "JsonConvert") != JsonStatus::Ok)
+      return std::nullopt;
+    return out;
+  }
+  /// Reads a parsed value into `target`; on NoRecord or Failed `target` is unchanged.
+  template <class T>
+  static JsonStatus PopulateFromValue(const nlohmann::json& value, T& target) {
+    return json_detail::ReadValue<json_detail::Mode::Graph>(value, target, "JsonConvert");
+  }
+  /// Reads a parsed object into `target` in place, without a copy (for objects that cannot be
+  /// copied, such as assets). False on failure, with `target` partly filled: the caller refuses
+  /// the whole object then. The failure is logged, or, when `error` is given, written there
+  /// (type, reason and member path) for the caller to report.
+  template <class T>
+  static bool FillFromValue(const nlohmann::json& value, T& target, std::string* error = nullptr) {
+    return json_detail::FillValue<json_detail::Mode::Graph>(value, target, "JsonConvert", error);
   }
 };
 

@@ -1,0 +1,142 @@
+#pragma once
+// BusLevelSO: one level of the puzzle, a data asset (assets/levels/level_NNNN.json, NNNN the asset
+// number). Its 30 authored fields are the file's keys, in order; the object-graph reader fills
+// them (a missing key keeps the default, a value that does not convert refuses the file). The
+// game never writes an asset's authored data: loading copies what it changes. `active` is the
+// asset being played (set at the start of every load).
+//
+// Operations here: the fit (FitPosition, FitScale; CalculateFit / ApplyFit for the tools), the
+// ambulance countdown lookup, index-list conversions and the colour count. LoadLevel, which builds
+// the board, lives in BusLevelSO_Load.cpp.
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/level/BusMapHardness.h"
+#include "board/level/HardnessConfig.h"
+#include "board/level/HighWeightConfig.h"
+#include "board/level/LevelRecords.h"
+#include "board/level/MapLoopType.h"
+#include "board/level/MapType.h"
+#include "engine/assets/Resources.h"
+
+namespace Game::Scripts::Bus {
+
+struct AnchorPoint;
+
+class BusLevelSO : public engine::ScriptableObject {
+ public:
+  static inline engine::Ref<BusLevelSO> active;
+
+  BusMapHardness busMapHardness = BusMapHardness::Easy;
+  MapType mapType = MapType::SingleLine;
+  MapLoopType loopType = MapLoopType::None;
+  int32_t mapIndex = 1;
+  float scaleFactor = 1;
+  std::vector<BusPosData> busPosDatas;
+  std::vector<TunnelDataPack> tunnelDataPacks;
+  int32_t totalMinionNum = 0;
+  engine::ArrayField<AnchorPointData> anchorPoints;
+  engine::ArrayField<AnchorPointData> busSlideAnchorPoints;
+  std::vector<int32_t> grayBusIndexes;
+  std::vector<SlideBusData> busSlideDataList;
+  std::vector<KeyData> keyDatas;
+  std::vector<ItemRopeData> itemRopeDatas;
+  std::vector<ColorLinkData> colorLinkDatas;
+  engine::ArrayField<int32_t> policeCarIndex;
+  engine::ArrayField<int32_t> militaryIndex;
+  engine::ArrayField<int32_t> schoolIndex;
+  engine::ArrayField<int32_t> leaderBusIndex;
+  engine::ArrayField<int32_t> leaderMinionIndex;
+  std::vector<ItemMoldData> itemMoldDataList;
+  std::vector<AmbulanceCountData> ambulanceCountDatas;
+  std::vector<int32_t> ambulanceIndex;
+  engine::ArrayField<int32_t> busMultiDirectionIndexList;
+  std::vector<DoubleDeckData> doubleDeckDataList;
+  engine::ArrayField<int32_t> busAutoMoveIndexList;
+  HighWeightConfig highWeightConfig{10, 6, 1};
+  bool triggerNerfUser = false;
+  HardnessConfig hardnessConfig;
+
+ private:
+  // The colour casting last applied to this asset (not stored).
+  std::vector<JunkColor> cachedColorOriginList;
+  std::vector<int32_t> cachedPermutation;
+  std::map<JunkColor, int32_t> cachedIndexCast;
+  std::vector<JunkColor> cachedMinusColorList;
+
+ public:
+  FitResult scaleSetting;
+
+  VELORIM_FIELDS(BusLevelSO, busMapHardness, mapType, loopType, mapIndex, scaleFactor, busPosDatas, tunnelDataPacks,
+                 totalMinionNum, anchorPoints, busSlideAnchorPoints, grayBusIndexes, busSlideDataList, keyDatas,
+                 itemRopeDatas, colorLinkDatas, policeCarIndex, militaryIndex, schoolIndex, leaderBusIndex,
+                 leaderMinionIndex, itemMoldDataList, ambulanceCountDatas, ambulanceIndex, busMultiDirectionIndexList,
+                 doubleDeckDataList, busAutoMoveIndexList, highWeightConfig, triggerNerfUser, hardnessConfig,
+                 scaleSetting)
+
+  /// Fills the authored fields from the parsed file; false (one logged line) when a value does not
+  /// convert. Range and graph checks are the validator's (LevelValidator), run before a load.
+  bool FromJson(const nlohmann::json& j) override;
+
+  /// A fit applies when its scale is finite and at least 0.1; otherwise (0, negative, NaN,
+  /// infinite) positions stay as authored and the board scale comes from the per-level table.
+  static bool HasFit(const FitResult& fit) { return std::isfinite(fit.scale) && fit.scale >= 0.1f; }
+  static engine::Vector3 ApplyFitTo(const FitResult& fit, const engine::Vector3& p);
+  engine::Vector3 FitPosition(const engine::Vector3& p) const { return ApplyFitTo(scaleSetting, p); }
+  engine::Vector3 FitScale(const engine::Vector3& v) const { return v * scaleSetting.scale; }
+
+  /// countNum of the first ambulanceCountDatas entry for this vehicle; 10 when none.
+  int GetAmbulanceNum(int busIndex) const;
+  /// Distinct normal colours of the vehicles.
+  int GetColorNum() const;
+
+  /// Fits the board (vehicle and tunnel boxes) into a target rectangle (size over x and z, centre)
+  /// and stores the result in scaleSetting: scale clamped to [0.5, 1.22]; no box gives scale 1.
+  void CalculateFit(const engine::Vector2& targetSize, const engine::Vector3& targetCenter);
+  /// Authoring: rebuilds the vehicle list, gray indexes and keys from the board on screen (the
+  /// station's active vehicles, in order; blocking lists by list position; current weights).
+  void SaveLevel();
+  /// The boxes of the board, before any fit.
+  std::vector<BoxData> CollectBoxes() const;
+  static void ApplyFit(std::vector<BoxData>& boxes, const FitResult& fit);
+  void LogHighWeightConfigJson() const;
+
+  /// For each index in order, the element at that position of `list`.
+  /// Builds the board of this asset at asset index `levelIndex` (BusLevelSO_Load.cpp): validated
+  /// first; a refused file is logged, the previous board cleared and false returned.
+  bool LoadLevel(int levelIndex);
+  /// The station's anchor list: board anchors by anchor point, the lowest truncated away.
+  std::vector<AnchorPoint> GetAnchorPoints() const;
+  int GetTruncateNumber() const;
+  HighWeightConfig GetHighWeightConfig() const;
+  bool GetTriggerNerfUser() const;
+  /// The parking lot's layout flags from mapType.
+  void SettingMap();
+
+  template <class T>
+  static std::vector<T> ConvertToBusList(const std::vector<T>& list, const std::vector<int32_t>& indexes) {
+    std::vector<T> out;
+    out.reserve(indexes.size());
+    for (int32_t i : indexes) out.push_back(list[static_cast<size_t>(i)]);
+    return out;
+  }
+  /// For each element of `sub`, its position in `list` (-1 when absent).
+  template <class T>
+  static std::vector<int32_t> ConvertToIndexList(const std::vector<T>& list, const std::vector<T>& sub) {
+    std::vector<int32_t> out;
+    for (const T& e : sub) {
+      int32_t found = -1;
+      for (size_t k = 0; k < list.size(); ++k)
+        if (list[k] == e) {
+          found = static_cast<int32_t>(k);
+          break;
+        }
+      out.push_back(found);
+    }
+    return out;
+  }
+};
+
+}  // namespace Game::Scripts::Bus

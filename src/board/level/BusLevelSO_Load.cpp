@@ -1,0 +1,217 @@
+// BusLevelSO::LoadLevel: one level asset into a playable board, in the order the board's parts
+// rely on. The file is validated first: a refused file is logged, the previous board is cleared
+// and nothing of the new one is built.
+#include <algorithm>
+#include <cmath>
+
+#include "board/LevelDataFragment.h"
+#include "board/level/BusLevelSO.h"
+#include "board/level/JunkPile.h"
+#include "board/level/LevelValidator.h"
+#include "board/level/MapLoader.h"
+#include "board/lot/ParkingLot.h"
+#include "board/vehicles/Bus.h"
+#include "engine/core/Debug.h"
+#include "framework/ExtensionMethodUltimate.h"
+#include "monetisation/AdsManager.h"
+#include "passengers/BusStation.h"
+#include "passengers/Conveyor.h"
+#include "passengers/LineupArea.h"
+#include "passengers/TrafficRecord.h"
+#include "passengers/TransportCenter.h"
+#include "shell/GrandManager.h"
+
+namespace Game::Scripts::Bus {
+
+using engine::Debug;
+
+namespace {
+
+int PlayerLevel() { return LevelDataFragment::cur ? LevelDataFragment::cur->gameData.level : 0; }
+int AssetIndex() { return LevelDataFragment::cur ? LevelDataFragment::cur->GetLevelIndex() : 0; }
+
+void ClearBoard() {
+  if (JunkPile::ins) JunkPile::ins->RecallAll();
+  if (TrafficRecord::cur) TrafficRecord::cur->Clear();
+  if (ParkingLot::cur) ParkingLot::cur->ResetAll();
+  if (BusStation* s = BusStation::cur.get()) {
+    s->activeBus.clear();
+    s->groundBus.clear();
+    s->GrayBuses.clear();
+    s->anchorPoints.clear();
+  }
+  if (TransportCenter::cur) TransportCenter::cur->IsGamePlaying = false;
+}
+
+// The two map callbacks, made once: a new map recalls rows and trays, the same map rows only.
+void RecallRows(bool recallTrays) {
+  if (LineupArea::cur) LineupArea::cur->RecallAll(recallTrays);
+  if (Conveyor::cur) Conveyor::cur->RecallAll(recallTrays);
+}
+const MapLoader::Callback& OnNewMap() {
+  static const MapLoader::Callback cb = [] { RecallRows(true); };
+  return cb;
+}
+const MapLoader::Callback& OnSameMap() {
+  static const MapLoader::Callback cb = [] { RecallRows(false); };
+  return cb;
+}
+
+}  // namespace
+
+std::vector<AnchorPoint> BusLevelSO::GetAnchorPoints() const {
+  std::vector<AnchorPoint> pairs;
+  const auto& active = BusStation::cur->activeBus;
+  for (const AnchorPointData& a : anchorPoints)
+    if (a.busIndex >= 0 && a.busIndex < static_cast<int>(active.size()))
+      pairs.push_back({active[static_cast<size_t>(a.busIndex)], a.anchorPoint});
+  std::stable_sort(pairs.begin(), pairs.end(),
+                   [](const AnchorPoint& a, const AnchorPoint& b) { return a.anchorPoint < b.anchorPoint; });
+  int k = GetTruncateNumber();
+  pairs.erase(pairs.begin(), pairs.begin() + std::min<size_t>(static_cast<size_t>(std::max(k, 0)), pairs.size()));
+  return pairs;
+}
+
+int BusLevelSO::GetTruncateNumber() const {
+  const int current = static_cast<int>(anchorPoints.size());
+  int trigger = current;
+  if (GrandManager::ins) {
+    trigger = GrandManager::ins->IsIapCamp() ? GrandManager::ins->GetTriggerNumForIapCamp(AssetIndex(), current)
+                                             : GrandManager::ins->GetTriggerNumForNormalCamp(AssetIndex(), current);
+  }
+  return std::max(current - trigger, 0);
+}
+
+HighWeightConfig BusLevelSO::GetHighWeightConfig() const {
+  HighWeightConfig remote;
+  if (GrandManager::ins && GrandManager::ins->TryGetHighWeightConfig(AssetIndex(), remote)) return remote;
+  return highWeightConfig;
+}
+
+bool BusLevelSO::GetTriggerNerfUser() const {
+  bool nerf = false;
+  return GrandManager::ins && GrandManager::ins->TryGetTriggerNerfUser(AssetIndex(), nerf) && nerf;
+}
+
+void BusLevelSO::SettingMap() {
+  ParkingLot* lot = ParkingLot::cur.get();
+  MapTypeFlags f = MapTypeFlags::Of(mapType);
+  lot->isSingleLine = f.isSingleLine;
+  lot->isThirdLineOpen = f.isThirdLineOpen;
+  lot->isBarrier = f.isBarrier;
+  lot->isCountMinion = f.isCountMinion;
+}
+
+void BusLevelSO::SaveLevel() {
+  if (!BusStation::cur) return;
+  const auto& all = BusStation::cur->activeBus;
+  busPosDatas.clear();
+  grayBusIndexes.clear();
+  keyDatas.clear();
+  for (size_t i = 0; i < all.size(); ++i) {
+    const Bus* b = all[i].get();
+    if (!b) continue;
+    BusPosData d;
+    d.color = b->color;
+    d.type = b->busType;
+    d.position = b->transform()->position();
+    d.rotation = b->transform()->rotation();
+    d.nodeIndexList = ConvertToIndexList(all, b->nextNodeList);
+    d.backTrackList = ConvertToIndexList(all, b->backTrackNodeList);
+    d.weight = b->Weight;
+    busPosDatas.push_back(d);
+    if (b->IsGrayBus) grayBusIndexes.push_back(static_cast<int32_t>(i));
+    if (b->keyType != KeyType::none) keyDatas.push_back({static_cast<int32_t>(i), b->keyType});
+  }
+}
+
+bool BusLevelSO::LoadLevel(int levelIndex) {
+  ValidationContext ctx;
+  ctx.lot = LotGeometry::FromScene();
+  ctx.dictionary = MapLoader::cur ? MapLoader::cur->mapDic : nullptr;
+  ctx.assetIndex = levelIndex;
+  LevelReport report = LevelValidator::Validate(*this, ctx);
+  if (!report.ok()) {
+    Debug::LogErrorFormat("[BusLevelSO] {} refused, no board built: {}", name, report.Errors());
+    ClearBoard();
+    return false;
+  }
+  if (!ParkingLot::cur || !JunkPile::ins || !BusStation::cur || !TransportCenter::cur) {
+    Debug::LogErrorFormat("[BusLevelSO] {}: the game scene is not loaded, no board built", name);
+    return false;
+  }
+  ParkingLot* lot = ParkingLot::cur.get();
+  JunkPile* pile = JunkPile::ins.get();
+  BusStation* station = BusStation::cur.get();
+
+  active = this;                                        // 1
+  lot->MapHardness = HardnessOfAssetIndex(levelIndex);  // 2
+  std::vector<BusPosData> vehicles = busPosDatas;       // 3
+  ClearBoard();                                         // 4
+  if (MapLoader::cur)                                   // 5
+    MapLoader::cur->LoadMapByType(PlayerLevel() + 1, loopType, OnNewMap(), OnSameMap());
+  pile->ScaleFactor = HasFit(scaleSetting) ? scaleSetting.scale : pile->GetScaleFactor();  // 6
+  lot->ClearPresenceFlags();                                                               // 7
+  // 8-9: tunnels and the slide are refused by the validator until they land; the colour casting
+  // joins with its issue (the facade's threshold keeps it off by default).
+
+  std::vector<engine::Ref<Bus>> list;  // 10
+  for (BusPosData& b : vehicles) {
+    b.position = ApplyFitTo(scaleSetting, b.position);
+    Bus* bus = JunkPile::IsSpecialType(b.color) ? pile->GetSpecialBus(b.color, b.position, b.rotation)
+                                                : pile->GetBus(b.type, b.color, b.position, b.rotation);
+    if (!bus) {
+      Debug::LogErrorFormat("[BusLevelSO] {}: the factory gave no vehicle for a body {} colour {}", name,
+                            static_cast<int32_t>(b.type), static_cast<int32_t>(b.color));
+      ClearBoard();
+      return false;
+    }
+    bus->Weight = b.weight;
+    list.push_back(bus);
+  }
+  for (size_t i = 0; i < list.size(); ++i) {  // 14
+    list[i]->nextNodeList = ConvertToBusList(list, vehicles[i].nodeIndexList);
+    list[i]->backTrackNodeList = ConvertToBusList(list, vehicles[i].backTrackList);
+  }
+  station->activeBus = list;  // 16
+  station->groundBus = list;
+  ExtensionMethodUltimate::SimulatePhysics();  // 17
+  if (!leaderBusIndex.empty()) {               // 20
+    lot->IsLeaderBusPresent = true;
+    for (int32_t i : leaderBusIndex) list[static_cast<size_t>(i)]->TurnToLeaderBus();
+  }
+  for (auto& bus : list) {  // 24
+    auto c = static_cast<int32_t>(bus->color);
+    if (c <= 10) continue;
+    lot->IsSpecialCarPresent = true;
+    if (bus->color == JunkColor::Ambulance) lot->IsAmbulancePresent = true;
+    if (bus->color == JunkColor::School) lot->IsSchoolPresent = true;
+    if (bus->color == JunkColor::Military) lot->IsMilitaryPresent = true;
+    if (bus->color == JunkColor::PoliceCar) lot->IsPoliceCarPresent = true;
+    station->RemoveGround(bus.get());
+  }
+  station->GrayBuses = ConvertToBusList(list, grayBusIndexes);  // 25
+  for (auto& g : station->GrayBuses) g->TurnToGray();
+  const int tunnelCut = 0;                    // 26-27: no tunnels, no slide
+  station->anchorPoints = GetAnchorPoints();  // 28
+  station->highWeightConfig = GetHighWeightConfig();
+  bool nerf = triggerNerfUser || GetTriggerNerfUser();  // 29
+  lot->SetIsCanTriggerDifficultyAdjuster(nerf);
+  station->IsTriggerNerfUser = nerf;
+  SettingMap();                                      // 30
+  lot->FetchMinionsNUm(totalMinionNum - tunnelCut);  // 31
+  lot->SetPoliceIndex();                             // 32
+  lot->SetAmbulanceIndex();
+  lot->SetMilitaryIndex();
+  lot->SetSchoolIndex();
+  lot->SetLeaderBusIndex();
+  station->IsSuperLevelMixColor = LevelDataFragment::cur && LevelDataFragment::cur->IsThisSuperLevelOrMayBeNot();  // 33
+  Debug::LogFormat("LEVEL SUPER: {}", station->IsSuperLevelMixColor);
+  std::string anchorsText;
+  for (const AnchorPoint& a : station->anchorPoints) anchorsText += std::to_string(a.anchorPoint) + " ";
+  Debug::LogFormat("LEVEL INFO {}", anchorsText);
+  TransportCenter::cur->InitializeMap();  // 34
+  return true;
+}
+
+}  // namespace Game::Scripts::Bus

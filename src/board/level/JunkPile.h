@@ -1,0 +1,78 @@
+#pragma once
+// JunkPile: the board object factory (static ins). Every vehicle of a board comes from it and
+// returns to it: a pool per plain body and per special kind, a list of everything handed out (so
+// RecallAll clears a board in one call), the per-colour materials and display colours, and the
+// board scale of the current level (ScaleFactor, set by the loader).
+// Pool bookkeeping: a pooled vehicle is inactive with IsPushed set; one on the board is active,
+// listed once in activeBuses (IsInActiveList) and IsPushed clear. Pushing twice pools once.
+// This unit holds the vehicles; passengers, tunnels, moulds, links and the special vehicle kinds'
+// own classes join with their issues.
+#include <vector>
+
+#include "board/level/BusType.h"
+#include "board/level/JunkColor.h"
+#include "engine/core/Core.h"
+#include "engine/math/Color.h"
+#include "engine/media/Rendering.h"
+
+namespace Game::Scripts::Bus {
+
+class Bus;
+
+class JunkPile : public engine::MonoBehaviour {
+ public:
+  static inline engine::Ref<JunkPile> ins;
+
+  bool IsRenameStuff = false;
+  float ScaleFactor = 1;
+
+  engine::Ref<Bus> carPrefab, vanPrefab, busPrefab;
+  std::vector<engine::Ref<engine::Material>> busMats;
+  engine::Ref<Bus> ambulancePrefabs, policePrefab, fireTruckPrefab, vipProMaxPrefab, militaryPrefab, schoolPrefab;
+  std::vector<engine::Ref<engine::Material>> busGrayMats;
+  std::vector<engine::Ref<engine::Material>> busRainbowMats;
+  std::vector<engine::Color> junkColorList;
+
+  std::vector<engine::Ref<Bus>> activeBuses;
+
+  void Awake() override { ins = this; }
+
+  /// A plain vehicle of the body from its pool (or a new one), placed, coloured and initialised;
+  /// nullptr (logged) for a value outside the three bodies.
+  Bus* GetBus(BusType type, JunkColor color, const engine::Vector3& position, const engine::Quaternion& rotation);
+  /// A special vehicle of colour 11..16; nullptr for any other colour.
+  Bus* GetSpecialBus(JunkColor color, const engine::Vector3& position, const engine::Quaternion& rotation);
+  /// Deactivates the vehicle and pools it (once) by its colour and body; a vehicle the traffic
+  /// record holds stays out of the pool when isRecordCheck. Colours 17..99 have no pool.
+  void Push(Bus* bus, bool isRecordCheck);
+  static bool IsSpecialType(JunkColor c) {
+    auto v = static_cast<int32_t>(c);
+    return v > 10 && v < 100;
+  }
+  static bool IsLeaderColor(JunkColor c) { return static_cast<int32_t>(c) >= 100; }
+  void ChangeColor(Bus* bus, JunkColor color);
+  void ChangeToRainBow(Bus* bus, JunkColor color);
+  void ChangeToGray(Bus* bus, JunkColor color);
+  void ChangeMaterial(Bus* bus, engine::Material* material);
+  engine::Color GetColor(JunkColor color) const;
+  /// Every vehicle back to its pool; the active list emptied.
+  void RecallAll();
+  /// The board scale of a player level when a level has no fit of its own.
+  static float GetScaleFactor(int playerLevel);
+  float GetScaleFactor() const;
+
+  /// The pool of a body or special colour (tests and the tools read the counts).
+  const std::vector<engine::Ref<Bus>>* PoolOf(JunkColor color, BusType type) const;
+
+ private:
+  std::vector<engine::Ref<Bus>>* Pool(JunkColor color, BusType type);
+  Bus* Take(std::vector<engine::Ref<Bus>>& pool, const engine::Ref<Bus>& prefab, const engine::Vector3& position,
+            const engine::Quaternion& rotation);
+  void SetMaterial(Bus* bus, engine::Material* m);
+  engine::Material* MatOf(const std::vector<engine::Ref<engine::Material>>& mats, JunkColor c) const;
+
+  std::vector<engine::Ref<Bus>> carPool, vanPool, busPool;
+  std::vector<engine::Ref<Bus>> ambulancePool, policePool, fireTruckPool, vipProMaxPool, militaryPool, schoolPool;
+};
+
+}  // namespace Game::Scripts::Bus

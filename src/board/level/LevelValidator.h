@@ -1,0 +1,57 @@
+#pragma once
+// LevelValidator: the checks a level file must pass before it is built, one code for the loader,
+// CI (every shipped file) and the level tools. Errors refuse the file; warnings are reported.
+//   Format: mapType other than SingleLine; a loopType the map dictionary lacks; a fit scale that
+//     is non-finite or outside [0.5, 1.22], or scaleFactor unlike it; highWeightConfig anchorPoint
+//     or busCount below 1, minWeight below 0. Warning: busMapHardness unlike its asset class.
+//   Vehicles: none; a body outside 0..2 or a colour outside 0..16; y not 0, a non-finite or non-yaw
+//     rotation; a footprint outside the lot inset by 0.45 s, or under 0.08 s from another; an exit
+//     refused or within 0.3 s of a corner.
+//   Blocking: a bad, self or repeated index; lists or weights unlike the derivation (order
+//     included); a cycle.
+//   Counts: totalMinionNum unlike the rows of the vehicles.
+//   Items: gray and anchor indexes valid and unique, anchor points at least 1. The items whose code
+//     has not landed (special vehicles and their schedules, tunnels, the slide, keys, ropes, links,
+//     moulds, leaders, multi-direction, double-decker and auto-move vehicles) refuse the file.
+//   Map: no lineup or slot; a belt open or under 3 points; trayCount under 4; trayCount x spacing
+//     outside [0.98, 1.0] of the baked length; no zone; a lineup path closed or shorter than its
+//     slots; fewer than 8 slots in all; in a built game scene, fewer than 8 park slots or fewer
+//     passenger stand points than trayCount x 4.
+#include <string>
+#include <vector>
+
+#include "board/level/BusLevelSO.h"
+#include "board/level/LotGeometry.h"
+
+namespace Game::Scripts::Bus {
+
+class MapConfig;
+class MapDictionary;
+
+struct LevelIssue {
+  bool error = true;
+  std::string what;
+};
+
+struct LevelReport {
+  std::vector<LevelIssue> issues;
+  bool ok() const;
+  /// "a; b; c" of the errors (empty when none).
+  std::string Errors() const;
+  void Error(std::string what) { issues.push_back({true, std::move(what)}); }
+  void Warn(std::string what) { issues.push_back({false, std::move(what)}); }
+};
+
+struct ValidationContext {
+  LotGeometry lot;
+  const MapDictionary* dictionary = nullptr;  // loopType and map checks skipped without one
+  int assetIndex = -1;                        // the hardness warning skipped below 0
+};
+
+class LevelValidator {
+ public:
+  static LevelReport Validate(const BusLevelSO& level, const ValidationContext& context);
+  static void ValidateMap(const MapConfig& map, LevelReport& report);
+};
+
+}  // namespace Game::Scripts::Bus

@@ -1,0 +1,134 @@
+#pragma once
+// ParkingLot: the lot of the puzzle (static cur): its rectangle and passenger line (scene
+// values), the eight park slots, the layout and presence flags a level load writes, the level's
+// hardness and passenger count, the special-passenger schedules, and every path a vehicle or
+// passenger follows (ParkingLot_Paths.cpp).
+// This unit holds what the level load and the lot paths need; the passenger feed, scenery and
+// triggers come with the lot issue. Planes and the exit point are derived from the corners in
+// Awake, before the lot's first frame.
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "board/level/BusMapHardness.h"
+#include "board/level/JunkColor.h"
+#include "engine/core/Core.h"
+#include "engine/math/Ray.h"
+
+namespace Game::Scripts::Bus {
+
+class Bus;
+class BusLevelSO;
+class ParkSlot;
+
+enum class ExitDirection : int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
+
+struct LotPath {
+  std::vector<engine::Vector3> points;  // in driving order, without the start
+  float length = 0;
+  std::vector<bool> curveFlags;  // one per point: the segment ending there is part of a corner
+};
+
+/// One special-passenger schedule: the row positions at which the kind's rows join the stream.
+struct SpecialSchedule {
+  std::vector<int32_t> showIndexes;
+  int32_t countIndex = 0;
+  int32_t pointer = 0;
+  int32_t target = 0;
+  int32_t bound = 0;
+  void Reset() { *this = SpecialSchedule(); }
+};
+
+class ParkingLot : public engine::MonoBehaviour {
+ public:
+  static inline engine::Ref<ParkingLot> cur;
+  static constexpr float MINION_GROUND_OFFSET = 0.046f;
+
+  // Scene values.
+  engine::Vector3 minPoint{-4.4f, 0, -18.4f};
+  engine::Vector3 maxPoint{4.4f, 0, -6.4f};
+  engine::Vector3 minionRunAwayLinePoint{0, 0, -3.6f};
+  engine::Vector3 endOfMinionLinePoint{4.4f, 0, -3.6f};
+  std::vector<engine::Ref<ParkSlot>> parkSlots;
+  std::vector<engine::Vector3> minionsStandPos;
+  std::vector<engine::Vector3> firstStandPosLine, secondStandPosLine, thirdStandPosLine;
+  int maxMinionLineIndex = 0;
+  int minionStandPosMaxIndex = 0;
+  engine::Ref<engine::GameObject> lightObject;
+
+  // Layout flags (MapType).
+  bool isSingleLine = false;
+  bool isThirdLineOpen = false;
+  bool isBarrier = false;
+  bool isCountMinion = false;
+
+  // Presence flags.
+  bool IsSpecialCarPresent = false;
+  bool IsPoliceCarPresent = false;
+  bool IsAmbulancePresent = false;
+  bool IsFireTruckPresent = false;
+  bool IsFireTruckHaveBeenShutDown = false;
+  bool IsMilitaryPresent = false;
+  bool IsSchoolPresent = false;
+  bool IsLeaderBusPresent = false;
+
+  BusMapHardness MapHardness = BusMapHardness::Easy;
+  bool isEverNotifyOneSpaceLeft = false;
+
+  // Derived in Awake.
+  engine::Plane upPlane, downPlane, leftPlane, rightPlane, MinionPlane;
+  engine::Vector3 BusExitPoint;
+
+  // Schedules.
+  SpecialSchedule police, military, school, ambulance, leaderBus;
+  std::vector<JunkColor> leaderMinionColors;
+
+  void Awake() override;
+  void DerivePlanes();
+
+  bool IsCanTriggerDifficultyAdjuster() const { return isCanTriggerDifficultyAdjuster_; }
+  /// Stores value OR Config.triggerNerfUserEveryLevels.
+  void SetIsCanTriggerDifficultyAdjuster(bool value);
+
+  int MinionsLeft() const { return minionsLeft_; }
+  int maxMinions() const { return maxMinions_; }
+  /// The level's passengers: rows x 4.
+  void FetchMinionsNUm(int rows);
+  /// The state of a fresh level: slots released and reset (1-4 normal, 5-7 ads), flags cleared.
+  void ResetAll();
+  void ClearLayoutFlags();
+  void ClearPresenceFlags();
+
+  void SetPoliceIndex();
+  void SetMilitaryIndex();
+  void SetSchoolIndex();
+  void SetAmbulanceIndex();
+  void SetLeaderBusIndex();
+
+  // ---- Lot paths (ParkingLot_Paths.cpp) ----
+  std::pair<engine::Vector3, ExitDirection> FirstEdgePoint(const engine::Vector3& p, const engine::Vector3& f) const;
+  /// From a vehicle's current pose to the slot.
+  LotPath GeneratePath(const ParkSlot& slot, const Bus& bus) const;
+  LotPath GeneratePath(const ParkSlot& slot, const engine::Vector3& position, const engine::Vector3& forward) const;
+  LotPath GenerateExitPath(const ParkSlot& slot) const;
+  engine::Vector3 GetEnterPoint(const ParkSlot& slot) const;
+  static std::pair<std::vector<engine::Vector3>, std::vector<bool>> RoundPathCorners(
+      const std::vector<engine::Vector3>& points, float cornerRadius, int segmentsPerCorner);
+  std::array<engine::Vector3, 4> GetMinionPath(const engine::Vector3& busPosition, const engine::Vector3& busForward,
+                                               const engine::Vector3& exitPoint) const;
+  static engine::Vector3 GetSeatPos(const engine::Vector3& busPosition) {
+    return busPosition + engine::Vector3::up() * MINION_GROUND_OFFSET;
+  }
+  std::pair<engine::Vector3, engine::Vector3> GetStandPointPair(int index, int flag) const;
+  /// The ray test of the lot: hits ahead only, |n . u| at least 8 x the smallest float.
+  static bool RayHit(const engine::Plane& plane, const engine::Vector3& origin, const engine::Vector3& dir,
+                     engine::Vector3& hit);
+
+ private:
+  void SetSchedule(SpecialSchedule& s, const std::vector<int32_t>& list, int cap);
+  bool isCanTriggerDifficultyAdjuster_ = false;
+  int minionsLeft_ = 0;
+  int maxMinions_ = 0;
+};
+
+}  // namespace Game::Scripts::Bus

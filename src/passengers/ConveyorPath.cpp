@@ -1,0 +1,152 @@
+#include "passengers/ConveyorPath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/spline/Spline.h"
+
+namespace Game::Scripts::Bus {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+void ConveyorPath::BakePath() {
+  bakedPoints.clear();
+  bakedDistances.clear();
+  totalLength = 0;
+  std::vector<Vector3> pts;
+  for (const auto& cp : controlPoints)
+    if (cp) pts.push_back(cp->position());
+  if (controlPoints.size() < 2 || pts.size() < 2) return;
+
+  const int count = static_cast<int>(pts.size());
+  const int res = std::max(resolution, 0);
+  const int segments = count + (isLoop ? 1 : 0) - 1;
+  const int64_t wanted = static_cast<int64_t>(res) * segments + (isLoop ? 0 : 1);
+  if (wanted > kMaxSamples) {
+    engine::Debug::LogErrorFormat(
+        "[ConveyorPath] {}: {} samples asked (resolution {}), more than {}; the path stays empty", gameObject()->name,
+        wanted, resolution, kMaxSamples);
+    return;
+  }
+  const int samples = static_cast<int>(wanted);
+
+  auto append = [&](const Vector3& p) {
+    float d = bakedPoints.empty() ? 0.0f : bakedDistances.back() + Vector3::Distance(bakedPoints.back(), p);
+    bakedPoints.push_back(p);
+    bakedDistances.push_back(d);
+  };
+
+  std::optional<engine::Spline> fit = engine::FitSpline(pts, splineFitErrorThreshold, isLoop);
+  if (fit && samples > 0) {
+    for (int i = 0; i < samples; ++i) {
+      float t = isLoop ? static_cast<float>(i) / samples
+                       : (samples < 2 ? 0.0f : static_cast<float>(i) / static_cast<float>(samples - 1));
+      append(fit->EvaluatePosition(t));
+    }
+  } else {
+    for (int k = 0; k < segments; ++k) {
+      const Vector3& a = pts[static_cast<size_t>(k)];
+      const Vector3& b = pts[static_cast<size_t>((k + 1) % count)];
+      for (int j = 0; j < res; ++j) append(Vector3::Lerp(a, b, std::clamp(static_cast<float>(j) / res, 0.0f, 1.0f)));
+    }
+    if (!isLoop) append(pts.back());
+  }
+  if (bakedPoints.empty()) return;
+  totalLength = bakedDistances.back();
+  if (isLoop) totalLength += Vector3::Distance(bakedPoints.back(), bakedPoints.front());
+}
+
+int ConveyorPath::FindDistanceIndex(float d) const {
+  int lo = 0, hi = static_cast<int>(bakedDistances.size());
+  while (lo < hi - 1) {
+    int mid = (lo + hi) / 2;
+    if (d >= bakedDistances[static_cast<size_t>(mid)])
+      lo = mid;
+    else
+      hi = mid;
+  }
+  return lo;
+}
+
+float ConveyorPath::Normalise(float d) const {
+  if (isLoop) {
+    if (!(totalLength > 0)) return 0;
+    float r = std::fmod(d, totalLength);
+    if (r < 0) r += totalLength;
+    return r;
+  }
+  return std::clamp(d, 0.0f, totalLength);
+}
+
+Vector3 ConveyorPath::OwnForward() const { return transform()->forward(); }
+
+Vector3 ConveyorPath::GetPositionAtDistance(float distance) const {
+  if (bakedPoints.empty()) return transform()->position();
+  float d = Normalise(distance);
+  const int n = static_cast<int>(bakedPoints.size());
+  int i = FindDistanceIndex(d);
+  int next = (i + 1) % n;
+  float start = bakedDistances[static_cast<size_t>(i)];
+  float end = (next == 0 && isLoop) ? totalLength : bakedDistances[static_cast<size_t>(next)];
+  if (next == 0 && !isLoop) end = start;  // the last sample of an open path
+  if (end - start <= std::numeric_limits<float>::min()) return bakedPoints[static_cast<size_t>(i)];
+  float f = std::clamp((d - start) / (end - start), 0.0f, 1.0f);
+  return Vector3::Lerp(bakedPoints[static_cast<size_t>(i)], bakedPoints[static_cast<size_t>(next)], f);
+}
+
+Vector3 ConveyorPath::GetDirectionAtDistance(float d) const {
+  if (bakedPoints.size() < 2 || totalLength <= 0) return OwnForward();
+  if (isLoop) {
+    Vector3 delta = GetPositionAtDistance(d + 0.05f) - GetPositionAtDistance(d);
+    if (delta.magnitude() < 0.00001f) return OwnForward();
+    return delta.normalized();
+  }
+  d = std::clamp(d, 0.0f, totalLength);
+  Vector3 a = GetPositionAtDistance(d);
+  Vector3 b = GetPositionAtDistance(std::min(d + 0.05f, totalLength));
+  if ((b - a).sqrMagnitude() > 0.000001f) return (b - a).normalized();
+  Vector3 c = GetPositionAtDistance(std::max(d - 0.05f, 0.0f));
+  if ((a - c).sqrMagnitude() > 0.000001f) return (a - c).normalized();
+  return OwnForward();
+}
+
+Quaternion ConveyorPath::GetRotationAtDistance(float d) const {
+  Vector3 dir;
+  if (bakedPoints.size() < 2 || totalLength <= 0) {
+    dir = OwnForward();
+  } else if (isLoop) {
+    dir = GetDirectionAtDistance(d);
+  } else {
+    d = std::clamp(d, 0.0f, totalLength);
+    size_t n = bakedPoints.size();
+    if (d >= totalLength - 0.0001f)
+      dir = (bakedPoints[n - 1] - bakedPoints[n - 2]).normalized();
+    else if (d <= 0.0001f)
+      dir = (bakedPoints[1] - bakedPoints[0]).normalized();
+    else
+      dir = GetDirectionAtDistance(d);
+  }
+  if (dir.sqrMagnitude() <= 0.000001f) {
+    dir = OwnForward().normalized();
+    if (dir.sqrMagnitude() <= 0.000001f) dir = Vector3::forward();
+  }
+  return Quaternion::LookRotation(dir, Vector3::up());
+}
+
+float ConveyorPath::GetClosestDistanceOnPath(const Vector3& p) const {
+  if (bakedPoints.empty() || bakedDistances.empty()) return 0;
+  size_t best = 0;
+  float bestSq = std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < bakedPoints.size(); ++i) {
+    float sq = (bakedPoints[i] - p).sqrMagnitude();
+    if (sq < bestSq) {
+      bestSq = sq;
+      best = i;
+    }
+  }
+  return bakedDistances[std::min(best, bakedDistances.size() - 1)];
+}
+
+}  // namespace Game::Scripts::Bus

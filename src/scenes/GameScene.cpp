@@ -1,0 +1,197 @@
+// The game scene: the parking lot with its eight park slots and passenger stand points, the board
+// factory with the vehicle templates (box colliders of the body sizes, layer 8), the belt, the
+// lineup area, the map loader with the stadium map, dictionary and level list, the station, the
+// traffic record, the transport centre, the camera and its fitter. The level tools and the
+// validator build this scene headless and read its lot, slots and templates.
+#include "board/level/BusBodies.h"
+#include "board/level/Config.h"
+#include "board/level/JunkPile.h"
+#include "board/level/LevelMapList.h"
+#include "board/level/MapConfig.h"
+#include "board/level/MapDictionary.h"
+#include "board/level/MapLoader.h"
+#include "board/level/ResolutionFitter.h"
+#include "board/lot/ParkSlot.h"
+#include "board/lot/ParkingLot.h"
+#include "board/vehicles/Bus.h"
+#include "engine/core/Core.h"
+#include "engine/media/Rendering.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "passengers/BusStation.h"
+#include "passengers/Conveyor.h"
+#include "passengers/ConveyorPath.h"
+#include "passengers/Lineup.h"
+#include "passengers/LineupArea.h"
+#include "passengers/TrafficRecord.h"
+#include "passengers/TransportCenter.h"
+#include "passengers/Tray.h"
+#include "scenes/Scenes.h"
+
+namespace velorim::scenes {
+namespace {
+
+using namespace Game::Scripts::Bus;
+using engine::GameObject;
+using engine::Resources;
+using engine::Templates;
+using engine::Vector3;
+
+// Template names.
+constexpr const char* kCar = "Bus_Car";
+constexpr const char* kVan = "Bus_Van";
+constexpr const char* kBus = "Bus_Bus";
+constexpr const char* kAmbulance = "Bus_Ambulance";
+constexpr const char* kPolice = "Bus_PoliceCar";
+constexpr const char* kFireTruck = "Bus_FireTruck";
+constexpr const char* kVip = "Bus_VipProMax";
+constexpr const char* kMilitary = "Bus_Military";
+constexpr const char* kSchool = "Bus_School";
+constexpr const char* kConveyorTray = "ConveyorTray";
+constexpr const char* kLineupSlot = "LineupSlot";
+constexpr const char* kLineup = "Lineup";
+
+void BuildVehicle(GameObject& g, BusType type, int rows) {
+  BodyBox body = *BusBody(type);
+  g.layer = kBusLayer;
+  auto* upper = GameObject::Create("Upper", g.transform());
+  auto* bodyA = GameObject::Create("Body", upper->transform());
+  auto* bodyB = GameObject::Create("Roof", upper->transform());
+  bodyA->AddComponent<engine::MeshFilter>()->sharedMesh =
+      engine::Mesh::Create(std::string("Mesh_") + std::string(EnumName(type)));
+  auto* ra = bodyA->AddComponent<engine::MeshRenderer>();
+  auto* rb = bodyB->AddComponent<engine::MeshRenderer>();
+  auto* col = g.AddComponent<engine::BoxCollider>();
+  col->center = body.center;
+  col->size = body.size;
+  auto* bus = g.AddComponent<Bus>();
+  bus->busType = type;
+  bus->maxMinions = rows;
+  bus->upperModelTrans = upper->transform();
+  bus->boxCollider = col;
+  bus->bodyRenderers = {ra, rb};
+}
+
+void RegisterBoardTemplates() {
+  Templates::Register(kCar, [](GameObject& g) { BuildVehicle(g, BusType::Car, 4); });
+  Templates::Register(kVan, [](GameObject& g) { BuildVehicle(g, BusType::Van, 6); });
+  Templates::Register(kBus, [](GameObject& g) { BuildVehicle(g, BusType::Bus, 10); });
+  // Special kinds have fixed bodies: Ambulance, VipProMax, Military a Van; PoliceCar a Car;
+  // FireTruck, School a Bus.
+  Templates::Register(kAmbulance, [](GameObject& g) { BuildVehicle(g, BusType::Van, 6); });
+  Templates::Register(kVip, [](GameObject& g) { BuildVehicle(g, BusType::Van, 6); });
+  Templates::Register(kMilitary, [](GameObject& g) { BuildVehicle(g, BusType::Van, 6); });
+  Templates::Register(kPolice, [](GameObject& g) { BuildVehicle(g, BusType::Car, 4); });
+  Templates::Register(kFireTruck, [](GameObject& g) { BuildVehicle(g, BusType::Bus, 10); });
+  Templates::Register(kSchool, [](GameObject& g) { BuildVehicle(g, BusType::Bus, 10); });
+  Templates::Register(kConveyorTray, [](GameObject& g) { g.AddComponent<Tray>(); });
+  Templates::Register(kLineupSlot, [](GameObject& g) { g.AddComponent<Tray>()->autoRotate = true; });
+  Templates::Register(kLineup, [](GameObject& g) {
+    g.AddComponent<ConveyorPath>()->isLoop = false;
+    g.AddComponent<Lineup>();
+  });
+}
+
+void BuildGame() {
+  Resources::Load<Config>(Config::kAssetName);
+
+  // The camera: orthographic, tilted 60 degrees, seeing z -20 ... 4.2.
+  auto* camObj = GameObject::Create("Main Camera");
+  camObj->tag = "MainCamera";
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 10.5f;
+  camObj->transform()->SetPositionAndRotation({0, 17.6f, -17.9f}, engine::Quaternion::Euler(60, 0, 0));
+  auto* fitter = GameObject::Create("ResolutionFitter")->AddComponent<ResolutionFitter>();
+  fitter->profiles = Resources::Load<ResolutionProfileSO>(ResolutionProfileSO::kAssetName);
+  fitter->targetCamera = cam;
+  auto* upperLimit = GameObject::Create("UpperMapLimit", fitter->transform());
+  upperLimit->transform()->SetPosition({0, 0, 4.2f});
+  fitter->upperMapLimit = upperLimit->transform();
+
+  // The lot: x -4.4 ... 4.4, z -18.4 ... -6.4; passenger line at z -3.6; slots facing +z at z -5.2.
+  GameObject* lotObj = GameObject::Create("ParkingLot");
+  lotObj->SetActive(false);
+  auto* lot = lotObj->AddComponent<ParkingLot>();
+  lot->minPoint = {-4.4f, 0, -18.4f};
+  lot->maxPoint = {4.4f, 0, -6.4f};
+  lot->minionRunAwayLinePoint = {0, 0, -3.6f};
+  lot->endOfMinionLinePoint = {4.4f, 0, -3.6f};
+  for (int k = 0; k < 8; ++k) {
+    auto* s = GameObject::Create("ParkSlot_" + std::to_string(k), lotObj->transform());
+    s->transform()->SetPosition({-3.85f + 1.1f * static_cast<float>(k), 0, -5.2f});
+    auto* slot = s->AddComponent<ParkSlot>();
+    slot->isVipSlot = k == 0;
+    slot->IsAdsSlot = k >= 5;
+    if (k == 0) slot->SetupVipSlot(true);
+    lot->parkSlots.push_back(slot);
+  }
+  // Stand points of the single line: at least trayCount x 4 (the stadium's 20 trays), one per
+  // passenger along the belt's upper straight and beyond.
+  for (int i = 0; i < 20 * 4; ++i) lot->minionsStandPos.push_back({-2.8f + 0.07f * static_cast<float>(i), 0, -1.3f});
+  lot->minionStandPosMaxIndex = 20 * 4 - 1;
+  auto* light = GameObject::Create("Light", lotObj->transform());
+  lot->lightObject = light;
+  lotObj->SetActive(true);
+
+  // The factory.
+  auto* pile = GameObject::Create("JunkPile")->AddComponent<JunkPile>();
+  pile->carPrefab = Templates::Prefab<Bus>(kCar);
+  pile->vanPrefab = Templates::Prefab<Bus>(kVan);
+  pile->busPrefab = Templates::Prefab<Bus>(kBus);
+  pile->ambulancePrefabs = Templates::Prefab<Bus>(kAmbulance);
+  pile->policePrefab = Templates::Prefab<Bus>(kPolice);
+  pile->fireTruckPrefab = Templates::Prefab<Bus>(kFireTruck);
+  pile->vipProMaxPrefab = Templates::Prefab<Bus>(kVip);
+  pile->militaryPrefab = Templates::Prefab<Bus>(kMilitary);
+  pile->schoolPrefab = Templates::Prefab<Bus>(kSchool);
+  static const engine::Color kColors[] = {{0.16f, 0.45f, 0.95f}, {0.9f, 0.18f, 0.2f},   {0.2f, 0.75f, 0.3f},
+                                          {1, 0.85f, 0.1f},      {0.6f, 0.3f, 0.85f},   {1, 0.5f, 0.75f},
+                                          {0.55f, 0.35f, 0.2f},  {0.2f, 0.85f, 0.9f},   {1, 0.55f, 0.1f},
+                                          {0.15f, 0.15f, 0.15f}, {0.95f, 0.95f, 0.95f}, {1, 1, 1},
+                                          {0.1f, 0.2f, 0.6f},    {0.85f, 0.1f, 0.1f},   {0.9f, 0.75f, 0.2f},
+                                          {0.35f, 0.45f, 0.25f}, {1, 0.8f, 0.1f}};
+  for (int c = 0; c <= 16; ++c) {
+    std::string n = std::string(EnumName(static_cast<JunkColor>(c)));
+    auto* m = engine::Material::Create("Bus_" + n);
+    m->SetColor("_Color", kColors[c]);
+    pile->busMats.push_back(m);
+    auto* gray = engine::Material::Create("BusGray_" + n);
+    gray->SetColor("_Color", {0.5f, 0.5f, 0.5f});
+    pile->busGrayMats.push_back(gray);
+    pile->busRainbowMats.push_back(engine::Material::Create("BusRainbow_" + n));
+    pile->junkColorList.push_back(kColors[c]);
+  }
+
+  // Dispatch objects: the belt, the lineup area, the station, the record, the transport centre.
+  auto* belt = GameObject::Create("Conveyor");
+  auto* conveyor = belt->AddComponent<Conveyor>();
+  conveyor->conveyorPath = belt->AddComponent<ConveyorPath>();
+  auto* area = GameObject::Create("LineupArea")->AddComponent<LineupArea>();
+  GameObject::Create("BusStation")->AddComponent<BusStation>();
+  GameObject::Create("TrafficRecord")->AddComponent<TrafficRecord>();
+  GameObject::Create("TransportCenter")->AddComponent<TransportCenter>();
+
+  // The map loader, starting on the stadium.
+  auto* loaderObj = GameObject::Create("MapLoader");
+  auto* mesher = GameObject::Create("Map", loaderObj->transform());
+  auto* loader = loaderObj->AddComponent<MapLoader>();
+  loader->mapMesher = mesher->AddComponent<engine::MeshFilter>();
+  mesher->AddComponent<engine::MeshRenderer>();
+  loader->mapDic = Resources::Load<MapDictionary>("maps/MapDictionary");
+  loader->levelMapList = Resources::Load<LevelMapList>("maps/LevelMapList");
+  loader->currentMap = Resources::Load<MapConfig>("maps/Stadium");
+  loader->conveyorTrayPrefab = Templates::Prefab<Tray>(kConveyorTray);
+  loader->lineupTrayPrefab = Templates::Prefab<Tray>(kLineupSlot);
+  loader->baseLineupPrefab = Templates::Prefab<Lineup>(kLineup);
+  loader->lineupArea = area;
+}
+
+}  // namespace
+
+void RegisterGameScene() {
+  RegisterBoardTemplates();
+  engine::SceneManager::RegisterScene(kGameScene, BuildGame);
+}
+
+}  // namespace velorim::scenes

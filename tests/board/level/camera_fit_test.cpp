@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "board/level/ResolutionFitter.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "monetisation/AdsManager.h"
+#include "platform/analytics/LocalAnalytics.h"
+#include "services/FirebaseManager.h"
+#include "support/Harness.h"
+
+using namespace Game::Scripts::Bus;
+using engine::Resources;
+
+namespace {
+
+TEST(CameraFit, ProfileChoiceTable) {
+  velorim::test::Harness h;
+  Resources::SetRoot(VELORIM_ASSETS_DIR);
+  auto* so = Resources::Load<ResolutionProfileSO>(ResolutionProfileSO::kAssetName);
+  ASSERT_NE(so, nullptr);
+  struct Case {
+    const char* what;
+    int w, h;
+    const char* profile;
+  };
+  const Case cases[] = {
+      {"exact phone", 1080, 2400, "PhoneTall"},
+      {"either orientation", 2400, 1080, "PhoneTall"},
+      {"exact tablet", 1536, 2048, "Tablet"},
+      {"nearest aspect, tall phone", 1170, 2532, "PhoneTall"},
+      {"nearest aspect, tablet", 2048, 2732, "Tablet"},
+      {"nearest aspect, 16:9", 900, 1600, "Phone16x9"},
+      {"no size", 0, 2400, "Default"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(so->GetBestProfileForScreen(c.w, c.h).name, c.profile) << c.what;
+
+  ResolutionProfileSO tie;
+  ResolutionProfileSO::Profile a, b, empty;
+  a.name = "A";
+  a.resolutions = {{1, 2}};
+  b.name = "B";
+  b.resolutions = {{3, 2}};
+  empty.name = "Empty";
+  tie.profiles = {empty, a, b};
+  EXPECT_EQ(tie.GetBestProfileForScreen(1, 1).name, "A") << "equally near: the earlier keeps its place";
+  tie.profiles = {empty};
+  EXPECT_EQ(tie.GetBestProfileForScreen(1, 1).name, "Default") << "a profile without resolutions is never chosen";
+}
+
+struct FitScene {
+  velorim::test::Harness h;
+  ResolutionFitter* fitter = nullptr;
+  engine::Camera* cam = nullptr;
+  engine::GameObject* label = nullptr;
+  FitScene() {
+    Resources::SetRoot(VELORIM_ASSETS_DIR);
+    auto* c = engine::GameObject::Create("Main Camera");
+    c->tag = "MainCamera";
+    cam = c->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    label = engine::GameObject::Create("LevelLabel");
+    fitter = engine::GameObject::Create("Fitter")->AddComponent<ResolutionFitter>();
+    fitter->profiles = Resources::Load<ResolutionProfileSO>(ResolutionProfileSO::kAssetName);
+    fitter->levelObject = label;
+  }
+};
+
+TEST(CameraFit, AppliesThePhoneAndTabletLayouts) {
+  FitScene s;
+  auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdsManager>();
+  (void)ads;
+  engine::GameObject::Create("Firebase")->AddComponent<FirebaseManager>();
+  engine::Screen::SetResolution(1080, 2400);
+  s.fitter->Apply();
+  ASSERT_NE(platform::Analytics::Local(), nullptr);
+  EXPECT_EQ(platform::Analytics::Local()->UserProperty("resolution"), "1080x2400");
+  EXPECT_FLOAT_EQ(s.cam->orthographicSize, 10.5f);
+  EXPECT_NEAR(s.cam->transform()->eulerAngles().x, 60, 1e-3f);
+  EXPECT_TRUE(s.label->activeSelf());
+  EXPECT_TRUE(s.fitter->IsCanShowBannerOnThisResolution());
+  EXPECT_FLOAT_EQ(s.fitter->GetCameraTF().first.z, -17.9f);
+
+  engine::Screen::SetDevice(engine::ScreenDevice::Tablet());
+  s.fitter->Apply();
+  EXPECT_FLOAT_EQ(s.cam->orthographicSize, 12.4f);
+  EXPECT_FALSE(s.label->activeSelf());
+  EXPECT_FALSE(s.fitter->IsCanShowBannerOnThisResolution());
+}
+
+TEST(CameraFit, NoBannerFallbackWithoutTheFacade) {
+  FitScene s;  // no advertising facade: the banner layout is not active
+  engine::Screen::SetResolution(1080, 2340);
+  s.fitter->Apply();
+  EXPECT_FLOAT_EQ(s.cam->orthographicSize, 10.2f) << "the profile's no-banner layout";
+  ResolutionProfileSO::Profile p = s.fitter->profiles->profiles[0];
+  p.useNoBannerFallback = false;
+  EXPECT_FLOAT_EQ(p.GetEffectiveLayout(false).cameraOrthoSize, 10.5f);
+  EXPECT_TRUE(s.fitter->HasAspectChanged() == false);
+  engine::Screen::SetResolution(1536, 2048);
+  EXPECT_TRUE(s.fitter->HasAspectChanged());
+}
+
+TEST(CameraFit, LabelPointBetweenMapTopAndSafeTop) {
+  FitScene s;
+  engine::Screen::SetResolution(1080, 2400);
+  s.fitter->Apply();
+  engine::Vector2 pos{5, 5};
+  EXPECT_FALSE(s.fitter->TryGetMidAnchoredPosBetweenUpperMapLimitAndSafeTop(nullptr, pos));
+  EXPECT_EQ(pos.x, 0.0f);
+  auto* limit = engine::GameObject::Create("UpperMapLimit");
+  s.fitter->upperMapLimit = limit->transform();
+  auto* canvasObj = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+  canvasObj->AddComponent<engine::Canvas>();
+  auto* rect = canvasObj->GetComponent<engine::RectTransform>();
+  limit->transform()->SetPosition(s.cam->transform()->position() - s.cam->transform()->forward() * 5);
+  EXPECT_FALSE(s.fitter->TryGetMidAnchoredPosBetweenUpperMapLimitAndSafeTop(rect, pos)) << "behind the camera";
+  limit->transform()->SetPosition({0, 0, 4.2f});
+  EXPECT_TRUE(s.fitter->TryGetMidAnchoredPosBetweenUpperMapLimitAndSafeTop(rect, pos));
+}
+
+}  // namespace

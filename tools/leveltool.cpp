@@ -1,0 +1,82 @@
+// leveltool: authoring and checking of level files with the game's own derivation and validator.
+//
+//   leveltool derive <assets> <level name> <asset index>
+//       Reads the level, writes its blocking lists, weights, totalMinionNum and busMapHardness
+//       from its geometry, and stores the whole file back (all 30 fields, in order).
+//   leveltool check <assets>
+//       Validates every level of the progression's list (and the old-level slots) against the
+//       game scene's lot and the map dictionary. Exit code 1 when a file is refused.
+// Both build the game scene headless first and read the lot from it.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "board/LevelDataFragment.h"
+#include "board/level/BusLevelSO.h"
+#include "board/level/LevelDerivation.h"
+#include "board/level/LevelValidator.h"
+#include "board/level/MapDictionary.h"
+#include "engine/core/Core.h"
+#include "scenes/Scenes.h"
+
+using namespace Game::Scripts::Bus;
+
+namespace {
+
+int Derive(const std::string& name, int assetIndex) {
+  auto* level = engine::Resources::Load<BusLevelSO>(name);
+  if (!level) return 1;
+  LevelDerivation::WriteDerived(*level, LotGeometry::FromScene(), assetIndex);
+  std::ofstream out(engine::Resources::Root() / (name + ".json"));
+  out << engine::JsonConvert::SerializeObject(*level, true) << "\n";
+  ValidationContext ctx;
+  ctx.lot = LotGeometry::FromScene();
+  ctx.assetIndex = assetIndex;
+  ctx.dictionary = engine::Resources::Load<MapDictionary>("maps/MapDictionary");
+  LevelReport r = LevelValidator::Validate(*level, ctx);
+  std::printf("%s: %zu vehicles, %d rows%s%s\n", name.c_str(), level->busPosDatas.size(), level->totalMinionNum,
+              r.ok() ? "" : ", refused: ", r.Errors().c_str());
+  return r.ok() ? 0 : 1;
+}
+
+int Check() {
+  auto* store = engine::Resources::Load<LevelDataFragment>("board/LevelDataFragment");
+  if (!store) return 1;
+  ValidationContext ctx;
+  ctx.lot = LotGeometry::FromScene();
+  ctx.dictionary = engine::Resources::Load<MapDictionary>("maps/MapDictionary");
+  int refused = 0;
+  for (size_t i = 0; i < store->busLevelSoList.size(); ++i) {
+    ctx.assetIndex = static_cast<int>(i);
+    BusLevelSO* level = store->busLevelSoList[i].get();
+    LevelReport r = level ? LevelValidator::Validate(*level, ctx) : LevelReport{{{true, "does not load"}}};
+    for (const LevelIssue& issue : r.issues)
+      std::printf("%s: %s %s\n", store->busLevelSoList[i].name().c_str(), issue.error ? "error" : "warning",
+                  issue.what.c_str());
+    refused += r.ok() ? 0 : 1;
+  }
+  std::printf("%zu levels, %d refused\n", store->busLevelSoList.size(), refused);
+  return refused ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: leveltool derive <assets> <level> <asset index> | check <assets>\n");
+    return 2;
+  }
+  engine::Engine engine;
+  engine::Resources::SetRoot(argv[2]);
+  engine::Debug::SetConsoleEnabled(false);
+  velorim::scenes::RegisterGameScene();
+  engine::SceneManager::LoadScene(velorim::scenes::kGameScene);
+  engine.Tick();
+  engine.Tick();
+  engine::Debug::SetConsoleEnabled(true);
+  std::string cmd = argv[1];
+  if (cmd == "derive" && argc == 5) return Derive(argv[3], std::atoi(argv[4]));
+  if (cmd == "check") return Check();
+  std::fprintf(stderr, "unknown command\n");
+  return 2;
+}
