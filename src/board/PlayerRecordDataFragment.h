@@ -4,8 +4,10 @@
 // set when its asset loads); its record is saved as JSON under the store's key, the first-open
 // date beside its 64-bit form, which is what Load restores the date from.
 //
-// This unit holds the record, Load / Save / ResetData and the first-open check that Load runs;
-// the purchase-prediction user property reads loseDueToOutOfSlotNum.
+// This unit holds the record, Load / Save / ResetData, the first-open check that Load runs, and
+// the win-streak reads of the level-start event (GetFirstWinWinStreak, GetMixHardnessDueToWinStreak);
+// the purchase-prediction user property reads loseDueToOutOfSlotNum. L below is the saved 0-based
+// level of the level store (0 without it).
 #include <cstdint>
 
 #include "engine/json/Fields.h"
@@ -44,4 +46,11 @@ class PlayerRecordDataFragment : public DataFragment {
   void ResetData() override { gameData = Data(); }
   /// Once: takes the trusted clock's current date as the first-open date.
   void CheckFirstOpenDate();
+  /// At a level's start: max(0, L - lastLoseLevelIndex - 1), the levels won in a row since the
+  /// last lost one; at its end: L - lastLoseLevelIndex.
+  int GetFirstWinWinStreak(bool atStart) const;
+  /// The hardness boost: below AdsManager's IncreaseHardnessLevel (20 without the facade) it marks
+  /// lastUsedBoosterLevelIndexMark = L and gives 0; otherwise 5 when the start streak is above 1 and
+  /// the parking lot is single-line, else 0.
+  int GetMixHardnessDueToWinStreak();
 };

@@ -76,10 +76,10 @@ class FirebaseManager : public engine::MonoBehaviour {
   // ---- Level play and boosters ----
   void g_levelplay_1stday(const std::string& level_max);
   void checkpoint_level(int check_point);
-  /// `hardness_boost` is the play records' GetMixHardnessDueToWinStreak(), read by the caller at
-  /// the moment of the start.
+  /// "hardness_boost" is the play records' GetMixHardnessDueToWinStreak() (0 without the store),
+  /// read when the event is built.
   void g_game_start(const std::string& level, bool isFirstTry, int campState, int rmcfState, int action,
-                    int winstreak_count, int total_trigger, const std::string& update_time, int hardness_boost);
+                    int winstreak_count, int total_trigger, const std::string& update_time);
   void g_game_end(const std::string& level, bool isWin, bool isFirstTry, int duration, int completedPassengers,
                   int carDeparted, int pendingPassengers, int carPending, int winstreak_count,
                   const std::string& lose_type, int hardness_boost, const std::string& lose_final_heart,

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/LevelDataFragment.h"
+#include "board/PlayerRecordDataFragment.h"
 #include "engine/net/WebRequest.h"
 #include "framework/Timer.h"
 #include "platform/attribution/Attribution.h"
@@ -41,8 +42,9 @@ void FirebaseManager::checkpoint_level(int check_point) {
 }
 
 void FirebaseManager::g_game_start(const std::string& level, bool isFirstTry, int campState, int rmcfState, int action,
-                                   int winstreak_count, int total_trigger, const std::string& update_time,
-                                   int hardness_boost) {
+                                   int winstreak_count, int total_trigger, const std::string& update_time) {
+  const int hardness_boost =
+      PlayerRecordDataFragment::cur ? PlayerRecordDataFragment::cur->GetMixHardnessDueToWinStreak() : 0;
   SendEvent(
       "g_game_start",
       {Parameter("level", level), Parameter("isFirstTry", YeahNo(isFirstTry)), Parameter("remaining_ticket", Gold()),

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "board/PlayerRecordDataFragment.h"
+#include "board/lot/ParkSlot.h"
+#include "board/lot/ParkingLot.h"
 #include "engine/net/WebRequest.h"
 #include "features/CarRaceDataFragment.h"
 #include "features/SpaceMissionDataFragment.h"
@@ -47,6 +49,13 @@ class CatalogueTest : public services_test::AnalyticsTest {
     sdk().ClearRecords();
   }
   void AddFeatureStores() {
+    // Play records and lot that make the level start's hardness boost 5: level 6 at or above the
+    // facade's IncreaseHardnessLevel, two wins since the last loss, a single-line lot.
+    ads->IncreaseHardnessLevel = 5;
+    auto* record = engine::Resources::Keep(std::make_unique<PlayerRecordDataFragment>());
+    record->gameData.lastLoseLevelIndex = 3;
+    PlayerRecordDataFragment::cur = record;
+    managers->AddComponent<Game::Scripts::Bus::ParkingLot>()->isSingleLine = true;
     // The feature stores the catalogue reads (the device date is 2026-03-10 12:00: mini-game week 21).
     auto* travel = engine::Resources::Keep(std::make_unique<TravelOfferDataFragment>());
     travel->gameData.saleIndex = 1;
@@ -83,8 +92,8 @@ class CatalogueTest : public services_test::AnalyticsTest {
 
 const std::vector<CatalogueCase>& Cases() {
   static const std::vector<CatalogueCase> cases = {
-      {"level start: 15 parameters, remaining_ticket twice, isFirstTry yeah",
-       [](FirebaseManager& f) { f.g_game_start("7", true, 1, 2, 0, 3, 9, "2025-09-30", 5); },
+      {"level start: 15 parameters, remaining_ticket twice, isFirstTry yeah, hardness boost from the records",
+       [](FirebaseManager& f) { f.g_game_start("7", true, 1, 2, 0, 3, 9, "2025-09-30"); },
        "g_game_start",
        {"level:t=7", "isFirstTry:t=yeah", "remaining_ticket:i=123", "camp_state:i=1", "rmcf_state:i=2", "action:i=0",
         "internet_connect:t=True", "winstreak_count:i=3", "remaining_ticket:i=123", "remaining_booster_refresh:i=1",
@@ -506,7 +515,7 @@ TEST_F(CatalogueTest, CampaignEventAddsTheRemoteConfigEventOnlyInState2) {
 
 TEST_F(CatalogueTest, NoReachabilityIsReportedAsFalse) {
   engine::Network::SetInternetReachability(engine::NetworkReachability::NotReachable);
-  fm->g_game_start("7", false, 0, 0, 0, 0, 0, "", 0);
+  fm->g_game_start("7", false, 0, 0, 0, 0, 0, "");
   auto events = Events("g_game_start");
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(Params(events[0])[6], "internet_connect:t=False");
