@@ -38,6 +38,10 @@ bool ConfigHolder::DailyRewardForCampIapConfigData::ClampToSafeRange() {
   return changed;
 }
 
+bool ConfigHolder::DailyRewardForCampIapConfigData::IsUnlock() const {
+  return LevelDataFragment::cur && LevelDataFragment::cur->GetLevelIndex() >= unlockLevelIndex;
+}
+
 bool ConfigHolder::EventUnlockLevelConfigData::Reached(int32_t levelIndex) {
   return LevelDataFragment::cur && LevelDataFragment::cur->gameData.level >= levelIndex;
 }

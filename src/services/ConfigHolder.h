@@ -74,6 +74,8 @@ class ConfigHolder : public engine::MonoBehaviour {
     std::vector<int32_t> adsRewardList{15, 25, 25, 45};
     /// Rewards below 0 become 0; above kMaxGold, kMaxGold.
     bool ClampToSafeRange();
+    /// The level store's asset index has reached unlockLevelIndex (locked without the store).
+    bool IsUnlock() const;
     VELORIM_FIELDS(DailyRewardForCampIapConfigData, unlockLevelIndex, freeReward, adsRewardList)
   };
 

@@ -76,10 +76,10 @@ class FirebaseManager : public engine::MonoBehaviour {
   // ---- Level play and boosters ----
   void g_levelplay_1stday(const std::string& level_max);
   void checkpoint_level(int check_point);
-  /// `hardness_boost` is the play records' GetMixHardnessDueToWinStreak(), read by the caller at
-  /// the moment of the start.
+  /// "hardness_boost" is the play records' GetMixHardnessDueToWinStreak() (0 without the store),
+  /// read when the event is built.
   void g_game_start(const std::string& level, bool isFirstTry, int campState, int rmcfState, int action,
-                    int winstreak_count, int total_trigger, const std::string& update_time, int hardness_boost);
+                    int winstreak_count, int total_trigger, const std::string& update_time);
   void g_game_end(const std::string& level, bool isWin, bool isFirstTry, int duration, int completedPassengers,
                   int carDeparted, int pendingPassengers, int carPending, int winstreak_count,
                   const std::string& lose_type, int hardness_boost, const std::string& lose_final_heart,
@@ -102,6 +102,34 @@ class FirebaseManager : public engine::MonoBehaviour {
   void g_claim_7days_offline();
   void button_click(const std::string& name);
   void REVIVE_offer_popup(const std::string& level, const std::string& placement, const std::string& result);
+
+  // ---- Feature-store events (FirebaseManager_FeatureEvents.cpp): each reads its store when
+  // called, and is not sent (a warning) when that store does not exist ----
+  /// "name" is the travel offer's current product.
+  void travel_offer_claim(const std::string& milestone, int reward_tickets);
+  /// "stage": "moon", "mars", "saturn" for mission index 0, 1, any other.
+  void g_space_mission_start();
+  /// The index before it advances.
+  void g_space_mission_complete();
+  /// "stage": "race_1", "race_2", "race_3" for race index 0, 1, any other.
+  void g_car_race_start();
+  /// The index already moved past the finished race: 1 gives "race_1", 2 "race_2", any other "race_3".
+  void g_car_race_complete(const std::string& raceplace);
+  /// The four weekly-contest events read the leaderboard store; a development build logs in
+  /// place of sending ("weekly_contest_start", "weekly_contest_progress",
+  /// "weekly_contest_reward_claim <type>    <value>", "weekly_contest_view_leaderboard <s>").
+  void weekly_contest_start();
+  void weekly_contest_progress();
+  void weekly_contest_reward_claim(const std::string& rewardType, int rewardValue);
+  /// Nothing is sent for a view time of 0 s or less.
+  void weekly_contest_view_leaderboard();
+  /// "week" is the mini-game's week number + 1.
+  void g_challenge_play(const std::string& play_cost);
+  void g_challenge_start();
+  /// 5 parameters for "win", 7 for "lose" and "restart" (with the station's moved and remaining
+  /// vehicles), 4 for any other result.
+  void g_challenge_end(const std::string& result, const std::string& isFirstTry, float duration_level);
+  void g_challenge_booster(const std::string& name);
 
   // ---- Events and features ----
   void g_lava_quest_start(int milestone_id);
@@ -140,7 +168,8 @@ class FirebaseManager : public engine::MonoBehaviour {
   void MarkRewardWatched();
   void OnAdsRevenuePaidOnWatch(double value, bool isRewardWatched);
   /// Every paid impression of every format: "ad_revenue_pain" (ad platform "applovin", currency
-  /// "USD", the impression's fields, level as int). Nothing in a development build.
+  /// "USD", the impression's fields, level as int), then the same revenue to the attribution SDK
+  /// (its failure is ignored). Neither in a development build.
   void ADS_RevenuePain(const ImpressionData& data);
 
   // ---- Purchases ----
@@ -228,6 +257,9 @@ class FirebaseManager : public engine::MonoBehaviour {
   /// The trusted day of the month minus the stored first-open day of the month is above 2;
   /// false when the stored date is missing or unreadable.
   bool IsDay_4() const;
+  /// Once, from the fourth day of the month after the first open: "Prediction_iap_D3" from the
+  /// level, gold, boosters and losses by a full park (three tests, the last that holds wins).
+  void CheckIapD_3();
   void CheckLevelGroup_5();
   void CheckLevelGroup_10();
   void CheckLevelGroup_20();

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "board/LevelDataFragment.h"
+#include "board/PlayerRecordDataFragment.h"
 #include "engine/net/WebRequest.h"
 #include "framework/Timer.h"
+#include "platform/attribution/Attribution.h"
 #include "player/DataManager.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/FirebaseManager.h"
@@ -40,8 +42,9 @@ void FirebaseManager::checkpoint_level(int check_point) {
 }
 
 void FirebaseManager::g_game_start(const std::string& level, bool isFirstTry, int campState, int rmcfState, int action,
-                                   int winstreak_count, int total_trigger, const std::string& update_time,
-                                   int hardness_boost) {
+                                   int winstreak_count, int total_trigger, const std::string& update_time) {
+  const int hardness_boost =
+      PlayerRecordDataFragment::cur ? PlayerRecordDataFragment::cur->GetMixHardnessDueToWinStreak() : 0;
   SendEvent(
       "g_game_start",
       {Parameter("level", level), Parameter("isFirstTry", YeahNo(isFirstTry)), Parameter("remaining_ticket", Gold()),
@@ -271,6 +274,17 @@ void FirebaseManager::ADS_RevenuePain(const ImpressionData& data) {
                                 Parameter("value", data.Revenue), Parameter("placement", data.Placement),
                                 Parameter("country_code", data.CountryCode), Parameter("ad_format", data.AdFormat),
                                 Parameter("level", Level())});
+  if (engine::Engine::IsDevelopmentBuild()) return;
+  try {
+    platform::AdRevenueData revenue{data.NetworkName, platform::MediationNetwork::Applovin, "USD", data.Revenue};
+    platform::Attribution::Sdk().LogAdRevenue(revenue, {{"country", data.CountryCode},
+                                                        {"ad_unit", data.AdUnitIdentifier},
+                                                        {"ad_type", data.AdFormat},
+                                                        {"placement", data.Placement},
+                                                        {"ad_format", data.AdFormat}});
+  } catch (...) {
+    // The attribution SDK's failure is its own; the analytics event is already sent.
+  }
 }
 
 // ---- Purchases ----

@@ -5,10 +5,12 @@
 #include <exception>
 
 #include "board/LevelDataFragment.h"
+#include "board/PlayerRecordDataFragment.h"
 #include "engine/json/Json.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/UnbiasedTime.h"
 #include "player/DataManager.h"
+#include "player/ResourcesDataFragment.h"
 #include "services/FirebaseManager.h"
 
 namespace {
@@ -169,6 +171,25 @@ bool FirebaseManager::IsDay_4() const {
       engine::PlayerPrefs::GetString(kFirstOpenForPredictionKey));
   if (!first) return false;
   return UnbiasedTime::TrueDateTime().Day() - first->Day() > 2;
+}
+
+void FirebaseManager::CheckIapD_3() {
+  if (!IsDay_4() || engine::PlayerPrefs::HasKey(kPredictionKey)) return;
+  engine::PlayerPrefs::SetInt(kPredictionKey, 2710);
+  auto* wallet = ResourcesDataFragment::cur.get();
+  const int level = Level();
+  const int gold = wallet ? wallet->Gold() : 0;
+  const int boosters = wallet ? wallet->SwapCarNum() + wallet->VipBusNum() + wallet->SwapMinionNum() : 0;
+  const int outOfSlot =
+      PlayerRecordDataFragment::cur ? PlayerRecordDataFragment::cur->gameData.loseDueToOutOfSlotNum : 0;
+  engine::Debug::LogFormat("CheckIapD_3 level {} gold {} boosters {} outOfSlot {}", level, gold, boosters, outOfSlot);
+  // Three independent tests in this order; a later one that holds overwrites an earlier one.
+  if (level > 48 && gold <= 382 && boosters > 12 && outOfSlot <= 100)
+    OnSetProperty("Prediction_iap_D3", std::string("Prediction_iap_D3_type6"));
+  if (level >= 13 && level <= 23 && gold <= 260 && boosters <= 2 && outOfSlot <= 8)
+    OnSetProperty("Prediction_iap_D3", std::string("Prediction_iap_D3_type2"));
+  if (level >= 24 && gold <= 382 && boosters <= 12 && outOfSlot < 30)
+    OnSetProperty("Prediction_iap_D3", std::string("Prediction_iap_D3_type7"));
 }
 
 void FirebaseManager::CheckLevelGroup(int k, const char* property) {

@@ -3,8 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
+#include "board/PlayerRecordDataFragment.h"
+#include "board/lot/ParkSlot.h"
+#include "board/lot/ParkingLot.h"
 #include "engine/net/WebRequest.h"
+#include "features/CarRaceDataFragment.h"
+#include "features/SpaceMissionDataFragment.h"
+#include "minigame/MiniBusStation.h"
+#include "minigame/MiniGameLevelDataFragment.h"
+#include "monetisation/TravelOfferDataFragment.h"
+#include "platform/attribution/LocalAttribution.h"
+#include "server/LeaderboardDataFragment.h"
+#include "server/PlayerMindControl.h"
 #include "services/AnalyticsFixture.h"
 #include "shell/GrandManager.h"
 
@@ -33,14 +45,55 @@ class CatalogueTest : public services_test::AnalyticsTest {
     auto* gm = managers->AddComponent<GrandManager>();
     gm->AdsRewardWatchedIngameNum = 4;
     gm->BoosterUsedIngameNum = 5;
+    AddFeatureStores();
     sdk().ClearRecords();
+  }
+  void AddFeatureStores() {
+    // Play records and lot that make the level start's hardness boost 5: level 6 at or above the
+    // facade's IncreaseHardnessLevel, two wins since the last loss, a single-line lot.
+    ads->IncreaseHardnessLevel = 5;
+    auto* record = engine::Resources::Keep(std::make_unique<PlayerRecordDataFragment>());
+    record->gameData.lastLoseLevelIndex = 3;
+    PlayerRecordDataFragment::cur = record;
+    managers->AddComponent<Game::Scripts::Bus::ParkingLot>()->isSingleLine = true;
+    // The feature stores the catalogue reads (the device date is 2026-03-10 12:00: mini-game week 21).
+    auto* travel = engine::Resources::Keep(std::make_unique<TravelOfferDataFragment>());
+    travel->gameData.saleIndex = 1;
+    TravelOfferDataFragment::cur = travel;
+    auto* space = engine::Resources::Keep(std::make_unique<SpaceMissionDataFragment>());
+    space->gameData.missionIndex = 1;
+    SpaceMissionDataFragment::cur = space;
+    auto* race = engine::Resources::Keep(std::make_unique<CarRaceDataFragment>());
+    race->gameData.raceIndex = 1;
+    CarRaceDataFragment::cur = race;
+    managers->AddComponent<PlayerMindControl>()->playerId = "p1";
+    auto* board = engine::Resources::Keep(std::make_unique<LeaderboardDataFragment>());
+    ServerJoinWeeklyRaceItem other;
+    other.id = "x";
+    other.wk = 9;
+    other.gr = 4;
+    other.sc = 30;
+    ServerJoinWeeklyRaceItem own;
+    own.id = "p1";
+    own.wk = 12;
+    own.gr = 7;
+    own.sc = 25;
+    board->gameData.cachedJoinWeeklyRace.arr = {other, own};
+    board->gameData.cachedJoinWeeklyRace.rk = 3;
+    board->gameData.cachedJoinWeeklyRace.pRk = 2;
+    board->gameData.weeklyLastResetTimePoint = engine::DateTime(2026, 3, 9);
+    LeaderboardDataFragment::cur = board;
+    MiniGameLevelDataFragment::cur = engine::Resources::Keep(std::make_unique<MiniGameLevelDataFragment>());
+    auto* station = managers->AddComponent<MiniBusStation>();
+    station->movedBusNum = 6;
+    station->remainBusNum = 4;
   }
 };
 
 const std::vector<CatalogueCase>& Cases() {
   static const std::vector<CatalogueCase> cases = {
-      {"level start: 15 parameters, remaining_ticket twice, isFirstTry yeah",
-       [](FirebaseManager& f) { f.g_game_start("7", true, 1, 2, 0, 3, 9, "2025-09-30", 5); },
+      {"level start: 15 parameters, remaining_ticket twice, isFirstTry yeah, hardness boost from the records",
+       [](FirebaseManager& f) { f.g_game_start("7", true, 1, 2, 0, 3, 9, "2025-09-30"); },
        "g_game_start",
        {"level:t=7", "isFirstTry:t=yeah", "remaining_ticket:i=123", "camp_state:i=1", "rmcf_state:i=2", "action:i=0",
         "internet_connect:t=True", "winstreak_count:i=3", "remaining_ticket:i=123", "remaining_booster_refresh:i=1",
@@ -334,6 +387,73 @@ const std::vector<CatalogueCase>& Cases() {
        [](FirebaseManager& f) { f.g_levelplay_1stday("3"); },
        "g_levelplay_1stday",
        {"level_max:t=3"}},
+      // ---- feature stores: travel offer, space mission, car race, weekly contest, mini-game ----
+      {"travel offer claim: name is the pack id of price step 1",
+       [](FirebaseManager& f) { f.travel_offer_claim("3", 500); },
+       "travel_offer_claim",
+       {"name:t=com.velorim.traveloffer599", "milestone:t=3", "reward_tickets:i=500"}},
+      {"space mission start at index 1",
+       [](FirebaseManager& f) { f.g_space_mission_start(); },
+       "g_space_mission_start",
+       {"stage:t=mars", "place:t=home"}},
+      {"space mission complete at index 1: the index before it advances",
+       [](FirebaseManager& f) { f.g_space_mission_complete(); },
+       "g_space_mission_complete",
+       {"stage:t=mars"}},
+      {"car race start at index 1",
+       [](FirebaseManager& f) { f.g_car_race_start(); },
+       "g_car_race_start",
+       {"stage:t=race_2", "place:t=home"}},
+      {"car race complete after the first race (index now 1)",
+       [](FirebaseManager& f) { f.g_car_race_complete("first"); },
+       "g_car_race_complete",
+       {"stage:t=race_1", "raceplace:t=first"}},
+      {"weekly contest start: own row's week and group, the week's dates",
+       [](FirebaseManager& f) { f.weekly_contest_start(); },
+       "weekly_contest_start",
+       {"week_id:t=12", "contest_id:t=7", "start_time:t=2026-03-09", "end_time:t=2026-03-16"}},
+      {"weekly contest progress: the score twice, then the rank",
+       [](FirebaseManager& f) { f.weekly_contest_progress(); },
+       "weekly_contest_progress",
+       {"week_id:t=12", "contest_id:t=7", "user_score:i=25", "level_passed:i=25", "rank:i=3"}},
+      {"weekly contest reward claim: last week's place",
+       [](FirebaseManager& f) { f.weekly_contest_reward_claim("gold", 300); },
+       "weekly_contest_reward_claim",
+       {"week_id:t=12", "contest_id:t=7", "final_rank:i=2", "reward_type:t=gold", "reward_value:i=300"}},
+      {"weekly leaderboard viewed for 0 s sends nothing",
+       [](FirebaseManager& f) {
+         LeaderboardDataFragment::cur->MarkOpenWeeklyTimePoint();
+         f.weekly_contest_view_leaderboard();
+       },
+       nullptr,
+       {}},
+      {"challenge play: week number + 1 as text",
+       [](FirebaseManager& f) { f.g_challenge_play("ads"); },
+       "g_challenge_play",
+       {"week:t=22", "play_cost:t=ads"}},
+      {"challenge start", [](FirebaseManager& f) { f.g_challenge_start(); }, "g_challenge_start", {"week:t=22"}},
+      {"challenge end, win: 5 parameters",
+       [](FirebaseManager& f) { f.g_challenge_end("win", "True", 12.5f); },
+       "g_challenge_end",
+       {"week:t=22", "result:t=win", "isFirstTry:t=True", "duration_level:r=12.5", "duration_win:r=12.5"}},
+      {"challenge end, lose: 7 parameters with the station's counts",
+       [](FirebaseManager& f) { f.g_challenge_end("lose", "False", 30.25f); },
+       "g_challenge_end",
+       {"week:t=22", "result:t=lose", "isFirstTry:t=False", "duration_level:r=30.25", "duration_lose:r=30.25",
+        "move_count:i=6", "remaining_cars:i=4"}},
+      {"challenge end, restart: 7 parameters",
+       [](FirebaseManager& f) { f.g_challenge_end("restart", "False", 8.0f); },
+       "g_challenge_end",
+       {"week:t=22", "result:t=restart", "isFirstTry:t=False", "duration_level:r=8", "duration_restart:r=8",
+        "move_count:i=6", "remaining_cars:i=4"}},
+      {"challenge end, another result word: the first 4 only",
+       [](FirebaseManager& f) { f.g_challenge_end("quit", "True", 1.5f); },
+       "g_challenge_end",
+       {"week:t=22", "result:t=quit", "isFirstTry:t=True", "duration_level:r=1.5"}},
+      {"challenge booster",
+       [](FirebaseManager& f) { f.g_challenge_booster("booster_vip_ads"); },
+       "g_challenge_booster",
+       {"week:t=22", "booster:t=booster_vip_ads"}},
   };
   return cases;
 }
@@ -395,7 +515,7 @@ TEST_F(CatalogueTest, CampaignEventAddsTheRemoteConfigEventOnlyInState2) {
 
 TEST_F(CatalogueTest, NoReachabilityIsReportedAsFalse) {
   engine::Network::SetInternetReachability(engine::NetworkReachability::NotReachable);
-  fm->g_game_start("7", false, 0, 0, 0, 0, 0, "", 0);
+  fm->g_game_start("7", false, 0, 0, 0, 0, 0, "");
   auto events = Events("g_game_start");
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(Params(events[0])[6], "internet_connect:t=False");
@@ -409,4 +529,225 @@ TEST_F(CatalogueTest, DeepLinkWaitsForTheLevelStoreThenThreeFrames) {
   auto events = Events("deeplink_click");
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(Params(events[0]), (V{"level:i=7", "deeplink_url:t=velorim://open"}));
+}
+
+// ---- feature-store events ----
+
+TEST_F(CatalogueTest, MissionAndRaceStagesFollowTheirIndexRules) {
+  struct Case {
+    int index;
+    const char* mission;
+    const char* raceStart;
+    const char* raceComplete;
+  };
+  const Case cases[] = {{0, "moon", "race_1", "race_3"},
+                        {1, "mars", "race_2", "race_1"},
+                        {2, "saturn", "race_3", "race_2"},
+                        {3, "saturn", "race_3", "race_3"},
+                        {-1, "saturn", "race_3", "race_3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    SpaceMissionDataFragment::cur->gameData.missionIndex = c.index;
+    CarRaceDataFragment::cur->gameData.raceIndex = c.index;
+    sdk().ClearRecords();
+    fm->g_space_mission_complete();
+    fm->g_car_race_start();
+    fm->g_car_race_complete("lose");
+    auto events = sdk().Events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(Params(events[0]), V{std::string("stage:t=") + c.mission});
+    EXPECT_EQ(Params(events[1]), (V{std::string("stage:t=") + c.raceStart, "place:t=home"}));
+    EXPECT_EQ(Params(events[2]), (V{std::string("stage:t=") + c.raceComplete, "raceplace:t=lose"}));
+  }
+}
+
+TEST_F(CatalogueTest, TravelOfferNameFollowsThePriceStep) {
+  const std::pair<int, const char*> cases[] = {{-1, "com.velorim.traveloffer099"}, {0, "com.velorim.traveloffer999"},
+                                               {1, "com.velorim.traveloffer599"},  {2, "com.velorim.traveloffer299"},
+                                               {3, "com.velorim.traveloffer099"},  {7, "com.velorim.traveloffer099"}};
+  for (auto [step, pack] : cases) {
+    SCOPED_TRACE(step);
+    TravelOfferDataFragment::cur->gameData.saleIndex = step;
+    sdk().ClearRecords();
+    fm->travel_offer_claim("0", 10);
+    ASSERT_EQ(sdk().Events().size(), 1u);
+    EXPECT_EQ(Params(sdk().Events()[0])[0], std::string("name:t=") + pack);
+  }
+}
+
+TEST_F(CatalogueTest, WeeklyContestWithoutTheOwnRowSendsEmptyIdsAndMinusOne) {
+  PlayerMindControl::cur->playerId = "someone-else";
+  fm->weekly_contest_progress();
+  ASSERT_EQ(Events("weekly_contest_progress").size(), 1u);
+  EXPECT_EQ(Params(Events("weekly_contest_progress")[0]),
+            (V{"week_id:t=", "contest_id:t=", "user_score:i=-1", "level_passed:i=-1", "rank:i=-1"}));
+}
+
+TEST_F(CatalogueTest, LeaderboardViewTimeIsWholeSecondsSinceThePanelOpened) {
+  LeaderboardDataFragment::cur->MarkOpenWeeklyTimePoint();
+  h->RunFor(3.0);
+  fm->weekly_contest_view_leaderboard();
+  auto events = Events("weekly_contest_view_leaderboard");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(Params(events[0]), (V{"week_id:t=12", "contest_id:t=7", "view_time:i=3"}));
+}
+
+TEST_F(CatalogueTest, AnEventWhoseStoreIsMissingIsNotSent) {
+  engine::LogCapture log;
+  TravelOfferDataFragment::cur = nullptr;
+  LeaderboardDataFragment::cur = nullptr;
+  MiniGameLevelDataFragment::cur = nullptr;
+  fm->travel_offer_claim("1", 5);
+  fm->weekly_contest_start();
+  fm->g_challenge_start();
+  EXPECT_TRUE(sdk().Events().empty());
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "travel_offer_claim not sent: there is no TravelOfferDataFragment"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "weekly_contest_start not sent"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "g_challenge_start not sent"));
+}
+
+TEST_F(CatalogueTest, ChallengeLossWithoutTheStationIsNotSentButAWinIs) {
+  engine::Object::DestroyImmediate(managers->GetComponent<MiniBusStation>());
+  ASSERT_FALSE(MiniBusStation::cur);
+  fm->g_challenge_end("lose", "False", 3.0f);
+  fm->g_challenge_end("win", "False", 3.0f);
+  auto events = Events("g_challenge_end");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(Params(events[0])[1], "result:t=win");
+}
+
+// ---- the second report of an impression's revenue, to the attribution SDK ----
+
+TEST_F(CatalogueTest, ImpressionRevenueIsAlsoReportedToTheAttributionSdk) {
+  auto* attribution = platform::Attribution::Local();
+  ASSERT_NE(attribution, nullptr);
+  ImpressionData data;
+  data.AdFormat = "REWARDED";
+  data.AdUnitIdentifier = "unit-7";
+  data.CountryCode = "VN";
+  data.NetworkName = "NetA";
+  data.Placement = "revive";
+  data.Revenue = 0.0125;
+  fm->ADS_RevenuePain(data);
+  ASSERT_EQ(Events("ad_revenue_pain").size(), 1u);
+  ASSERT_EQ(attribution->AdRevenueReports().size(), 1u);
+  const auto& report = attribution->AdRevenueReports()[0];
+  EXPECT_EQ(report.data.monetizationNetwork, "NetA");
+  EXPECT_EQ(report.data.mediationNetwork, platform::MediationNetwork::Applovin);
+  EXPECT_EQ(report.data.currencyIso4217Code, "USD");
+  EXPECT_EQ(report.data.eventRevenue, 0.0125);
+  const platform::AttributionParameters expected{{"country", "VN"},
+                                                 {"ad_unit", "unit-7"},
+                                                 {"ad_type", "REWARDED"},
+                                                 {"placement", "revive"},
+                                                 {"ad_format", "REWARDED"}};
+  EXPECT_EQ(report.parameters, expected);
+}
+
+namespace {
+struct ThrowingAttribution final : platform::IAttribution {
+  void SetIsDebug(bool) override {}
+  void InitSdk(const std::string&, const std::string&) override {}
+  void SetAdditionalData(platform::AttributionParameters) override {}
+  void StartSdk() override {}
+  void LogAdRevenue(const platform::AdRevenueData&, platform::AttributionParameters) override {
+    throw std::runtime_error("attribution down");
+  }
+};
+}  // namespace
+
+TEST_F(CatalogueTest, AnAttributionFailureIsIgnoredAfterTheAnalyticsEvent) {
+  platform::Attribution::Install(std::make_unique<ThrowingAttribution>());
+  ImpressionData data;
+  data.Revenue = 0.5;
+  EXPECT_NO_THROW(fm->ADS_RevenuePain(data));
+  EXPECT_EQ(Events("ad_revenue_pain").size(), 1u);
+}
+
+// ---- the purchase-prediction property ----
+
+TEST_F(CatalogueTest, PurchasePredictionTakesTheLastTestThatHolds) {
+  struct Case {
+    const char* what;
+    int level0;  // saved 0-based level
+    int gold;
+    int boosters;  // all in refresh
+    int outOfSlot;
+    const char* expected;  // nullptr: no property
+  };
+  const Case cases[] = {
+      {"level 49, many boosters: type 6", 48, 382, 13, 100, "Prediction_iap_D3_type6"},
+      {"level 49, many boosters, 101 full-park losses: none", 48, 382, 13, 101, nullptr},
+      {"level 13, poor, two boosters: type 2", 12, 260, 2, 8, "Prediction_iap_D3_type2"},
+      {"level 23, nine full-park losses: none", 22, 260, 2, 9, nullptr},
+      {"level 49, 12 boosters, 29 losses: type 7", 48, 382, 12, 29, "Prediction_iap_D3_type7"},
+      {"level 24: type 7 (type 2 stops at 23)", 23, 100, 0, 0, "Prediction_iap_D3_type7"},
+      {"level 12: none", 11, 0, 0, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::PlayerPrefs::DeleteKey(FirebaseManager::kPredictionKey);
+    sdk().ClearRecords();
+    auto* record = engine::Resources::Keep(std::make_unique<PlayerRecordDataFragment>());
+    PlayerRecordDataFragment::cur = record;
+    record->gameData.loseDueToOutOfSlotNum = c.outOfSlot;
+    level->gameData.level = c.level0;
+    wallet->gameData.gold = c.gold;
+    wallet->gameData.swapCarNum = c.boosters;
+    wallet->gameData.vipBusNum = 0;
+    wallet->gameData.swapMinionNum = 0;
+    engine::PlayerPrefs::SetString(FirebaseManager::kFirstOpenForPredictionKey,
+                                   engine::JsonConvert::SerializeObject(engine::DateTime(2026, 3, 7, 9, 0, 0)));
+    fm->CheckIapD_3();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(FirebaseManager::kPredictionKey), 2710);
+    auto value = sdk().UserProperty("Prediction_iap_D3");
+    if (c.expected) {
+      EXPECT_EQ(value, std::optional<std::string>(c.expected));
+    } else {
+      EXPECT_FALSE(value.has_value());
+    }
+  }
+}
+
+TEST_F(CatalogueTest, PurchasePredictionRunsOnceAndOnlyFromTheFourthDay) {
+  level->gameData.level = 48;
+  wallet->gameData.gold = 0;
+  wallet->gameData.swapCarNum = 20;
+  // First open on the 8th, today the 10th: 2 days, not yet.
+  engine::PlayerPrefs::SetString(FirebaseManager::kFirstOpenForPredictionKey,
+                                 engine::JsonConvert::SerializeObject(engine::DateTime(2026, 3, 8, 9, 0, 0)));
+  fm->CheckIapD_3();
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(FirebaseManager::kPredictionKey));
+  EXPECT_FALSE(sdk().UserProperty("Prediction_iap_D3").has_value());
+  // From the 7th: the test runs, once.
+  engine::PlayerPrefs::SetString(FirebaseManager::kFirstOpenForPredictionKey,
+                                 engine::JsonConvert::SerializeObject(engine::DateTime(2026, 3, 7, 9, 0, 0)));
+  fm->CheckIapD_3();
+  EXPECT_EQ(sdk().UserProperty("Prediction_iap_D3"), std::optional<std::string>("Prediction_iap_D3_type6"));
+  sdk().ClearRecords();
+  fm->CheckIapD_3();
+  EXPECT_TRUE(sdk().UserProperties().empty());
+}
+
+TEST_F(CatalogueTest, DevelopmentBuildLogsTheWeeklyContestEventsAndReportsNoRevenue) {
+  Boot(engine::EngineOptions{.developmentBuild = true});
+  AddFeatureStores();
+  sdk().ClearRecords();
+  engine::LogCapture log;
+  LeaderboardDataFragment::cur->MarkOpenWeeklyTimePoint();
+  h->RunFor(2.0);
+  fm->weekly_contest_start();
+  fm->weekly_contest_progress();
+  fm->weekly_contest_reward_claim("gold", 300);
+  fm->weekly_contest_view_leaderboard();
+  ImpressionData data;
+  data.Revenue = 0.5;
+  fm->ADS_RevenuePain(data);
+  EXPECT_TRUE(sdk().Events().empty());
+  EXPECT_TRUE(platform::Attribution::Local()->AdRevenueReports().empty());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "weekly_contest_start"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "weekly_contest_progress"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "weekly_contest_reward_claim gold    300"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "weekly_contest_view_leaderboard 2"));
 }

@@ -149,7 +149,7 @@ TEST_F(StartupTest, DevelopmentBuildSendsNoEventButSetsPropertiesAndEmptiesBucke
   sdk().ClearRecords();
   fm->button_click("BUTTON_PLAY");
   fm->earn_virtual_currency("gold", 5, "SPIN");
-  fm->g_game_start("1", true, 0, 0, 0, 0, 0, "", 0);
+  fm->g_game_start("1", true, 0, 0, 0, 0, 0, "");
   fm->g_winstreak_start_checkpoint(3);
   fm->deeplink_click("velorim://x");
   fm->CheckResolution("1080x1920");

@@ -146,3 +146,23 @@ TEST(ConfigHolderComponent, SetsCurAndSurvivesSceneLoads) {
   h.RunFrames(1);
   EXPECT_EQ(ConfigHolder::cur.get(), first);
 }
+
+TEST(DailyRewardForCampIap, UnlocksAtTheLevelStoresAssetIndex) {
+  velorim::test::Harness h;
+  ConfigHolder::DailyRewardForCampIapConfigData data;
+  data.unlockLevelIndex = 3;
+  EXPECT_FALSE(data.IsUnlock());  // no level store
+  auto* level = engine::Resources::Keep(std::make_unique<LevelDataFragment>());
+  LevelDataFragment::cur = level;
+  level->busLevelSoList.resize(200);
+  level->gameData.level = 2;
+  EXPECT_FALSE(data.IsUnlock());
+  level->gameData.level = 3;
+  EXPECT_TRUE(data.IsUnlock());
+  // Past the list the asset index wraps back (200 assets: player level 250 plays asset 150).
+  data.unlockLevelIndex = 151;
+  level->gameData.level = 250;
+  EXPECT_FALSE(data.IsUnlock());
+  level->gameData.level = 199;
+  EXPECT_TRUE(data.IsUnlock());
+}

@@ -1,0 +1,67 @@
+// libFuzzer target: the feature stores' loaders over arbitrary text (travel offer, car race, space
+// mission, leaderboard, mini-game, play records). The first byte picks the store; the rest is the
+// stored text. Whatever loads must save and reload to itself; nothing may crash.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "board/PlayerRecordDataFragment.h"
+#include "engine/core/Core.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "features/CarRaceDataFragment.h"
+#include "features/SpaceMissionDataFragment.h"
+#include "framework/UnbiasedTime.h"
+#include "minigame/MiniGameLevelDataFragment.h"
+#include "monetisation/TravelOfferDataFragment.h"
+#include "server/LeaderboardDataFragment.h"
+
+namespace {
+
+struct World {
+  engine::Engine engine;
+  DataFragment* stores[6] = {};
+  World() {
+    engine::Debug::SetConsoleEnabled(false);
+    engine::PlayerPrefs::SetDataFolder("/dev/null/velorim-fuzz");  // memory only: no disk per input
+    UnbiasedTime::SetIsValidTime(true);
+    stores[0] = Make<TravelOfferDataFragment>();
+    stores[1] = Make<CarRaceDataFragment>();
+    stores[2] = Make<SpaceMissionDataFragment>();
+    stores[3] = Make<LeaderboardDataFragment>();
+    stores[4] = Make<MiniGameLevelDataFragment>();
+    stores[5] = Make<PlayerRecordDataFragment>();
+  }
+  template <class T>
+  DataFragment* Make() {
+    auto* s = engine::Resources::Keep(std::make_unique<T>());
+    s->key = "Fuzz_Store";
+    return s;
+  }
+};
+
+World& world() {
+  static World* w = new World();
+  return *w;
+}
+
+std::string Cycle(DataFragment& store, const std::string& text) {
+  engine::PlayerPrefs::SetString(store.key, text);
+  store.Load();
+  store.Save();
+  return engine::PlayerPrefs::GetString(store.key);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  World& w = world();
+  DataFragment& store = *w.stores[data[0] % 6];
+  std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::string once = Cycle(store, text);
+  if (Cycle(store, once) != once) std::abort();
+  engine::PlayerPrefs::DeleteAll();
+  return 0;
+}

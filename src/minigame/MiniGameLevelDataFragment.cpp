@@ -1,0 +1,15 @@
+#include "minigame/MiniGameLevelDataFragment.h"
+
+#include "framework/UnbiasedTime.h"
+
+void MiniGameLevelDataFragment::Load() {
+  if (!LoadData(gameData, key)) ResetData();
+}
+
+int32_t MiniGameLevelDataFragment::GetCurrentWeekIndex() const {
+  const int64_t elapsed = (UnbiasedTime::TrueDateTime() - startDate).Ticks();
+  const int64_t week = weekSpan.Ticks();
+  // Only whole weeks strictly inside the elapsed time count: elapsed of exactly one week is week 0.
+  if (elapsed <= week) return 0;
+  return static_cast<int32_t>((elapsed - 1) / week);
+}
