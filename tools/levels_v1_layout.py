@@ -28,6 +28,17 @@ PLAN = [
     (28, 8, 5, 0.95, (0.5, 0.35, 0.15), 4),
 ]
 
+# Ground the game itself takes on a level, in world coordinates (x0, x1, z0, z1), by asset index:
+# the clear tutorial's car at L 9.
+RESERVED = {9: [(-0.68, 1.12, -17.85, -16.81)]}
+
+def on_reserved(index, s, oz, x, z, sideways):
+    """Whether a Car at stored (x, z), facing along x when sideways, meets a reserved region."""
+    hx, hz = (LEN[0], WID[0]) if sideways else (WID[0], LEN[0])
+    cx, cz = x * s, z * s + oz
+    return any(cx + hx * s / 2 > x0 and cx - hx * s / 2 < x1 and cz + hz * s / 2 > z0 and cz - hz * s / 2 < z1
+               for x0, x1, z0, z1 in RESERVED.get(index, []))
+
 def yaw_quat(deg):
     r = math.radians(deg) / 2
     return {"x": 0, "y": round(math.sin(r), 7), "z": 0, "w": round(math.cos(r), 7)}
@@ -38,12 +49,17 @@ def level(index, n, cols, colours, s, mix, sides):
     top = -12.4 + (LOT_MAX_Z - 0.45 * s - 0.05 + 12.4) / s       # stored bound of the upper edge
     bottom = -12.4 + (LOT_MIN_Z + 0.45 * s + 0.05 + 12.4) / s  # stored bound of the lower edge
     vehicles = []
-    # Bottom row of side-facing Cars (alternately right and left), kept clear of the corners.
+    # Bottom row of side-facing Cars (alternately right and left), kept clear of the corners and
+    # pushed outwards off the level's reserved regions.
     side_z = bottom + WID[0] / 2 + 0.1
+    next_x = {True: 0.9, False: 0.9}
     for k in range(sides):
         right = k % 2 == 0
-        x = (0.9 + 1.5 * (k // 2)) * (1 if right else -1)
-        vehicles.append({"type": 0, "x": x, "z": side_z, "yaw": 90 if right else -90})
+        x = next_x[right]
+        while on_reserved(index, s, oz, x * (1 if right else -1), side_z, True):
+            x = round(x + 0.05, 4)
+        next_x[right] = x + 1.5
+        vehicles.append({"type": 0, "x": x * (1 if right else -1), "z": side_z, "yaw": 90 if right else -90})
     column_floor = side_z + WID[0] / 2 + 0.25 if sides else bottom
     # Up-facing columns filled round-robin from the top.
     fronts = [top] * cols

@@ -4,8 +4,9 @@
 //       Reads the level, writes its blocking lists, weights, totalMinionNum and busMapHardness
 //       from its geometry, and stores the whole file back (all 30 fields, in order).
 //   leveltool check <assets>
-//       Validates every level of the progression's list (and the old-level slots) against the
-//       game scene's lot and the map dictionary. Exit code 1 when a file is refused.
+//       Validates every level of the progression's list, the old-level slots and the override
+//       files, each at the asset index and player level it plays at, against the game scene's lot
+//       and the map dictionary. Exit code 1 when a file is refused.
 // Both build the game scene headless first and read the lot from it.
 #include <cstdio>
 #include <fstream>
@@ -45,17 +46,26 @@ int Check() {
   ValidationContext ctx;
   ctx.lot = LotGeometry::FromScene();
   ctx.dictionary = engine::Resources::Load<MapDictionary>("maps/MapDictionary");
-  int refused = 0;
-  for (size_t i = 0; i < store->busLevelSoList.size(); ++i) {
-    ctx.assetIndex = static_cast<int>(i);
-    BusLevelSO* level = store->busLevelSoList[i].get();
+  int refused = 0, checked = 0;
+  // One file at the asset index and player level it plays at.
+  auto check = [&](const LevelDataFragment::LevelRef& ref, int assetIndex, int playerLevel) {
+    ctx.assetIndex = assetIndex;
+    ctx.playerLevel = playerLevel;
+    BusLevelSO* level = ref.get();
     LevelReport r = level ? LevelValidator::Validate(*level, ctx) : LevelReport{{{true, "does not load"}}};
     for (const LevelIssue& issue : r.issues)
-      std::printf("%s: %s %s\n", store->busLevelSoList[i].name().c_str(), issue.error ? "error" : "warning",
-                  issue.what.c_str());
+      std::printf("%s: %s %s\n", ref.name().c_str(), issue.error ? "error" : "warning", issue.what.c_str());
     refused += r.ok() ? 0 : 1;
-  }
-  std::printf("%zu levels, %d refused\n", store->busLevelSoList.size(), refused);
+    ++checked;
+  };
+  const int count = static_cast<int>(store->busLevelSoList.size());
+  for (int i = 0; i < count; ++i) check(store->busLevelSoList[static_cast<size_t>(i)], i, i);
+  // The old-level slots replace asset indexes 4 and 14; an override plays at its player level.
+  if (!store->oldLevel_5.name().empty()) check(store->oldLevel_5, 4, 4);
+  if (!store->oldLevel_15.name().empty()) check(store->oldLevel_15, 14, 14);
+  for (const LevelDataFragment::OverrideLevelData& o : store->overrideLevelDatas)
+    check(o.overrideLevel, LevelDataFragment::LevelIndexFor(o.levelIndex, count), o.levelIndex);
+  std::printf("%d levels, %d refused\n", checked, refused);
   return refused ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include "board/level/Config.h"
 #include "engine/assets/AssetFields.h"
 #include "engine/core/Debug.h"
+#include "features/SpinDataFragment.h"
 #include "monetisation/AdsManager.h"
 
 namespace {
@@ -187,5 +188,6 @@ bool LevelDataFragment::LoadLevel() {
 void LevelDataFragment::AscendLevel() {
   ++gameData.level;
   gameData.permutationIndex = -1;
+  if (SpinDataFragment::cur) SpinDataFragment::cur->PassedLevel();
   Save();
 }

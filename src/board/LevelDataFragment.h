@@ -123,7 +123,8 @@ class LevelDataFragment : public DataFragment {
   BusLevelSO* SelectLevel() const;
   /// Chooses the asset and builds its board; false (logged) when there is none or it is refused.
   bool LoadLevel();
-  /// Advances to the next level: level + 1, permutation -1, saved.
+  /// Advances to the next level: level + 1, permutation -1, one more passed level on the lucky
+  /// spin's meter (when its store exists), saved.
   void AscendLevel();
 
   void IncreasePermutationIndex() { ++gameData.permutationIndex; }

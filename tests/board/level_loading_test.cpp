@@ -111,6 +111,21 @@ TEST(LevelLoading, BadFilesLeaveThePreviousBoardCleared) {
   std::filesystem::remove_all(root);
 }
 
+TEST(LevelLoading, TheGroundReservedAtThePlayerLevelRefusesTheFile) {
+  GameFixture g;
+  auto* ninth = engine::Resources::Load<BusLevelSO>("levels/level_0009");
+  ASSERT_NE(ninth, nullptr);
+  g.store->gameData.level = 8;
+  ASSERT_TRUE(ninth->LoadLevel(8));
+  // Played at the clear tutorial level, its bottom row stands where the tutorial's car goes.
+  g.store->gameData.level = 9;
+  engine::LogCapture log;
+  EXPECT_FALSE(ninth->LoadLevel(8));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "on a reserved region"));
+  EXPECT_TRUE(BusStation::cur->activeBus.empty());
+  EXPECT_TRUE(JunkPile::ins->activeBuses.empty());
+}
+
 TEST(LevelLoading, SameMapKeepsTraysAndHardnessFollowsTheAssetIndex) {
   GameFixture g;
   g.store->gameData.level = 0;

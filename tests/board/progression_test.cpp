@@ -6,6 +6,7 @@
 
 #include "board/LevelDataFragment.h"
 #include "engine/core/Debug.h"
+#include "features/SpinDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "support/Harness.h"
 
@@ -154,6 +155,28 @@ TEST_F(ProgressionFixture, TutorialsSuperLevelsAndIcons) {
   store->DefaultPlayButtonIconConfig();
   EXPECT_EQ(store->PlayButtonIconConfig().hardLevels, (std::vector<int32_t>{5, 15}));
   EXPECT_EQ(store->PlayButtonIconConfig().superHardLevels, (std::vector<int32_t>{10, 20}));
+}
+
+TEST_F(ProgressionFixture, AscendLevelStepsTheSpinMeterOnlyWhenItsStoreExists) {
+  Make(20, "{}");
+  store->gameData.level = 3;
+  store->gameData.permutationIndex = 2;
+  SpinDataFragment::cur = nullptr;
+  store->AscendLevel();
+  EXPECT_EQ(store->gameData.level, 4);
+  EXPECT_EQ(store->gameData.permutationIndex, -1);
+  store->ResetData();
+  store->Load();
+  EXPECT_EQ(store->gameData.level, 4) << "the new level is saved";
+
+  auto* spin = engine::Resources::Keep(std::make_unique<SpinDataFragment>());
+  spin->key = "SpinDataFragment";
+  SpinDataFragment::cur = spin;
+  store->AscendLevel();
+  store->AscendLevel();
+  EXPECT_EQ(store->gameData.level, 6);
+  EXPECT_EQ(spin->gameData.levelPassedNum, 2);
+  SpinDataFragment::cur = nullptr;
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
   ctx.lot = LotGeometry::FromScene();
   ctx.dictionary = MapLoader::cur ? MapLoader::cur->mapDic : nullptr;
   ctx.assetIndex = levelIndex;
+  ctx.playerLevel = PlayerLevel();
   LevelReport report = LevelValidator::Validate(*this, ctx);
   if (!report.ok()) {
     Debug::LogErrorFormat("[BusLevelSO] {} refused, no board built: {}", name, report.Errors());

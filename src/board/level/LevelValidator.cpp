@@ -1,9 +1,11 @@
 #include "board/level/LevelValidator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "board/level/BusBodies.h"
+#include "board/level/Config.h"
 #include "board/level/LevelDerivation.h"
 #include "board/level/MapConfig.h"
 #include "board/level/MapDictionary.h"
@@ -70,7 +72,47 @@ void CheckIndexList(const std::vector<int32_t>& list, int n, const std::string& 
   }
 }
 
+/// The vehicles a greedy elimination over the file's own lists never takes out (empty when the
+/// board empties). A vehicle is free once every entry of its nodeIndexList has left; the lists
+/// hold valid indexes.
+std::vector<int> NeverLeaving(const BusLevelSO& level) {
+  const size_t n = level.busPosDatas.size();
+  std::vector<char> gone(n, 0);
+  for (bool progress = true; progress;) {
+    progress = false;
+    for (size_t v = 0; v < n; ++v) {
+      if (gone[v]) continue;
+      const std::vector<int32_t>& blockers = level.busPosDatas[v].nodeIndexList;
+      if (std::all_of(blockers.begin(), blockers.end(), [&](int32_t u) { return gone[static_cast<size_t>(u)]; })) {
+        gone[v] = 1;
+        progress = true;
+      }
+    }
+  }
+  std::vector<int> left;
+  for (size_t v = 0; v < n; ++v)
+    if (!gone[v]) left.push_back(static_cast<int>(v));
+  return left;
+}
+
+GroundRect RegionRect(const ReservedRegion& r) {
+  GroundRect g;
+  g.center = {(r.minX + r.maxX) / 2, (r.minZ + r.maxZ) / 2};
+  g.right = {1, 0};
+  g.forward = {0, 1};
+  g.halfWidth = (r.maxX - r.minX) / 2;
+  g.halfLength = (r.maxZ - r.minZ) / 2;
+  return g;
+}
+
 }  // namespace
+
+std::vector<ReservedRegion> LevelValidator::ReservedRegions(int playerLevel) {
+  std::vector<ReservedRegion> out;
+  if (playerLevel >= 0 && playerLevel == Config::VipBusTutLevel())
+    out.push_back({"the clear tutorial's car", -0.68f, 1.12f, -17.85f, -16.81f});
+  return out;
+}
 
 LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationContext& ctx) {
   LevelReport r;
@@ -141,6 +183,7 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
   const LotGeometry& lot = ctx.lot;
   DerivedBlocking d = LevelDerivation::Derive(level, lot);
   const float inset = 0.45f * fit.scale, gap = 0.08f * fit.scale, cornerGap = 0.3f * fit.scale;
+  const std::vector<ReservedRegion> reserved = ReservedRegions(ctx.playerLevel >= 0 ? ctx.playerLevel : ctx.assetIndex);
   for (int i = 0; i < n; ++i) {
     const VehicleGeometry& g = d.geometry[static_cast<size_t>(i)];
     for (Vector2 c : Corners(g.footprint))
@@ -149,6 +192,8 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
         r.Error(V(i) + ": outside the inset lot");
         break;
       }
+    for (const ReservedRegion& region : reserved)
+      if (g.footprint.Overlaps(RegionRect(region))) r.Error(V(i) + ": on a reserved region (" + region.what + ")");
     for (int j = i + 1; j < n; ++j) {
       GroundRect a = g.footprint, b = d.geometry[static_cast<size_t>(j)].footprint;
       a.halfWidth += gap / 2;
@@ -167,14 +212,16 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
   }
 
   // Blocking.
+  bool indexesValid = true;
   for (int i = 0; i < n; ++i) {
     const BusPosData& b = level.busPosDatas[static_cast<size_t>(i)];
     for (const auto* list : {&b.nodeIndexList, &b.backTrackList}) {
       std::set<int32_t> seen;
       for (int32_t k : *list) {
-        if (k < 0 || k >= n)
+        if (k < 0 || k >= n) {
           r.Error(V(i) + ": blocking index " + std::to_string(k) + " is not a vehicle");
-        else if (k == i)
+          indexesValid = false;
+        } else if (k == i)
           r.Error(V(i) + ": blocks itself");
         else if (!seen.insert(k).second)
           r.Error(V(i) + ": blocking index " + std::to_string(k) + " repeated");
@@ -185,6 +232,12 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
     if (b.weight != d.weight[static_cast<size_t>(i)]) r.Error(V(i) + ": weight is not derived");
   }
   if (!d.acyclic()) r.Error("the blocking graph has a cycle through " + V(d.cycle.front()));
+  if (indexesValid) {
+    std::vector<int> stuck = NeverLeaving(level);
+    if (!stuck.empty())
+      r.Error("elimination fails: " + std::to_string(stuck.size()) + " vehicles never get out, first " +
+              V(stuck.front()));
+  }
 
   // Counts and items.
   if (level.totalMinionNum != LevelDerivation::TotalMinionNum(level))

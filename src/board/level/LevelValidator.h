@@ -5,10 +5,12 @@
 //     is non-finite or outside [0.5, 1.22], or scaleFactor unlike it; highWeightConfig anchorPoint
 //     or busCount below 1, minWeight below 0. Warning: busMapHardness unlike its asset class.
 //   Vehicles: none; a body outside 0..2 or a colour outside 0..16; y not 0, a non-finite or non-yaw
-//     rotation; a footprint outside the lot inset by 0.45 s, or under 0.08 s from another; an exit
-//     refused or within 0.3 s of a corner.
+//     rotation; a footprint outside the lot inset by 0.45 s, under 0.08 s from another, or meeting
+//     a reserved region of the level (ground the game itself takes while it plays, see
+//     ReservedRegions); an exit refused or within 0.3 s of a corner.
 //   Blocking: a bad, self or repeated index; lists or weights unlike the derivation (order
-//     included); a cycle.
+//     included); a cycle; an elimination that fails (taking out, one at a time, a vehicle whose
+//     nodeIndexList has all left, by the file's own lists, does not empty the board).
 //   Counts: totalMinionNum unlike the rows of the vehicles.
 //   Items: gray and anchor indexes valid and unique, anchor points at least 1. The items whose code
 //     has not landed (special vehicles and their schedules, tunnels, the slide, keys, ropes, links,
@@ -46,10 +48,24 @@ struct ValidationContext {
   LotGeometry lot;
   const MapDictionary* dictionary = nullptr;  // loopType and map checks skipped without one
   int assetIndex = -1;                        // the hardness warning skipped below 0
+  /// The player level the file is played at; below 0 the asset index stands for it (the two are
+  /// equal below the wrap). The reserved regions depend on it.
+  int playerLevel = -1;
+};
+
+/// A box on the ground, in world coordinates (fitted positions), that the game fills during the
+/// level; no vehicle footprint may meet it.
+struct ReservedRegion {
+  const char* what;
+  float minX, maxX, minZ, maxZ;
 };
 
 class LevelValidator {
  public:
+  /// The reserved regions of the level played at `playerLevel`: on the clear tutorial level
+  /// (Config::VipBusTutLevel) the ground of the tutorial's Car, set down across the lot at
+  /// (0.22, 0, -17.33), with room around it: x -0.68 ... 1.12, z -17.85 ... -16.81.
+  static std::vector<ReservedRegion> ReservedRegions(int playerLevel);
   static LevelReport Validate(const BusLevelSO& level, const ValidationContext& context);
   static void ValidateMap(const MapConfig& map, LevelReport& report);
 };

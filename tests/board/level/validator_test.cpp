@@ -8,6 +8,7 @@
 #include "board/level/LevelDerivation.h"
 #include "board/level/LevelValidator.h"
 #include "board/level/MapDictionary.h"
+#include "monetisation/AdsManager.h"
 #include "support/Harness.h"
 
 using namespace Game::Scripts::Bus;
@@ -115,6 +116,8 @@ TEST(LevelValidator, OneMutationPerError) {
        [](BusLevelSO& l) { std::swap(l.busPosDatas[2].nodeIndexList[0], l.busPosDatas[2].nodeIndexList[1]); },
        "nodeIndexList"},
       {"weight not derived", [](BusLevelSO& l) { l.busPosDatas[2].weight = 1; }, "weight"},
+      {"a vehicle that never gets out", [](BusLevelSO& l) { l.busPosDatas[0].nodeIndexList = {2}; },
+       "elimination fails: 3 vehicles"},
       {"rows", [](BusLevelSO& l) { l.totalMinionNum = 13; }, "totalMinionNum"},
       {"tunnel", [](BusLevelSO& l) { l.tunnelDataPacks.emplace_back(); }, "tunnels"},
       {"key",
@@ -136,6 +139,36 @@ TEST(LevelValidator, OneMutationPerError) {
     LevelReport r = LevelValidator::Validate(*l, ctx);
     EXPECT_FALSE(r.ok()) << c.what;
     EXPECT_NE(r.Errors().find(c.expect), std::string::npos) << c.what << ": " << r.Errors();
+  }
+  {  // the clear tutorial's car is set down at (0.22, 0, -17.33) on its level: that ground stays free
+    auto l = Lane();
+    l->loopType = MapLoopType::Ellipse;
+    l->busPosDatas.push_back(Vehicle(BusType::Car, 1.6f, -17.4f, 90));
+    LevelDerivation::WriteDerived(*l, LotGeometry(), 0);
+    ValidationContext at = ctx;
+    struct Level {
+      int asset, player;
+      bool refused;
+    };
+    for (Level c : {Level{9, -1, true}, Level{9, 8, false}, Level{3, 9, true}, Level{8, -1, false}}) {
+      at.assetIndex = c.asset;
+      at.playerLevel = c.player;
+      LevelReport r = LevelValidator::Validate(*l, at);
+      EXPECT_EQ(!r.ok(), c.refused) << "asset " << c.asset << ", player level " << c.player << ": " << r.Errors();
+      if (c.refused) {
+        EXPECT_NE(r.Errors().find("vehicle 3: on a reserved region"), std::string::npos) << r.Errors();
+      }
+    }
+    l->busPosDatas[3].position.x = 1.9f;  // its left end at x 1.26, clear of the region
+    LevelDerivation::WriteDerived(*l, LotGeometry(), 0);
+    at.playerLevel = 9;
+    EXPECT_TRUE(LevelValidator::Validate(*l, at).ok());
+    l->busPosDatas[3].position.x = 1.6f;
+    LevelDerivation::WriteDerived(*l, LotGeometry(), 0);
+    engine::GameObject::Create("Ads")->AddComponent<AdsManager>()->VipBUsTutLevel = 12;
+    EXPECT_TRUE(LevelValidator::Validate(*l, at).ok()) << "the region follows the facade's tutorial level";
+    at.playerLevel = 12;
+    EXPECT_FALSE(LevelValidator::Validate(*l, at).ok());
   }
   auto l = Lane();
   ctx.assetIndex = 4;
