@@ -10,6 +10,7 @@
 #include "board/lot/ParkSlot.h"
 #include "board/vehicles/Bus.h"
 #include "engine/core/Debug.h"
+#include "monetisation/VipPassDataFragment.h"
 #include "passengers/BusStation.h"
 
 namespace Game::Scripts::Bus {
@@ -129,6 +130,14 @@ void ParkingLot::UnlockPossibleAdsParkSlot() {
   }
 }
 
+void ParkingLot::CheckVipPackSlot() {
+  if (!VipPassDataFragment::cur) return;
+  const auto& d = VipPassDataFragment::cur->gameData;
+  int passes = (d.isVip_3_Active ? 1 : 0) + (d.isVip_7_Active ? 1 : 0) + (d.isVip_15_Active ? 1 : 0);
+  if (passes >= 1 && SlotAt(5)) SlotAt(5)->UnlockSlot(true);
+  if (passes >= 2 && SlotAt(6)) SlotAt(6)->UnlockSlot(true);
+}
+
 // ---- counters and barrier lights ----
 
 namespace {
@@ -186,6 +195,7 @@ void ParkingLot::ResetAll() {
   for (size_t i = 1; i < parkSlots.size() && i <= 7; ++i)
     if (parkSlots[i]) parkSlots[i]->SetupSlot(i >= 5);
   isEverNotifyOneSpaceLeft = false;
+  CheckVipPackSlot();
 }
 
 void ParkingLot::ClearLayoutFlags() { isSingleLine = isThirdLineOpen = isBarrier = isCountMinion = false; }

@@ -125,6 +125,10 @@ class ParkingLot : public engine::MonoBehaviour {
   bool CheckIfNeedToNotifyOneSpaceLeft();
   /// Opens the lowest ads slot as a normal slot (shown first if hidden); nothing when none is left.
   void UnlockPossibleAdsParkSlot();
+  /// Active VIP passes open their slots: one pass slot 5, two or more also slot 6.
+  void CheckVipPackSlot();
+  /// A VIP pass was just granted during play.
+  void UnlockSlotAfterBuyingVipPack() { CheckVipPackSlot(); }
 
   // ---- counters and barrier lights ----
   int LineCount() const { return isThirdLineOpen ? 3 : 2; }
