@@ -196,6 +196,8 @@ void ParkingLot::ResetAll() {
     if (parkSlots[i]) parkSlots[i]->SetupSlot(i >= 5);
   isEverNotifyOneSpaceLeft = false;
   CheckVipPackSlot();
+  AwaitMinions.clear();
+  BackfillAwaitMinions.clear();
 }
 
 void ParkingLot::ClearLayoutFlags() { isSingleLine = isThirdLineOpen = isBarrier = isCountMinion = false; }
@@ -203,6 +205,74 @@ void ParkingLot::ClearLayoutFlags() { isSingleLine = isThirdLineOpen = isBarrier
 void ParkingLot::ClearPresenceFlags() {
   IsSpecialCarPresent = IsPoliceCarPresent = IsAmbulancePresent = IsFireTruckPresent = false;
   IsFireTruckHaveBeenShutDown = IsMilitaryPresent = IsSchoolPresent = IsLeaderBusPresent = false;
+}
+
+// ---- passenger feed: waiting colours and special rows ----
+
+void ParkingLot::AddMinionToAwaitQueue(const BusColorData& data) {
+  for (int i = 0; i < data.num; ++i) AwaitMinions.push_front(data.color);
+}
+
+void ParkingLot::RefillColorFromBackFill() {
+  while (!BackfillAwaitMinions.empty()) {
+    AwaitMinions.push_back(BackfillAwaitMinions.front());
+    BackfillAwaitMinions.pop_front();
+  }
+}
+
+namespace {
+// One schedule step: counts `add` rows; fires when the count before the step reached the target.
+bool Step(SpecialSchedule& s, int add, int addWhenFiring) {
+  int c = s.countIndex;
+  if (c < s.target) {
+    s.countIndex = c + add;
+    return false;
+  }
+  s.countIndex = c + addWhenFiring;
+  ++s.pointer;
+  s.target = s.pointer < static_cast<int32_t>(s.showIndexes.size()) ? s.showIndexes[static_cast<size_t>(s.pointer)]
+                                                                    : SpecialSchedule::kNoTarget;
+  return true;
+}
+}  // namespace
+
+bool ParkingLot::CheckPoliceIndex() { return IsPoliceCarPresent && Step(police, 1, 1); }
+bool ParkingLot::CheckMilitaryIndex() { return IsMilitaryPresent && Step(military, 1, 1); }
+bool ParkingLot::CheckSchoolIndex() { return IsSchoolPresent && Step(school, 1, 1); }
+bool ParkingLot::CheckAmbulanceIndex() { return IsAmbulancePresent && Step(ambulance, 1, 6); }
+
+bool ParkingLot::CheckLeaderBusIndex(JunkColor& color) {
+  color = JunkColor::Blue;
+  if (!IsLeaderBusPresent) return false;
+  auto at = static_cast<size_t>(leaderBus.pointer);
+  if (!Step(leaderBus, 1, 1)) return false;
+  if (at >= leaderMinionColors.size()) {
+    engine::Debug::LogWarningFormat("[ParkingLot] leader row {} has no leader colour; skipped", at);
+    return false;
+  }
+  color = leaderMinionColors[at];
+  return true;
+}
+
+bool ParkingLot::ConsultSpecialOrder(JunkColor& color) {
+  if (CheckPoliceIndex()) {
+    color = JunkColor::PoliceCar;
+    return true;
+  }
+  if (CheckMilitaryIndex()) {
+    color = JunkColor::Military;
+    return true;
+  }
+  if (CheckSchoolIndex()) {
+    color = JunkColor::School;
+    return true;
+  }
+  if (CheckLeaderBusIndex(color)) return true;
+  if (CheckAmbulanceIndex()) {
+    color = JunkColor::Ambulance;
+    return true;
+  }
+  return false;
 }
 
 void ParkingLot::SetSchedule(SpecialSchedule& s, const std::vector<int32_t>& list, int cap, const char* kind) {

@@ -10,6 +10,7 @@
 // slot 5, two or more also slot 6; slot 7 never). The free-slot search hands out the lowest free
 // index that is not an ads slot; with none it reports slot 0 and true.
 #include <array>
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ namespace Game::Scripts::Bus {
 class Bus;
 class BusLevelSO;
 class ParkSlot;
+struct BusColorData;
 
 enum class ExitDirection : int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
 
@@ -146,6 +148,35 @@ class ParkingLot : public engine::MonoBehaviour {
   void CheckUnTriggerDifficultyBus(Bus* bus);
   /// Called whenever the on-duty vehicles change; the cache is only emptied at level start.
   void InvalidateDifficultyTriggerCache() {}
+
+  // ---- passenger feed: waiting colours and special rows ----
+  /// Colours handed over that are not rows yet (one entry, one row of four).
+  std::deque<JunkColor> AwaitMinions;
+  /// Colours set aside by the difficulty trigger.
+  std::deque<JunkColor> BackfillAwaitMinions;
+  /// The station's early call of a heavy vehicle: data.num copies of data.color at the front.
+  void AddMinionToAwaitQueue(const BusColorData& data);
+  /// Every held-back colour to the end of AwaitMinions, in order.
+  void RefillColorFromBackFill();
+  /// Removes every element equal to the item, keeping the order of the others.
+  template <class T>
+  static void Remove(std::deque<T>& queue, const T& itemToRemove) {
+    std::erase(queue, itemToRemove);
+  }
+
+  /// Schedule steps: each counts one row (ambulance: one, or its block of 6 when it fires) and
+  /// fires when the count before the step has reached the kind's next position. A kind without
+  /// its presence flag never counts.
+  bool CheckPoliceIndex();
+  bool CheckMilitaryIndex();
+  bool CheckSchoolIndex();
+  bool CheckAmbulanceIndex();
+  /// As the others; `color` is the leader colour of the firing row (Blue otherwise). A position
+  /// without a leader colour fires nothing (logged).
+  bool CheckLeaderBusIndex(JunkColor& color);
+  /// The special row due now, consulting police, military, school, leader, ambulance in that
+  /// order: the first that fires decides, the later ones do not count this row.
+  bool ConsultSpecialOrder(JunkColor& color);
 
   void SetPoliceIndex();
   void SetMilitaryIndex();
