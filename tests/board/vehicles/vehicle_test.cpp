@@ -355,3 +355,43 @@ TEST(VehicleGraph, UncalledQueries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VehicleShippedLevels, FreeVehiclesParkAndBlockedOnesBump) {
+  for (int levelIndex : {0, 4, 9}) {
+    BoardScene s;
+    velorim::test::InputDriver in(s.h);
+    s.store->gameData.level = levelIndex;
+    ASSERT_TRUE(s.store->LoadLevel()) << levelIndex;
+    ASSERT_TRUE(TransportCenter::cur->IsGamePlaying);
+    std::vector<engine::Ref<Bus>> all = BusStation::cur->activeBus;
+    Bus* blocked = nullptr;
+    for (auto& b : all)
+      if (!b->IsClearAllNextNode()) blocked = b.get();
+    ASSERT_NE(blocked, nullptr) << levelIndex;
+    Vector3 home = blocked->transform()->position();
+    ASSERT_TRUE(in.PressWorld(blocked->gameObject())) << levelIndex;
+    EXPECT_TRUE(blocked->IsStayOnBusZone) << levelIndex;
+    ASSERT_TRUE(s.h.RunUntil([&] { return blocked->IsTouchable; }, 3));
+    EXPECT_NEAR((blocked->transform()->position() - home).magnitude(), 0, 1e-3f);
+
+    // Free vehicles, tapped one after the other, take slots 1, 2, 3, 4 in order.
+    int parked = 0;
+    for (auto& b : all) {
+      if (parked == 4) break;
+      if (!b->IsStayOnBusZone || !b->IsClearAllNextNode()) continue;
+      ASSERT_TRUE(in.PressWorld(b->gameObject()));
+      if (b->IsStayOnBusZone) continue;  // another vehicle stood between the camera and this one
+      ++parked;
+      EXPECT_EQ(s.Slot(parked)->AssignedBus.get(), b.get()) << levelIndex;
+    }
+    ASSERT_GT(parked, 0);
+    ASSERT_TRUE(s.h.RunUntil([&] { return ParkingLot::cur->IsAllBusArrive(); }, 10)) << levelIndex;
+    EXPECT_EQ(static_cast<int>(TransportCenter::cur->BusOnDutyQueue.size()), parked);
+    EXPECT_EQ(BusStation::cur->MovedBus, parked);
+    EXPECT_EQ(BusStation::cur->activeBus.size(), all.size() - static_cast<size_t>(parked));
+  }
+}
+
+}  // namespace
