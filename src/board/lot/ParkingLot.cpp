@@ -7,6 +7,7 @@
 #include "board/level/Config.h"
 #include "board/level/JunkColorHelper.h"
 #include "board/level/LotGeometry.h"
+#include "board/level/ResolutionFitter.h"
 #include "board/lot/ParkSlot.h"
 #include "board/vehicles/Bus.h"
 #include "engine/core/Debug.h"
@@ -175,6 +176,25 @@ void ParkingLot::SetMinionCountText(int count, int index) {
       ShowAt(barrierTextObjects, 2 * u + 1, true);
     }
   }
+}
+
+void ParkingLot::SetupMap() {
+  ShowAt({singleLineObject}, 0, isSingleLine);
+  ShowAt({subSingleLineObject}, 0, false);
+  ShowAt({lunarSubSingleLineObject}, 0, false);
+  ShowAt({multiLineObject}, 0, !isSingleLine);
+  ShowAt({stopBoardObject}, 0, !isThirdLineOpen);
+  bool counters = isBarrier && isCountMinion;
+  ShowAt(barrierCountObjects, 0, counters);
+  ShowAt(barrierCountObjects, 1, counters);
+  ShowAt(barrierCountObjects, 2, counters && isThirdLineOpen);
+  SetupLight(isBarrier && !isCountMinion);
+  SetLight(0);
+  const auto* layout = ResolutionFitter::cur ? ResolutionFitter::cur->ActiveLayout() : nullptr;
+  ShowAt({showLevelTextObject}, 0, !(layout && layout->showLevel));
+  if (currentLevelText && LevelDataFragment::cur)
+    currentLevelText->text = std::to_string(LevelDataFragment::cur->GetFireBaseLevel());
+  _cachedTriggerBuses.clear();
 }
 
 // ---- difficulty trigger cache ----

@@ -70,6 +70,12 @@ class ParkingLot : public engine::MonoBehaviour {
   std::vector<engine::Ref<engine::Text>> barrierCountTexts;          // lines 0-2
   std::vector<engine::Ref<engine::GameObject>> barrierTextObjects;   // (counter, alternative) per line
   std::vector<engine::Ref<engine::GameObject>> hideObjects;
+  engine::Ref<engine::GameObject> singleLineObject, subSingleLineObject, lunarSubSingleLineObject, multiLineObject;
+  engine::Ref<engine::GameObject> stopBoardObject;
+  engine::Ref<engine::GameObject> showLevelTextObject;
+  engine::Ref<engine::Text> currentLevelText;
+  engine::Ref<engine::Transform> playCamRestPoint, playCamTabletPoint;
+  bool isTablet = false;
 
   // Layout flags (MapType).
   bool isSingleLine = false;
@@ -131,6 +137,11 @@ class ParkingLot : public engine::MonoBehaviour {
   void CheckVipPackSlot();
   /// A VIP pass was just granted during play.
   void UnlockSlotAfterBuyingVipPack() { CheckVipPackSlot(); }
+
+  /// Level start: the layout's scenery, barrier lights and counters, the level label; the
+  /// difficulty trigger cache is emptied.
+  void SetupMap();
+  engine::Transform* GetCamRestPoint() const { return isTablet ? playCamTabletPoint.get() : playCamRestPoint.get(); }
 
   // ---- counters and barrier lights ----
   int LineCount() const { return isThirdLineOpen ? 3 : 2; }

@@ -208,3 +208,50 @@ TEST(ParkingLotSchedules, APresentKindWithoutPositionsGetsNoTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParkingLotCounters, SetupMapShowsTheLayoutsScenery) {
+  BoardScene s;
+  auto obj = [](const char* n) { return engine::Ref<engine::GameObject>(engine::GameObject::Create(n)); };
+  s.lot->singleLineObject = obj("Single");
+  s.lot->multiLineObject = obj("Multi");
+  s.lot->subSingleLineObject = obj("Sub");
+  s.lot->stopBoardObject = obj("Stop");
+  s.lot->showLevelTextObject = obj("LevelLabel");
+  s.lot->currentLevelText = engine::GameObject::Create("LevelText")->AddComponent<engine::Text>();
+  for (int i = 0; i < 3; ++i) {
+    s.lot->barrierObjects.push_back(obj("Barrier"));
+    s.lot->barrierCountObjects.push_back(obj("Count"));
+  }
+  s.store->gameData.level = 6;
+
+  s.lot->isSingleLine = true;
+  s.lot->_cachedTriggerBuses[JunkColor::Red] = {};
+  s.lot->SetupMap();
+  EXPECT_TRUE(s.lot->singleLineObject->activeSelf());
+  EXPECT_FALSE(s.lot->multiLineObject->activeSelf());
+  EXPECT_FALSE(s.lot->subSingleLineObject->activeSelf());
+  EXPECT_TRUE(s.lot->stopBoardObject->activeSelf());
+  EXPECT_FALSE(s.lot->barrierObjects[0]->activeSelf());
+  EXPECT_FALSE(s.lot->barrierCountObjects[0]->activeSelf());
+  EXPECT_EQ(s.lot->currentLevelText->text, "7");
+  EXPECT_TRUE(s.lot->_cachedTriggerBuses.empty());
+
+  // Three lines with barrier counters: counters on all three, barriers (lights) off.
+  s.lot->isSingleLine = false;
+  s.lot->isThirdLineOpen = s.lot->isBarrier = s.lot->isCountMinion = true;
+  s.lot->SetupMap();
+  EXPECT_TRUE(s.lot->multiLineObject->activeSelf());
+  EXPECT_FALSE(s.lot->stopBoardObject->activeSelf());
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(s.lot->barrierCountObjects[static_cast<size_t>(i)]->activeSelf()) << i;
+  EXPECT_FALSE(s.lot->barrierObjects[2]->activeSelf());
+  // Two barrier lines without counters: barriers 0 and 1 shown.
+  s.lot->isThirdLineOpen = s.lot->isCountMinion = false;
+  s.lot->SetupMap();
+  EXPECT_TRUE(s.lot->barrierObjects[0]->activeSelf() && s.lot->barrierObjects[1]->activeSelf());
+  EXPECT_FALSE(s.lot->barrierObjects[2]->activeSelf());
+  EXPECT_FALSE(s.lot->barrierCountObjects[0]->activeSelf());
+}
+
+}  // namespace
