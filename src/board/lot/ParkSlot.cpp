@@ -87,7 +87,7 @@ void ParkSlot::StartBlink() {
 }
 
 void ParkSlot::DeleteBlink() {
-  if (blinkRunning_) StopCoroutine(blinkRoutine_);
+  if (blinkRunning_) StopCoroutine(blinkRoutine_);  // a no-op once the routine has ended
   blinkTween.Kill();
   isBlink = false;
   blinkRunning_ = false;

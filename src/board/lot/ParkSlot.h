@@ -49,6 +49,8 @@ class ParkSlot : public engine::MonoBehaviour {
   bool IsBlinkRunning() const { return blinkRunning_; }
 
   void Awake() override;
+  /// Routines end with a deactivated object: the blink is wanted again from scratch.
+  void OnDisable() override { DeleteBlink(); }
 
   void PreParkTheBus(Bus* bus);
   /// Frees the slot; the VIP slot comes back taken and arrived; then the last-free-slot check.

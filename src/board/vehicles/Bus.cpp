@@ -93,6 +93,7 @@ void Bus::OnInit() {
   directBackNodeList.clear();
   backTrackNodeList.clear();
   nextNodeList.clear();
+  CurrentParkSlot = nullptr;
   SetBusOpenOrHide(true);
   grayTween.Kill();
   markTween.Kill();
@@ -107,7 +108,6 @@ void Bus::OnInit() {
   xeFollow = nullptr;
   xeKeo = nullptr;
   destroyedRope = checkedCanPark = false;
-  CurrentParkSlot = nullptr;
   keyType = KeyType::none;
 }
 
@@ -163,7 +163,9 @@ bool Bus::Move() {
   if (Bus* blocker = GetNextNode()) {
     IsTouchable = false;
     if (moveTween) moveTween.Complete();
-    auto [hit, surface] = GetHitPointAndPos(*blocker);
+    const std::pair<Vector3, Vector3> contact = GetHitPointAndPos(*blocker);
+    const Vector3 hit = contact.first;
+    const Vector3 surface = contact.second;
     Ref<Bus> target(blocker);
     if (Vector3::Distance(transform()->position(), hit) < cfg.closeDistanceBetweenBuses) {
       moveTween = Tweens::PunchPosition(transform(), transform()->forward() * -cfg.bounceBackDistance, 0.24f, 1, 1)

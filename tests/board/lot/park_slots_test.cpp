@@ -137,6 +137,15 @@ TEST(ParkSlots, LastFreeSlotBlinks) {
   EXPECT_EQ(mat->GetFloat(ParkSlot::BLINK_PER), 0);
   s.Slot(6)->StartBlink();
   EXPECT_FALSE(s.Slot(6)->isBlink);
+
+  // A slot hidden while blinking blinks again once shown and asked.
+  s.Slot(4)->StartBlink();
+  s.Slot(4)->gameObject()->SetActive(false);
+  s.Slot(4)->gameObject()->SetActive(true);
+  s.Slot(4)->StartBlink();
+  EXPECT_TRUE(s.Slot(4)->IsBlinkRunning());
+  s.h.RunFor(0.52);
+  EXPECT_GT(mat->GetFloat(ParkSlot::BLINK_PER), 0.9f);
 }
 
 TEST(ParkSlots, OneSpaceLeftDecisionByLevel) {
