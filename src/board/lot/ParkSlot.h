@@ -5,8 +5,8 @@
 //
 // States: locked ads slot (IsAdsSlot, never handed out); free; reserved (taken, not arrived);
 // occupied (taken, arrived); the VIP slot reads taken and arrived whenever it holds no vehicle, so
-// no normal vehicle is ever sent there. Releasing the VIP slot runs the transport centre's
-// end-game test while the slot reads free (when no row is being transported).
+// no normal vehicle is ever sent there. Releasing the VIP slot frees it, then marks it taken and
+// arrived again.
 //
 // Blinking (the last free normal slot): StartBlink runs one repeating routine (never on an ads
 // slot); each blink drives the private blink material's "_BLINK_PER" 0 -> 1 -> 0 over 1.04 s;
