@@ -4,6 +4,7 @@
 // boosters may act on, anchor points, high-weight setting, nerf and super-level flags,
 // gray vehicles) and the waiting lists the transport centre empties at level start. The colour
 // choice comes with the dispatch.
+#include <functional>
 #include <vector>
 
 #include "board/level/HighWeightConfig.h"
@@ -51,6 +52,13 @@ class BusStation : public engine::MonoBehaviour {
   void Awake() override { cur = this; }
   /// Removes the vehicle from groundBus (every entry).
   void RemoveGround(Bus* bus);
+  /// Removes the vehicle from activeBus when its colour data were taken or it has left the board;
+  /// then, when the list is empty, runs onAllBusRemoved (when given).
+  void RemoveFromActiveBuses(Bus* bus, const std::function<void()>& onAllBusRemoved);
+  /// Removes the vehicle from groundBus when it has left the board.
+  void RemoveFromGroundBuses(Bus* bus);
+  /// Every vehicle of GrayBuses still gray whose way is free shows its colour again.
+  void CheckGrayBus();
 };
 
 }  // namespace Game::Scripts::Bus

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/level/Config.h"
 #include "passengers/ConveyorPath.h"
 #include "passengers/Lineup.h"
 #include "passengers/LineupArea.h"
@@ -68,7 +69,16 @@ void Conveyor::RefreshLineupCheckpoints() {
                    [](const auto& a, const auto& b) { return a.second < b.second; });
 }
 
+void Conveyor::SpeedUpEndGame() {
+  // Once per level: a second call would compound the speed, and the recall restores the base.
+  if (isSpeedUpEndGame) return;
+  isSpeedUpEndGame = true;
+  baseTrayMoveSpeed_ = trayMoveSpeed;
+  trayMoveSpeed *= Config::cur ? Config::cur->speedUpEndGameMultiply : 1.0f;
+}
+
 void Conveyor::RecallAll(bool recallTrays) {
+  if (isSpeedUpEndGame) trayMoveSpeed = baseTrayMoveSpeed_;
   isSpeedUpEndGame = false;
   isMoving = true;
   for (auto& t : trays)

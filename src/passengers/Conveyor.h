@@ -51,6 +51,8 @@ class Conveyor : public engine::MonoBehaviour {
   /// Rebuilds the (lineup, distance) checkpoints, ascending by distance; clears the dirty flag.
   void RefreshLineupCheckpoints();
   const std::vector<std::pair<engine::Ref<Lineup>, float>>& LineupCheckpoints() const { return checkpoints_; }
+  /// The end game: the belt runs Config.speedUpEndGameMultiply times faster until the recall.
+  void SpeedUpEndGame();
   /// Frees every tray (rows are released); with recallTrays the trays are taken off too.
   void RecallAll(bool recallTrays);
 
@@ -59,6 +61,7 @@ class Conveyor : public engine::MonoBehaviour {
   void PushTray(Tray* tray);
   std::vector<engine::Ref<Tray>> trayPool_;
   std::vector<std::pair<engine::Ref<Lineup>, float>> checkpoints_;
+  float baseTrayMoveSpeed_ = 1;
 };
 
 }  // namespace Game::Scripts::Bus

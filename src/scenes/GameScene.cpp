@@ -18,6 +18,7 @@
 #include "engine/media/Rendering.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "passengers/BusStation.h"
 #include "passengers/Conveyor.h"
 #include "passengers/ConveyorPath.h"
@@ -70,6 +71,25 @@ void BuildVehicle(GameObject& g, BusType type, int rows) {
   bus->upperModelTrans = upper->transform();
   bus->boxCollider = col;
   bus->bodyRenderers = {ra, rb};
+  // The front corners of the body (the vehicle faces +z).
+  float front = body.center.z + body.size.z * 0.5f;
+  for (float side : {-0.5f, 0.5f}) {
+    auto* head = GameObject::Create("HeadPoint", g.transform());
+    head->transform()->SetLocalPosition({body.size.x * side, 0, front});
+    bus->headPointTrans.push_back(head->transform());
+  }
+  auto* mark = GameObject::Create("Mark", g.transform());
+  mark->transform()->SetLocalPosition({0, body.size.y + 0.3f, 0});
+  bus->markTrans = mark->transform();
+  bus->arrowObject = GameObject::Create("Arrow", mark->transform());
+  bus->questionMarkObject = GameObject::Create("QuestionMark", mark->transform());
+  bus->smokeObject = GameObject::Create("Smoke", g.transform());
+  auto* counter = GameObject::Create("SeatCounter", g.transform());
+  bus->seatCountObject = counter;
+  bus->seatBackgroundObject = GameObject::Create("SeatBackground", counter->transform());
+  bus->seatCountText = GameObject::Create("SeatText", counter->transform())->AddComponent<engine::Text>();
+  bus->doneObject = GameObject::Create("Done", counter->transform());
+  bus->onParkScaleFactor = 0.92f;
 }
 
 void RegisterBoardTemplates() {
@@ -122,7 +142,12 @@ void BuildGame() {
     s->transform()->SetPosition({-3.85f + 1.1f * static_cast<float>(k), 0, -5.2f});
     auto* slot = s->AddComponent<ParkSlot>();
     slot->isVipSlot = k == 0;
-    slot->IsAdsSlot = k >= 5;
+    slot->adsObject = GameObject::Create("AdsMarker", s->transform());
+    slot->vipObject = GameObject::Create("VipMarker", s->transform());
+    slot->normalLineObject = GameObject::Create("Lines", s->transform());
+    slot->rend = s->AddComponent<engine::MeshRenderer>();
+    slot->blinkMat = engine::Material::Create("ParkSlotBlink");
+    slot->SetupSlot(k >= 5);
     if (k == 0) slot->SetupVipSlot(true);
     lot->parkSlots.push_back(slot);
   }

@@ -3,10 +3,15 @@
 // values), the eight park slots, the layout and presence flags a level load writes, the level's
 // hardness and passenger count, the special-passenger schedules, and every path a vehicle or
 // passenger follows (ParkingLot_Paths.cpp).
-// This unit holds what the level load and the lot paths need; the passenger feed, scenery and
-// triggers come with the lot issue. Planes and the exit point are derived from the corners in
-// Awake, before the lot's first frame.
+// Planes and the exit point are derived from the corners in Awake, before the lot's first frame.
+//
+// Slots: index 0 is the VIP slot (always reads taken), 1-4 normal, 5-7 ads slots until unlocked
+// for the rest of the level (offer, revive, or VIP passes at every level start: one pass opens
+// slot 5, two or more also slot 6; slot 7 never). The free-slot search hands out the lowest free
+// index that is not an ads slot; with none it reports slot 0 and true.
 #include <array>
+#include <deque>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -14,12 +19,14 @@
 #include "board/level/JunkColor.h"
 #include "engine/core/Core.h"
 #include "engine/math/Ray.h"
+#include "engine/ui/Text.h"
 
 namespace Game::Scripts::Bus {
 
 class Bus;
 class BusLevelSO;
 class ParkSlot;
+struct BusColorData;
 
 enum class ExitDirection : int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
 
@@ -31,6 +38,7 @@ struct LotPath {
 
 /// One special-passenger schedule: the row positions at which the kind's rows join the stream.
 struct SpecialSchedule {
+  static constexpr int32_t kNoTarget = 999999;
   std::vector<int32_t> showIndexes;
   int32_t countIndex = 0;
   int32_t pointer = 0;
@@ -55,6 +63,19 @@ class ParkingLot : public engine::MonoBehaviour {
   int maxMinionLineIndex = 0;
   int minionStandPosMaxIndex = 0;
   engine::Ref<engine::GameObject> lightObject;
+  engine::Ref<engine::Text> minionCountText, minionMultiCountText;
+  std::vector<engine::Ref<engine::GameObject>> barrierObjects;       // lines 0-2
+  std::vector<engine::Ref<engine::GameObject>> barrierLightObjects;  // (turn, other) per line
+  std::vector<engine::Ref<engine::GameObject>> barrierCountObjects;  // lines 0-2
+  std::vector<engine::Ref<engine::Text>> barrierCountTexts;          // lines 0-2
+  std::vector<engine::Ref<engine::GameObject>> barrierTextObjects;   // (counter, alternative) per line
+  std::vector<engine::Ref<engine::GameObject>> hideObjects;
+  engine::Ref<engine::GameObject> singleLineObject, subSingleLineObject, lunarSubSingleLineObject, multiLineObject;
+  engine::Ref<engine::GameObject> stopBoardObject;
+  engine::Ref<engine::GameObject> showLevelTextObject;
+  engine::Ref<engine::Text> currentLevelText;
+  engine::Ref<engine::Transform> playCamRestPoint, playCamTabletPoint;
+  bool isTablet = false;
 
   // Layout flags (MapType).
   bool isSingleLine = false;
@@ -99,6 +120,75 @@ class ParkingLot : public engine::MonoBehaviour {
   void ClearLayoutFlags();
   void ClearPresenceFlags();
 
+  // ---- park slots ----
+  /// True when no slot is free; `slot` is the lowest free non-ads slot, else slot 0.
+  bool IsAllSlotTaken(ParkSlot*& slot) const;
+  ParkSlot* GetVipSlot() const { return SlotAt(0); }
+  bool IsAnyAdsSlotLeft() const;
+  bool IsOneSlotLeft() const;
+  /// False while some taken non-ads slot's vehicle is still driving in.
+  bool IsAllBusArrive() const;
+  /// Stops every blink; when exactly one normal slot is free it blinks and the result is the
+  /// one-space-left decision (always up to level counter 4, once per level for 5-14, never after).
+  bool CheckIfNeedToNotifyOneSpaceLeft();
+  /// Opens the lowest ads slot as a normal slot (shown first if hidden); nothing when none is left.
+  void UnlockPossibleAdsParkSlot();
+  /// Active VIP passes open their slots: one pass slot 5, two or more also slot 6.
+  void CheckVipPackSlot();
+  /// A VIP pass was just granted during play.
+  void UnlockSlotAfterBuyingVipPack() { CheckVipPackSlot(); }
+
+  /// Level start: the layout's scenery, barrier lights and counters, the level label; the
+  /// difficulty trigger cache is emptied.
+  void SetupMap();
+  engine::Transform* GetCamRestPoint() const { return isTablet ? playCamTabletPoint.get() : playCamRestPoint.get(); }
+
+  // ---- counters and barrier lights ----
+  int LineCount() const { return isThirdLineOpen ? 3 : 2; }
+  void SetupLight(bool isOn);
+  void SetLight(int index);
+  void SetMinionCountText(int count, int index);
+  void UpdateMinionLeftText();
+  /// 1 - MinionsLeft / maxMinions; 1 for a level without passengers.
+  float GetCompletePercent() const;
+  void HideUI();
+
+  // ---- difficulty trigger cache ----
+  std::map<JunkColor, std::vector<engine::Ref<Bus>>> _cachedTriggerBuses;
+  /// The vehicle leaves the cache of its colour; an emptied colour goes.
+  void CheckUnTriggerDifficultyBus(Bus* bus);
+  /// Called whenever the on-duty vehicles change; the cache is only emptied at level start.
+  void InvalidateDifficultyTriggerCache() {}
+
+  // ---- passenger feed: waiting colours and special rows ----
+  /// Colours handed over that are not rows yet (one entry, one row of four).
+  std::deque<JunkColor> AwaitMinions;
+  /// Colours set aside by the difficulty trigger.
+  std::deque<JunkColor> BackfillAwaitMinions;
+  /// The station's early call of a heavy vehicle: data.num copies of data.color at the front.
+  void AddMinionToAwaitQueue(const BusColorData& data);
+  /// Every held-back colour to the end of AwaitMinions, in order.
+  void RefillColorFromBackFill();
+  /// Removes every element equal to the item, keeping the order of the others.
+  template <class T>
+  static void Remove(std::deque<T>& queue, const T& itemToRemove) {
+    std::erase(queue, itemToRemove);
+  }
+
+  /// Schedule steps: each counts one row (ambulance: one, or its block of 6 when it fires) and
+  /// fires when the count before the step has reached the kind's next position. A kind without
+  /// its presence flag never counts.
+  bool CheckPoliceIndex();
+  bool CheckMilitaryIndex();
+  bool CheckSchoolIndex();
+  bool CheckAmbulanceIndex();
+  /// As the others; `color` is the leader colour of the firing row (Blue otherwise). A position
+  /// without a leader colour fires nothing (logged).
+  bool CheckLeaderBusIndex(JunkColor& color);
+  /// The special row due now, consulting police, military, school, leader, ambulance in that
+  /// order: the first that fires decides, the later ones do not count this row.
+  bool ConsultSpecialOrder(JunkColor& color);
+
   void SetPoliceIndex();
   void SetMilitaryIndex();
   void SetSchoolIndex();
@@ -125,7 +215,8 @@ class ParkingLot : public engine::MonoBehaviour {
                      engine::Vector3& hit);
 
  private:
-  void SetSchedule(SpecialSchedule& s, const std::vector<int32_t>& list, int cap);
+  void SetSchedule(SpecialSchedule& s, const std::vector<int32_t>& list, int cap, const char* kind);
+  ParkSlot* SlotAt(size_t i) const;
   bool isCanTriggerDifficultyAdjuster_ = false;
   int minionsLeft_ = 0;
   int maxMinions_ = 0;

@@ -1,11 +1,62 @@
 #include "board/vehicles/Bus.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "board/level/Config.h"
 #include "board/level/JunkPile.h"
+#include "board/lot/ParkSlot.h"
+#include "board/lot/ParkingLot.h"
+#include "engine/core/Random.h"
+#include "framework/AudioManager.h"
+#include "framework/EventChannels.h"
+#include "framework/ProjectileManager.h"
+#include "framework/Timer.h"
+#include "framework/Variables.h"
 #include "passengers/BusStation.h"
+#include "passengers/Conveyor.h"
+#include "passengers/TrafficRecord.h"
+#include "passengers/TransportCenter.h"
 
 namespace Game::Scripts::Bus {
+
+using engine::Ref;
+using engine::Tweens;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kShakeAngle = 6.8f;
+
+void Show(const Ref<engine::GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+void PlaySound(SoundType type) {
+  if (AudioManager::ins) AudioManager::ins->PlaySound(type);
+}
+
+void Vibrate(engine::HapticTypes kind) {
+  if (AudioManager::ins) AudioManager::ins->MakeVibrate(kind);
+}
+
+// The tuning asset is loaded with the game scene; a vehicle never moves without it.
+const Config& Cfg() { return *Config::cur; }
+
+}  // namespace
+
+int Bus::RowsOf(BusType type) {
+  switch (type) {
+    case BusType::Car:
+      return 4;
+    case BusType::Van:
+      return 6;
+    case BusType::Bus:
+      return 10;
+    default:
+      return 0;
+  }
+}
 
 Bus* Bus::GetBusFromCol(const engine::Collider* collider) {
   if (!collider || !collider->IsAlive()) return nullptr;
@@ -17,6 +68,7 @@ void Bus::Awake() {
   if (upperModelTrans) RootUpperRotation = upperModelTrans->localRotation();
   RootScale = transform()->localScale();
   if (boxCollider) busColliderDict[boxCollider->GetInstanceID()] = this;
+  if (markTrans) markRootScale = markTrans->localScale();
 }
 
 void Bus::OnDestroy() {
@@ -41,14 +93,466 @@ void Bus::OnInit() {
   directBackNodeList.clear();
   backTrackNodeList.clear();
   nextNodeList.clear();
+  CurrentParkSlot = nullptr;
+  SetBusOpenOrHide(true);
+  grayTween.Kill();
+  markTween.Kill();
+  Show(smokeObject, false);
+  Show(arrowObject, true);
+  Show(questionMarkObject, false);
+  if (markTrans) {
+    markTrans->SetLocalScale(markRootScale);
+    markTrans->gameObject()->SetActive(true);
+  }
+  ShowOrHideSeatCount(false, 0);
   xeFollow = nullptr;
   xeKeo = nullptr;
+  destroyedRope = checkedCanPark = false;
   keyType = KeyType::none;
 }
+
+void Bus::OnPush() {
+  moveTween.Kill();
+  popTween.Kill();
+}
+
+// ---- tap ----
+
+void Bus::OnPressed() {
+  BusStation* station = BusStation::cur.get();
+  bool clearPick = station && station->IsVipBus;
+  if (IsLockBus()) {
+    // With the clear booster waiting the refusal is shown; otherwise it is silent.
+    if (clearPick) IsTouchable = true;
+    return;
+  }
+  TransportCenter* center = TransportCenter::cur.get();
+  if (!IsTouchable || !center || !center->IsGamePlaying) return;
+  IsTouchable = false;
+  PlaySound(SoundType::BusClicked);
+  Vibrate(engine::HapticTypes::MediumImpact);
+  if (!clearPick) {
+    Ref<Bus> towed = xeFollow;
+    Move();
+    if (towed) {
+      towed->IsTouchable = false;
+      towed->Move();
+    }
+    return;
+  }
+  if (xeFollow || xeKeo) {
+    IsTouchable = true;
+    return;
+  }
+  if (!station->CurrentVipBus) station->CurrentVipBus = this;
+}
+
+Bus* Bus::GetNextNode() {
+  while (!nextNodeList.empty()) {
+    Bus* b = nextNodeList.back().get();
+    if (b && b->IsStayOnBusZone && !b->IsOutOfTunnel) return b;
+    nextNodeList.pop_back();
+  }
+  return nullptr;
+}
+
+bool Bus::Move() {
+  if (!Config::cur) return false;
+  const Config& cfg = Cfg();
+  Ref<Bus> self(this);
+  if (Bus* blocker = GetNextNode()) {
+    IsTouchable = false;
+    if (moveTween) moveTween.Complete();
+    const std::pair<Vector3, Vector3> contact = GetHitPointAndPos(*blocker);
+    const Vector3 hit = contact.first;
+    const Vector3 surface = contact.second;
+    Ref<Bus> target(blocker);
+    if (Vector3::Distance(transform()->position(), hit) < cfg.closeDistanceBetweenBuses) {
+      moveTween = Tweens::PunchPosition(transform(), transform()->forward() * -cfg.bounceBackDistance, 0.24f, 1, 1)
+                      .SetEase(engine::Ease::OutSine)
+                      .OnComplete([self] {
+                        if (self) self->IsTouchable = true;
+                      });
+      blocker->GetHit(transform(), surface);
+    } else {
+      float speed = cfg.busMoveSpeed;
+      moveTween = Tweens::Move(transform(), hit, speed)
+                      .SetSpeedBased()
+                      .SetEase(engine::Ease::Linear)
+                      .OnComplete([self, target, surface, speed] {
+                        if (!self) return;
+                        if (target) target->GetHit(self->transform(), surface);
+                        self->moveTween = Tweens::Move(self->transform(), self->RootPosition, speed * 1.18f)
+                                              .SetSpeedBased()
+                                              .SetEase(engine::Ease::OutSine)
+                                              .OnComplete([self] {
+                                                if (self) self->IsTouchable = true;
+                                              });
+                      });
+    }
+    return false;
+  }
+
+  ParkingLot* lot = ParkingLot::cur.get();
+  if (!lot) return false;
+  ParkSlot* slot = nullptr;
+  bool allTaken = lot->IsAllSlotTaken(slot);
+  if ((allTaken && !xeKeo) || !slot) {
+    IsTouchable = true;
+    Jiggle();
+    return false;
+  }
+  IsStayOnBusZone = false;
+  LotPath path = lot->GeneratePath(*slot, *this);
+  enterPointZ_ = lot->GetEnterPoint(*slot).z;
+  if (!slot->IsVipSlot()) slot->PreParkTheBus(this);
+  Show(smokeObject, true);
+  moveTween.Kill();
+  Ref<ParkSlot> target(slot);
+  engine::Sequence seq = CreateParkPathTween(path.points, path.curveFlags, path.length, 1, 0.1f, -1, false);
+  seq.OnComplete([self, target] {
+    if (!self) return;
+    if (target) target->IsBusArrive = true;
+    self->OnArrive();
+  });
+  if (xeKeo)
+    seq.OnUpdate([self] {
+      if (self) self->CheckTowedAtEnterLine();
+    });
+  moveTween = seq;
+  OnMoveOutOfParkZone();
+  if (TrafficRecord::cur) TrafficRecord::cur->RecordData(this);
+  return true;
+}
+
+void Bus::OnArrive() {
+  Vibrate(engine::HapticTypes::MediumImpact);
+  SetOnParkScale();
+  if (TransportCenter::cur) TransportCenter::cur->StartMinionTransport(this);
+  SetBusOpenOrHide(false);
+  SetTagToBack();
+}
+
+void Bus::CheckTowedAtEnterLine() {
+  if (!xeKeo || transform()->position().z <= enterPointZ_ - 0.01f) return;
+  if (!destroyedRope) {
+    destroyedRope = true;  // the rope between the pair goes with the ropes of the keys issue
+    if (xeFollow) xeFollow->destroyedRope = true;
+    if (xeKeo) xeKeo->destroyedRope = true;
+  }
+  if (checkedCanPark) return;
+  checkedCanPark = true;
+  ParkingLot* lot = ParkingLot::cur.get();
+  if (!lot) return;
+  for (size_t i = 1; i < lot->parkSlots.size(); ++i) {
+    const auto& s = lot->parkSlots[i];
+    if (s && !s->IsAdsSlot && s->AssignedBus.get() == this) return;
+  }
+  ParkSlot* slot = nullptr;
+  if (!lot->IsAllSlotTaken(slot)) {
+    StartCoroutine(MoveAfterRevive());
+    return;
+  }
+  // No slot at the enter line: the level is lost "OUT OF SLOT" (the loss hand-off joins with the
+  // dispatch's lose screen); the vehicle stops here and waits for the revive drive.
+  if (TransportCenter::cur) TransportCenter::cur->xeMacKet = this;
+  moveTween.Kill();
+}
+
+std::pair<Vector3, Vector3> Bus::GetHitPointAndPos(Bus& target) const {
+  Vector3 h0 = headPointTrans.size() > 0 && headPointTrans[0] ? headPointTrans[0]->position() : transform()->position();
+  Vector3 h1 = headPointTrans.size() > 1 && headPointTrans[1] ? headPointTrans[1]->position() : h0;
+  Vector3 c0 = target.boxCollider ? target.boxCollider->ClosestPoint(h0) : target.transform()->position();
+  Vector3 c1 = target.boxCollider ? target.boxCollider->ClosestPoint(h1) : target.transform()->position();
+  Vector3 f = transform()->forward();
+  f = f.magnitude() <= 1e-5f ? Vector3{} : f.normalized();
+  Vector3 c = (h0 - c0).magnitude() < (h1 - c1).magnitude() ? c0 : c1;
+  float m = Vector3::Dot(f, c - h0);
+  return {RootPosition + f * m, (c0 + c1) * 0.5f};
+}
+
+void Bus::GetHit(engine::Transform* hitter, const Vector3& surface) {
+  if (shakeTween) shakeTween.Complete();
+  float a = kShakeAngle;
+  if (hitter && Vector3::Dot(hitter->position() - transform()->position(), transform()->right()) < 0) a = -a;
+  if (upperModelTrans)
+    shakeTween = Tweens::PunchRotation(upperModelTrans.get(), {0, 0, a}, 0.28f, 10, 1).SetEase(engine::Ease::OutSine);
+  PlaySound(SoundType::BusCollide);
+  if (ProjectileManager::ins)
+    ProjectileManager::ins->Pop(ProjectileType::HitSpark, surface,
+                                hitter ? hitter->rotation() : engine::Quaternion::identity());
+}
+
+void Bus::Jiggle() {
+  if (shakeTween) shakeTween.Complete();
+  float a = engine::Random::value() < 0.5f ? kShakeAngle : -kShakeAngle;
+  if (upperModelTrans)
+    shakeTween = Tweens::PunchRotation(upperModelTrans.get(), {0, 0, a}, 0.28f, 10, 1).SetEase(engine::Ease::OutSine);
+}
+
+void Bus::DecreaseWeight() {
+  for (auto& b : backTrackNodeList)
+    if (b && !b->IsOutOfTunnel) --b->Weight;
+}
+
+void Bus::OnMoveOutOfParkZone() {
+  BusStation* station = BusStation::cur.get();
+  if (IsBusTaken) {
+    DecreaseWeight();
+  } else {
+    if (station) station->AwaitForFetchDataBus.push_back(GetColorDataWithBackTrack());
+    IsBusTaken = true;
+  }
+  if (station) {
+    station->RemoveFromActiveBuses(this, [] {
+      if (Conveyor::cur) Conveyor::cur->SpeedUpEndGame();
+    });
+    station->RemoveFromGroundBuses(this);
+    ++station->MovedBus;
+    ++station->HighWeightCount;
+    station->LastMovedBus = this;
+  }
+  VoidEventChannelSO::TriggerEvent(VoidEventType::OnBusMoveOutParkZone);
+  if (station) station->CheckGrayBus();
+}
+
+engine::Sequence Bus::CreateParkPathTween(const std::vector<Vector3>& points, const std::vector<bool>& edgeIsCurve,
+                                          float pathLength, float speedMul, float lookAheadMul, float averagePathLength,
+                                          bool leaveMode) {
+  const Config& cfg = Cfg();
+  float straight = leaveMode ? cfg.busMoveSpeed * cfg.PathExitStraightSpeedMul : cfg.busMoveSpeed * speedMul;
+  float curve = leaveMode ? cfg.busMoveSpeed * cfg.PathExitReverseSpeedMul : straight * cfg.PathCurveSpeedMul;
+  if (averagePathLength <= 0) averagePathLength = cfg.averageBusParkPathLength;
+  float k = averagePathLength / std::max(pathLength, 0.01f) * lookAheadMul;
+
+  engine::Sequence seq = Tweens::NewSequence();
+  Vector3 cur = transform()->position();
+  size_t n = points.size();
+  size_t s = 0;
+  while (s < n) {
+    bool f = s < edgeIsCurve.size() && edgeIsCurve[s];
+    size_t e = s + 1;
+    while (e < n && (e < edgeIsCurve.size() && edgeIsCurve[e]) == f) ++e;
+    std::vector<Vector3> segment(points.begin() + static_cast<std::ptrdiff_t>(s),
+                                 points.begin() + static_cast<std::ptrdiff_t>(e));
+    float length = (points[s] - cur).magnitude();
+    for (size_t j = s + 1; j < e; ++j) length += (points[j] - points[j - 1]).magnitude();
+    float duration = length / std::max(f ? curve : straight, 0.01f);
+    engine::Tween t =
+        Tweens::Path(transform(), std::move(segment), duration, engine::PathType::Linear, engine::PathMode::Full3D, 10)
+            .SetEase(engine::Ease::Linear);
+    if (f && leaveMode)
+      t.SetLookAt(k, Vector3::back(), Vector3::up());
+    else
+      t.SetLookAt(k, true);
+    seq.Append(t);
+    cur = points[e - 1];
+    s = e;
+  }
+  return seq;
+}
+
+engine::Routine Bus::MoveAfterRevive() {
+  Ref<Bus> self(this);
+  ParkingLot* lot = ParkingLot::cur.get();
+  if (!lot || !Config::cur) co_return;
+  isMove_ = true;
+  ParkSlot* slot = nullptr;
+  if (lot->IsAllSlotTaken(slot)) IsTouchable = false;  // drives on to slot 0 all the same
+  if (!slot) co_return;
+  IsStayOnBusZone = false;
+  LotPath path = lot->GeneratePath(*slot, *this);
+  std::vector<Vector3> lastTwo;
+  if (path.points.size() >= 2)
+    lastTwo.assign(path.points.end() - 2, path.points.end());
+  else
+    lastTwo = path.points;
+  slot->PreParkTheBus(this);
+  Show(smokeObject, true);
+  moveTween.Kill();
+  Vector3 pos = transform()->position();
+  float len = lastTwo.empty() ? 0 : (lastTwo[0] - pos).magnitude();
+  if (lastTwo.size() == 2) len += (lastTwo[1] - lastTwo[0]).magnitude();
+  const Config& cfg = Cfg();
+  Ref<ParkSlot> target(slot);
+  moveTween = Tweens::Path(transform(), lastTwo, std::max(cfg.busMoveSpeed, 0.01f), engine::PathType::Linear,
+                           engine::PathMode::Full3D, 10)
+                  .SetSpeedBased()
+                  .SetEase(engine::Ease::Linear)
+                  .SetLookAt(cfg.averageBusParkPathLength / std::max(len, 0.01f) * 0.1f, true)
+                  .OnComplete([self, target] {
+                    if (!self) return;
+                    Vibrate(engine::HapticTypes::MediumImpact);
+                    if (target) target->IsBusArrive = true;
+                    self->SetOnParkScale();
+                    if (TransportCenter::cur) TransportCenter::cur->RegisterBusOnDuty(self.get(), false);
+                    self->SetBusOpenOrHide(false);
+                    self->isMove_ = false;
+                    self->SetTagToBack();
+                  });
+  engine::WaitWhile driving([self] { return self && self->isMove_; });
+  co_await driving;
+}
+
+void Bus::SetOnParkScale() { transform()->SetLocalScale(RootScale * onParkScaleFactor); }
+
+void Bus::FollowXeKeo() {
+  IsTouchable = false;
+  Move();
+}
+
+int Bus::GetBranchDepth() const {
+  int best = 0;
+  for (const auto& b : nextNodeList)
+    if (b) best = std::max(best, b->GetBranchDepth());
+  return 1 + best;
+}
+
+int Bus::GetBranchWeight(std::vector<const Bus*>& counted) const {
+  int sum = 1;
+  for (const auto& b : nextNodeList) {
+    if (!b || std::find(counted.begin(), counted.end(), b.get()) != counted.end()) continue;
+    counted.push_back(b.get());
+    sum += b->GetBranchWeight(counted);
+  }
+  return sum;
+}
+
+void Bus::BackTrackAllNode() {
+  std::vector<Ref<Bus>> out;
+  std::vector<Bus*> stack;
+  auto visit = [&out](Bus* b, auto& self) -> void {
+    for (const auto& d : b->directBackNodeList) {
+      if (!d || std::find(out.begin(), out.end(), d) != out.end()) continue;
+      out.push_back(d);
+      self(d.get(), self);
+    }
+  };
+  visit(this, visit);
+  backTrackNodeList = std::move(out);
+}
+
+// ---- seats, colour data, leaving ----
+
+BusColorData Bus::GetColorData() const { return {IsLeaderBus ? maxMinions - 1 : maxMinions, color}; }
+
+BusColorDataWithBackTrack Bus::GetColorDataWithBackTrack() const {
+  BusColorData d = GetColorData();
+  return {d.num, d.color, backTrackNodeList};
+}
+
+BusColorData Bus::GetRequireColorData() const {
+  return {maxMinions - CurrentRowNum - (IsLeaderBus && !IsLeaderOnBoard ? 1 : 0), color};
+}
+
+void Bus::OnMinionSeated(int seatedCount, bool last) {
+  UpdateSeatsRemain(Seats() - seatedCount);
+  PlaySound(SoundType::MinionOnBoard);
+  Vibrate(engine::HapticTypes::LightImpact);
+  PopOnMinionAbroad();
+  if (last) CheckReadyForGoing();
+}
+
+void Bus::PopOnMinionAbroad() {
+  if (popTween) popTween.Complete();
+  popTween = Tweens::PunchScale(transform(), RootScale * (0.12f * onParkScaleFactor), 0.18f, 1, 0);
+}
+
+void Bus::CheckReadyForGoing() {
+  if (!IsEmptySeat() && TransportCenter::cur) TransportCenter::cur->RequireLeavePermit(this);
+}
+
+void Bus::LeaveTheCity() {
+  if (!Config::cur) return;
+  ParkingLot* lot = ParkingLot::cur.get();
+  Ref<ParkSlot> slot = CurrentParkSlot;
+  LotPath path;
+  if (lot && slot) path = lot->GenerateExitPath(*slot);
+  if (slot) slot->ReleaseBus();
+  if (lot) lot->CheckUnTriggerDifficultyBus(this);
+  moveTween.Kill();
+  ShowOrHideSeatCount(false, 0);
+  Ref<Bus> self(this);
+  engine::Sequence seq =
+      CreateParkPathTween(path.points, path.curveFlags, path.length, 1, 0.18f, Cfg().averageBusLeavePathLength, true);
+  seq.OnComplete([self] {
+    if (self && JunkPile::ins) JunkPile::ins->Push(self.get(), true);
+  });
+  moveTween = seq;
+  VoidEventChannelSO::TriggerEvent(VoidEventType::OnBusLeaveTheCity);
+}
+
+void Bus::SetBusOpenOrHide(bool isHideSeat) {
+  if (CurrentParkSlot) {
+    if (isHideSeat) {
+      Ref<Bus> self(this);
+      Timer::ScheduleSupreme(0.15f, [self] {
+        if (self) self->ShowOrHideSeatCount(false, 0);
+      });
+    } else {
+      ShowOrHideSeatCount(true, Seats());
+    }
+  }
+  if (markTrans) markTrans->gameObject()->SetActive(false);
+}
+
+void Bus::ShowOrHideSeatCount(bool isShow, int maxSeats) {
+  Show(seatCountObject, isShow);
+  if (isShow && seatCountText) seatCountText->text = std::to_string(maxSeats);
+  ShowOrHideDoneState(false);
+}
+
+void Bus::UpdateSeatsRemain(int remainSeats) {
+  if (seatCountText) seatCountText->text = std::to_string(remainSeats);
+  if (remainSeats <= 0) ShowOrHideDoneState(true);
+}
+
+void Bus::ShowOrHideDoneState(bool isShow) {
+  Show(doneObject, isShow);
+  Show(seatBackgroundObject, !isShow);
+}
+
+// ---- looks ----
 
 void Bus::TurnToGray() {
   IsGrayBus = true;
   if (BusStation::cur) BusStation::cur->RemoveGround(this);
+  if (JunkPile::ins) JunkPile::ins->ChangeToGray(this, color);
+  Show(arrowObject, false);
+  Show(questionMarkObject, true);
+}
+
+void Bus::TurnBackNormalFromGray() {
+  IsGrayBus = false;
+  Ref<Bus> self(this);
+  grayTween.Kill();
+  grayTween =
+      Tweens::Float(0, 1, 0.64f,
+                    [self](float v) {
+                      if (self && self->CurrentGrayMat) self->CurrentGrayMat->SetFloat(Variables::GRAY_PER, v);
+                    })
+          .SetTarget(this)
+          .OnComplete([self] {
+            if (!self) return;
+            if (JunkPile::ins) JunkPile::ins->ChangeColor(self.get(), self->color);
+            self->CurrentGrayMat = nullptr;
+            BusStation* station = BusStation::cur.get();
+            if (station && self->IsStayOnBusZone &&
+                std::find(station->groundBus.begin(), station->groundBus.end(), self) == station->groundBus.end())
+              station->groundBus.push_back(self);
+          });
+  if (markTrans) {
+    markTween.Kill();
+    markTween = Tweens::Scale(markTrans.get(), Vector3{}, 0.32f).SetEase(engine::Ease::InSine).OnComplete([self] {
+      if (!self || !self->markTrans) return;
+      Show(self->arrowObject, true);
+      Show(self->questionMarkObject, false);
+      self->markTween = Tweens::Scale(self->markTrans.get(), self->markRootScale, 0.32f).SetEase(engine::Ease::OutSine);
+    });
+  }
+}
+
+void Bus::TurnToGrayForLock() {
   if (JunkPile::ins) JunkPile::ins->ChangeToGray(this, color);
 }
 

@@ -3,33 +3,65 @@
 // hands vehicles out and takes them back; the level loader places them and fills their blocking
 // lists (nextNodeList: the vehicles in its way, the last the nearest; backTrackNodeList: the
 // vehicles it blocks).
-// This unit holds the creation hook, OnInit, OnPush, the gray and leader turns the loader calls,
-// and the collider lookup. The tap, the drive, boarding and leaving come with the vehicle issue.
+//
+// A tap (OnPointerDown on the vehicle's collider, layer 8) is refused by a lock vehicle, an
+// untouchable one, one whose slide refuses, or while no level is played; otherwise the vehicle
+// bumps its nearest live blocker (punch back when close, else drive up and back; the blocker
+// shakes towards the hitter's side), shakes when no slot is free, or reserves the lowest free
+// slot and drives a rounded path there (Move). On arrival it goes on duty with the transport
+// centre. A full vehicle (every seat taken) asks to leave; LeaveTheCity reverses it out of the lot
+// and returns it to the factory with its slot freed.
+//
+// Leaving its place hands the vehicle over exactly once (OnMoveOutOfParkZone): its colour data are
+// owed to the station when the station had not called its passengers yet, else the vehicles it
+// blocked lose one weight; the station's lists and counters follow and the scene-wide event
+// OnBusMoveOutParkZone is raised.
 //
 // busColliderDict maps a collider (by its instance id, never reused) to its vehicle; an entry
 // goes when its vehicle is destroyed, so a lookup never finds a vehicle through a dead collider.
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "board/level/BusType.h"
 #include "board/level/JunkColor.h"
 #include "board/level/KeyType.h"
 #include "engine/core/Core.h"
+#include "engine/input/EventHandlers.h"
 #include "engine/media/Rendering.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 
 namespace Game::Scripts::Bus {
 
-class Bus : public engine::MonoBehaviour {
+class ParkSlot;
+struct BusColorData;
+struct BusColorDataWithBackTrack;
+
+class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
  public:
   static constexpr int seatMultiply = 4;
   static inline std::map<uint64_t, engine::Ref<Bus>> busColliderDict;
   static Bus* GetBusFromCol(const engine::Collider* collider);
+  /// Rows of a body for the leave counters: Car 4, Van 6, Bus 10; 0 for any other value.
+  static int RowsOf(BusType type);
 
   // Template values.
+  std::vector<engine::Ref<engine::Transform>> headPointTrans;  // front corners 0 and 1
   engine::Ref<engine::Transform> upperModelTrans;
   engine::Ref<engine::BoxCollider> boxCollider;
   std::vector<engine::Ref<engine::Renderer>> bodyRenderers;  // the two body renderers
+  engine::Ref<engine::Transform> markTrans;                  // holds the arrow and the question mark
+  engine::Ref<engine::GameObject> arrowObject;
+  engine::Ref<engine::GameObject> questionMarkObject;
+  engine::Ref<engine::GameObject> smokeObject;
+  engine::Ref<engine::GameObject> seatCountObject;  // the seat counter
+  engine::Ref<engine::Text> seatCountText;
+  engine::Ref<engine::GameObject> seatBackgroundObject;
+  engine::Ref<engine::GameObject> doneObject;
+  float onParkScaleFactor = 1;
   BusType busType = BusType::Car;
   int maxMinions = 4;  // rows
 
@@ -54,27 +86,102 @@ class Bus : public engine::MonoBehaviour {
   std::vector<engine::Ref<Bus>> nextNodeList;
   std::vector<engine::Ref<Bus>> backTrackNodeList;
   std::vector<engine::Ref<Bus>> directBackNodeList;
-  engine::Ref<Bus> xeFollow;
-  engine::Ref<Bus> xeKeo;
+  engine::Ref<Bus> xeFollow;  // the vehicle this one tows
+  engine::Ref<Bus> xeKeo;     // the vehicle towing this one
+  bool destroyedRope = false;
+  bool checkedCanPark = false;
+  engine::Ref<ParkSlot> CurrentParkSlot;
   engine::Ref<engine::Material> CurrentGrayMat;
   engine::Vector3 RootScale{1, 1, 1};
+  engine::Vector3 markRootScale{1, 1, 1};
   engine::Quaternion RootUpperRotation;
   engine::Vector3 RootPosition;
 
+  engine::Tween moveTween, popTween, shakeTween, grayTween, markTween;
+
   BusType Type() const { return busType; }
+  int Seats() const { return maxMinions * seatMultiply; }
 
   /// Creation hook: the rest pose and scale, and the collider's entry.
   void Awake() override;
   void OnDestroy() override;
   /// Set-up each time the factory hands the vehicle out, after placing it.
   virtual void OnInit();
-  /// Back to the pool.
-  virtual void OnPush() {}
+  /// Back to the pool: running moves and pops are killed.
+  virtual void OnPush();
+
+  // ---- tap and movement ----
+  void OnPointerDown(engine::PointerEventData& eventData) override { OnPressed(); }
+  /// The tap with its refusals (lock vehicle, untouchable, not playing, slide refusing).
+  virtual void OnPressed();
+  /// The nearest blocker still on the board (leavers are dropped from the list), or null.
+  Bus* GetNextNode();
+  bool IsClearAllNextNode() { return GetNextNode() == nullptr; }
+  /// The movement decision after a tap; true when the vehicle set off to a park slot.
+  virtual bool Move();
+  /// Where the head touches the target (on the vehicle's forward line from RootPosition) and the
+  /// middle of the target's surface points nearest the two head corners.
+  std::pair<engine::Vector3, engine::Vector3> GetHitPointAndPos(Bus& target) const;
+  /// Hit by `hitter`: the upper body shakes towards the hitter's side, sound and spark.
+  virtual void GetHit(engine::Transform* hitter, const engine::Vector3& surface);
+  /// Random shake of the upper body.
+  virtual void Jiggle();
+  /// The hand-over when the vehicle leaves its place.
+  virtual void OnMoveOutOfParkZone();
+  void DecreaseWeight();
+  engine::Sequence CreateParkPathTween(const std::vector<engine::Vector3>& points, const std::vector<bool>& edgeIsCurve,
+                                       float pathLength, float speedMul, float lookAheadMul, float averagePathLength,
+                                       bool leaveMode);
+  /// The stuck (or late towed) vehicle's drive into a slot; waits until it has arrived.
+  engine::Routine MoveAfterRevive();
+  void SetOnParkScale();
+  void FollowXeKeo();
+  int GetBranchDepth() const;
+  int GetBranchWeight(std::vector<const Bus*>& counted) const;
+  void BackTrackAllNode();
+
+  // ---- seats, colour data, leaving ----
+  bool IsEmptySeat() const { return CurrentMinionNum < Seats(); }
+  bool IsLastSlot() const { return Seats() == CurrentMinionNum + 1; }
+  int GetRemainingSeatCount() const { return Seats() - CurrentMinionNum; }
+  bool IsBusFull() const { return FakeCurrentNum >= Seats(); }
+  int LeftRowNum() const { return maxMinions - CurrentRowNum; }
+  virtual BusColorData GetColorData() const;
+  virtual BusColorDataWithBackTrack GetColorDataWithBackTrack() const;
+  virtual BusColorData GetRequireColorData() const;
+  virtual int GetTrueMinionNum() const { return maxMinions; }
+  /// One passenger has sat down (counted when its boarding began): seat counter, pop and, on the
+  /// last seat, the leave request.
+  void OnMinionSeated(int seatedCount, bool last);
+  virtual void PopOnMinionAbroad();
+  void CheckReadyForGoing();
+  virtual void LeaveTheCity();
+  virtual void SetBusOpenOrHide(bool isHideSeat);
+  void ShowOrHideSeatCount(bool isShow, int maxSeats);
+  void UpdateSeatsRemain(int remainSeats);
+  void ShowOrHideDoneState(bool isShow);
+
+  // ---- gray and lock looks, leader ----
   /// The vehicle starts gray (colour hidden): out of the station's ground list, gray material.
-  void TurnToGray();
+  virtual void TurnToGray();
+  /// Fades back to the colour (0.64 s) and rejoins the ground list when still on the board.
+  virtual void TurnBackNormalFromGray();
+  virtual void TurnToGrayForLock();
+  void TurnLockBackNormalFromGray() { TurnBackNormalFromGray(); }
+  bool IsLockBus() const { return IsLock(keyType); }
   /// A leader vehicle: out of the station's ground list.
   void TurnToLeaderBus();
   void RemoveLeaderTag() {}
+  void SetTagToBack() {}
+
+ private:
+  void OnArrive();
+  void CheckTowedAtEnterLine();
+  bool isMove_ = false;
+  float enterPointZ_ = 0;
 };
 
 }  // namespace Game::Scripts::Bus
+
+// A vehicle holds its park slot by handle; copying a vehicle template needs the whole slot type.
+#include "board/lot/ParkSlot.h"  // IWYU pragma: export
