@@ -1,0 +1,112 @@
+#include "monetisation/VipPassDataFragment.h"
+
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "framework/Timer.h"
+#include "framework/UnbiasedTime.h"
+
+using engine::DateTime;
+using engine::TimeSpan;
+
+namespace {
+DateTime Now() { return UnbiasedTime::TrueDateTime(); }
+
+void RebuildOne(int64_t twin, DateTime& date, const char* name) {
+  if (auto d = DateTime::TryFromBinary(twin)) {
+    date = *d;
+    return;
+  }
+  engine::Debug::LogWarningFormat("VIP pass: the twin of {} ({}) is not a date; the date text is kept", name, twin);
+}
+}  // namespace
+
+void VipPassDataFragment::RebuildDates() {
+  RebuildOne(gameData.baseOpenTimeLong, gameData.baseOpenTime, "baseOpenTime");
+  RebuildOne(gameData.baseOpenTimeLong_3, gameData.baseOpenTime_3, "baseOpenTime_3");
+  RebuildOne(gameData.baseOpenTimeLong_7, gameData.baseOpenTime_7, "baseOpenTime_7");
+  RebuildOne(gameData.baseOpenTimeLong_15, gameData.baseOpenTime_15, "baseOpenTime_15");
+}
+
+void VipPassDataFragment::Load() {
+  if (!LoadData(gameData, key)) ResetData();
+  RebuildDates();
+  Timer::ScheduleCondition([] { return UnbiasedTime::IsValidTime(); }, Timer::Task(this, [this] { CheckNewDay(); }));
+}
+
+void VipPassDataFragment::Save() {
+  gameData.baseOpenTimeLong = gameData.baseOpenTime.ToBinary();
+  gameData.baseOpenTimeLong_3 = gameData.baseOpenTime_3.ToBinary();
+  gameData.baseOpenTimeLong_7 = gameData.baseOpenTime_7.ToBinary();
+  gameData.baseOpenTimeLong_15 = gameData.baseOpenTime_15.ToBinary();
+  SaveData(gameData, key);
+}
+
+void VipPassDataFragment::UpdateNoAdsState() {
+  isBlockAds_ = gameData.isVip_3_Active || gameData.isVip_7_Active || gameData.isVip_15_Active;
+}
+
+bool VipPassDataFragment::CheckPass(const DateTime& boughtAt, int lengthSeconds, bool& active, TimeSpan& timeLeft) {
+  const double elapsed = (Now() - boughtAt).TotalSeconds();
+  if (elapsed > lengthSeconds) {
+    timeLeft = TimeSpan();
+    active = false;
+  } else {
+    timeLeft = TimeSpan::FromSeconds(lengthSeconds - elapsed);
+    active = true;
+  }
+  UpdateNoAdsState();
+  return active;
+}
+
+bool VipPassDataFragment::CheckVip_3(TimeSpan& timeLeft) {
+  return CheckPass(gameData.baseOpenTime_3, TIME_SPACE_3_DAY, gameData.isVip_3_Active, timeLeft);
+}
+bool VipPassDataFragment::CheckVip_7(TimeSpan& timeLeft) {
+  return CheckPass(gameData.baseOpenTime_7, TIME_SPACE_7_DAY, gameData.isVip_7_Active, timeLeft);
+}
+bool VipPassDataFragment::CheckVip_15(TimeSpan& timeLeft) {
+  return CheckPass(gameData.baseOpenTime_15, TIME_SPACE_15_DAY, gameData.isVip_15_Active, timeLeft);
+}
+
+void VipPassDataFragment::SetVip_3() {
+  gameData.baseOpenTime_3 = Now();
+  TimeSpan left;
+  CheckVip_3(left);
+}
+void VipPassDataFragment::SetVip_7() {
+  gameData.baseOpenTime_7 = Now();
+  TimeSpan left;
+  CheckVip_7(left);
+}
+void VipPassDataFragment::SetVip_15() {
+  gameData.baseOpenTime_15 = Now();
+  TimeSpan left;
+  CheckVip_15(left);
+}
+
+bool VipPassDataFragment::CheckNewDay() {
+  bool moved = false;
+  for (;;) {
+    const double diff = (Now() - gameData.baseOpenTime).TotalSeconds();
+    if (diff < 86400) break;
+    auto next = gameData.baseOpenTime.TryAddDays(std::floor(diff / 86400));
+    if (!next) break;
+    gameData.baseOpenTime = *next;
+    moved = true;
+  }
+  if (!moved) return false;
+  gameData.isVip_3_DailyClaimed = false;
+  gameData.isVip_7_DailyClaimed = false;
+  gameData.isVip_15_DailyClaimed = false;
+  Save();
+  return true;
+}
+
+bool VipPassDataFragment::CheckGrandAdsStatePrime() {
+  TimeSpan left;
+  CheckVip_3(left);
+  CheckVip_7(left);
+  CheckVip_15(left);
+  return isBlockAds_;
+}
