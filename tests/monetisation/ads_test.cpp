@@ -1,0 +1,357 @@
+// The advertising facade and the mediation wrapper on the ads stand-in: the rewarded outcome
+// table, the interstitial gates, load retries on game time, the banner, and the pacing.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "board/LevelDataFragment.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/MaxManager.h"
+#include "monetisation/VipPassDataFragment.h"
+#include "platform/ads/LocalAds.h"
+#include "platform/analytics/LocalAnalytics.h"
+#include "services/ConfigHolder.h"
+#include "services/FirebaseManager.h"
+#include "shell/GrandManager.h"
+#include "support/Harness.h"
+
+using namespace engine;
+using platform::AdFormat;
+using platform::LocalAds;
+using platform::ShowOutcome;
+
+namespace {
+
+// Forwards to a LocalAds; its full-screen show throws.
+class ThrowingShowAds final : public platform::IAds {
+ public:
+  LocalAds inner;
+  int Subscribe(Listener l) override { return inner.Subscribe(std::move(l)); }
+  void Unsubscribe(int id) override { inner.Unsubscribe(id); }
+  void SetUserId(const std::string& id) override { inner.SetUserId(id); }
+  void SetCreativeDebuggerEnabled(bool e) override { inner.SetCreativeDebuggerEnabled(e); }
+  void SetHasUserConsent(bool c) override { inner.SetHasUserConsent(c); }
+  void SetDoNotSell(bool d) override { inner.SetDoNotSell(d); }
+  void Initialize() override { inner.Initialize(); }
+  bool IsInitialized() const override { return inner.IsInitialized(); }
+  platform::SdkConfiguration Configuration() const override { return inner.Configuration(); }
+  void Load(AdFormat f, const std::string& id) override { inner.Load(f, id); }
+  bool IsReady(AdFormat f, const std::string& id) const override { return inner.IsReady(f, id); }
+  void ShowFullScreen(AdFormat, const std::string&, const std::string&) override {
+    throw std::runtime_error("show failed");
+  }
+  void CreateBanner(const std::string& id, const std::string& p, float w) override { inner.CreateBanner(id, p, w); }
+  void ShowBanner(const std::string& id) override { inner.ShowBanner(id); }
+  void HideBanner(const std::string& id) override { inner.HideBanner(id); }
+};
+
+struct Ads : ::testing::Test {
+  std::unique_ptr<velorim::test::Harness> h = std::make_unique<velorim::test::Harness>();
+  AdsManager* ads = nullptr;
+  MaxManager* max = nullptr;
+  GameObject* panel = nullptr;
+  LevelDataFragment* level = nullptr;
+
+  void SetUp() override { AdsManager::isNoAds = false; }
+  void TearDown() override { AdsManager::isNoAds = false; }
+
+  /// Managers with the SDK started (or not, with `start` false); the counters past both gaps.
+  void Boot(LocalAds::Script script = {}, bool start = true, ThrowingShowAds* throwing = nullptr) {
+    if (throwing) {
+      throwing->inner.SetScript(script);
+    } else {
+      platform::Ads::Install(std::make_unique<LocalAds>());
+      platform::Ads::Local()->SetScript(script);
+    }
+    level = Resources::Keep(std::make_unique<LevelDataFragment>());
+    level->gameData.level = 20;
+    LevelDataFragment::cur = level;
+    auto* g = GameObject::Create("Managers");
+    ads = g->AddComponent<AdsManager>();
+    max = g->AddComponent<MaxManager>();
+    g->AddComponent<FirebaseManager>();
+    g->AddComponent<ConfigHolder>();
+    g->AddComponent<GrandManager>();
+    panel = GameObject::Create("Blocker");
+    panel->SetActive(false);
+    ads->panelBlockControl = panel;
+    ads->canShowAds = true;
+    ads->_timeWatchAds = ads->_timeWatchAdsInter = 100;
+    if (start) {
+      max->Setup({});
+      h->RunFor(1.0);  // started and loaded
+    }
+  }
+  int EventCount(const char* name) { return static_cast<int>(platform::Analytics::Local()->EventsNamed(name).size()); }
+};
+
+TEST_F(Ads, RewardedOutcomeTableRunsExactlyOneCallback) {
+  struct Case {
+    const char* name;
+    std::vector<ShowOutcome> shows;
+    std::vector<bool> loads;
+    bool rewarded;
+  };
+  const Case cases[] = {
+      {"reward before hide", {ShowOutcome::RewardThenHide}, {}, true},
+      {"hide before reward", {ShowOutcome::HideThenReward}, {}, false},
+      {"no reward", {ShowOutcome::NoReward}, {}, false},
+      {"display failed", {ShowOutcome::DisplayFailed}, {}, false},
+      {"not loaded", {}, {false}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    h.reset();
+    h = std::make_unique<velorim::test::Harness>();
+    LocalAds::Script s;
+    s.rewarded.shows = c.shows;
+    s.rewarded.loads = c.loads;
+    Boot(s);
+    int finished = 0, failed = 0;
+    ads->ShowRewardedAd(
+        "REVIVE", [&] { ++finished; }, [&] { ++failed; });
+    h->RunFor(10.0);  // past every scripted event, and the blocker's own 2 s
+    EXPECT_EQ(finished, c.rewarded ? 1 : 0);
+    EXPECT_EQ(failed, c.rewarded ? 0 : 1);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(max->showingVideoAds);
+    EXPECT_EQ(ads->RewardPlacement, "REVIVE");
+  }
+}
+
+TEST_F(Ads, ARewardedShowThatThrowsFailsOnceAndUnblocks) {
+  auto sdk = std::make_unique<ThrowingShowAds>();
+  ThrowingShowAds* raw = sdk.get();
+  platform::Ads::Install(std::move(sdk));
+  Boot({}, true, raw);
+  ASSERT_TRUE(max->isRewardedVideoAvailable());
+  int finished = 0, failed = 0;
+  ads->ShowRewardedAd(
+      "LIVES", [&] { ++finished; }, [&] { ++failed; });
+  EXPECT_EQ(failed, 1);
+  h->RunFor(5.0);
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(failed, 1);
+  EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(Ads, MarketingModeFinishesRewardedAndInterstitialAtOnce) {
+  Boot();
+  ads->isMkt = true;
+  int finished = 0, failed = 0;
+  ads->ShowRewardedAd(
+      "SPIN", [&] { ++finished; }, [&] { ++failed; });
+  ads->ShowInterstitial("WIN_NEXT", [&] { ++finished; });
+  EXPECT_EQ(finished, 2);
+  EXPECT_EQ(failed, 0);
+  for (const auto& call : platform::Ads::Local()->Calls()) EXPECT_NE(call.what, "Show");
+}
+
+TEST_F(Ads, InterstitialGateTable) {
+  struct Case {
+    const char* name;
+    float sinceRewarded, sinceInter;
+    bool noAds;
+    bool loaded;
+    bool shows;
+    int missing;
+  };
+  const Case cases[] = {
+      {"both gaps passed, ready", 15, 15, false, true, true, 0},
+      {"10 s after a rewarded ad", 10, 100, false, true, false, 0},
+      {"10 s after an interstitial", 100, 10, false, true, false, 0},
+      {"no-ads pack", 100, 100, true, true, false, 0},
+      {"not ready", 100, 100, false, false, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    h.reset();
+    h = std::make_unique<velorim::test::Harness>();
+    LocalAds::Script s;
+    if (!c.loaded) s.interstitial.loads = {false};
+    Boot(s);
+    AdsManager::isNoAds = c.noAds;
+    ads->_timeWatchAds = c.sinceRewarded;
+    ads->_timeWatchAdsInter = c.sinceInter;
+    int finished = 0;
+    ads->ShowInterstitial("WIN_NEXT", [&] { ++finished; });
+    EXPECT_EQ(finished, c.shows ? 0 : 1);
+    EXPECT_EQ(platform::Ads::Local()->OnScreen().fullScreen, c.shows);
+    h->RunFor(5.0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(EventCount("ads_inter_missing"), c.missing);
+    EXPECT_EQ(EventCount("ads_inter_show"), c.shows ? 1 : 0);
+    EXPECT_FALSE(panel->activeSelf());
+    AdsManager::isNoAds = false;
+  }
+}
+
+TEST_F(Ads, AStrayHiddenAfterADisplayFailureFinishesNothingTwice) {
+  LocalAds::Script s;
+  s.interstitial.shows = {ShowOutcome::DisplayFailed};
+  Boot(s);
+  int finished = 0;
+  ads->ShowInterstitial("LOSE_BACK", [&] { ++finished; });
+  h->RunFor(3.0);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(max->OnInter_Finish);
+}
+
+TEST_F(Ads, LoadRetriesGrowOnGameTimeAndWaitWhilePaused) {
+  LocalAds::Script s;
+  s.rewarded.loads = {false};
+  s.rewarded.loadDelay = 0.0;
+  Boot(s, false);
+  max->Setup({});
+  auto loadsAt = [&] {
+    std::vector<double> t;
+    for (const auto& c : platform::Ads::Local()->Calls())
+      if (c.what == "Load" && c.detail.rfind("REWARDED", 0) == 0) t.push_back(c.time);
+    return t;
+  };
+  h->RunFor(0.5);
+  ASSERT_EQ(loadsAt().size(), 1u);
+  h->RunFor(2 + 4 + 8 + 16 + 16 + 0.5);
+  auto t = loadsAt();
+  ASSERT_EQ(t.size(), 6u);
+  const double expected[] = {2, 4, 8, 16, 16};
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(t[i + 1] - t[i], expected[i], 0.1) << i;
+  Time::timeScale = 0;
+  h->RunFor(40);
+  EXPECT_EQ(loadsAt().size(), 6u);
+  Time::timeScale = 1;
+  h->RunFor(17);
+  EXPECT_EQ(loadsAt().size(), 7u);
+}
+
+TEST_F(Ads, ABannerRequestedBeforeItsLoadShowsAfterIt) {
+  LocalAds::Script s;
+  s.banner.loadDelay = 2.0;
+  Boot(s, false);
+  max->Setup({});
+  h->RunFor(0.5);
+  ads->ShowBanner();
+  EXPECT_TRUE(max->pendingBannerShow());
+  h->RunFor(1.0);
+  EXPECT_FALSE(max->isBannerShowing);
+  h->RunFor(1.5);
+  EXPECT_TRUE(max->isBannerShowing);
+  EXPECT_TRUE(platform::Ads::Local()->OnScreen().banner);
+  EXPECT_EQ(EventCount("ad_impression"), 1);
+
+  // A VIP pass hides it through the check; the no-ads pack keeps it hidden.
+  auto* vip = Resources::Keep(std::make_unique<VipPassDataFragment>());
+  VipPassDataFragment::cur = vip;
+  vip->SetVip_3();
+  ads->CheckBanner();
+  EXPECT_FALSE(max->isBannerShowing);
+  EXPECT_FALSE(platform::Ads::Local()->OnScreen().banner);
+}
+
+TEST_F(Ads, TwoBlocksAndOneUnlockLeaveNothingPending) {
+  Boot();
+  ads->BlockControl();
+  h->RunFor(1.0);
+  ads->BlockControl();
+  EXPECT_TRUE(panel->activeSelf());
+  ads->UnlockControl();
+  EXPECT_FALSE(panel->activeSelf());
+  panel->SetActive(true);  // shown by something else: no automatic unlock may hide it
+  h->RunFor(3.0);
+  EXPECT_TRUE(panel->activeSelf());
+}
+
+TEST_F(Ads, IsTabletOrSame) {
+  Boot();
+  Screen::SetResolution(1080, 1920);
+  EXPECT_FALSE(ads->IsTabletOrSame());
+  ads->isCheckTablet = true;
+  EXPECT_TRUE(ads->IsTabletOrSame());
+  Screen::SetResolution(1080, 2400);
+  EXPECT_FALSE(ads->IsTabletOrSame());
+}
+
+TEST_F(Ads, ConsentIsNotGivenUntilThePlayerAgreed) {
+  Boot({}, false);
+  max->Setup({});
+  EXPECT_EQ(platform::Ads::Local()->ConsentGiven(), std::optional<bool>(false));
+  EXPECT_TRUE(platform::Ads::Local()->DoNotSell());
+  PlayerPrefs::SetInt(MaxManager::kConsentKey, 1);
+  max->Setup({});
+  EXPECT_EQ(platform::Ads::Local()->ConsentGiven(), std::optional<bool>(true));
+  EXPECT_FALSE(platform::Ads::Local()->DoNotSell());
+}
+
+// ---- pacing ----
+
+struct Pacing : Ads {
+  int done = 0;
+  int asked = 0;
+  GrandManager* gm = nullptr;
+  void SetUp() override {
+    Ads::SetUp();
+    Boot();
+    gm = GrandManager::ins.get();
+    gm->FetchConfig("");
+  }
+  bool Result(bool lose, double afterSeconds) {
+    h->RunFor(afterSeconds);
+    bool r = gm->RequireInter(lose, lose ? "LOSE_BACK" : "WIN_NEXT", [this] { ++done; });
+    asked += r;
+    return r;
+  }
+};
+
+TEST_F(Pacing, Scenarios) {
+  level->gameData.level = 9;
+  EXPECT_FALSE(Result(false, 200));
+  EXPECT_EQ(gm->WinConcurrentNum, 0);
+  level->gameData.level = 12;
+  EXPECT_TRUE(Result(false, 0));  // > 120 s since start
+  EXPECT_EQ(gm->WinConcurrentNum, 0);
+  EXPECT_FALSE(Result(false, 30));
+  EXPECT_TRUE(Result(false, 30));  // two wins within the capping time
+  // A win, then a loss 150 s later: let off once; the next loss past the capping asks.
+  EXPECT_FALSE(Result(false, 10));
+  EXPECT_FALSE(Result(true, 150));
+  EXPECT_FALSE(gm->FlagIsFirstLose);
+  EXPECT_TRUE(Result(true, 121));
+  // Three losses within the capping time ask on the third.
+  EXPECT_FALSE(Result(true, 1));
+  EXPECT_FALSE(Result(true, 1));
+  EXPECT_TRUE(Result(true, 1));
+  h->RunFor(5);
+  EXPECT_EQ(done, 10);  // onDone once per request
+}
+
+TEST_F(Pacing, RemoteGatesPenaltyMalformedTextAndVip) {
+  gm->FetchConfig(R"({"interLevelIndex": 5})");
+  level->gameData.level = 7;
+  EXPECT_FALSE(Result(true, 200));
+  EXPECT_EQ(gm->LoseConcurrentNum, 1);  // counted, but the loss gate is 10
+  EXPECT_TRUE(Result(false, 0));        // the win gate is 5
+
+  h->RunFor(10);
+  gm->TriggerPenalty();
+  EXPECT_NEAR(Time::time - gm->interTimePoint, -35, 0.1);
+
+  gm->FetchConfig("not json");
+  EXPECT_EQ(ads->Ads_Capping, 120);
+  EXPECT_EQ(ads->Ads_Penalty, 45);
+  EXPECT_EQ(gm->adsConfig.interLevelIndex, 10);
+
+  auto* vip = Resources::Keep(std::make_unique<VipPassDataFragment>());
+  VipPassDataFragment::cur = vip;
+  vip->SetVip_7();
+  level->gameData.level = 30;
+  const int before = done;
+  EXPECT_FALSE(Result(false, 300));
+  EXPECT_EQ(done, before + 1);
+  EXPECT_EQ(gm->WinConcurrentNum, 0);
+}
+
+}  // namespace
