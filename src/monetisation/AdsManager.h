@@ -122,6 +122,8 @@ class AdsManager : public engine::MonoBehaviour {
   void MapConfig(const std::string& value);
 
   void Awake() override;
+  /// Starts the boot routine (AdsManager_Boot.cpp).
+  void Start() override;
   void Update() override;
 
   bool IsAdsSetupDone() const { return _isAdsSetupDone; }
@@ -139,7 +141,10 @@ class AdsManager : public engine::MonoBehaviour {
   void ShowAOA() {}
   void DropAOA() {}
 
+  static engine::Routine BootRoutine(engine::Ref<AdsManager> self);
+
  private:
   bool VipBlocksAds() const;
+  bool remoteWaitGaveUp_ = false;
   std::vector<engine::Coroutine> unlockTimers_;
 };

@@ -14,6 +14,7 @@
 #include "monetisation/VipPassDataFragment.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalytics.h"
+#include "player/ResourcesDataFragment.h"
 #include "services/ConfigHolder.h"
 #include "services/FirebaseManager.h"
 #include "shell/GrandManager.h"
@@ -295,7 +296,9 @@ struct Pacing : Ads {
   void SetUp() override {
     Ads::SetUp();
     Boot();
+    ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 5.0));
     gm = GrandManager::ins.get();
+    gm->interTimePoint = static_cast<float>(Time::time) - 200;  // as if 200 s had passed since start
     gm->FetchConfig("");
   }
   bool Result(bool lose, double afterSeconds) {
@@ -352,6 +355,53 @@ TEST_F(Pacing, RemoteGatesPenaltyMalformedTextAndVip) {
   EXPECT_FALSE(Result(false, 300));
   EXPECT_EQ(done, before + 1);
   EXPECT_EQ(gm->WinConcurrentNum, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- boot ----
+
+TEST_F(Ads, BootRaisesSetupDoneLastAfterTheMediationStartWithItsRecords) {
+  Boot({}, false);
+  EXPECT_FALSE(ads->IsAdsSetupDone());
+  ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 5.0));
+  EXPECT_TRUE(ads->IsMaxInitialize);
+  EXPECT_EQ(PlayerPrefs::GetInt("FirstGame", 0), 2710);
+  EXPECT_EQ(PlayerPrefs::GetInt("daysPlayed", -1), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("timeInstall", 0),
+            static_cast<int>(DateTime::UtcNow().ToUnixTimeSeconds() - static_cast<int64_t>(Time::unscaledTime)));
+  EXPECT_EQ(EventCount("get_remote_config"), 1);
+}
+
+TEST_F(Ads, BootGivesUpOnTheMediationAfter10_478Seconds) {
+  LocalAds::Script s;
+  s.initDelay = -1;  // never starts
+  Boot(s, false);
+  h->RunFor(3.5);  // past the remote-configuration wait at the latest
+  const double waitFrom = Time::unscaledTime;
+  ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 20.0));
+  EXPECT_LT(Time::unscaledTime - waitFrom, 10.478 + 0.1);
+  EXPECT_GT(Time::unscaledTime - waitFrom, 10.478 - 3.5);
+  EXPECT_FALSE(platform::Ads::Local()->IsInitialized());
+}
+
+TEST_F(Ads, StartGoldGoesToANewWalletOnly) {
+  for (bool isNew : {true, false}) {
+    SCOPED_TRACE(isNew ? "new wallet" : "existing wallet");
+    h.reset();
+    h = std::make_unique<velorim::test::Harness>();
+    auto* wallet = Resources::Keep(std::make_unique<ResourcesDataFragment>());
+    ResourcesDataFragment::cur = wallet;
+    wallet->gameData.gold = 50;
+    wallet->isNewRecord = isNew;
+    platform::Analytics::Local()->SetServerValues({{"START_RESOURCES_CONFIG", R"({"gold": 777})"}});
+    Boot({}, false);
+    level->gameData.level = 0;
+    ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 5.0));
+    EXPECT_EQ(wallet->gameData.gold, isNew ? 777 : 50);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 // Contract (binding for every implementation):
 // - Every event is delivered on the main thread, in a later frame than the call that caused it
 //   (never inside the call), to every subscriber in subscription order.
-// - Initialize starts the SDK once; the SdkInitialized event follows when it has started (or never).
+// - Initialize starts the SDK once; the SdkInitialized event follows when it has started (or never),
+//   and answers every later Initialize.
 //   Before it, loads and shows are refused (a load fails with LoadFailed, a show is ignored).
 // - A full-screen show of a ready advertisement consumes it (IsReady turns false). Its events follow
 //   in one of the orders the SDK may produce: Displayed, RevenuePaid, then RewardReceived and

@@ -217,15 +217,20 @@ void LocalAds::SetDoNotSell(bool doNotSell) {
 
 void LocalAds::Initialize() {
   Record("Initialize");
-  if (initializing_ || initialized_) return;
-  initializing_ = true;
-  if (script_.initDelay < 0) return;  // never starts
-  After(script_.initDelay, [this] {
+  auto started = [this] {
     initialized_ = true;
     AdEvent e;
     e.type = AdEventType::SdkInitialized;
     Emit(e);
-  });
+  };
+  if (initialized_) {  // already started: each call is answered
+    After(0, started);
+    return;
+  }
+  if (initializing_) return;
+  initializing_ = true;
+  if (script_.initDelay < 0) return;  // never starts
+  After(script_.initDelay, started);
 }
 
 LocalAds::FormatScript& LocalAds::ScriptOf(AdFormat f) {

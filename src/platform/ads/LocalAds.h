@@ -5,7 +5,8 @@
 // Contract (on top of IAds):
 // - Scripted delays are seconds of unscaled engine time; an event is delivered in the Poll phase
 //   of the first frame at or after its due time, and never in the frame that scheduled it.
-// - Start-up: initDelay s after Initialize (a negative initDelay: never).
+// - Start-up: initDelay s after Initialize (a negative initDelay: never). An Initialize after the
+//   start is answered with SdkInitialized in the next frame.
 // - Loads: each format has a list of outcomes ("ok" or "fail"), used in order; past its end the
 //   last entry repeats (an empty list: "ok"). A load completes loadDelay s after the call. A load
 //   while one is ready or in flight is ignored. Without network (engine::Network) a load fails.
