@@ -176,6 +176,9 @@ bool LocalAds::LoadScriptFromFile(const std::string& path) {
     return false;
   }
   script_ = std::move(*s);
+  engine::Debug::Log(
+      fmt::format("Ads script {}: the SDK starts {}", path,
+                  script_.initDelay < 0 ? std::string("never") : fmt::format("after {} s", script_.initDelay)));
   return true;
 }
 
