@@ -1,6 +1,8 @@
 // AdsManager: the boot routine, run once when the facade starts. Each wait is checked once per
 // frame. The routine brings the services up in a fixed order and raises IsAdsSetupDone.
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "board/LevelDataFragment.h"
 #include "engine/routine/Routine.h"
@@ -9,11 +11,17 @@
 #include "framework/Timer.h"
 #include "framework/UnbiasedTime.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/AdsRewardPossibleForThatCamp.h"
+#include "monetisation/AppOpenAdsManager.h"
+#include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/MaxManager.h"
 #include "player/DataManager.h"
 #include "player/ResourcesDataFragment.h"
+#include "services/AppsflyerEventRegister.h"
 #include "services/ConfigHolder.h"
+#include "services/FacebookManager.h"
 #include "services/FirebaseManager.h"
+#include "services/ZorazeAndIapBoostEvent.h"
 #include "shell/GrandManager.h"
 
 using engine::PlayerPrefs;
@@ -24,6 +32,17 @@ constexpr float kMediationFallback = 10.478f;
 constexpr int kFirstGameMarker = 2710;
 
 int32_t NowSeconds() { return static_cast<int32_t>(engine::DateTime::UtcNow().ToUnixTimeSeconds()); }
+
+std::vector<std::string> SplitKeepEmpty(const std::string& text, char sep) {
+  std::vector<std::string> out(1);
+  for (char c : text) {
+    if (c == sep)
+      out.emplace_back();
+    else
+      out.back() += c;
+  }
+  return out;
+}
 
 std::string CampName() { return DataManager::ins ? DataManager::ins->GetGameData().campName : std::string(); }
 
@@ -60,8 +79,8 @@ engine::Routine AdsManager::BootRoutine(engine::Ref<AdsManager> self) {
   self->AOA_FirstOpen = true;
   self->AOA_SessionStart = true;
 
-  // 4: the wrapper and the analytics manager.
-  engine::WaitUntil managers([] { return MaxManager::Ins && FirebaseManager::Ins; });
+  // 4: the app-open manager, the wrapper and the analytics manager.
+  engine::WaitUntil managers([] { return AppOpenAdsManager::Instance && MaxManager::Ins && FirebaseManager::Ins; });
   co_await managers;
   if (!self) co_return;
 
@@ -78,7 +97,6 @@ engine::Routine AdsManager::BootRoutine(engine::Ref<AdsManager> self) {
 
   // 6-7.
   const engine::DateTime remoteConfigTime = UnbiasedTime::TrueDateTime();
-  (void)remoteConfigTime;  // handed to GrandManager::SetRemoteTime once the attribution issue builds it
   self->_timeWatchAds = self->timeWatchAds;
   self->_timeWatchAdsInter = self->timeWatchAdsInter;
 
@@ -97,6 +115,7 @@ engine::Routine AdsManager::BootRoutine(engine::Ref<AdsManager> self) {
 
   // 9-12.
   engine::Time::timeScale = 1.0f;
+  FacebookManager::Init();
   PlayerPrefs::SetInt("FirstGame", kFirstGameMarker);
   if (!self->isMkt && !isNoAds) self->ShowBanner();
 
@@ -104,8 +123,14 @@ engine::Routine AdsManager::BootRoutine(engine::Ref<AdsManager> self) {
   engine::WaitUntil levels([] { return static_cast<bool>(LevelDataFragment::cur); });
   co_await levels;
   if (!self) co_return;
-  LevelDataFragment::cur->FetchSuperLevel(self->SuperLevelData);
-  LevelDataFragment::cur->FetchPlayButtonIconConfig(self->playButtonIconConfig);
+  LevelDataFragment* levelSettings = LevelDataFragment::cur.get();
+  levelSettings->FetchSuperLevel(self->SuperLevelData);
+  levelSettings->FetchSpecialTreatmentLevelConfig(self->specialTreatmentLevelConfig);
+  levelSettings->FetchAnotherColorTruncateConfig(self->anotherColorTruncateConfig);
+  levelSettings->FetchPlayButtonIconConfig(self->playButtonIconConfig);
+  levelSettings->FetchColorTruncateConfig(self->colorTruncateConfig);
+  levelSettings->FetchTriggerTruncateConfig(self->triggerTruncateConfig);
+  levelSettings->FetchHardnessPenaltyAntiCheatConfig(self->hardnessPenaltyAntiCheatConfigDataString);
 
   // 15: the configuration holders.
   if (auto* holders = ConfigHolder::cur.get()) {
@@ -125,8 +150,15 @@ engine::Routine AdsManager::BootRoutine(engine::Ref<AdsManager> self) {
   GrandManager* gm = GrandManager::ins.get();
   gm->FetchConfig(self->AdsConfigPrime);
   gm->FetchSecretKey();
+  gm->FetchHardnessConfig();
   gm->FetchEventUnlockLevel();
   gm->FetchResourceConfig(ApplyStartResources);
+  gm->SetRemoteTime(remoteConfigTime);
+
+  // 18: the revenue events' remote texts.
+  ZorazeAndIapBoostEvent::FetchExchangeRateConfig();
+  ZorazeAndIapBoostEvent::FetchIapMultipleEventConfig();
+  ZorazeAndIapBoostEvent::FetchZorazeConfig();
 
   // 19: user properties.
   if (auto* fb = FirebaseManager::Ins.get()) {
@@ -138,13 +170,24 @@ engine::Routine AdsManager::BootRoutine(engine::Ref<AdsManager> self) {
     fb->CheckDefaultCampName();
   }
 
-  // 22-26.
+  // 20-21.
+  gm->RequestAfServerInfo();
+  BuyingPackDataFragment::CheckResetPackForUs();
+
+  // 22-27.
   self->_isAdsSetupDone = true;
   if (auto* fb = FirebaseManager::Ins.get()) fb->MarkFirstOpen();
+  if (const std::string camp = CampName(); !camp.empty()) {
+    AppsflyerEventRegister::get_campaign_D5(camp);
+    AppsflyerEventRegister::camp_startsession(camp);
+  }
   engine::Debug::LogWarning("Ads SETup Done");
   if (auto* fb = FirebaseManager::Ins.get()) {
     const AdsConfig& c = gm->adsConfig;
     fb->get_remote_config(CampName(), self->IsTreatLikeIapCamp, c.numReviveRw, c.interLevelIndex, c.interCapping,
                           c.adsPenalty, c.numSlotRw, self->AdsConfigPrime);
   }
+  AdsRewardPossibleForThatCamp::SetEveryThingNeeded(
+      [self] { return self ? self->RewardAdsNum : 0; }, [] { return CampName(); },
+      [self] { return self ? SplitKeepEmpty(self->BlendedCampName, ',') : std::vector<std::string>(); });
 }

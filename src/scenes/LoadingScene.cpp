@@ -15,6 +15,7 @@
 #include "framework/UIRefSO.h"
 #include "framework/UnbiasedTime.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/AppOpenAdsManager.h"
 #include "monetisation/MaxManager.h"
 #include "player/DataManager.h"
 #include "player/ProfileDataFragment.h"
@@ -89,6 +90,7 @@ void BuildLoading() {
   // Advertising: the facade (which runs the boot routine) and the mediation wrapper.
   GameObject::Create("AdsManager")->AddComponent<AdsManager>();  // both keep themselves across loads
   GameObject::Create("MaxManager")->AddComponent<MaxManager>();
+  GameObject::Create("AppOpenAdsManager")->AddComponent<AppOpenAdsManager>();
 }
 
 }  // namespace

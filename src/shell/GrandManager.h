@@ -10,6 +10,7 @@
 
 #include "board/level/HighWeightConfig.h"
 #include "board/level/MapConfigItem.h"
+#include "engine/text/DateTime.h"
 #include "framework/SingleTons.h"
 #include "monetisation/AdsConfig.h"
 #include "player/StartResourcesConfig.h"
@@ -64,6 +65,17 @@ class GrandManager : public SingleTons<GrandManager> {
   void ConvertConfigToJson();
   void TestFetchConfig() { FetchConfig(configJsonString); }
   // ---- end of the interstitial pacing ----
+
+  // ---- Boot entry points of subsystems not built yet (GrandManager_Ads.cpp) ----
+  /// Stores the remote-configuration time in the main saved record (GameData::remoteConfigTime,
+  /// 64-bit form); nothing without a DataManager.
+  void SetRemoteTime(const engine::DateTime& time);
+  /// The install-campaign request to the attribution endpoint: does nothing until the attribution
+  /// endpoint is built.
+  void RequestAfServerInfo() {}
+  /// The remote hardness rows: does nothing until the hardness rows are built.
+  void FetchHardnessConfig() {}
+  // ---- end of the boot entry points ----
 
   // ---- Per-level counters read by the level-end analytics event (reset by the place flow) ----
   int AdsRewardWatchedIngameNum = 0;

@@ -110,3 +110,7 @@ bool GrandManager::IsHideAdsOfferInHomeAndVictory() const {
 }
 
 void GrandManager::ConvertConfigToJson() { configJsonString = engine::JsonConvert::SerializeObject(adsConfig); }
+
+void GrandManager::SetRemoteTime(const engine::DateTime& time) {
+  if (DataManager::ins) DataManager::ins->GetGameData().remoteConfigTime = time.ToBinary();
+}

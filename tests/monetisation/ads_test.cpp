@@ -10,6 +10,8 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/AdsRewardPossibleForThatCamp.h"
+#include "monetisation/AppOpenAdsManager.h"
 #include "monetisation/MaxManager.h"
 #include "monetisation/VipPassDataFragment.h"
 #include "platform/ads/LocalAds.h"
@@ -74,6 +76,7 @@ struct Ads : ::testing::Test {
     auto* g = GameObject::Create("Managers");
     ads = g->AddComponent<AdsManager>();
     max = g->AddComponent<MaxManager>();
+    g->AddComponent<AppOpenAdsManager>();
     g->AddComponent<FirebaseManager>();
     g->AddComponent<ConfigHolder>();
     g->AddComponent<GrandManager>();
@@ -402,6 +405,71 @@ TEST_F(Ads, StartGoldGoesToANewWalletOnly) {
     ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 5.0));
     EXPECT_EQ(wallet->gameData.gold, isNew ? 777 : 50);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ads, BootWaitsAtMost3SecondsForTheRemoteConfiguration) {
+  platform::LocalAnalytics::Options slow;
+  slow.fetchDelay = 30.0;
+  platform::Analytics::Local()->SetOptions(slow);
+  Boot({}, false);
+  ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 6.0));
+  double initAt = -1;
+  for (const auto& c : platform::Ads::Local()->Calls())
+    if (c.what == "Initialize") initAt = c.time;
+  EXPECT_NEAR(initAt, 3.0, 0.3);
+}
+
+TEST_F(Ads, BootOrderOverTheRecorders) {
+  PlayerPrefs::SetInt("dayLastOpen", static_cast<int>(DateTime::UtcNow().ToUnixTimeSeconds() / 86400) - 1);
+  Boot({}, false);
+  ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 5.0));
+  EXPECT_EQ(PlayerPrefs::GetInt("daysPlayed", -1), 1);  // a start on a later day than the first
+  std::vector<std::string> calls;
+  for (const auto& c : platform::Ads::Local()->Calls()) calls.push_back(c.what);
+  const std::vector<std::string> expected = {"SetHasUserConsent", "SetDoNotSell", "Initialize"};
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3), expected);
+  // The banner is asked for after the start (step 12), and shows once loaded.
+  h->RunFor(1.0);
+  EXPECT_TRUE(max->isBannerShowing);
+  // The user properties (step 19) come before the configuration report (step 26).
+  auto* local = platform::Analytics::Local();
+  double lastProperty = 0;
+  for (const auto& p : local->UserProperties()) lastProperty = std::max(lastProperty, p.time);
+  ASSERT_EQ(local->EventsNamed("get_remote_config").size(), 1u);
+  EXPECT_LE(lastProperty, local->EventsNamed("get_remote_config")[0].time);
+  EXPECT_EQ(AdsRewardPossibleForThatCamp::data().adsRewardNumLeft, 0);
+  EXPECT_TRUE(AdsRewardPossibleForThatCamp::CheckIfAdsAble());
+}
+
+TEST_F(Ads, BootShowsNoBannerWithTheNoAdsFlagStored) {
+  PlayerPrefs::SetInt(AdsManager::NO_ADS_KEY, 1);
+  Boot({}, false);
+  ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 5.0));
+  h->RunFor(2.0);
+  EXPECT_TRUE(AdsManager::isNoAds);
+  for (const auto& c : platform::Ads::Local()->Calls()) EXPECT_NE(c.what, "ShowBanner");
+  int finished = 0;
+  ads->ShowInterstitial("WIN_NEXT", [&] { ++finished; });
+  EXPECT_EQ(finished, 1);
+}
+
+TEST(AdsReward, TheAllowanceCountsDownAndACorruptRecordStartsFresh) {
+  velorim::test::Harness h;
+  PlayerPrefs::SetString(AdsRewardPossibleForThatCamp::DATA_KEY, "{broken");
+  AdsRewardPossibleForThatCamp::SetEveryThingNeeded([] { return 7; }, nullptr, nullptr);
+  EXPECT_EQ(AdsRewardPossibleForThatCamp::data().adsRewardNumLeft, 0);
+  AdsRewardPossibleForThatCamp::MarkAdsRewardWatched();
+  EXPECT_EQ(AdsRewardPossibleForThatCamp::data().adsRewardNumLeft, -1);
+  AdsRewardPossibleForThatCamp::RefreshNewAdsNum();
+  EXPECT_EQ(AdsRewardPossibleForThatCamp::data().adsRewardNumLeft, 7);
+  EXPECT_TRUE(AdsRewardPossibleForThatCamp::CheckIfNewDay());
+  EXPECT_FALSE(AdsRewardPossibleForThatCamp::CheckIfNewDay());
+  EXPECT_TRUE(AdsRewardPossibleForThatCamp::CheckIfAdsAble());
 }
 
 }  // namespace
