@@ -16,6 +16,7 @@
 #include "monetisation/VipPassDataFragment.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalytics.h"
+#include "player/PlayerFixture.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/ConfigHolder.h"
 #include "services/FirebaseManager.h"
@@ -52,8 +53,17 @@ class ThrowingShowAds final : public platform::IAds {
   void HideBanner(const std::string& id) override { inner.HideBanner(id); }
 };
 
+// A fresh engine whose store lives in this test's own folder, emptied.
+std::unique_ptr<velorim::test::Harness> NewHarness(const player_test::TempFolder& folder) {
+  auto h = std::make_unique<velorim::test::Harness>();
+  PlayerPrefs::SetDataFolder(folder.path());
+  PlayerPrefs::DeleteAll();
+  return h;
+}
+
 struct Ads : ::testing::Test {
-  std::unique_ptr<velorim::test::Harness> h = std::make_unique<velorim::test::Harness>();
+  player_test::TempFolder folder;
+  std::unique_ptr<velorim::test::Harness> h = NewHarness(folder);
   AdsManager* ads = nullptr;
   MaxManager* max = nullptr;
   GameObject* panel = nullptr;
@@ -110,7 +120,7 @@ TEST_F(Ads, RewardedOutcomeTableRunsExactlyOneCallback) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     h.reset();
-    h = std::make_unique<velorim::test::Harness>();
+    h = NewHarness(folder);
     LocalAds::Script s;
     s.rewarded.shows = c.shows;
     s.rewarded.loads = c.loads;
@@ -174,7 +184,7 @@ TEST_F(Ads, InterstitialGateTable) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     h.reset();
-    h = std::make_unique<velorim::test::Harness>();
+    h = NewHarness(folder);
     LocalAds::Script s;
     if (!c.loaded) s.interstitial.loads = {false};
     Boot(s);
@@ -394,7 +404,7 @@ TEST_F(Ads, StartGoldGoesToANewWalletOnly) {
   for (bool isNew : {true, false}) {
     SCOPED_TRACE(isNew ? "new wallet" : "existing wallet");
     h.reset();
-    h = std::make_unique<velorim::test::Harness>();
+    h = NewHarness(folder);
     auto* wallet = Resources::Keep(std::make_unique<ResourcesDataFragment>());
     ResourcesDataFragment::cur = wallet;
     wallet->gameData.gold = 50;
@@ -442,8 +452,9 @@ TEST_F(Ads, BootOrderOverTheRecorders) {
   for (const auto& p : local->UserProperties()) lastProperty = std::max(lastProperty, p.time);
   ASSERT_EQ(local->EventsNamed("get_remote_config").size(), 1u);
   EXPECT_LE(lastProperty, local->EventsNamed("get_remote_config")[0].time);
-  EXPECT_EQ(AdsRewardPossibleForThatCamp::data().adsRewardNumLeft, 0);
-  EXPECT_TRUE(AdsRewardPossibleForThatCamp::CheckIfAdsAble());
+  ads->RewardAdsNum = 4;  // the installed provider reads the facade
+  AdsRewardPossibleForThatCamp::RefreshNewAdsNum();
+  EXPECT_EQ(AdsRewardPossibleForThatCamp::data().adsRewardNumLeft, 4);
 }
 
 TEST_F(Ads, BootShowsNoBannerWithTheNoAdsFlagStored) {
@@ -459,7 +470,8 @@ TEST_F(Ads, BootShowsNoBannerWithTheNoAdsFlagStored) {
 }
 
 TEST(AdsReward, TheAllowanceCountsDownAndACorruptRecordStartsFresh) {
-  velorim::test::Harness h;
+  player_test::TempFolder folder;
+  auto h = NewHarness(folder);
   PlayerPrefs::SetString(AdsRewardPossibleForThatCamp::DATA_KEY, "{broken");
   AdsRewardPossibleForThatCamp::SetEveryThingNeeded([] { return 7; }, nullptr, nullptr);
   EXPECT_EQ(AdsRewardPossibleForThatCamp::data().adsRewardNumLeft, 0);
