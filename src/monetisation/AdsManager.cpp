@@ -6,6 +6,7 @@
 #include "framework/Timer.h"
 #include "monetisation/MaxManager.h"
 #include "monetisation/VipPassDataFragment.h"
+#include "platform/ads/Ads.h"
 #include "services/ConfigHolder.h"
 #include "shell/GrandManager.h"
 
@@ -126,4 +127,23 @@ void AdsManager::UnlockControl() {
   for (auto& t : unlockTimers_) StopCoroutine(t);
   unlockTimers_.clear();
   if (panelBlockControl) panelBlockControl->SetActive(false);
+}
+
+void AdsManager::BlockControlAOA(float seconds) {
+  if (panelBlockControl) panelBlockControl->SetActive(true);
+  engine::Time::timeScale = 0.0f;
+  engine::Ref<AdsManager> self(this);
+  auto handle = Timer::SchedulePro(this, seconds, Timer::Task(this, [self] {
+                                     if (self) self->UnlockControl();
+                                   }));
+  if (handle) unlockTimers_.push_back(handle);
+}
+
+void AdsManager::ShowMREC() {
+  HideBanner();
+  if (MaxManager::Ins) MaxManager::Ins->ShowMRECsAds(0);
+}
+
+bool AdsManager::IsConsentRequired() const {
+  return platform::Ads::Sdk().Configuration().consentGeography == platform::ConsentGeography::Gdpr;
 }

@@ -138,6 +138,13 @@ class AdsManager : public engine::MonoBehaviour {
   bool IsTabletOrSame() const;
   void BlockControl();
   void UnlockControl();
+  /// Shows the blocker, pauses the game (time scale 0) and releases the blocker after `seconds`
+  /// of real time.
+  void BlockControlAOA(float seconds);
+  /// Hides the banner and asks the wrapper for a medium rectangle (which shows nothing).
+  void ShowMREC();
+  /// The mediation SDK reports the user's consent geography as GDPR.
+  bool IsConsentRequired() const;
   void ShowAOA() {}
   void DropAOA() {}
 

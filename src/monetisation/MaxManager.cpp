@@ -70,9 +70,6 @@ void MaxManager::OnDestroy() {
   subscription_ = 0;
 }
 
-void MaxManager::OnApplicationPause(bool) {}
-void MaxManager::OnApplicationFocus(bool) {}
-
 // ---- start ----
 
 void MaxManager::Setup(std::function<void()> onReady) {

@@ -53,8 +53,6 @@ class MaxManager : public engine::MonoBehaviour {
 
   void Awake() override;
   void OnDestroy() override;
-  void OnApplicationPause(bool paused) override;
-  void OnApplicationFocus(bool focused) override;
 
   void Setup(std::function<void()> onReady);
   void ShowInterstitial(const std::string& placement, std::function<void()> onFinish);

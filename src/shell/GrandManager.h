@@ -64,6 +64,9 @@ class GrandManager : public SingleTons<GrandManager> {
   bool IsHideAdsOfferInHomeAndVictory() const;
   void ConvertConfigToJson();
   void TestFetchConfig() { FetchConfig(configJsonString); }
+  /// For a purchase-campaign player: no rewarded allowances; at analytics level 20 or below the
+  /// four ads gates become 27102000 ("never"). Copies capping and penalty into AdsManager.
+  void OverrideConfigForCampIap();
   // ---- end of the interstitial pacing ----
 
   // ---- Boot entry points of subsystems not built yet (GrandManager_Ads.cpp) ----

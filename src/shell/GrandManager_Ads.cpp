@@ -111,6 +111,28 @@ bool GrandManager::IsHideAdsOfferInHomeAndVictory() const {
 
 void GrandManager::ConvertConfigToJson() { configJsonString = engine::JsonConvert::SerializeObject(adsConfig); }
 
+void GrandManager::OverrideConfigForCampIap() {
+  if (!IsIapCamp()) return;
+  const AdsConfig old = adsConfig;
+  adsConfig = GetNewAdsConfig();
+  adsConfig.numRefreshRw = adsConfig.numClearRw = adsConfig.numSortRw = adsConfig.numSlotRw = adsConfig.numReviveRw = 0;
+  const int analyticsLevel = LevelDataFragment::cur ? LevelDataFragment::cur->GetFireBaseLevel() : 1;
+  if (analyticsLevel > 20) {
+    adsConfig.interLevelIndex = old.interLevelIndex;
+    adsConfig.bannerLevelIndex = old.bannerLevelIndex;
+    adsConfig.interCapping = old.interCapping;
+    adsConfig.adsPenalty = old.adsPenalty;
+  } else {
+    constexpr int32_t kNever = 27102000;
+    adsConfig.interLevelIndex = adsConfig.bannerLevelIndex = adsConfig.interCapping = adsConfig.adsPenalty = kNever;
+  }
+  if (AdsManager::Ins) {
+    AdsManager::Ins->IsTurnOffAdsOnLoseForIapCamp = true;
+    AdsManager::Ins->Ads_Capping = adsConfig.interCapping;
+    AdsManager::Ins->Ads_Penalty = adsConfig.adsPenalty;
+  }
+}
+
 void GrandManager::SetRemoteTime(const engine::DateTime& time) {
   if (DataManager::ins) DataManager::ins->GetGameData().remoteConfigTime = time.ToBinary();
 }

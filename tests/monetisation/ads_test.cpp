@@ -485,3 +485,22 @@ TEST(AdsReward, TheAllowanceCountsDownAndACorruptRecordStartsFresh) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Ads, BlockControlAOAPausesAndReleasesOnRealTime) {
+  LocalAds::Script s;
+  s.configuration.consentGeography = platform::ConsentGeography::Gdpr;
+  Boot(s);
+  EXPECT_TRUE(ads->IsConsentRequired());
+  ads->BlockControlAOA(1.5f);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(Time::timeScale, 0.0f);
+  h->RunFor(1.0);
+  EXPECT_TRUE(panel->activeSelf());
+  h->RunFor(0.7);
+  EXPECT_FALSE(panel->activeSelf());
+  Time::timeScale = 1.0f;
+}
+
+}  // namespace
