@@ -6,12 +6,15 @@
 
 #include "board/LevelDataFragment.h"
 #include "engine/assets/Resources.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AdsRewardPossibleForThatCamp.h"
 #include "monetisation/AppOpenAdsManager.h"
+#include "monetisation/CheckAdsReward.h"
 #include "monetisation/MaxManager.h"
 #include "monetisation/VipPassDataFragment.h"
 #include "platform/ads/LocalAds.h"
@@ -501,6 +504,38 @@ TEST_F(Ads, BlockControlAOAPausesAndReleasesOnRealTime) {
   h->RunFor(0.7);
   EXPECT_FALSE(panel->activeSelf());
   Time::timeScale = 1.0f;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ads, ARewardedButtonFollowsReadinessOneTickLateAndStaysGreyOffline) {
+  LocalAds::Script s;
+  s.rewarded.loadDelay = 2.0;
+  Boot(s, false);
+  max->Setup({});
+  auto* button = GameObject::CreateWith<RectTransform>("Button");
+  auto* icon = GameObject::CreateWith<RectTransform>("Icon");
+  icon->transform()->SetParent(button->transform());
+  auto* check = button->AddComponent<CheckAdsReward>();
+  check->imgIconAds = icon->AddComponent<Image>();
+  ASSERT_TRUE(check->canvasGroup);
+  h->RunFor(0.6);
+  EXPECT_FALSE(check->canvasGroup->interactable);  // greyed out at start, spinning
+  h->RunFor(0.5);
+  EXPECT_NE(icon->transform()->localRotation().z, 0.0f);
+  h->RunFor(2.0);  // loaded at ~2.2 s: sampled, then applied one tick later
+  EXPECT_TRUE(check->canvasGroup->interactable);
+  EXPECT_EQ(icon->transform()->localRotation().z, 0.0f);
+
+  Network::SetInternetReachability(NetworkReachability::NotReachable);
+  h->RunFor(1.1);
+  EXPECT_FALSE(check->canvasGroup->interactable);
+  Network::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  ads->isMkt = true;  // marketing mode: available without an advertisement
+  h->RunFor(1.1);
+  EXPECT_TRUE(check->canvasGroup->interactable);
 }
 
 }  // namespace
