@@ -11,11 +11,14 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AdsRewardPossibleForThatCamp.h"
 #include "monetisation/AppOpenAdsManager.h"
+#include "monetisation/CanvasNoAdsAvailableNoff.h"
 #include "monetisation/CheckAdsReward.h"
 #include "monetisation/MaxManager.h"
+#include "monetisation/UINoAdsAvailableTrigger.h"
 #include "monetisation/VipPassDataFragment.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalytics.h"
@@ -536,6 +539,56 @@ TEST_F(Ads, ARewardedButtonFollowsReadinessOneTickLateAndStaysGreyOffline) {
   ads->isMkt = true;  // marketing mode: available without an advertisement
   h->RunFor(1.1);
   EXPECT_TRUE(check->canvasGroup->interactable);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ads, TheNoAdsNoticeRisesHoldsAndFadesAboveTheButton) {
+  LocalAds::Script s;
+  s.rewarded.loads = {false};
+  Boot(s);
+  Templates::Register("UiNoAdsNoff", [](GameObject& root) {
+    auto* screen = root.AddComponent<CanvasNoAdsAvailableNoff>();
+    screen->canvasObj = &root;
+    auto* full = GameObject::CreateWith<RectTransform>("FullScreen");
+    full->transform()->SetParent(root.transform());
+    screen->canvasRect = full->GetComponent<RectTransform>();
+    auto* notice = GameObject::CreateWith<RectTransform>("Notice");
+    notice->transform()->SetParent(full->transform());
+    screen->outOfSlotNoffObject = notice;
+    screen->outOfSlotNoffRect = notice->GetComponent<RectTransform>();
+    screen->outOfSlotCg = notice->AddComponent<CanvasGroup>();
+    screen->outOfSlotMoveOffset = 50;
+  });
+  auto* list = Resources::Keep(std::make_unique<UIRefSO>());
+  list->uiCanvasRefList = {"UiNoAdsNoff"};
+  GameObject* g = GameObject::Create("UIManager");
+  g->SetActive(false);
+  auto* manager = g->AddComponent<UIManager>();
+  manager->uiRefSO = list;
+  manager->uiCanvasParentTrans = GameObject::CreateWith<RectTransform>("Canvas")->transform();
+  g->SetActive(true);
+
+  auto* button = GameObject::CreateWith<RectTransform>("RewardButton");
+  auto* trigger = button->AddComponent<UINoAdsAvailableTrigger>();
+  trigger->OnAdsButtonClicked();
+  auto* screen = CanvasNoAdsAvailableNoff::cur.get();
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(screen->IsOpening());
+  const Vector2 start = screen->outOfSlotNoffRect->anchoredPosition();
+  EXPECT_EQ(screen->outOfSlotCg->alpha, 0.0f);
+  h->RunFor(0.45);
+  EXPECT_NEAR(screen->outOfSlotCg->alpha, 1.0f, 1e-3);
+  EXPECT_NEAR(screen->outOfSlotNoffRect->anchoredPosition().y - start.y, 50, 1e-3);
+  h->RunFor(1.0);
+  EXPECT_NEAR(screen->outOfSlotCg->alpha, 1.0f, 1e-3);  // held
+  h->RunFor(0.7);
+  EXPECT_NEAR(screen->outOfSlotCg->alpha, 0.0f, 1e-3);
+  EXPECT_TRUE(screen->outOfSlotNoffObject->activeSelf());
+  screen->Close();
+  EXPECT_FALSE(screen->outOfSlotNoffObject->activeSelf());
 }
 
 }  // namespace
