@@ -571,11 +571,13 @@ TEST_F(Ads, TheNoAdsNoticeRisesHoldsAndFadesAboveTheButton) {
   manager->uiCanvasParentTrans = GameObject::CreateWith<RectTransform>("Canvas")->transform();
   g->SetActive(true);
 
+  auto* screen = UIManager::GetUICanvas<CanvasNoAdsAvailableNoff>();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(CanvasNoAdsAvailableNoff::cur.get(), screen);
+  screen->canvasRect = screen->outOfSlotNoffRect->transform()->parent()->gameObject()->GetComponent<RectTransform>();
   auto* button = GameObject::CreateWith<RectTransform>("RewardButton");
   auto* trigger = button->AddComponent<UINoAdsAvailableTrigger>();
   trigger->OnAdsButtonClicked();
-  auto* screen = CanvasNoAdsAvailableNoff::cur.get();
-  ASSERT_TRUE(screen);
   EXPECT_TRUE(screen->IsOpening());
   const Vector2 start = screen->outOfSlotNoffRect->anchoredPosition();
   EXPECT_EQ(screen->outOfSlotCg->alpha, 0.0f);
