@@ -2,7 +2,7 @@
 // the virtual clock and prints what happens.
 //
 // Exit codes: 0 the run ended; 2 a bad command line (an unknown option, --frames below 1, a
-// --time-server that is not https, a --date or --remote-config that cannot be read); 3 no asset
+// --time-server that is not https, a --date, --remote-config or --ads file that cannot be read); 3 no asset
 // folder; 4 the data folder cannot be written (or the last save failed); 5 another copy of the
 // game runs on the data folder.
 #include <CLI/CLI.hpp>
@@ -16,6 +16,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 #include "framework/UnbiasedTime.h"
+#include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "scenes/Scenes.h"
 #include "window/Window.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   std::string remoteConfig;
   app.add_option("--remote-config", remoteConfig,
                  "JSON file of remote-configuration key -> value that the analytics stand-in serves");
+  std::string adsScript;
+  app.add_option("--ads", adsScript, "JSON script of the ads stand-in (start-up, loads, shows, banner)");
   bool development = false;
   app.add_flag("--development", development, "Development build: analytics events are not sent");
   try {
@@ -105,6 +108,11 @@ int main(int argc, char** argv) {
       return 2;
     }
     eng.device().SetUtcNow(when->Ticks());
+  }
+
+  if (auto* ads = platform::Ads::Local(); ads && !adsScript.empty() && !ads->LoadScriptFromFile(adsScript)) {
+    std::cerr << "--ads: cannot read '" << adsScript << "' (an ads script: a JSON object)\n";
+    return 2;
   }
 
   if (auto* analytics = platform::Analytics::Local()) {

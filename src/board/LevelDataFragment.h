@@ -140,6 +140,15 @@ class LevelDataFragment : public DataFragment {
   bool IsThisSuperLevelOrMayBeNot() const;
 
   void FetchPlayButtonIconConfig(const std::string& text);
+  // The boot routine's remote texts for the level rules not built yet: each fetcher keeps its text
+  // (parsed once those rules are built).
+  std::string specialTreatmentLevelConfigString, anotherColorTruncateConfigString, colorTruncateConfigString,
+      triggerTruncateConfigString, hardnessPenaltyAntiCheatConfigString;
+  void FetchSpecialTreatmentLevelConfig(const std::string& text) { specialTreatmentLevelConfigString = text; }
+  void FetchAnotherColorTruncateConfig(const std::string& text) { anotherColorTruncateConfigString = text; }
+  void FetchColorTruncateConfig(const std::string& text) { colorTruncateConfigString = text; }
+  void FetchTriggerTruncateConfig(const std::string& text) { triggerTruncateConfigString = text; }
+  void FetchHardnessPenaltyAntiCheatConfig(const std::string& text) { hardnessPenaltyAntiCheatConfigString = text; }
   void SetPlayButtonIconConfig();
   void GetPlayButtonIconConfig();
   const PlayButtonIconConfigData& PlayButtonIconConfig() const { return playButtonIconConfig; }

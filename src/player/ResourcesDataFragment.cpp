@@ -88,6 +88,7 @@ void ResourcesDataFragment::KeepInRange() {
 }
 
 void ResourcesDataFragment::Load() {
+  isNewRecord = !engine::PlayerPrefs::HasKey(key);
   if (!LoadData(gameData, key)) ResetData();
   KeepInRange();
   TakeLiveOnKillApp();

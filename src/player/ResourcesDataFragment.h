@@ -67,6 +67,9 @@ class ResourcesDataFragment : public DataFragment {
 
   static inline engine::Ref<ResourcesDataFragment> cur;
   Data gameData;
+  /// True when the last Load found no stored record (a new wallet): the boot routine gives the
+  /// remote start resources to such a wallet only, once.
+  bool isNewRecord = false;
   int32_t swapCarPrice = 0;
   int32_t vipBusPrice = 0;
   int32_t swapMinionPrice = 0;

@@ -14,6 +14,9 @@
 #include "framework/UIManager.h"
 #include "framework/UIRefSO.h"
 #include "framework/UnbiasedTime.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/AppOpenAdsManager.h"
+#include "monetisation/MaxManager.h"
 #include "player/DataManager.h"
 #include "player/ProfileDataFragment.h"
 #include "player/ResourcesDataFragment.h"
@@ -83,6 +86,11 @@ void BuildLoading() {
   analytics->AddComponent<FirebaseManager>();
   engine::Object::DontDestroyOnLoad(analytics);
   GameObject::Create("ConfigHolder")->AddComponent<ConfigHolder>();  // keeps itself across loads
+
+  // Advertising: the facade (which runs the boot routine) and the mediation wrapper.
+  GameObject::Create("AdsManager")->AddComponent<AdsManager>();  // both keep themselves across loads
+  GameObject::Create("MaxManager")->AddComponent<MaxManager>();
+  GameObject::Create("AppOpenAdsManager")->AddComponent<AppOpenAdsManager>();
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 
 #include "board/level/HighWeightConfig.h"
 #include "board/level/MapConfigItem.h"
+#include "engine/text/DateTime.h"
 #include "framework/SingleTons.h"
+#include "monetisation/AdsConfig.h"
 #include "player/StartResourcesConfig.h"
 #include "services/ConfigHolder.h"
 
@@ -38,6 +40,45 @@ class GrandManager : public SingleTons<GrandManager> {
   const StartResourcesConfig& ResourcesConfig() const { return resourcesConfig; }
   const std::string& SecretKey() const { return secretKey; }
   // ---- end of the remote configuration parsers -------------------------------------------------
+
+  // ---- Interstitial pacing and the ads configuration (GrandManager_Ads.cpp) ----
+  // Game time is engine::Time::time (scaled; still while paused). RequireInter calls onDone exactly
+  // once and returns true when it asked the facade for an interstitial (counted as shown even when
+  // the facade shows nothing). FetchConfig: malformed or empty text gives the defaults ("BUG R BAN
+  // EI" logged for malformed text); copies the capping and penalty into AdsManager.
+  AdsConfig adsConfig;
+  std::string configJsonString;
+  float interTimePoint = 0.0f;
+  int32_t WinConcurrentNum = 0;
+  int32_t LoseConcurrentNum = 0;
+  bool FlagIsFirstLose = false;
+
+  bool RequireInter(bool isLose, const std::string& placement, std::function<void()> onDone);
+  void TriggerPenalty();
+  void TruncateTimePoint();
+  void ResetCapping();
+  void ResetFirstLoseFlag() { FlagIsFirstLose = true; }
+  void FetchConfig(const std::string& json);
+  static AdsConfig GetNewAdsConfig() { return AdsConfig{}; }
+  bool IsHideAdsPack() const { return !(adsConfig.IsShowInter() && adsConfig.IsShowBanner()); }
+  bool IsHideAdsOfferInHomeAndVictory() const;
+  void ConvertConfigToJson();
+  void TestFetchConfig() { FetchConfig(configJsonString); }
+  /// For a purchase-campaign player: no rewarded allowances; at analytics level 20 or below the
+  /// four ads gates become 27102000 ("never"). Copies capping and penalty into AdsManager.
+  void OverrideConfigForCampIap();
+  // ---- end of the interstitial pacing ----
+
+  // ---- Boot entry points of subsystems not built yet (GrandManager_Ads.cpp) ----
+  /// Stores the remote-configuration time in the main saved record (GameData::remoteConfigTime,
+  /// 64-bit form); nothing without a DataManager.
+  void SetRemoteTime(const engine::DateTime& time);
+  /// The install-campaign request to the attribution endpoint: does nothing until the attribution
+  /// endpoint is built.
+  void RequestAfServerInfo() {}
+  /// The remote hardness rows: does nothing until the hardness rows are built.
+  void FetchHardnessConfig() {}
+  // ---- end of the boot entry points ----
 
   // ---- Per-level counters read by the level-end analytics event (reset by the place flow) ----
   int AdsRewardWatchedIngameNum = 0;

@@ -6,6 +6,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/UnbiasedTime.h"
 #include "monetisation/VipPassDataFragment.h"
+#include "player/PlayerFixture.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -13,9 +14,11 @@ using namespace engine;
 namespace {
 
 struct VipPass : ::testing::Test {
+  player_test::TempFolder folder;
   velorim::test::Harness h;
   VipPassDataFragment* vip = nullptr;
   void SetUp() override {
+    PlayerPrefs::SetDataFolder(folder.path());
     h.SetDeviceUtc(2026, 5, 1, 12, 0, 0);
     vip = Resources::Keep(std::make_unique<VipPassDataFragment>());
     vip->key = "VipPassDataFragment_Data";

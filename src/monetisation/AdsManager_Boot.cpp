@@ -1,0 +1,193 @@
+// AdsManager: the boot routine, run once when the facade starts. Each wait is checked once per
+// frame. The routine brings the services up in a fixed order and raises IsAdsSetupDone.
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "board/LevelDataFragment.h"
+#include "engine/routine/Routine.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "framework/Timer.h"
+#include "framework/UnbiasedTime.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/AdsRewardPossibleForThatCamp.h"
+#include "monetisation/AppOpenAdsManager.h"
+#include "monetisation/BuyingPackDataFragment.h"
+#include "monetisation/MaxManager.h"
+#include "player/DataManager.h"
+#include "player/ResourcesDataFragment.h"
+#include "services/AppsflyerEventRegister.h"
+#include "services/ConfigHolder.h"
+#include "services/FacebookManager.h"
+#include "services/FirebaseManager.h"
+#include "services/ZorazeAndIapBoostEvent.h"
+#include "shell/GrandManager.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+constexpr float kRemoteConfigWait = 3.0f;
+constexpr float kMediationFallback = 10.478f;
+constexpr int kFirstGameMarker = 2710;
+
+int32_t NowSeconds() { return static_cast<int32_t>(engine::DateTime::UtcNow().ToUnixTimeSeconds()); }
+
+std::vector<std::string> SplitKeepEmpty(const std::string& text, char sep) {
+  std::vector<std::string> out(1);
+  for (char c : text) {
+    if (c == sep)
+      out.emplace_back();
+    else
+      out.back() += c;
+  }
+  return out;
+}
+
+std::string CampName() { return DataManager::ins ? DataManager::ins->GetGameData().campName : std::string(); }
+
+// Start resources go to a new wallet only: a gold revive paid at level 0 is never refunded by a
+// restart.
+void ApplyStartResources(const StartResourcesConfig& config) {
+  auto* wallet = ResourcesDataFragment::cur.get();
+  if (!wallet || !wallet->isNewRecord) return;
+  wallet->isNewRecord = false;
+  if (LevelDataFragment::cur && LevelDataFragment::cur->gameData.level != 0) return;
+  wallet->gameData.gold = config.gold;
+}
+}  // namespace
+
+void AdsManager::Start() { StartCoroutine(BootRoutine(engine::Ref<AdsManager>(this))); }
+
+engine::Routine AdsManager::BootRoutine(engine::Ref<AdsManager> self) {
+  // 1-3: flags and the install and open records.
+  self->_isAdsSetupDone = false;
+  self->canShowAds = true;
+  const int32_t now = NowSeconds();
+  const int32_t today = now / 86400;
+  isNoAds = PlayerPrefs::GetInt(NO_ADS_KEY, 0) == 1;
+  self->timeInstall = PlayerPrefs::GetInt("timeInstall", now);
+  self->timeLastOpen = PlayerPrefs::GetInt("timeLastOpen", now);
+  self->dayLastOpen = PlayerPrefs::GetInt("dayLastOpen", today);
+  self->daysPlayed = PlayerPrefs::GetInt("daysPlayed", 0);
+  if (today - self->dayLastOpen > 0) self->daysPlayed += 1;
+  PlayerPrefs::SetInt(NO_ADS_KEY, isNoAds ? 1 : 0);
+  PlayerPrefs::SetInt("timeInstall", self->timeInstall);
+  PlayerPrefs::SetInt("timeLastOpen", self->timeLastOpen);
+  PlayerPrefs::SetInt("dayLastOpen", self->dayLastOpen);
+  PlayerPrefs::SetInt("daysPlayed", self->daysPlayed);
+  self->AOA_FirstOpen = true;
+  self->AOA_SessionStart = true;
+
+  // 4: the app-open manager, the wrapper and the analytics manager.
+  engine::WaitUntil managers([] { return AppOpenAdsManager::Instance && MaxManager::Ins && FirebaseManager::Ins; });
+  co_await managers;
+  if (!self) co_return;
+
+  // 5: the remote configuration, for at most 3 s of game time.
+  self->remoteWaitGaveUp_ = false;
+  Timer::Schedule(self.get(), kRemoteConfigWait, Timer::Task(self.get(), [self] {
+                    if (self) self->remoteWaitGaveUp_ = true;
+                  }));
+  engine::WaitUntil remote([self] {
+    return !self || self->remoteWaitGaveUp_ || (FirebaseManager::Ins && FirebaseManager::Ins->is_remote_config_done);
+  });
+  co_await remote;
+  if (!self) co_return;
+
+  // 6-7.
+  const engine::DateTime remoteConfigTime = UnbiasedTime::TrueDateTime();
+  self->_timeWatchAds = self->timeWatchAds;
+  self->_timeWatchAdsInter = self->timeWatchAdsInter;
+
+  // 8: the mediation SDK, with a real-time fallback.
+  self->IsMaxInitialize = false;
+  if (MaxManager::Ins)
+    MaxManager::Ins->Setup([self] {
+      if (self) self->IsMaxInitialize = true;
+    });
+  Timer::ScheduleSupreme(kMediationFallback, [self] {
+    if (self) self->IsMaxInitialize = true;
+  });
+  engine::WaitUntil mediation([self] { return !self || self->IsMaxInitialize; });
+  co_await mediation;
+  if (!self) co_return;
+
+  // 9-12.
+  engine::Time::timeScale = 1.0f;
+  FacebookManager::Init();
+  PlayerPrefs::SetInt("FirstGame", kFirstGameMarker);
+  if (!self->isMkt && !isNoAds) self->ShowBanner();
+
+  // 13-14: the level settings.
+  engine::WaitUntil levels([] { return static_cast<bool>(LevelDataFragment::cur); });
+  co_await levels;
+  if (!self) co_return;
+  LevelDataFragment* levelSettings = LevelDataFragment::cur.get();
+  levelSettings->FetchSuperLevel(self->SuperLevelData);
+  levelSettings->FetchSpecialTreatmentLevelConfig(self->specialTreatmentLevelConfig);
+  levelSettings->FetchAnotherColorTruncateConfig(self->anotherColorTruncateConfig);
+  levelSettings->FetchPlayButtonIconConfig(self->playButtonIconConfig);
+  levelSettings->FetchColorTruncateConfig(self->colorTruncateConfig);
+  levelSettings->FetchTriggerTruncateConfig(self->triggerTruncateConfig);
+  levelSettings->FetchHardnessPenaltyAntiCheatConfig(self->hardnessPenaltyAntiCheatConfigDataString);
+
+  // 15: the configuration holders.
+  if (auto* holders = ConfigHolder::cur.get()) {
+    holders->winTicketPrizeForIapCamp.FetchConfig(self->winTicketPrizeForIapCampString);
+    holders->levelWatchAdsForIapCamp.FetchConfig(self->levelWatchAdsForIapCampString);
+    holders->cappingInterOnWinLoseForIapCamp.FetchConfig(self->cappingInterOnWinLoseForIapCampString);
+    holders->cappingInterOnFinishLevel.FetchConfig(self->cappingInterOnFinishLevelString);
+    holders->reviveTicketTax.FetchConfig(self->reviveTicketTaxString);
+    holders->dailyRewardForCampIap.FetchConfig(self->dailyRewardForCampIapString);
+    holders->levelUpdateConfig.FetchConfig(self->levelUpdateString);
+  }
+
+  // 16-17: the game manager's parsers.
+  engine::WaitUntil game([] { return static_cast<bool>(GrandManager::ins); });
+  co_await game;
+  if (!self) co_return;
+  GrandManager* gm = GrandManager::ins.get();
+  gm->FetchConfig(self->AdsConfigPrime);
+  gm->FetchSecretKey();
+  gm->FetchHardnessConfig();
+  gm->FetchEventUnlockLevel();
+  gm->FetchResourceConfig(ApplyStartResources);
+  gm->SetRemoteTime(remoteConfigTime);
+
+  // 18: the revenue events' remote texts.
+  ZorazeAndIapBoostEvent::FetchExchangeRateConfig();
+  ZorazeAndIapBoostEvent::FetchIapMultipleEventConfig();
+  ZorazeAndIapBoostEvent::FetchZorazeConfig();
+
+  // 19: user properties.
+  if (auto* fb = FirebaseManager::Ins.get()) {
+    fb->CheckDefaultIapPackBought();
+    fb->CheckDefaultStarterPackBought();
+    fb->CheckDefaultRemoveAdsPackBought();
+    fb->CheckDefaultSeasonPackBought();
+    fb->Check_x2_reward_count(true);
+    fb->CheckDefaultCampName();
+  }
+
+  // 20-21.
+  gm->RequestAfServerInfo();
+  BuyingPackDataFragment::CheckResetPackForUs();
+
+  // 22-27.
+  self->_isAdsSetupDone = true;
+  if (auto* fb = FirebaseManager::Ins.get()) fb->MarkFirstOpen();
+  if (const std::string camp = CampName(); !camp.empty()) {
+    AppsflyerEventRegister::get_campaign_D5(camp);
+    AppsflyerEventRegister::camp_startsession(camp);
+  }
+  engine::Debug::LogWarning("Ads SETup Done");
+  if (auto* fb = FirebaseManager::Ins.get()) {
+    const AdsConfig& c = gm->adsConfig;
+    fb->get_remote_config(CampName(), self->IsTreatLikeIapCamp, c.numReviveRw, c.interLevelIndex, c.interCapping,
+                          c.adsPenalty, c.numSlotRw, self->AdsConfigPrime);
+  }
+  AdsRewardPossibleForThatCamp::SetEveryThingNeeded(
+      [self] { return self ? self->RewardAdsNum : 0; }, [] { return CampName(); },
+      [self] { return self ? SplitKeepEmpty(self->BlendedCampName, ',') : std::vector<std::string>(); });
+}

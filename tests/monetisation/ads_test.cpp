@@ -1,0 +1,596 @@
+// The advertising facade and the mediation wrapper on the ads stand-in: the rewarded outcome
+// table, the interstitial gates, load retries on game time, the banner, and the pacing.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "board/LevelDataFragment.h"
+#include "engine/assets/Resources.h"
+#include "engine/net/WebRequest.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/UIManager.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/AdsRewardPossibleForThatCamp.h"
+#include "monetisation/AppOpenAdsManager.h"
+#include "monetisation/CanvasNoAdsAvailableNoff.h"
+#include "monetisation/CheckAdsReward.h"
+#include "monetisation/MaxManager.h"
+#include "monetisation/UINoAdsAvailableTrigger.h"
+#include "monetisation/VipPassDataFragment.h"
+#include "platform/ads/LocalAds.h"
+#include "platform/analytics/LocalAnalytics.h"
+#include "player/PlayerFixture.h"
+#include "player/ResourcesDataFragment.h"
+#include "services/ConfigHolder.h"
+#include "services/FirebaseManager.h"
+#include "shell/GrandManager.h"
+#include "support/Harness.h"
+
+using namespace engine;
+using platform::AdFormat;
+using platform::LocalAds;
+using platform::ShowOutcome;
+
+namespace {
+
+// Forwards to a LocalAds; its full-screen show throws.
+class ThrowingShowAds final : public platform::IAds {
+ public:
+  LocalAds inner;
+  int Subscribe(Listener l) override { return inner.Subscribe(std::move(l)); }
+  void Unsubscribe(int id) override { inner.Unsubscribe(id); }
+  void SetUserId(const std::string& id) override { inner.SetUserId(id); }
+  void SetCreativeDebuggerEnabled(bool e) override { inner.SetCreativeDebuggerEnabled(e); }
+  void SetHasUserConsent(bool c) override { inner.SetHasUserConsent(c); }
+  void SetDoNotSell(bool d) override { inner.SetDoNotSell(d); }
+  void Initialize() override { inner.Initialize(); }
+  bool IsInitialized() const override { return inner.IsInitialized(); }
+  platform::SdkConfiguration Configuration() const override { return inner.Configuration(); }
+  void Load(AdFormat f, const std::string& id) override { inner.Load(f, id); }
+  bool IsReady(AdFormat f, const std::string& id) const override { return inner.IsReady(f, id); }
+  void ShowFullScreen(AdFormat, const std::string&, const std::string&) override {
+    throw std::runtime_error("show failed");
+  }
+  void CreateBanner(const std::string& id, const std::string& p, float w) override { inner.CreateBanner(id, p, w); }
+  void ShowBanner(const std::string& id) override { inner.ShowBanner(id); }
+  void HideBanner(const std::string& id) override { inner.HideBanner(id); }
+};
+
+// A fresh engine whose store lives in this test's own folder, emptied.
+std::unique_ptr<velorim::test::Harness> NewHarness(const player_test::TempFolder& folder) {
+  auto h = std::make_unique<velorim::test::Harness>();
+  PlayerPrefs::SetDataFolder(folder.path());
+  PlayerPrefs::DeleteAll();
+  return h;
+}
+
+struct Ads : ::testing::Test {
+  player_test::TempFolder folder;
+  std::unique_ptr<velorim::test::Harness> h = NewHarness(folder);
+  AdsManager* ads = nullptr;
+  MaxManager* max = nullptr;
+  GameObject* panel = nullptr;
+  LevelDataFragment* level = nullptr;
+
+  void SetUp() override { AdsManager::isNoAds = false; }
+  void TearDown() override { AdsManager::isNoAds = false; }
+
+  /// Managers with the SDK started (or not, with `start` false); the counters past both gaps.
+  void Boot(LocalAds::Script script = {}, bool start = true, ThrowingShowAds* throwing = nullptr) {
+    if (throwing) {
+      throwing->inner.SetScript(script);
+    } else {
+      platform::Ads::Install(std::make_unique<LocalAds>());
+      platform::Ads::Local()->SetScript(script);
+    }
+    level = Resources::Keep(std::make_unique<LevelDataFragment>());
+    level->gameData.level = 20;
+    LevelDataFragment::cur = level;
+    auto* g = GameObject::Create("Managers");
+    ads = g->AddComponent<AdsManager>();
+    max = g->AddComponent<MaxManager>();
+    g->AddComponent<AppOpenAdsManager>();
+    g->AddComponent<FirebaseManager>();
+    g->AddComponent<ConfigHolder>();
+    g->AddComponent<GrandManager>();
+    panel = GameObject::Create("Blocker");
+    panel->SetActive(false);
+    ads->panelBlockControl = panel;
+    ads->canShowAds = true;
+    ads->_timeWatchAds = ads->_timeWatchAdsInter = 100;
+    if (start) {
+      max->Setup({});
+      h->RunFor(1.0);  // started and loaded
+    }
+  }
+  int EventCount(const char* name) { return static_cast<int>(platform::Analytics::Local()->EventsNamed(name).size()); }
+};
+
+TEST_F(Ads, RewardedOutcomeTableRunsExactlyOneCallback) {
+  struct Case {
+    const char* name;
+    std::vector<ShowOutcome> shows;
+    std::vector<bool> loads;
+    bool rewarded;
+  };
+  const Case cases[] = {
+      {"reward before hide", {ShowOutcome::RewardThenHide}, {}, true},
+      {"hide before reward", {ShowOutcome::HideThenReward}, {}, false},
+      {"no reward", {ShowOutcome::NoReward}, {}, false},
+      {"display failed", {ShowOutcome::DisplayFailed}, {}, false},
+      {"not loaded", {}, {false}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    h.reset();
+    h = NewHarness(folder);
+    LocalAds::Script s;
+    s.rewarded.shows = c.shows;
+    s.rewarded.loads = c.loads;
+    Boot(s);
+    int finished = 0, failed = 0;
+    ads->ShowRewardedAd(
+        "REVIVE", [&] { ++finished; }, [&] { ++failed; });
+    h->RunFor(10.0);  // past every scripted event, and the blocker's own 2 s
+    EXPECT_EQ(finished, c.rewarded ? 1 : 0);
+    EXPECT_EQ(failed, c.rewarded ? 0 : 1);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(max->showingVideoAds);
+    EXPECT_EQ(ads->RewardPlacement, "REVIVE");
+  }
+}
+
+TEST_F(Ads, ARewardedShowThatThrowsFailsOnceAndUnblocks) {
+  auto sdk = std::make_unique<ThrowingShowAds>();
+  ThrowingShowAds* raw = sdk.get();
+  platform::Ads::Install(std::move(sdk));
+  Boot({}, true, raw);
+  ASSERT_TRUE(max->isRewardedVideoAvailable());
+  int finished = 0, failed = 0;
+  ads->ShowRewardedAd(
+      "LIVES", [&] { ++finished; }, [&] { ++failed; });
+  EXPECT_EQ(failed, 1);
+  h->RunFor(5.0);
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(failed, 1);
+  EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(Ads, MarketingModeFinishesRewardedAndInterstitialAtOnce) {
+  Boot();
+  ads->isMkt = true;
+  int finished = 0, failed = 0;
+  ads->ShowRewardedAd(
+      "SPIN", [&] { ++finished; }, [&] { ++failed; });
+  ads->ShowInterstitial("WIN_NEXT", [&] { ++finished; });
+  EXPECT_EQ(finished, 2);
+  EXPECT_EQ(failed, 0);
+  for (const auto& call : platform::Ads::Local()->Calls()) EXPECT_NE(call.what, "Show");
+}
+
+TEST_F(Ads, InterstitialGateTable) {
+  struct Case {
+    const char* name;
+    float sinceRewarded, sinceInter;
+    bool noAds;
+    bool loaded;
+    bool shows;
+    int missing;
+  };
+  const Case cases[] = {
+      {"both gaps passed, ready", 15, 15, false, true, true, 0},
+      {"10 s after a rewarded ad", 10, 100, false, true, false, 0},
+      {"10 s after an interstitial", 100, 10, false, true, false, 0},
+      {"no-ads pack", 100, 100, true, true, false, 0},
+      {"not ready", 100, 100, false, false, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    h.reset();
+    h = NewHarness(folder);
+    LocalAds::Script s;
+    if (!c.loaded) s.interstitial.loads = {false};
+    Boot(s);
+    AdsManager::isNoAds = c.noAds;
+    ads->_timeWatchAds = c.sinceRewarded;
+    ads->_timeWatchAdsInter = c.sinceInter;
+    int finished = 0;
+    ads->ShowInterstitial("WIN_NEXT", [&] { ++finished; });
+    EXPECT_EQ(finished, c.shows ? 0 : 1);
+    EXPECT_EQ(platform::Ads::Local()->OnScreen().fullScreen, c.shows);
+    h->RunFor(5.0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(EventCount("ads_inter_missing"), c.missing);
+    EXPECT_EQ(EventCount("ads_inter_show"), c.shows ? 1 : 0);
+    EXPECT_FALSE(panel->activeSelf());
+    AdsManager::isNoAds = false;
+  }
+}
+
+TEST_F(Ads, AStrayHiddenAfterADisplayFailureFinishesNothingTwice) {
+  LocalAds::Script s;
+  s.interstitial.shows = {ShowOutcome::DisplayFailed};
+  Boot(s);
+  int finished = 0;
+  ads->ShowInterstitial("LOSE_BACK", [&] { ++finished; });
+  h->RunFor(3.0);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(max->OnInter_Finish);
+}
+
+TEST_F(Ads, LoadRetriesGrowOnGameTimeAndWaitWhilePaused) {
+  LocalAds::Script s;
+  s.rewarded.loads = {false};
+  s.rewarded.loadDelay = 0.0;
+  Boot(s, false);
+  max->Setup({});
+  auto loadsAt = [&] {
+    std::vector<double> t;
+    for (const auto& c : platform::Ads::Local()->Calls())
+      if (c.what == "Load" && c.detail.rfind("REWARDED", 0) == 0) t.push_back(c.time);
+    return t;
+  };
+  h->RunFor(0.5);
+  ASSERT_EQ(loadsAt().size(), 1u);
+  h->RunFor(2 + 4 + 8 + 16 + 16 + 0.5);
+  auto t = loadsAt();
+  ASSERT_EQ(t.size(), 6u);
+  const double expected[] = {2, 4, 8, 16, 16};
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(t[i + 1] - t[i], expected[i], 0.1) << i;
+  Time::timeScale = 0;
+  h->RunFor(40);
+  EXPECT_EQ(loadsAt().size(), 6u);
+  Time::timeScale = 1;
+  h->RunFor(17);
+  EXPECT_EQ(loadsAt().size(), 7u);
+}
+
+TEST_F(Ads, ABannerRequestedBeforeItsLoadShowsAfterIt) {
+  LocalAds::Script s;
+  s.banner.loadDelay = 2.0;
+  Boot(s, false);
+  max->Setup({});
+  h->RunFor(0.5);
+  ads->ShowBanner();
+  EXPECT_TRUE(max->pendingBannerShow());
+  h->RunFor(1.0);
+  EXPECT_FALSE(max->isBannerShowing);
+  h->RunFor(1.5);
+  EXPECT_TRUE(max->isBannerShowing);
+  EXPECT_TRUE(platform::Ads::Local()->OnScreen().banner);
+  EXPECT_EQ(EventCount("ad_impression"), 1);
+
+  // A VIP pass hides it through the check; the no-ads pack keeps it hidden.
+  auto* vip = Resources::Keep(std::make_unique<VipPassDataFragment>());
+  VipPassDataFragment::cur = vip;
+  vip->SetVip_3();
+  ads->CheckBanner();
+  EXPECT_FALSE(max->isBannerShowing);
+  EXPECT_FALSE(platform::Ads::Local()->OnScreen().banner);
+}
+
+TEST_F(Ads, TwoBlocksAndOneUnlockLeaveNothingPending) {
+  Boot();
+  ads->BlockControl();
+  h->RunFor(1.0);
+  ads->BlockControl();
+  EXPECT_TRUE(panel->activeSelf());
+  ads->UnlockControl();
+  EXPECT_FALSE(panel->activeSelf());
+  panel->SetActive(true);  // shown by something else: no automatic unlock may hide it
+  h->RunFor(3.0);
+  EXPECT_TRUE(panel->activeSelf());
+}
+
+TEST_F(Ads, IsTabletOrSame) {
+  Boot();
+  Screen::SetResolution(1080, 1920);
+  EXPECT_FALSE(ads->IsTabletOrSame());
+  ads->isCheckTablet = true;
+  EXPECT_TRUE(ads->IsTabletOrSame());
+  Screen::SetResolution(1080, 2400);
+  EXPECT_FALSE(ads->IsTabletOrSame());
+}
+
+TEST_F(Ads, ConsentIsNotGivenUntilThePlayerAgreed) {
+  Boot({}, false);
+  max->Setup({});
+  EXPECT_EQ(platform::Ads::Local()->ConsentGiven(), std::optional<bool>(false));
+  EXPECT_TRUE(platform::Ads::Local()->DoNotSell());
+  PlayerPrefs::SetInt(MaxManager::kConsentKey, 1);
+  max->Setup({});
+  EXPECT_EQ(platform::Ads::Local()->ConsentGiven(), std::optional<bool>(true));
+  EXPECT_FALSE(platform::Ads::Local()->DoNotSell());
+}
+
+// ---- pacing ----
+
+struct Pacing : Ads {
+  int done = 0;
+  int asked = 0;
+  GrandManager* gm = nullptr;
+  void SetUp() override {
+    Ads::SetUp();
+    Boot();
+    ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 5.0));
+    gm = GrandManager::ins.get();
+    gm->interTimePoint = static_cast<float>(Time::time) - 200;  // as if 200 s had passed since start
+    gm->FetchConfig("");
+  }
+  bool Result(bool lose, double afterSeconds) {
+    h->RunFor(afterSeconds);
+    bool r = gm->RequireInter(lose, lose ? "LOSE_BACK" : "WIN_NEXT", [this] { ++done; });
+    asked += r;
+    return r;
+  }
+};
+
+TEST_F(Pacing, Scenarios) {
+  level->gameData.level = 9;
+  EXPECT_FALSE(Result(false, 200));
+  EXPECT_EQ(gm->WinConcurrentNum, 0);
+  level->gameData.level = 12;
+  EXPECT_TRUE(Result(false, 0));  // > 120 s since start
+  EXPECT_EQ(gm->WinConcurrentNum, 0);
+  EXPECT_FALSE(Result(false, 30));
+  EXPECT_TRUE(Result(false, 30));  // two wins within the capping time
+  // A win, then a loss 150 s later: let off once; the next loss past the capping asks.
+  EXPECT_FALSE(Result(false, 10));
+  EXPECT_FALSE(Result(true, 150));
+  EXPECT_FALSE(gm->FlagIsFirstLose);
+  EXPECT_TRUE(Result(true, 121));
+  // Three losses within the capping time ask on the third.
+  EXPECT_FALSE(Result(true, 1));
+  EXPECT_FALSE(Result(true, 1));
+  EXPECT_TRUE(Result(true, 1));
+  h->RunFor(5);
+  EXPECT_EQ(done, 10);  // onDone once per request
+}
+
+TEST_F(Pacing, RemoteGatesPenaltyMalformedTextAndVip) {
+  gm->FetchConfig(R"({"interLevelIndex": 5})");
+  level->gameData.level = 7;
+  EXPECT_FALSE(Result(true, 200));
+  EXPECT_EQ(gm->LoseConcurrentNum, 1);  // counted, but the loss gate is 10
+  EXPECT_TRUE(Result(false, 0));        // the win gate is 5
+
+  h->RunFor(10);
+  gm->TriggerPenalty();
+  EXPECT_NEAR(Time::time - gm->interTimePoint, -35, 0.1);
+
+  gm->FetchConfig("not json");
+  EXPECT_EQ(ads->Ads_Capping, 120);
+  EXPECT_EQ(ads->Ads_Penalty, 45);
+  EXPECT_EQ(gm->adsConfig.interLevelIndex, 10);
+
+  auto* vip = Resources::Keep(std::make_unique<VipPassDataFragment>());
+  VipPassDataFragment::cur = vip;
+  vip->SetVip_7();
+  level->gameData.level = 30;
+  const int before = done;
+  EXPECT_FALSE(Result(false, 300));
+  EXPECT_EQ(done, before + 1);
+  EXPECT_EQ(gm->WinConcurrentNum, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- boot ----
+
+TEST_F(Ads, BootRaisesSetupDoneLastAfterTheMediationStartWithItsRecords) {
+  Boot({}, false);
+  EXPECT_FALSE(ads->IsAdsSetupDone());
+  ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 5.0));
+  EXPECT_TRUE(ads->IsMaxInitialize);
+  EXPECT_EQ(PlayerPrefs::GetInt("FirstGame", 0), 2710);
+  EXPECT_EQ(PlayerPrefs::GetInt("daysPlayed", -1), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("timeInstall", 0),
+            static_cast<int>(DateTime::UtcNow().ToUnixTimeSeconds() - static_cast<int64_t>(Time::unscaledTime)));
+  EXPECT_EQ(EventCount("get_remote_config"), 1);
+}
+
+TEST_F(Ads, BootGivesUpOnTheMediationAfter10_478Seconds) {
+  LocalAds::Script s;
+  s.initDelay = -1;  // never starts
+  Boot(s, false);
+  h->RunFor(3.5);  // past the remote-configuration wait at the latest
+  const double waitFrom = Time::unscaledTime;
+  ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 20.0));
+  EXPECT_LT(Time::unscaledTime - waitFrom, 10.478 + 0.1);
+  EXPECT_GT(Time::unscaledTime - waitFrom, 10.478 - 3.5);
+  EXPECT_FALSE(platform::Ads::Local()->IsInitialized());
+}
+
+TEST_F(Ads, StartGoldGoesToANewWalletOnly) {
+  for (bool isNew : {true, false}) {
+    SCOPED_TRACE(isNew ? "new wallet" : "existing wallet");
+    h.reset();
+    h = NewHarness(folder);
+    auto* wallet = Resources::Keep(std::make_unique<ResourcesDataFragment>());
+    ResourcesDataFragment::cur = wallet;
+    wallet->gameData.gold = 50;
+    wallet->isNewRecord = isNew;
+    platform::Analytics::Local()->SetServerValues({{"START_RESOURCES_CONFIG", R"({"gold": 777})"}});
+    Boot({}, false);
+    level->gameData.level = 0;
+    ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 5.0));
+    EXPECT_EQ(wallet->gameData.gold, isNew ? 777 : 50);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ads, BootWaitsAtMost3SecondsForTheRemoteConfiguration) {
+  platform::LocalAnalytics::Options slow;
+  slow.fetchDelay = 30.0;
+  platform::Analytics::Local()->SetOptions(slow);
+  Boot({}, false);
+  ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 6.0));
+  double initAt = -1;
+  for (const auto& c : platform::Ads::Local()->Calls())
+    if (c.what == "Initialize") initAt = c.time;
+  EXPECT_NEAR(initAt, 3.0, 0.3);
+}
+
+TEST_F(Ads, BootOrderOverTheRecorders) {
+  PlayerPrefs::SetInt("dayLastOpen", static_cast<int>(DateTime::UtcNow().ToUnixTimeSeconds() / 86400) - 1);
+  Boot({}, false);
+  ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 5.0));
+  EXPECT_EQ(PlayerPrefs::GetInt("daysPlayed", -1), 1);  // a start on a later day than the first
+  std::vector<std::string> calls;
+  for (const auto& c : platform::Ads::Local()->Calls()) calls.push_back(c.what);
+  const std::vector<std::string> expected = {"SetHasUserConsent", "SetDoNotSell", "Initialize"};
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3), expected);
+  // The banner is asked for after the start (step 12), and shows once loaded.
+  h->RunFor(1.0);
+  EXPECT_TRUE(max->isBannerShowing);
+  // The user properties (step 19) come before the configuration report (step 26).
+  auto* local = platform::Analytics::Local();
+  double lastProperty = 0;
+  for (const auto& p : local->UserProperties()) lastProperty = std::max(lastProperty, p.time);
+  ASSERT_EQ(local->EventsNamed("get_remote_config").size(), 1u);
+  EXPECT_LE(lastProperty, local->EventsNamed("get_remote_config")[0].time);
+  ads->RewardAdsNum = 4;  // the installed provider reads the facade
+  AdsRewardPossibleForThatCamp::RefreshNewAdsNum();
+  EXPECT_EQ(AdsRewardPossibleForThatCamp::data().adsRewardNumLeft, 4);
+}
+
+TEST_F(Ads, BootShowsNoBannerWithTheNoAdsFlagStored) {
+  PlayerPrefs::SetInt(AdsManager::NO_ADS_KEY, 1);
+  Boot({}, false);
+  ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 5.0));
+  h->RunFor(2.0);
+  EXPECT_TRUE(AdsManager::isNoAds);
+  for (const auto& c : platform::Ads::Local()->Calls()) EXPECT_NE(c.what, "ShowBanner");
+  int finished = 0;
+  ads->ShowInterstitial("WIN_NEXT", [&] { ++finished; });
+  EXPECT_EQ(finished, 1);
+}
+
+TEST(AdsReward, TheAllowanceCountsDownAndACorruptRecordStartsFresh) {
+  player_test::TempFolder folder;
+  auto h = NewHarness(folder);
+  PlayerPrefs::SetString(AdsRewardPossibleForThatCamp::DATA_KEY, "{broken");
+  AdsRewardPossibleForThatCamp::SetEveryThingNeeded([] { return 7; }, nullptr, nullptr);
+  EXPECT_EQ(AdsRewardPossibleForThatCamp::data().adsRewardNumLeft, 0);
+  AdsRewardPossibleForThatCamp::MarkAdsRewardWatched();
+  EXPECT_EQ(AdsRewardPossibleForThatCamp::data().adsRewardNumLeft, -1);
+  AdsRewardPossibleForThatCamp::RefreshNewAdsNum();
+  EXPECT_EQ(AdsRewardPossibleForThatCamp::data().adsRewardNumLeft, 7);
+  EXPECT_TRUE(AdsRewardPossibleForThatCamp::CheckIfNewDay());
+  EXPECT_FALSE(AdsRewardPossibleForThatCamp::CheckIfNewDay());
+  EXPECT_TRUE(AdsRewardPossibleForThatCamp::CheckIfAdsAble());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ads, BlockControlAOAPausesAndReleasesOnRealTime) {
+  LocalAds::Script s;
+  s.configuration.consentGeography = platform::ConsentGeography::Gdpr;
+  Boot(s);
+  EXPECT_TRUE(ads->IsConsentRequired());
+  ads->BlockControlAOA(1.5f);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(Time::timeScale, 0.0f);
+  h->RunFor(1.0);
+  EXPECT_TRUE(panel->activeSelf());
+  h->RunFor(0.7);
+  EXPECT_FALSE(panel->activeSelf());
+  Time::timeScale = 1.0f;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ads, ARewardedButtonFollowsReadinessOneTickLateAndStaysGreyOffline) {
+  LocalAds::Script s;
+  s.rewarded.loadDelay = 2.0;
+  Boot(s, false);
+  max->Setup({});
+  auto* button = GameObject::CreateWith<RectTransform>("Button");
+  auto* icon = GameObject::CreateWith<RectTransform>("Icon");
+  icon->transform()->SetParent(button->transform());
+  auto* check = button->AddComponent<CheckAdsReward>();
+  check->imgIconAds = icon->AddComponent<Image>();
+  ASSERT_TRUE(check->canvasGroup);
+  h->RunFor(0.6);
+  EXPECT_FALSE(check->canvasGroup->interactable);  // greyed out at start, spinning
+  h->RunFor(0.5);
+  EXPECT_NE(icon->transform()->localRotation().z, 0.0f);
+  h->RunFor(2.0);  // loaded at ~2.2 s: sampled, then applied one tick later
+  EXPECT_TRUE(check->canvasGroup->interactable);
+  EXPECT_EQ(icon->transform()->localRotation().z, 0.0f);
+
+  Network::SetInternetReachability(NetworkReachability::NotReachable);
+  h->RunFor(1.1);
+  EXPECT_FALSE(check->canvasGroup->interactable);
+  Network::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  ads->isMkt = true;  // marketing mode: available without an advertisement
+  h->RunFor(1.1);
+  EXPECT_TRUE(check->canvasGroup->interactable);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ads, TheNoAdsNoticeRisesHoldsAndFadesAboveTheButton) {
+  LocalAds::Script s;
+  s.rewarded.loads = {false};
+  Boot(s);
+  Templates::Register("UiNoAdsNoff", [](GameObject& root) {
+    auto* screen = root.AddComponent<CanvasNoAdsAvailableNoff>();
+    screen->canvasObj = &root;
+    auto* full = GameObject::CreateWith<RectTransform>("FullScreen");
+    full->transform()->SetParent(root.transform());
+    screen->canvasRect = full->GetComponent<RectTransform>();
+    auto* notice = GameObject::CreateWith<RectTransform>("Notice");
+    notice->transform()->SetParent(full->transform());
+    screen->outOfSlotNoffObject = notice;
+    screen->outOfSlotNoffRect = notice->GetComponent<RectTransform>();
+    screen->outOfSlotCg = notice->AddComponent<CanvasGroup>();
+    screen->outOfSlotMoveOffset = 50;
+  });
+  auto* list = Resources::Keep(std::make_unique<UIRefSO>());
+  list->uiCanvasRefList = {"UiNoAdsNoff"};
+  GameObject* g = GameObject::Create("UIManager");
+  g->SetActive(false);
+  auto* manager = g->AddComponent<UIManager>();
+  manager->uiRefSO = list;
+  manager->uiCanvasParentTrans = GameObject::CreateWith<RectTransform>("Canvas")->transform();
+  g->SetActive(true);
+
+  auto* screen = UIManager::GetUICanvas<CanvasNoAdsAvailableNoff>();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(CanvasNoAdsAvailableNoff::cur.get(), screen);
+  screen->canvasRect = screen->outOfSlotNoffRect->transform()->parent()->gameObject()->GetComponent<RectTransform>();
+  auto* button = GameObject::CreateWith<RectTransform>("RewardButton");
+  auto* trigger = button->AddComponent<UINoAdsAvailableTrigger>();
+  trigger->OnAdsButtonClicked();
+  EXPECT_TRUE(screen->IsOpening());
+  const Vector2 start = screen->outOfSlotNoffRect->anchoredPosition();
+  EXPECT_EQ(screen->outOfSlotCg->alpha, 0.0f);
+  h->RunFor(0.45);
+  EXPECT_NEAR(screen->outOfSlotCg->alpha, 1.0f, 1e-3);
+  EXPECT_NEAR(screen->outOfSlotNoffRect->anchoredPosition().y - start.y, 50, 1e-3);
+  h->RunFor(1.0);
+  EXPECT_NEAR(screen->outOfSlotCg->alpha, 1.0f, 1e-3);  // held
+  h->RunFor(0.7);
+  EXPECT_NEAR(screen->outOfSlotCg->alpha, 0.0f, 1e-3);
+  EXPECT_TRUE(screen->outOfSlotNoffObject->activeSelf());
+  screen->Close();
+  EXPECT_FALSE(screen->outOfSlotNoffObject->activeSelf());
+}
+
+}  // namespace
