@@ -2,9 +2,9 @@
 // the virtual clock and prints what happens.
 //
 // Exit codes: 0 the run ended; 2 a bad command line (an unknown option, --frames below 1, a
-// --time-server that is not https, a --date, --remote-config or --ads file that cannot be read); 3 no asset
-// folder; 4 the data folder cannot be written (or the last save failed); 5 another copy of the
-// game runs on the data folder.
+// --time-server that is not https, a --date, --remote-config or --ads value that cannot be read);
+// 3 no asset folder; 4 the data folder cannot be written (or the last save failed); 5 another
+// copy of the game runs on the data folder.
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
