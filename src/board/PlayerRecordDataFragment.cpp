@@ -15,14 +15,7 @@ int PlayerLevel() { return LevelDataFragment::cur ? LevelDataFragment::cur->game
 
 void PlayerRecordDataFragment::Load() {
   if (!LoadData(gameData, key)) ResetData();
-  if (auto d = DateTime::TryFromBinary(gameData.firstOpenGameDateLong)) {
-    gameData.firstOpenGameDate = *d;
-  } else {
-    engine::Debug::LogWarningFormat(
-        "Play records: the 64-bit form of firstOpenGameDate ({}) is not a date; "
-        "the date text is kept",
-        gameData.firstOpenGameDateLong);
-  }
+  RestoreDateFromTwin(gameData.firstOpenGameDateLong, gameData.firstOpenGameDate, "Play records", "firstOpenGameDate");
   CheckFirstOpenDate();
 }
 

@@ -6,12 +6,7 @@
 
 void SpinDataFragment::Load() {
   if (!LoadData(gameData, key)) ResetData();
-  if (auto d = engine::DateTime::TryFromBinary(gameData.baseOpenTimeLong)) {
-    gameData.baseOpenTime = *d;
-    return;
-  }
-  engine::Debug::LogWarningFormat("Spin: the twin of baseOpenTime ({}) is not a date; the date text is kept",
-                                  gameData.baseOpenTimeLong);
+  RestoreDateFromTwin(gameData.baseOpenTimeLong, gameData.baseOpenTime, "Spin", "baseOpenTime");
 }
 
 void SpinDataFragment::Save() {

@@ -11,21 +11,13 @@ using engine::TimeSpan;
 
 namespace {
 DateTime Now() { return UnbiasedTime::TrueDateTime(); }
-
-void RebuildOne(int64_t twin, DateTime& date, const char* name) {
-  if (auto d = DateTime::TryFromBinary(twin)) {
-    date = *d;
-    return;
-  }
-  engine::Debug::LogWarningFormat("VIP pass: the twin of {} ({}) is not a date; the date text is kept", name, twin);
-}
 }  // namespace
 
 void VipPassDataFragment::RebuildDates() {
-  RebuildOne(gameData.baseOpenTimeLong, gameData.baseOpenTime, "baseOpenTime");
-  RebuildOne(gameData.baseOpenTimeLong_3, gameData.baseOpenTime_3, "baseOpenTime_3");
-  RebuildOne(gameData.baseOpenTimeLong_7, gameData.baseOpenTime_7, "baseOpenTime_7");
-  RebuildOne(gameData.baseOpenTimeLong_15, gameData.baseOpenTime_15, "baseOpenTime_15");
+  RestoreDateFromTwin(gameData.baseOpenTimeLong, gameData.baseOpenTime, "VIP pass", "baseOpenTime");
+  RestoreDateFromTwin(gameData.baseOpenTimeLong_3, gameData.baseOpenTime_3, "VIP pass", "baseOpenTime_3");
+  RestoreDateFromTwin(gameData.baseOpenTimeLong_7, gameData.baseOpenTime_7, "VIP pass", "baseOpenTime_7");
+  RestoreDateFromTwin(gameData.baseOpenTimeLong_15, gameData.baseOpenTime_15, "VIP pass", "baseOpenTime_15");
 }
 
 void VipPassDataFragment::Load() {

@@ -49,3 +49,13 @@ bool SavePoint::Active() {
 void SavePoint::CommitUnlessInside() {
   if (!Active()) engine::PlayerPrefs::Save();
 }
+
+void DataFragment::RestoreDateFromTwin(int64_t twin, engine::DateTime& date, std::string_view owner,
+                                       std::string_view field) {
+  if (auto d = engine::DateTime::TryFromBinary(twin)) {
+    date = *d;
+    return;
+  }
+  engine::Debug::LogWarningFormat("{}: the twin of {} ({}) is not a date; the date text {} is kept", owner, field, twin,
+                                  date.ToString("o"));
+}

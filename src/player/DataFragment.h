@@ -20,13 +20,16 @@
 //   mid-save leaves the old set of records or the new one; outside a save point the write is
 //   committed at once.
 // - Update() is the one-time migration step, run by the save system only (never per frame).
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/json/Json.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/text/DateTime.h"
 
 namespace player_detail {
 
@@ -68,6 +71,11 @@ class DataFragment : public engine::ScriptableObject {
   virtual void ResetData() = 0;
   /// One-time migration step; empty in the base.
   virtual void Update() {}
+
+  /// Rebuilds a saved date from its 64-bit twin (DateTime::ToBinary), which is the form trusted on
+  /// load. A twin that is not a date leaves `date` as its text was read and logs one warning
+  /// naming the store (`owner`) and the field.
+  static void RestoreDateFromTwin(int64_t twin, engine::DateTime& date, std::string_view owner, std::string_view field);
 
   /// Reads "key" from the asset; derived stores read their own designer values after calling it.
   bool FromJson(const nlohmann::json& j) override {

@@ -82,12 +82,7 @@ void DataManager::UpdateItemDict() {
 }
 
 void DataManager::LoadTime() {
-  if (auto d = DateTime::TryFromBinary(gameData.baseOpenTimeLong)) {
-    gameData.baseOpenTime = *d;
-    return;
-  }
-  engine::Debug::LogWarningFormat("Main record: day-mark twin {} is not a date; the date text {} is kept",
-                                  gameData.baseOpenTimeLong, gameData.baseOpenTime.ToString("o"));
+  DataFragment::RestoreDateFromTwin(gameData.baseOpenTimeLong, gameData.baseOpenTime, "Main record", "baseOpenTime");
 }
 
 void DataManager::SaveTime() { gameData.baseOpenTimeLong = gameData.baseOpenTime.ToBinary(); }

@@ -11,19 +11,11 @@ using engine::TimeSpan;
 
 namespace {
 DateTime Now() { return UnbiasedTime::TrueDateTime(); }
-
-void RebuildOne(int64_t twin, DateTime& date, const char* name) {
-  if (auto d = DateTime::TryFromBinary(twin)) {
-    date = *d;
-    return;
-  }
-  engine::Debug::LogWarningFormat("Hearts: the twin of {} ({}) is not a date; the date text is kept", name, twin);
-}
 }  // namespace
 
 void HeartDataFragment::RebuildDates() {
-  RebuildOne(gameData.heartFillTimeLong, gameData.heartFillTime, "heartFillTime");
-  RebuildOne(gameData.unlimitedTimeLong, gameData.unlimitedTime, "unlimitedTime");
+  RestoreDateFromTwin(gameData.heartFillTimeLong, gameData.heartFillTime, "Hearts", "heartFillTime");
+  RestoreDateFromTwin(gameData.unlimitedTimeLong, gameData.unlimitedTime, "Hearts", "unlimitedTime");
 }
 
 void HeartDataFragment::Load() {

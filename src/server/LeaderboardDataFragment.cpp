@@ -10,14 +10,8 @@ using engine::DateTime;
 
 void LeaderboardDataFragment::Load() {
   if (!LoadData(gameData, key)) ResetData();
-  if (auto d = DateTime::TryFromBinary(gameData.weeklyLastResetTimePointLong)) {
-    gameData.weeklyLastResetTimePoint = *d;
-  } else {
-    engine::Debug::LogWarningFormat(
-        "Leaderboard: the stamp of weeklyLastResetTimePoint ({}) is not a date; "
-        "the date text is kept",
-        gameData.weeklyLastResetTimePointLong);
-  }
+  RestoreDateFromTwin(gameData.weeklyLastResetTimePointLong, gameData.weeklyLastResetTimePoint, "Leaderboard",
+                      "weeklyLastResetTimePoint");
 }
 
 void LeaderboardDataFragment::Save() {
