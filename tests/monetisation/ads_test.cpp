@@ -2,6 +2,7 @@
 // table, the interstitial gates, load retries on game time, the banner, and the pacing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "board/LevelDataFragment.h"
@@ -57,6 +58,14 @@ class ThrowingShowAds final : public platform::IAds {
   void CreateBanner(const std::string& id, const std::string& p, float w) override { inner.CreateBanner(id, p, w); }
   void ShowBanner(const std::string& id) override { inner.ShowBanner(id); }
   void HideBanner(const std::string& id) override { inner.HideBanner(id); }
+  void ShowCmpForExistingUser(ConsentCallback d) override { inner.ShowCmpForExistingUser(std::move(d)); }
+  void RequestConsentInfoUpdate(ConsentCallback d) override { inner.RequestConsentInfoUpdate(std::move(d)); }
+  void LoadAndShowConsentFormIfRequired(ConsentCallback d) override {
+    inner.LoadAndShowConsentFormIfRequired(std::move(d));
+  }
+  void ShowPrivacyOptionsForm(ConsentCallback d) override { inner.ShowPrivacyOptionsForm(std::move(d)); }
+  bool IsPrivacyOptionsRequired() const override { return inner.IsPrivacyOptionsRequired(); }
+  bool CanRequestAds() const override { return inner.CanRequestAds(); }
 };
 
 // A fresh engine whose store lives in this test's own folder, emptied.
@@ -270,6 +279,97 @@ TEST_F(Ads, ABannerRequestedBeforeItsLoadShowsAfterIt) {
   ads->CheckBanner();
   EXPECT_FALSE(max->isBannerShowing);
   EXPECT_FALSE(platform::Ads::Local()->OnScreen().banner);
+}
+
+// The consent step before the mediation SDK starts: an update that fails starts it at once;
+// otherwise the game slows while the consent form (when one is required) is on screen, and the
+// SDK starts once the form is closed or fails to load.
+TEST_F(Ads, ConsentFlowStartsTheSdkOnceTheFormIsDone) {
+  struct Case {
+    const char* what;
+    const char* updateError;
+    bool formRequired;
+    const char* formError;
+    bool startedWhileFormWouldShow;  // 0.8 s after the request
+  };
+  const Case cases[] = {
+      {"the update failed", "offline", true, "", true},
+      {"no form required", "", false, "", true},
+      {"a required form is answered", "", true, "", false},
+      {"the required form fails to load", "", true, "no form", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.reset();
+    h = NewHarness(folder);
+    LocalAds::Script s;
+    s.consent.updateError = c.updateError;
+    s.consent.formRequired = c.formRequired;
+    s.consent.formError = c.formError;
+    Boot(s, false);
+    ads->SetEnabled(false);  // no boot routine: the consent step alone starts the SDK
+    auto* local = platform::Ads::Local();
+    local->RequestConsentInfoUpdate([this](const std::string& error) { ads->OnConsentInfoUpdated(error); });
+    h->RunFor(0.8);
+    const bool updated = std::string(c.updateError).empty();
+    EXPECT_FLOAT_EQ(Time::timeScale, updated ? 0.0912f : 1.0f);
+    EXPECT_EQ(local->OnScreen().consentForm, !c.startedWhileFormWouldShow);
+    auto initialized = [local] {
+      return std::count_if(local->Calls().begin(), local->Calls().end(),
+                           [](const LocalAds::Call& call) { return call.what == "Initialize"; });
+    };
+    EXPECT_EQ(initialized(), c.startedWhileFormWouldShow ? 1 : 0);
+    h->RunFor(1.5);
+    EXPECT_EQ(initialized(), 1);
+    EXPECT_TRUE(ads->IsMaxInitialize);
+    EXPECT_FALSE(local->OnScreen().consentForm);
+    EXPECT_EQ(local->CanRequestAds(), updated && std::string(c.formError).empty());
+    Time::timeScale = 1.0f;
+  }
+}
+
+TEST_F(Ads, PrivacyOptionsAndTheConsentFlowForAnExistingUser) {
+  for (bool required : {true, false}) {
+    SCOPED_TRACE(required ? "privacy options required" : "not required");
+    h.reset();
+    h = NewHarness(folder);
+    LocalAds::Script s;
+    s.consent.privacyOptionsRequired = required;
+    Boot(s);
+    auto* local = platform::Ads::Local();
+    EXPECT_FALSE(ads->IsPrivacyOptionRequired()) << "nothing is known before the update";
+    local->RequestConsentInfoUpdate({});
+    h->RunFor(0.5);
+    EXPECT_EQ(ads->IsPrivacyOptionRequired(), required);
+    auto* button = GameObject::Create("PrivacyButton");
+    button->SetActive(!required);
+    ads->ShowPrivacyOptionsForm(button);
+    ads->ShowPrivacyOptionsForm(nullptr);  // no button: only the form
+    h->RunFor(0.5);
+    EXPECT_EQ(local->OnScreen().consentForm, required);
+    if (required) {
+      EXPECT_FALSE(button->activeSelf()) << "the button waits for the form";
+    }
+    h->RunFor(1.0);
+    EXPECT_EQ(button->activeSelf(), required);
+  }
+  ads->LoadAndShowCmpFlow();
+  h->RunFor(0.5);
+  EXPECT_TRUE(platform::Ads::Local()->OnScreen().consentForm);
+  h->RunFor(1.0);
+  EXPECT_FALSE(platform::Ads::Local()->OnScreen().consentForm);
+  EXPECT_EQ(platform::Ads::Local()->Calls().back().what, "ShowCmpForExistingUser");
+
+  std::string error;
+  auto parsed = LocalAds::ParseScript(
+      R"({"consent": {"updateDelay": 1, "formRequired": true, "privacyOptionsRequired": true, "cmpError": "x"}})",
+      error);
+  ASSERT_TRUE(parsed) << error;
+  EXPECT_DOUBLE_EQ(parsed->consent.updateDelay, 1.0);
+  EXPECT_TRUE(parsed->consent.formRequired && parsed->consent.privacyOptionsRequired);
+  EXPECT_EQ(parsed->consent.cmpError, "x");
+  EXPECT_FALSE(LocalAds::ParseScript(R"({"consent": {"formRequired": "yes"}})", error));
+  EXPECT_FALSE(LocalAds::ParseScript(R"({"consent": {"formRequried": true}})", error)) << "a typo is refused";
 }
 
 TEST_F(Ads, TwoBlocksAndOneUnlockLeaveNothingPending) {
