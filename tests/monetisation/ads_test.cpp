@@ -7,6 +7,7 @@
 
 #include "board/LevelDataFragment.h"
 #include "engine/assets/Resources.h"
+#include "engine/media/AudioListener.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -370,6 +371,43 @@ TEST_F(Ads, PrivacyOptionsAndTheConsentFlowForAnExistingUser) {
   EXPECT_EQ(parsed->consent.cmpError, "x");
   EXPECT_FALSE(LocalAds::ParseScript(R"({"consent": {"formRequired": "yes"}})", error));
   EXPECT_FALSE(LocalAds::ParseScript(R"({"consent": {"formRequried": true}})", error)) << "a typo is refused";
+}
+
+// The SDK leaves the game's audio as it found it; the wrapper un-pauses the listener at full volume
+// when a full-screen advertisement is dismissed, and when the application resumes or regains focus.
+TEST_F(Ads, AudioIsRestoredAfterAFullScreenAdvertisementAndOnResume) {
+  Boot();
+  auto muffle = [] {
+    AudioListener::SetPause(true);
+    AudioListener::SetVolume(0.2f);
+  };
+  auto restored = [] { return !AudioListener::pause() && AudioListener::volume() == 1.0f; };
+  muffle();
+  int finished = 0;
+  ads->ShowRewardedAd("REVIVE", [&] { ++finished; }, {});
+  h->RunFor(1.0);
+  EXPECT_FALSE(restored()) << "on screen: nothing restores it yet";
+  h->RunFor(3.0);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(restored()) << "rewarded dismissed";
+
+  muffle();
+  ads->_timeWatchAds = ads->_timeWatchAdsInter = 100;
+  int closed = 0;
+  ads->ShowInterstitial("WIN_NEXT", [&] { ++closed; });
+  h->RunFor(4.0);
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(restored()) << "interstitial dismissed";
+
+  muffle();
+  Engine::Get().SetApplicationPause(true);
+  EXPECT_FALSE(restored()) << "pausing restores nothing";
+  Engine::Get().SetApplicationPause(false);
+  EXPECT_TRUE(restored()) << "resumed";
+  muffle();
+  Engine::Get().SetApplicationFocus(false);
+  Engine::Get().SetApplicationFocus(true);
+  EXPECT_TRUE(restored()) << "focus regained";
 }
 
 TEST_F(Ads, TwoBlocksAndOneUnlockLeaveNothingPending) {
