@@ -6,6 +6,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "framework/UIManager.h"
+#include "scenes/Scenes.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -286,6 +287,9 @@ TEST(ScreenManagerSetup, ShippedTemplateListLoads) {
   EXPECT_EQ(UIRefSO::ins.get(), list);
   std::set<std::string> unique(list->uiCanvasRefList.begin(), list->uiCanvasRefList.end());
   EXPECT_EQ(unique.size(), list->uiCanvasRefList.size());  // one template per screen
+  velorim::scenes::RegisterAll();
+  for (const std::string& name : list->uiCanvasRefList)
+    EXPECT_NE(Templates::Prefab<UICanvasPrime>(name), nullptr) << name << ": registered, with a screen on its root";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/media/AudioListener.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -26,6 +27,7 @@
 #include "platform/analytics/LocalAnalytics.h"
 #include "player/PlayerFixture.h"
 #include "player/ResourcesDataFragment.h"
+#include "scenes/Scenes.h"
 #include "services/ConfigHolder.h"
 #include "services/FirebaseManager.h"
 #include "shell/GrandManager.h"
@@ -683,45 +685,42 @@ TEST_F(Ads, ARewardedButtonFollowsReadinessOneTickLateAndStaysGreyOffline) {
 
 namespace {
 
+// The shipped notice screen: listed in the screen template list, built from its registered
+// template by the screen manager, opened by a rewarded button's click while no advertisement is
+// ready, 96 canvas units above the button.
 TEST_F(Ads, TheNoAdsNoticeRisesHoldsAndFadesAboveTheButton) {
   LocalAds::Script s;
   s.rewarded.loads = {false};
   Boot(s);
-  Templates::Register("UiNoAdsNoff", [](GameObject& root) {
-    auto* screen = root.AddComponent<CanvasNoAdsAvailableNoff>();
-    screen->canvasObj = &root;
-    auto* full = GameObject::CreateWith<RectTransform>("FullScreen");
-    full->transform()->SetParent(root.transform());
-    screen->canvasRect = full->GetComponent<RectTransform>();
-    auto* notice = GameObject::CreateWith<RectTransform>("Notice");
-    notice->transform()->SetParent(full->transform());
-    screen->outOfSlotNoffObject = notice;
-    screen->outOfSlotNoffRect = notice->GetComponent<RectTransform>();
-    screen->outOfSlotCg = notice->AddComponent<CanvasGroup>();
-    screen->outOfSlotMoveOffset = 50;
-  });
-  auto* list = Resources::Keep(std::make_unique<UIRefSO>());
-  list->uiCanvasRefList = {"UiNoAdsNoff"};
+  Resources::SetRoot(VELORIM_ASSETS_DIR);
+  velorim::scenes::RegisterAdsTemplates();
+  auto* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<Camera>();
   GameObject* g = GameObject::Create("UIManager");
   g->SetActive(false);
   auto* manager = g->AddComponent<UIManager>();
-  manager->uiRefSO = list;
+  manager->uiRefSO = Resources::Load<UIRefSO>("ui/UIRefSO");
   manager->uiCanvasParentTrans = GameObject::CreateWith<RectTransform>("Canvas")->transform();
   g->SetActive(true);
 
-  auto* screen = UIManager::GetUICanvas<CanvasNoAdsAvailableNoff>();
-  ASSERT_TRUE(screen);
-  EXPECT_EQ(CanvasNoAdsAvailableNoff::cur.get(), screen);
-  screen->canvasRect = screen->outOfSlotNoffRect->transform()->parent()->gameObject()->GetComponent<RectTransform>();
   auto* button = GameObject::CreateWith<RectTransform>("RewardButton");
+  button->transform()->SetPosition({Screen::width() / 2.0f, Screen::height() / 4.0f, 0});  // overlay: pixels
   auto* trigger = button->AddComponent<UINoAdsAvailableTrigger>();
   trigger->OnAdsButtonClicked();
+  auto* screen = CanvasNoAdsAvailableNoff::cur.get();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(UIManager::GetUICanvas<CanvasNoAdsAvailableNoff>(), screen);
   EXPECT_TRUE(screen->IsOpening());
   const Vector2 start = screen->outOfSlotNoffRect->anchoredPosition();
+  EXPECT_NEAR(start.x, 0.0f, 1e-3);
+  EXPECT_NEAR(start.y, 1920 * 0.25f - 960 + 96, 1e-3) << "a quarter up the full-screen canvas, plus 96";
   EXPECT_EQ(screen->outOfSlotCg->alpha, 0.0f);
+  const float rise = screen->outOfSlotMoveOffset;
+  EXPECT_GT(rise, 0.0f);
   h->RunFor(0.45);
   EXPECT_NEAR(screen->outOfSlotCg->alpha, 1.0f, 1e-3);
-  EXPECT_NEAR(screen->outOfSlotNoffRect->anchoredPosition().y - start.y, 50, 1e-3);
+  EXPECT_NEAR(screen->outOfSlotNoffRect->anchoredPosition().y - start.y, rise, 1e-3);
   h->RunFor(1.0);
   EXPECT_NEAR(screen->outOfSlotCg->alpha, 1.0f, 1e-3);  // held
   h->RunFor(0.7);
