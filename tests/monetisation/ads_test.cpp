@@ -711,6 +711,9 @@ TEST_F(Ads, TheNoAdsNoticeRisesHoldsAndFadesAboveTheButton) {
   auto* screen = CanvasNoAdsAvailableNoff::cur.get();
   ASSERT_TRUE(screen);
   EXPECT_EQ(UIManager::GetUICanvas<CanvasNoAdsAvailableNoff>(), screen);
+  ASSERT_TRUE(screen->canvasRect);  // the copy's references point into the copy
+  EXPECT_EQ(screen->canvasRect.get(), screen->outOfSlotNoffRect->transform()->parent());
+  EXPECT_EQ(screen->outOfSlotNoffObject.get(), screen->outOfSlotCg->gameObject());
   EXPECT_TRUE(screen->IsOpening());
   const Vector2 start = screen->outOfSlotNoffRect->anchoredPosition();
   EXPECT_NEAR(start.x, 0.0f, 1e-3);
