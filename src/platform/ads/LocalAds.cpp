@@ -426,14 +426,15 @@ void LocalAds::ShowForm(ConsentCallback done, std::string error, std::function<v
         });
 }
 
+void LocalAds::CompleteSoon(ConsentCallback done, std::string error) {
+  After(0, [done = std::move(done), error = std::move(error)] {
+    if (done) done(error);
+  });
+}
+
 void LocalAds::ShowCmpForExistingUser(ConsentCallback done) {
   Record("ShowCmpForExistingUser");
-  if (!initialized_) {
-    After(0, [done = std::move(done)] {
-      if (done) done("SDK not initialised");
-    });
-    return;
-  }
+  if (!initialized_) return CompleteSoon(std::move(done), "SDK not initialised");
   ShowForm(std::move(done), script_.consent.cmpError);
 }
 
@@ -448,25 +449,15 @@ void LocalAds::RequestConsentInfoUpdate(ConsentCallback done) {
 
 void LocalAds::LoadAndShowConsentFormIfRequired(ConsentCallback done) {
   Record("LoadAndShowConsentFormIfRequired");
-  auto now = [this](ConsentCallback cb, std::string error) {
-    After(0, [cb = std::move(cb), error = std::move(error)] {
-      if (cb) cb(error);
-    });
-  };
-  if (!consentInfoUpdated_) return now(std::move(done), "consent information not updated");
-  if (!script_.consent.formRequired || consentAnswered_) return now(std::move(done), {});
-  if (!script_.consent.formError.empty()) return now(std::move(done), script_.consent.formError);
+  if (!consentInfoUpdated_) return CompleteSoon(std::move(done), "consent information not updated");
+  if (!script_.consent.formRequired || consentAnswered_) return CompleteSoon(std::move(done), {});
+  if (!script_.consent.formError.empty()) return CompleteSoon(std::move(done), script_.consent.formError);
   ShowForm(std::move(done), {}, [this] { consentAnswered_ = true; });
 }
 
 void LocalAds::ShowPrivacyOptionsForm(ConsentCallback done) {
   Record("ShowPrivacyOptionsForm");
-  if (!IsPrivacyOptionsRequired()) {
-    After(0, [done = std::move(done)] {
-      if (done) done("privacy options not required");
-    });
-    return;
-  }
+  if (!IsPrivacyOptionsRequired()) return CompleteSoon(std::move(done), "privacy options not required");
   ShowForm(std::move(done), {});
 }
 

@@ -161,6 +161,8 @@ class LocalAds final : public IAds {
   void Record(std::string what, std::string detail = {});
   /// A form on screen for the scripted duration, then `done` with `error`.
   void ShowForm(ConsentCallback done, std::string error, std::function<void()> closed = {});
+  /// `done` with `error` in the next frame.
+  void CompleteSoon(ConsentCallback done, std::string error);
 
   Script script_;
   engine::Engine* engine_;
