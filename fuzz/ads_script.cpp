@@ -30,5 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(std::isfinite(script->initDelay));
   Check(Fine(script->interstitial) && Fine(script->rewarded) && Fine(script->banner));
   Check(script->banner.shows.empty());
+  const auto& c = script->consent;
+  Check(std::isfinite(c.updateDelay) && c.updateDelay >= 0 && std::isfinite(c.formDuration) && c.formDuration >= 0);
   return 0;
 }

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   app.add_option("--remote-config", remoteConfig,
                  "JSON file of remote-configuration key -> value that the analytics stand-in serves");
   std::string adsScript;
-  app.add_option("--ads", adsScript, "JSON script of the ads stand-in (start-up, loads, shows, banner)");
+  app.add_option("--ads", adsScript, "JSON script of the ads stand-in (start-up, loads, shows, banner, consent)");
   bool development = false;
   app.add_flag("--development", development, "Development build: analytics events are not sent");
   try {

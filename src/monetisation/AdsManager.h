@@ -145,10 +145,25 @@ class AdsManager : public engine::MonoBehaviour {
   void ShowMREC();
   /// The mediation SDK reports the user's consent geography as GDPR.
   bool IsConsentRequired() const;
+  /// Shows the mediation SDK's consent flow to a user who has already answered (the settings
+  /// screen's consent button); its completion does nothing.
+  void LoadAndShowCmpFlow();
+  /// Shows the consent SDK's privacy-options form; once it is closed, `privacyButton` (when given
+  /// and still there) is shown exactly when privacy options are required.
+  void ShowPrivacyOptionsForm(engine::GameObject* privacyButton);
+  bool IsPrivacyOptionRequired() const;
+  /// The consent-information update finished (`error` empty: it succeeded). With an error the
+  /// mediation SDK starts at once; otherwise the game slows to time scale 0.0912 while the SDK
+  /// has not started, the consent form shows when one is required, and the SDK starts when it
+  /// closes. Either start sets IsMaxInitialize when the SDK is ready.
+  void OnConsentInfoUpdated(const std::string& error);
   void ShowAOA() {}
   void DropAOA() {}
+  /// Starts a routine that only waits until the game manager exists and the device is connected.
+  void ShowAOAPro();
 
   static engine::Routine BootRoutine(engine::Ref<AdsManager> self);
+  static engine::Routine AOAProRoutine(engine::Ref<AdsManager> self);
 
  private:
   bool VipBlocksAds() const;

@@ -6,6 +6,7 @@
 
 #include "board/LevelDataFragment.h"
 #include "engine/assets/Resources.h"
+#include "engine/media/AudioListener.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -131,6 +132,19 @@ bool MaxManager::IsLoadInterstitial() const {
   return Ads::Sdk().IsReady(AdFormat::Interstitial, InterstitialAdUnitId());
 }
 
+void MaxManager::RestoreAudio() {
+  engine::AudioListener::SetPause(false);
+  engine::AudioListener::SetVolume(1.0f);
+}
+
+void MaxManager::OnApplicationPause(bool paused) {
+  if (!paused) RestoreAudio();
+}
+
+void MaxManager::OnApplicationFocus(bool focused) {
+  if (focused) RestoreAudio();
+}
+
 void MaxManager::FinishInter() {
   if (auto done = std::exchange(OnInter_Finish, nullptr)) done();
 }
@@ -204,6 +218,7 @@ void MaxManager::OnInterEvent(const AdEvent& e) {
       LoadInterstitial();
       FinishInter();
       showingVideoAds = false;
+      RestoreAudio();
       break;
     case AdEventType::Clicked:
       interstitialRetryAttempt = 0;
@@ -314,6 +329,7 @@ void MaxManager::OnRewardedEvent(const AdEvent& e) {
       if (AdsManager::Ins) AdsManager::Ins->_timeWatchAds = 0;
       showingVideoAds = false;
       FinishRewarded(rewarded);
+      RestoreAudio();
       break;
     }
     case AdEventType::Clicked:

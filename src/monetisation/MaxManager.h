@@ -15,6 +15,8 @@
 //   exactly once on every path (nothing shown, display failed, dismissed, a show that throws).
 // - Consent is reported to the SDK from the consent answer the game stored ("CDPR/CCPA": 1 agreed,
 //   0 refused, absent not asked): not given, and sale of data opted out, until the player agreed.
+// - The audio listener is un-paused and set to full volume when a full-screen advertisement is
+//   dismissed (after its callback) and when the application resumes or regains focus.
 // - The SDK key and unit ids are settings (assets/config/MaxManager.json; defaults below).
 #include <functional>
 #include <string>
@@ -53,6 +55,8 @@ class MaxManager : public engine::MonoBehaviour {
 
   void Awake() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
 
   void Setup(std::function<void()> onReady);
   void ShowInterstitial(const std::string& placement, std::function<void()> onFinish);
@@ -67,6 +71,8 @@ class MaxManager : public engine::MonoBehaviour {
   void ShowMRECsAds(int) {}
   void HideMRECsAds() {}
   void InitializeMRecAds() {}
+  /// Un-pauses the engine's audio listener and sets its volume to 1.
+  static void RestoreAudio();
 
   std::string InterstitialAdUnitId() const { return isIOS ? std::string() : settings.interstitialAdUnitId; }
   std::string RewardedAdUnitId() const { return isIOS ? std::string() : settings.rewardedAdUnitId; }

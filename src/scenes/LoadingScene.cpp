@@ -98,6 +98,7 @@ void BuildLoading() {
 void RegisterAll() {
   RegisterFrameworkTemplates();
   RegisterGameScene();
+  RegisterAdsTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

@@ -16,4 +16,8 @@ void RegisterFrameworkTemplates();
 /// The game scene and the board templates.
 void RegisterGameScene();
 
+/// The advertising screens' templates (listed in assets/ui/UIRefSO.json).
+inline constexpr const char* kNoAdsNoffTemplate = "UiNoAdsNoff";
+void RegisterAdsTemplates();
+
 }  // namespace velorim::scenes

@@ -4,8 +4,10 @@
 
 #include <set>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UIManager.h"
+#include "scenes/Scenes.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -37,6 +39,15 @@ class CanvasChain : public CountingScreen {
     UICanvasPrime::Close();
     UIManager::CloseAllUI();
   }
+};
+
+/// A screen that refers to parts of its own tree (a full-screen layer and a notice inside it).
+class CanvasWithParts : public CountingScreen {
+ public:
+  Ref<RectTransform> layerRect;
+  Ref<GameObject> noticeObject;
+  Ref<RectTransform> noticeRect;
+  Ref<CanvasGroup> noticeGroup;
 };
 
 template <class T>
@@ -278,6 +289,43 @@ TEST(ScreenManagerSetup, NoManagerMeansNothingOpens) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "no screen manager"));
 }
 
+// The parts are made as roots of the open scene while the manager builds its templates, then
+// parented under the screen: every reference of the copy points into the copy, never back into
+// the template.
+TEST(ScreenManagerSetup, ACopiedScreenRefersToItsOwnParts) {
+  velorim::test::Harness h;
+  Templates::Register("UiWithParts", [](GameObject& root) {
+    auto* screen = root.AddComponent<CanvasWithParts>();
+    screen->canvasObj = &root;
+    GameObject* layer = GameObject::CreateWith<RectTransform>("Layer");
+    layer->transform()->SetParent(root.transform());
+    screen->layerRect = layer->GetComponent<RectTransform>();
+    GameObject* notice = GameObject::CreateWith<RectTransform>("Notice");
+    notice->transform()->SetParent(layer->transform());
+    screen->noticeObject = notice;
+    screen->noticeRect = notice->GetComponent<RectTransform>();
+    screen->noticeGroup = notice->AddComponent<CanvasGroup>();
+  });
+  auto* list = Resources::Keep(std::make_unique<UIRefSO>());
+  list->uiCanvasRefList = {"UiWithParts"};
+  GameObject* g = GameObject::Create("UIManager");
+  g->SetActive(false);
+  auto* manager = g->AddComponent<UIManager>();
+  manager->uiRefSO = list;
+  manager->uiCanvasParentTrans = GameObject::CreateWith<RectTransform>("Canvas")->transform();
+  g->SetActive(true);
+
+  auto* screen = UIManager::GetUICanvas<CanvasWithParts>();
+  ASSERT_NE(screen, nullptr);
+  auto* prefab = Templates::Prefab<CanvasWithParts>("UiWithParts");
+  ASSERT_TRUE(screen->layerRect && screen->noticeRect && screen->noticeObject && screen->noticeGroup);
+  EXPECT_NE(screen->layerRect.get(), prefab->layerRect.get());
+  EXPECT_EQ(screen->layerRect->parent(), screen->transform());
+  EXPECT_EQ(screen->noticeRect->parent(), screen->layerRect.get());
+  EXPECT_EQ(screen->noticeObject.get(), screen->noticeRect->gameObject());
+  EXPECT_EQ(screen->noticeGroup->gameObject(), screen->noticeObject.get());
+}
+
 TEST(ScreenManagerSetup, ShippedTemplateListLoads) {
   velorim::test::Harness h;
   Resources::SetRoot(VELORIM_ASSETS_DIR);
@@ -286,6 +334,9 @@ TEST(ScreenManagerSetup, ShippedTemplateListLoads) {
   EXPECT_EQ(UIRefSO::ins.get(), list);
   std::set<std::string> unique(list->uiCanvasRefList.begin(), list->uiCanvasRefList.end());
   EXPECT_EQ(unique.size(), list->uiCanvasRefList.size());  // one template per screen
+  velorim::scenes::RegisterAll();
+  for (const std::string& name : list->uiCanvasRefList)
+    EXPECT_NE(Templates::Prefab<UICanvasPrime>(name), nullptr) << name << ": registered, with a screen on its root";
 }
 
 }  // namespace

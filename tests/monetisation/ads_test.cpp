@@ -2,11 +2,14 @@
 // table, the interstitial gates, load retries on game time, the banner, and the pacing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "board/LevelDataFragment.h"
 #include "engine/assets/Resources.h"
+#include "engine/media/AudioListener.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -24,6 +27,7 @@
 #include "platform/analytics/LocalAnalytics.h"
 #include "player/PlayerFixture.h"
 #include "player/ResourcesDataFragment.h"
+#include "scenes/Scenes.h"
 #include "services/ConfigHolder.h"
 #include "services/FirebaseManager.h"
 #include "shell/GrandManager.h"
@@ -57,6 +61,14 @@ class ThrowingShowAds final : public platform::IAds {
   void CreateBanner(const std::string& id, const std::string& p, float w) override { inner.CreateBanner(id, p, w); }
   void ShowBanner(const std::string& id) override { inner.ShowBanner(id); }
   void HideBanner(const std::string& id) override { inner.HideBanner(id); }
+  void ShowCmpForExistingUser(ConsentCallback d) override { inner.ShowCmpForExistingUser(std::move(d)); }
+  void RequestConsentInfoUpdate(ConsentCallback d) override { inner.RequestConsentInfoUpdate(std::move(d)); }
+  void LoadAndShowConsentFormIfRequired(ConsentCallback d) override {
+    inner.LoadAndShowConsentFormIfRequired(std::move(d));
+  }
+  void ShowPrivacyOptionsForm(ConsentCallback d) override { inner.ShowPrivacyOptionsForm(std::move(d)); }
+  bool IsPrivacyOptionsRequired() const override { return inner.IsPrivacyOptionsRequired(); }
+  bool CanRequestAds() const override { return inner.CanRequestAds(); }
 };
 
 // A fresh engine whose store lives in this test's own folder, emptied.
@@ -270,6 +282,134 @@ TEST_F(Ads, ABannerRequestedBeforeItsLoadShowsAfterIt) {
   ads->CheckBanner();
   EXPECT_FALSE(max->isBannerShowing);
   EXPECT_FALSE(platform::Ads::Local()->OnScreen().banner);
+}
+
+// The consent step before the mediation SDK starts: an update that fails starts it at once;
+// otherwise the game slows while the consent form (when one is required) is on screen, and the
+// SDK starts once the form is closed or fails to load.
+TEST_F(Ads, ConsentFlowStartsTheSdkOnceTheFormIsDone) {
+  struct Case {
+    const char* what;
+    const char* updateError;
+    bool formRequired;
+    const char* formError;
+    bool startedWhileFormWouldShow;  // 0.8 s after the request
+  };
+  const Case cases[] = {
+      {"the update failed", "offline", true, "", true},
+      {"no form required", "", false, "", true},
+      {"a required form is answered", "", true, "", false},
+      {"the required form fails to load", "", true, "no form", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.reset();
+    h = NewHarness(folder);
+    LocalAds::Script s;
+    s.consent.updateError = c.updateError;
+    s.consent.formRequired = c.formRequired;
+    s.consent.formError = c.formError;
+    Boot(s, false);
+    ads->SetEnabled(false);  // no boot routine: the consent step alone starts the SDK
+    auto* local = platform::Ads::Local();
+    local->RequestConsentInfoUpdate([this](const std::string& error) { ads->OnConsentInfoUpdated(error); });
+    h->RunFor(0.8);
+    const bool updated = std::string(c.updateError).empty();
+    EXPECT_FLOAT_EQ(Time::timeScale, updated ? 0.0912f : 1.0f);
+    EXPECT_EQ(local->OnScreen().consentForm, !c.startedWhileFormWouldShow);
+    auto initialized = [local] {
+      return std::count_if(local->Calls().begin(), local->Calls().end(),
+                           [](const LocalAds::Call& call) { return call.what == "Initialize"; });
+    };
+    EXPECT_EQ(initialized(), c.startedWhileFormWouldShow ? 1 : 0);
+    h->RunFor(1.5);
+    EXPECT_EQ(initialized(), 1);
+    EXPECT_TRUE(ads->IsMaxInitialize);
+    EXPECT_FALSE(local->OnScreen().consentForm);
+    EXPECT_EQ(local->CanRequestAds(), updated && std::string(c.formError).empty());
+    Time::timeScale = 1.0f;
+  }
+}
+
+TEST_F(Ads, PrivacyOptionsAndTheConsentFlowForAnExistingUser) {
+  for (bool required : {true, false}) {
+    SCOPED_TRACE(required ? "privacy options required" : "not required");
+    h.reset();
+    h = NewHarness(folder);
+    LocalAds::Script s;
+    s.consent.privacyOptionsRequired = required;
+    Boot(s);
+    auto* local = platform::Ads::Local();
+    EXPECT_FALSE(ads->IsPrivacyOptionRequired()) << "nothing is known before the update";
+    local->RequestConsentInfoUpdate({});
+    h->RunFor(0.5);
+    EXPECT_EQ(ads->IsPrivacyOptionRequired(), required);
+    auto* button = GameObject::Create("PrivacyButton");
+    button->SetActive(!required);
+    ads->ShowPrivacyOptionsForm(button);
+    ads->ShowPrivacyOptionsForm(nullptr);  // no button: only the form
+    h->RunFor(0.5);
+    EXPECT_EQ(local->OnScreen().consentForm, required);
+    if (required) {
+      EXPECT_FALSE(button->activeSelf()) << "the button waits for the form";
+    }
+    h->RunFor(1.0);
+    EXPECT_EQ(button->activeSelf(), required);
+  }
+  ads->LoadAndShowCmpFlow();
+  h->RunFor(0.5);
+  EXPECT_TRUE(platform::Ads::Local()->OnScreen().consentForm);
+  h->RunFor(1.0);
+  EXPECT_FALSE(platform::Ads::Local()->OnScreen().consentForm);
+  EXPECT_EQ(platform::Ads::Local()->Calls().back().what, "ShowCmpForExistingUser");
+
+  std::string error;
+  auto parsed = LocalAds::ParseScript(
+      R"({"consent": {"updateDelay": 1, "formRequired": true, "privacyOptionsRequired": true, "cmpError": "x"}})",
+      error);
+  ASSERT_TRUE(parsed) << error;
+  EXPECT_DOUBLE_EQ(parsed->consent.updateDelay, 1.0);
+  EXPECT_TRUE(parsed->consent.formRequired && parsed->consent.privacyOptionsRequired);
+  EXPECT_EQ(parsed->consent.cmpError, "x");
+  EXPECT_FALSE(LocalAds::ParseScript(R"({"consent": {"formRequired": "yes"}})", error));
+  EXPECT_FALSE(LocalAds::ParseScript(R"({"consent": {"formRequried": true}})", error)) << "a typo is refused";
+}
+
+// The SDK leaves the game's audio as it found it; the wrapper un-pauses the listener at full volume
+// when a full-screen advertisement is dismissed, and when the application resumes or regains focus.
+TEST_F(Ads, AudioIsRestoredAfterAFullScreenAdvertisementAndOnResume) {
+  Boot();
+  auto muffle = [] {
+    AudioListener::SetPause(true);
+    AudioListener::SetVolume(0.2f);
+  };
+  auto restored = [] { return !AudioListener::pause() && AudioListener::volume() == 1.0f; };
+  muffle();
+  int finished = 0;
+  ads->ShowRewardedAd("REVIVE", [&] { ++finished; }, {});
+  h->RunFor(1.0);
+  EXPECT_FALSE(restored()) << "on screen: nothing restores it yet";
+  h->RunFor(3.0);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(restored()) << "rewarded dismissed";
+
+  muffle();
+  ads->_timeWatchAds = ads->_timeWatchAdsInter = 100;
+  int closed = 0;
+  ads->ShowInterstitial("WIN_NEXT", [&] { ++closed; });
+  h->RunFor(4.0);
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(restored()) << "interstitial dismissed";
+
+  muffle();
+  Engine::Get().SetApplicationPause(true);
+  EXPECT_FALSE(restored()) << "pausing restores nothing";
+  Engine::Get().SetApplicationPause(false);
+  EXPECT_TRUE(restored()) << "resumed";
+  muffle();
+  Engine::Get().SetApplicationFocus(false);
+  Engine::Get().SetApplicationFocus(true);
+  EXPECT_TRUE(restored()) << "focus regained";
 }
 
 TEST_F(Ads, TwoBlocksAndOneUnlockLeaveNothingPending) {
@@ -545,45 +685,45 @@ TEST_F(Ads, ARewardedButtonFollowsReadinessOneTickLateAndStaysGreyOffline) {
 
 namespace {
 
+// The shipped notice screen: listed in the screen template list, built from its registered
+// template by the screen manager, opened by a rewarded button's click while no advertisement is
+// ready, 96 canvas units above the button.
 TEST_F(Ads, TheNoAdsNoticeRisesHoldsAndFadesAboveTheButton) {
   LocalAds::Script s;
   s.rewarded.loads = {false};
   Boot(s);
-  Templates::Register("UiNoAdsNoff", [](GameObject& root) {
-    auto* screen = root.AddComponent<CanvasNoAdsAvailableNoff>();
-    screen->canvasObj = &root;
-    auto* full = GameObject::CreateWith<RectTransform>("FullScreen");
-    full->transform()->SetParent(root.transform());
-    screen->canvasRect = full->GetComponent<RectTransform>();
-    auto* notice = GameObject::CreateWith<RectTransform>("Notice");
-    notice->transform()->SetParent(full->transform());
-    screen->outOfSlotNoffObject = notice;
-    screen->outOfSlotNoffRect = notice->GetComponent<RectTransform>();
-    screen->outOfSlotCg = notice->AddComponent<CanvasGroup>();
-    screen->outOfSlotMoveOffset = 50;
-  });
-  auto* list = Resources::Keep(std::make_unique<UIRefSO>());
-  list->uiCanvasRefList = {"UiNoAdsNoff"};
+  Resources::SetRoot(VELORIM_ASSETS_DIR);
+  velorim::scenes::RegisterAdsTemplates();
+  auto* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<Camera>();
   GameObject* g = GameObject::Create("UIManager");
   g->SetActive(false);
   auto* manager = g->AddComponent<UIManager>();
-  manager->uiRefSO = list;
+  manager->uiRefSO = Resources::Load<UIRefSO>("ui/UIRefSO");
   manager->uiCanvasParentTrans = GameObject::CreateWith<RectTransform>("Canvas")->transform();
   g->SetActive(true);
 
-  auto* screen = UIManager::GetUICanvas<CanvasNoAdsAvailableNoff>();
-  ASSERT_TRUE(screen);
-  EXPECT_EQ(CanvasNoAdsAvailableNoff::cur.get(), screen);
-  screen->canvasRect = screen->outOfSlotNoffRect->transform()->parent()->gameObject()->GetComponent<RectTransform>();
   auto* button = GameObject::CreateWith<RectTransform>("RewardButton");
+  button->transform()->SetPosition({Screen::width() / 2.0f, Screen::height() / 4.0f, 0});  // overlay: pixels
   auto* trigger = button->AddComponent<UINoAdsAvailableTrigger>();
   trigger->OnAdsButtonClicked();
+  auto* screen = CanvasNoAdsAvailableNoff::cur.get();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(UIManager::GetUICanvas<CanvasNoAdsAvailableNoff>(), screen);
+  ASSERT_TRUE(screen->canvasRect);  // the copy's references point into the copy
+  EXPECT_EQ(screen->canvasRect.get(), screen->outOfSlotNoffRect->transform()->parent());
+  EXPECT_EQ(screen->outOfSlotNoffObject.get(), screen->outOfSlotCg->gameObject());
   EXPECT_TRUE(screen->IsOpening());
   const Vector2 start = screen->outOfSlotNoffRect->anchoredPosition();
+  EXPECT_NEAR(start.x, 0.0f, 1e-3);
+  EXPECT_NEAR(start.y, 1920 * 0.25f - 960 + 96, 1e-3) << "a quarter up the full-screen canvas, plus 96";
   EXPECT_EQ(screen->outOfSlotCg->alpha, 0.0f);
+  const float rise = screen->outOfSlotMoveOffset;
+  EXPECT_GT(rise, 0.0f);
   h->RunFor(0.45);
   EXPECT_NEAR(screen->outOfSlotCg->alpha, 1.0f, 1e-3);
-  EXPECT_NEAR(screen->outOfSlotNoffRect->anchoredPosition().y - start.y, 50, 1e-3);
+  EXPECT_NEAR(screen->outOfSlotNoffRect->anchoredPosition().y - start.y, rise, 1e-3);
   h->RunFor(1.0);
   EXPECT_NEAR(screen->outOfSlotCg->alpha, 1.0f, 1e-3);  // held
   h->RunFor(0.7);

@@ -18,7 +18,7 @@ std::pair<int, int> ResolutionFitter::GetCurrentGameSize() {
 }
 
 bool ResolutionFitter::IsBannerLayoutActive() {
-  if (!AdsManager::Ins) return false;
+  if (!AdsManager::Ins || AdsManager::Ins->IsBannerCannotShow()) return false;
   if (!cur || !cur->hasProfile_) return true;
   return cur->matchedProfile_.showBanner;
 }

@@ -3,8 +3,10 @@
 // profile of the screen's pixel size, applies its layout (camera pose and orthographic size, the
 // booster bar's anchored position, the level label) and reports "resolution" ("1080x2400") to
 // analytics. Called at level entry and when the remove-ads pack changes the banner.
-// The banner: a present advertising facade lets the banner show until its banner rule joins the
-// facade; without a facade the banner layout is not active.
+// The banner layout is active when the advertising facade exists and does not rule the banner out
+// (AdsManager::IsBannerCannotShow); then, once a profile is matched, when that profile leaves room
+// for the banner (before the first match: active). Profiles with a no-banner fallback use it
+// whenever the banner layout is not active.
 #include <utility>
 
 #include "board/level/ResolutionProfileSO.h"

@@ -11,6 +11,7 @@
 #include "board/lot/ParkSlot.h"
 #include "board/vehicles/Bus.h"
 #include "engine/core/Debug.h"
+#include "monetisation/AdsManager.h"
 #include "monetisation/VipPassDataFragment.h"
 #include "passengers/BusStation.h"
 
@@ -29,6 +30,7 @@ LotGeometry LotGeometry::FromScene() {
 
 void ParkingLot::Awake() {
   cur = this;
+  isTablet = AdsManager::Ins && AdsManager::Ins->IsTabletOrSame();
   DerivePlanes();
 }
 
@@ -183,6 +185,8 @@ void ParkingLot::SetupMap() {
   ShowAt({subSingleLineObject}, 0, false);
   ShowAt({lunarSubSingleLineObject}, 0, false);
   ShowAt({multiLineObject}, 0, !isSingleLine);
+  if (beastTrans)
+    beastTrans->SetLocalPosition(AdsManager::Ins && AdsManager::Ins->IsTabletOrSame() ? beastTabletPos : beastPhonePos);
   ShowAt({stopBoardObject}, 0, !isThirdLineOpen);
   bool counters = isBarrier && isCountMinion;
   ShowAt(barrierCountObjects, 0, counters);

@@ -75,7 +75,9 @@ class ParkingLot : public engine::MonoBehaviour {
   engine::Ref<engine::GameObject> showLevelTextObject;
   engine::Ref<engine::Text> currentLevelText;
   engine::Ref<engine::Transform> playCamRestPoint, playCamTabletPoint;
-  bool isTablet = false;
+  engine::Ref<engine::Transform> beastTrans;  // a decoration placed by device shape (SetupMap)
+  engine::Vector3 beastPhonePos, beastTabletPos;
+  bool isTablet = false;  // AdsManager::IsTabletOrSame when the lot was created
 
   // Layout flags (MapType).
   bool isSingleLine = false;

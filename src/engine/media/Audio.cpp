@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/media/AudioListener.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -93,7 +94,8 @@ void AudioSource::Record(const AudioClip& c, float effectiveVolume, bool oneShot
   rec.frame = Time::frameCount;
   rec.source = name();
   rec.clip = c.name;
-  rec.volume = effectiveVolume;
+  rec.volume = effectiveVolume * AudioListener::volume();
+  rec.paused = AudioListener::pause();
   rec.pitch = pitch;
   rec.loop = loop && !oneShot;
   rec.oneShot = oneShot;

@@ -12,7 +12,8 @@
 //   still plays; Stop ends Play's clip and every one-shot; disabling the source does the same.
 // - Every start is appended to AudioLog (per engine): unscaled time, frame, object name, clip
 //   name, effective volume (source volume x volume scale), pitch, loop, one-shot, mixer group
-//   and mute.
+//   and mute, and the listener's state (AudioListener.h): the effective volume includes the
+//   listener volume, and `paused` is set when the listener was paused.
 // - AudioMixer: groups by name, and exposed parameters in decibels. SetFloat/GetFloat on a name
 //   that is not exposed return false (nothing changes); ClearFloat returns a parameter to its
 //   default value.
@@ -75,12 +76,13 @@ struct AudioPlay {
   int frame = 0;
   std::string source;  // the source's object name
   std::string clip;
-  float volume = 1.0f;  // effective: source volume x volume scale
+  float volume = 1.0f;  // effective: source volume x volume scale x listener volume
   float pitch = 1.0f;
   bool loop = false;
   bool oneShot = false;
   bool mute = false;
-  std::string group;  // output mixer group name, empty when none
+  bool paused = false;  // the listener was paused: nothing of it was heard then
+  std::string group;    // output mixer group name, empty when none
 };
 
 /// What the sources of this engine played, in order.

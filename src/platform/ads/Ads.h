@@ -16,6 +16,12 @@
 //   ready gives DisplayFailed.
 // - The banner is created once per unit, loads by itself after creation, and is shown or hidden
 //   on request; a shown banner pays revenue when it is displayed.
+// - Consent: the mediation SDK's consent flow for an existing user (ShowCmpForExistingUser) and
+//   the consent SDK: a consent-information update, then a consent form shown when one is
+//   required, the privacy-options form and its requirement, and whether advertisements may be
+//   requested. Each completion runs once, on the main thread, in a later frame than the call;
+//   an empty error text means success. Before a successful update nothing is required and
+//   advertisements may not be requested.
 // - Ads::Sdk() is the current engine's SDK: a LocalAds unless a test installed another.
 #include <cstdint>
 #include <functional>
@@ -86,6 +92,19 @@ class IAds {
   virtual void CreateBanner(const std::string& adUnitId, const std::string& placement, float width) = 0;
   virtual void ShowBanner(const std::string& adUnitId) = 0;
   virtual void HideBanner(const std::string& adUnitId) = 0;
+
+  /// The completion of a consent step: the error text, empty on success.
+  using ConsentCallback = std::function<void(const std::string& error)>;
+  /// The mediation SDK's consent flow shown again to a user who has already answered.
+  virtual void ShowCmpForExistingUser(ConsentCallback done) = 0;
+  virtual void RequestConsentInfoUpdate(ConsentCallback done) = 0;
+  /// Shows the consent form when one is required (completes at once, without error, otherwise);
+  /// completes when the form is closed.
+  virtual void LoadAndShowConsentFormIfRequired(ConsentCallback done) = 0;
+  /// Shows the privacy-options form (an error when none is required); completes when it is closed.
+  virtual void ShowPrivacyOptionsForm(ConsentCallback done) = 0;
+  virtual bool IsPrivacyOptionsRequired() const = 0;
+  virtual bool CanRequestAds() const = 0;
 };
 
 /// What is on screen (for the window's advertisement panel and for tests).
@@ -94,6 +113,7 @@ struct AdsOnScreen {
   AdFormat format = AdFormat::Interstitial;
   std::string placement;
   bool banner = false;
+  bool consentForm = false;  // a consent or privacy-options form covers the game
 };
 
 class LocalAds;

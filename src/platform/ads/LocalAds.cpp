@@ -115,6 +115,25 @@ bool ReadFormat(const json& root, const char* name, bool fullScreen, LocalAds::F
   return true;
 }
 
+bool ReadConsent(const json& root, LocalAds::ConsentScript& c, std::string& error) {
+  if (!root.contains("consent")) return true;
+  const json& j = root.at("consent");
+  if (!j.is_object()) {
+    error = "\"consent\" must be an object";
+    return false;
+  }
+  return OnlyKeys(j,
+                  {"updateDelay", "updateError", "formRequired", "formError", "formDuration", "privacyOptionsRequired",
+                   "canRequestAds", "cmpError"},
+                  "consent", error) &&
+         ReadNumber(j, "updateDelay", c.updateDelay, error, 0.0, 1e6) &&
+         ReadText(j, "updateError", c.updateError, error) && ReadBool(j, "formRequired", c.formRequired, error) &&
+         ReadText(j, "formError", c.formError, error) &&
+         ReadNumber(j, "formDuration", c.formDuration, error, 0.0, 1e6) &&
+         ReadBool(j, "privacyOptionsRequired", c.privacyOptionsRequired, error) &&
+         ReadBool(j, "canRequestAds", c.canRequestAds, error) && ReadText(j, "cmpError", c.cmpError, error);
+}
+
 template <class T>
 T Pick(const std::vector<T>& list, size_t& index, T fallback) {
   if (list.empty()) return fallback;
@@ -132,10 +151,10 @@ std::optional<LocalAds::Script> LocalAds::ParseScript(std::string_view text, std
     return std::nullopt;
   }
   Script s;
-  if (!OnlyKeys(
-          root,
-          {"initDelay", "country", "consentGeography", "tablet", "pauseAround", "interstitial", "rewarded", "banner"},
-          "the script", error))
+  if (!OnlyKeys(root,
+                {"initDelay", "country", "consentGeography", "tablet", "pauseAround", "interstitial", "rewarded",
+                 "banner", "consent"},
+                "the script", error))
     return std::nullopt;
   if (!ReadNumber(root, "initDelay", s.initDelay, error, -1e6, 1e6)) return std::nullopt;
   if (!ReadText(root, "country", s.configuration.countryCode, error)) return std::nullopt;
@@ -158,6 +177,7 @@ std::optional<LocalAds::Script> LocalAds::ParseScript(std::string_view text, std
   if (!ReadFormat(root, "interstitial", true, s.interstitial, error)) return std::nullopt;
   if (!ReadFormat(root, "rewarded", true, s.rewarded, error)) return std::nullopt;
   if (!ReadFormat(root, "banner", false, s.banner, error)) return std::nullopt;
+  if (!ReadConsent(root, s.consent, error)) return std::nullopt;
   return s;
 }
 
@@ -394,12 +414,68 @@ void LocalAds::HideBanner(const std::string& adUnitId) {
   banner_.shown = false;
 }
 
+// ---- consent ----
+
+void LocalAds::ShowForm(ConsentCallback done, std::string error, std::function<void()> closed) {
+  ++formsShown_;
+  After(script_.consent.formDuration,
+        [this, done = std::move(done), error = std::move(error), closed = std::move(closed)] {
+          --formsShown_;
+          if (closed) closed();
+          if (done) done(error);
+        });
+}
+
+void LocalAds::CompleteSoon(ConsentCallback done, std::string error) {
+  After(0, [done = std::move(done), error = std::move(error)] {
+    if (done) done(error);
+  });
+}
+
+void LocalAds::ShowCmpForExistingUser(ConsentCallback done) {
+  Record("ShowCmpForExistingUser");
+  if (!initialized_) return CompleteSoon(std::move(done), "SDK not initialised");
+  ShowForm(std::move(done), script_.consent.cmpError);
+}
+
+void LocalAds::RequestConsentInfoUpdate(ConsentCallback done) {
+  Record("RequestConsentInfoUpdate");
+  After(script_.consent.updateDelay, [this, done = std::move(done)] {
+    const std::string error = script_.consent.updateError;
+    if (error.empty()) consentInfoUpdated_ = true;
+    if (done) done(error);
+  });
+}
+
+void LocalAds::LoadAndShowConsentFormIfRequired(ConsentCallback done) {
+  Record("LoadAndShowConsentFormIfRequired");
+  if (!consentInfoUpdated_) return CompleteSoon(std::move(done), "consent information not updated");
+  if (!script_.consent.formRequired || consentAnswered_) return CompleteSoon(std::move(done), {});
+  if (!script_.consent.formError.empty()) return CompleteSoon(std::move(done), script_.consent.formError);
+  ShowForm(std::move(done), {}, [this] { consentAnswered_ = true; });
+}
+
+void LocalAds::ShowPrivacyOptionsForm(ConsentCallback done) {
+  Record("ShowPrivacyOptionsForm");
+  if (!IsPrivacyOptionsRequired()) return CompleteSoon(std::move(done), "privacy options not required");
+  ShowForm(std::move(done), {});
+}
+
+bool LocalAds::IsPrivacyOptionsRequired() const {
+  return consentInfoUpdated_ && script_.consent.privacyOptionsRequired;
+}
+
+bool LocalAds::CanRequestAds() const {
+  return consentInfoUpdated_ && (!script_.consent.formRequired || consentAnswered_) && script_.consent.canRequestAds;
+}
+
 AdsOnScreen LocalAds::OnScreen() const {
   AdsOnScreen s;
   s.fullScreen = fullScreenShown_;
   s.format = fullScreenFormat_;
   s.placement = fullScreenPlacement_;
   s.banner = banner_.shown && banner_.loaded;
+  s.consentForm = formsShown_ > 0;
   return s;
 }
 

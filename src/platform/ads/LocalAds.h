@@ -25,7 +25,9 @@
 // - The script is JSON (ParseScript): an object with optional keys "initDelay", "country",
 //   "consentGeography" ("unknown", "gdpr", "others"), "tablet", and "interstitial", "rewarded",
 //   "banner", each an object of optional "loadDelay", "loads", "shows", "duration", "revenue",
-//   "network". A value of a wrong type or an unknown word is an error (the whole script is
+//   "network", and "consent", an object of optional "updateDelay", "updateError", "formRequired",
+//   "formError", "formDuration", "privacyOptionsRequired", "canRequestAds", "cmpError" (see
+//   ConsentScript). A value of a wrong type or an unknown word is an error (the whole script is
 //   refused with a message); unknown keys are refused too, so a typo never passes silently.
 #include <optional>
 #include <string>
@@ -49,6 +51,23 @@ class LocalAds final : public IAds {
     double revenue = 0.01;           // US dollars per impression
     std::string network = "LocalNetwork";
   };
+  /// The consent flow. The update completes updateDelay s after the call, with updateError. A
+  /// required form (formRequired, until it has been answered once) stays on screen formDuration
+  /// s and then completes (a non-empty formError instead fails its load in the next frame). The
+  /// privacy-options form stays formDuration s when privacyOptionsRequired. After a successful
+  /// update, and once a required form was answered, CanRequestAds answers canRequestAds. The
+  /// mediation SDK's flow (once the SDK has started) stays formDuration s and completes with
+  /// cmpError.
+  struct ConsentScript {
+    double updateDelay = 0.3;
+    std::string updateError;
+    bool formRequired = false;
+    std::string formError;
+    double formDuration = 1.0;
+    bool privacyOptionsRequired = false;
+    bool canRequestAds = true;
+    std::string cmpError;
+  };
   struct Script {
     double initDelay = 0.2;  // negative: the SDK never starts
     SdkConfiguration configuration{"US", ConsentGeography::Others, false};
@@ -56,6 +75,7 @@ class LocalAds final : public IAds {
     FormatScript interstitial;
     FormatScript rewarded;
     FormatScript banner{0.5, {}, {}, 0.0, 0.001, "LocalNetwork"};
+    ConsentScript consent;
   };
 
   /// The script in `text`; nullopt (with `error` set) when it is not a valid script.
@@ -102,6 +122,12 @@ class LocalAds final : public IAds {
   void CreateBanner(const std::string& adUnitId, const std::string& placement, float width) override;
   void ShowBanner(const std::string& adUnitId) override;
   void HideBanner(const std::string& adUnitId) override;
+  void ShowCmpForExistingUser(ConsentCallback done) override;
+  void RequestConsentInfoUpdate(ConsentCallback done) override;
+  void LoadAndShowConsentFormIfRequired(ConsentCallback done) override;
+  void ShowPrivacyOptionsForm(ConsentCallback done) override;
+  bool IsPrivacyOptionsRequired() const override;
+  bool CanRequestAds() const override;
 
  private:
   struct Unit {
@@ -133,6 +159,10 @@ class LocalAds final : public IAds {
   void PayBannerIfShown();
   void Poll();
   void Record(std::string what, std::string detail = {});
+  /// A form on screen for the scripted duration, then `done` with `error`.
+  void ShowForm(ConsentCallback done, std::string error, std::function<void()> closed = {});
+  /// `done` with `error` in the next frame.
+  void CompleteSoon(ConsentCallback done, std::string error);
 
   Script script_;
   engine::Engine* engine_;
@@ -154,6 +184,10 @@ class LocalAds final : public IAds {
   bool fullScreenShown_ = false;
   AdFormat fullScreenFormat_ = AdFormat::Interstitial;
   std::string fullScreenPlacement_;
+  // Consent.
+  bool consentInfoUpdated_ = false;
+  bool consentAnswered_ = false;
+  int formsShown_ = 0;
 };
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "board/LevelDataFragment.h"
 #include "board/level/ResolutionFitter.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "monetisation/AdsManager.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "services/FirebaseManager.h"
+#include "shell/GrandManager.h"
 #include "support/Harness.h"
 
 using namespace Game::Scripts::Bus;
@@ -98,6 +100,55 @@ TEST(CameraFit, NoBannerFallbackWithoutTheFacade) {
   EXPECT_TRUE(s.fitter->HasAspectChanged() == false);
   engine::Screen::SetResolution(1536, 2048);
   EXPECT_TRUE(s.fitter->HasAspectChanged());
+}
+
+// The banner layout follows the facade's banner rule; on the 1080 x 2340 profile (room for the
+// banner, with a no-banner fallback of size 10.2) it decides the layout applied.
+TEST(CameraFit, BannerLayoutRuleTable) {
+  struct Case {
+    const char* what;
+    bool facade, noAds, mkt, belowBannerLevel, fitterMatched;
+    bool active;
+  };
+  const Case cases[] = {
+      {"no facade", false, false, false, false, true, false},
+      {"facade, nothing matched yet", true, false, false, false, false, true},
+      {"facade, profile leaves room for the banner", true, false, false, false, true, true},
+      {"the no-ads pack is owned", true, true, false, false, true, false},
+      {"marketing build", true, false, true, false, true, false},
+      {"player level below the banner level", true, false, false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AdsManager::isNoAds = c.noAds;
+    FitScene s;
+    if (c.facade) {
+      auto* g = engine::GameObject::Create("Managers");
+      auto* ads = g->AddComponent<AdsManager>();
+      ads->isMkt = c.mkt;
+      auto* level = Resources::Keep(std::make_unique<LevelDataFragment>());
+      level->gameData.level = 3;
+      LevelDataFragment::cur = level;
+      g->AddComponent<GrandManager>()->adsConfig.bannerLevelIndex = c.belowBannerLevel ? 4 : 3;
+    }
+    engine::Screen::SetResolution(1080, 2340);
+    if (!c.fitterMatched) {
+      EXPECT_EQ(ResolutionFitter::IsBannerLayoutActive(), c.active);
+      continue;
+    }
+    s.fitter->Apply();
+    EXPECT_EQ(ResolutionFitter::IsBannerLayoutActive(), c.active);
+    EXPECT_FLOAT_EQ(s.cam->orthographicSize, c.active ? 10.5f : 10.2f) << "the profile's own layout or its fallback";
+    EXPECT_TRUE(s.fitter->IsCanShowBannerOnThisResolution()) << "the resolution itself still has room";
+  }
+  AdsManager::isNoAds = false;
+  LevelDataFragment::cur = nullptr;
+
+  FitScene tablet;  // a matched profile without room for the banner
+  engine::GameObject::Create("Ads")->AddComponent<AdsManager>();
+  engine::Screen::SetDevice(engine::ScreenDevice::Tablet());
+  tablet.fitter->Apply();
+  EXPECT_FALSE(ResolutionFitter::IsBannerLayoutActive());
 }
 
 TEST(CameraFit, LabelPointBetweenMapTopAndSafeTop) {

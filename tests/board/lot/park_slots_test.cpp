@@ -3,6 +3,8 @@
 #include "board/BoardScene.h"
 #include "board/level/BusLevelSO.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Screen.h"
+#include "monetisation/AdsManager.h"
 #include "monetisation/VipPassDataFragment.h"
 
 using namespace boardtest;
@@ -261,6 +263,39 @@ TEST(ParkingLotCounters, SetupMapShowsTheLayoutsScenery) {
   EXPECT_TRUE(s.lot->barrierObjects[0]->activeSelf() && s.lot->barrierObjects[1]->activeSelf());
   EXPECT_FALSE(s.lot->barrierObjects[2]->activeSelf());
   EXPECT_FALSE(s.lot->barrierCountObjects[0]->activeSelf());
+}
+
+// The lot's device shape: fixed at creation from the facade's tablet test (a 16:9 screen counts as
+// tablet-shaped); it picks the camera rest point, and SetupMap places the decoration.
+TEST(ParkingLotLayout, TabletShapeChoosesTheCameraPointAndTheDecoration) {
+  struct Case {
+    const char* what;
+    bool checkTablet;
+    int w, h;
+    bool tablet;
+  };
+  const Case cases[] = {
+      {"16:9 screen with the check on", true, 1080, 1920, true},
+      {"tablet with the check on", true, 1536, 2048, true},
+      {"tall phone with the check on", true, 1080, 2400, false},
+      {"tablet with the check off", false, 1536, 2048, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    velorim::test::Harness h;
+    engine::Screen::SetResolution(c.w, c.h);
+    engine::GameObject::Create("Ads")->AddComponent<AdsManager>()->isCheckTablet = c.checkTablet;
+    auto* lot = engine::GameObject::Create("Lot")->AddComponent<ParkingLot>();
+    lot->playCamRestPoint = engine::GameObject::Create("Rest")->transform();
+    lot->playCamTabletPoint = engine::GameObject::Create("TabletRest")->transform();
+    lot->beastTrans = engine::GameObject::Create("Beast")->transform();
+    lot->beastPhonePos = {1, 0, 0};
+    lot->beastTabletPos = {2, 0, 0};
+    EXPECT_EQ(lot->isTablet, c.tablet);
+    EXPECT_EQ(lot->GetCamRestPoint(), c.tablet ? lot->playCamTabletPoint.get() : lot->playCamRestPoint.get());
+    lot->SetupMap();
+    EXPECT_EQ(lot->beastTrans->localPosition().x, c.tablet ? 2.0f : 1.0f);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/media/Animator.h"
 #include "engine/media/Audio.h"
+#include "engine/media/AudioListener.h"
 #include "engine/media/Haptics.h"
 #include "engine/media/Particles.h"
 #include "engine/media/Rendering.h"
@@ -40,6 +43,38 @@ TEST(Audio, OneShotRecordsItsTimeAndVolumeAndPlaysForItsLength) {
   h.RunFor(0.1);
   EXPECT_FALSE(src->isPlaying());
   Time::timeScale = 1.0f;
+}
+
+TEST(Audio, TheListenerScalesWhatIsHeardAndItsPauseHoldsIt) {
+  {
+    velorim::test::Harness h;
+    auto* src = Make<AudioSource>("Sfx");
+    src->volume = 0.5f;
+    AudioClip* click = AudioClip::Create("click", 0.3f);
+    AudioListener::SetVolume(0.5f);
+    AudioListener::SetPause(true);
+    src->PlayOneShot(click);
+    EXPECT_TRUE(src->isPlaying()) << "a paused listener leaves the source's clock alone";
+    AudioListener::SetVolume(7.0f);  // clamped
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+    AudioListener::SetVolume(std::nanf(""));  // ignored
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+    AudioListener::SetVolume(-1.0f);
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
+    AudioListener::SetVolume(1.0f);
+    AudioListener::SetPause(false);
+    src->PlayOneShot(click);
+    auto plays = AudioLog::Get().PlaysOf("click");
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_FLOAT_EQ(plays[0].volume, 0.25f);
+    EXPECT_TRUE(plays[0].paused);
+    EXPECT_FLOAT_EQ(plays[1].volume, 0.5f);
+    EXPECT_FALSE(plays[1].paused);
+    AudioListener::SetPause(true);
+  }
+  velorim::test::Harness fresh;  // a new engine: full volume, not paused
+  EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+  EXPECT_FALSE(AudioListener::pause());
 }
 
 TEST(Audio, DisabledSourcesPlayNothingAndStopEndsTheSound) {
