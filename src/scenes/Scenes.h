@@ -5,6 +5,8 @@
 namespace velorim::scenes {
 
 inline constexpr const char* kFirstScene = "Loading";
+/// Loaded additively by the loading screen while the boot runs: it prepares the shell's screens.
+inline constexpr const char* kLobbyScene = "Lobby";
 /// The puzzle: the lot, the belt, the factory and the map loader (GameScene.cpp).
 inline constexpr const char* kGameScene = "Game";
 
@@ -15,5 +17,8 @@ void RegisterFrameworkTemplates();
 
 /// The game scene and the board templates.
 void RegisterGameScene();
+
+/// The shell's screen templates and the lobby scene (ShellTemplates.cpp).
+void RegisterShellTemplates();
 
 }  // namespace velorim::scenes
