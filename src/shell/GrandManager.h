@@ -4,13 +4,13 @@
 // the per-level counters and the pause state, and holds the remote configuration parsed for the
 // other subsystems. Members join as their subsystems are built.
 //
-// Places (GrandManager_Places.cpp): every place handle saves all state first; entering a level
-// then sets the kill-application flags, going home clears them (the flags reach storage with the
-// next save). Connectivity: each frame, while AdsManager::IsCheckInternet is on, a lost
-// connection sets time scale 0 and opens CanvasInet; its return restores time scale 1 (unless
-// IsSettingOpen) and closes it. Closing CanvasInet by any path re-arms the check, so a screen
-// closed while offline is opened again on the next frame. The lives regeneration ticks every
-// frame, paused or not.
+// Places (GrandManager_Places.cpp): every place handle saves all state. Entering a level sets the
+// kill-application flags after its save (they reach storage with the next save: a pause, a focus
+// loss, a quit or the next place change); going home clears them before its save, so a level left
+// for home never costs a life at the next start. Connectivity: each frame, while AdsManager::IsCheckInternet is on, a
+// lost connection sets time scale 0 and opens CanvasInet; its return restores time scale 1 (unless IsSettingOpen) and
+// closes it. Closing CanvasInet by any path re-arms the check, so a screen closed while offline is opened again on the
+// next frame. The lives regeneration ticks every frame, paused or not.
 #include <cstdint>
 #include <functional>
 #include <string>

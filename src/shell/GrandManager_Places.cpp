@@ -182,10 +182,12 @@ void GrandManager::IntoHomeHandle() {
   IsMiniGame = false;
   IsHome = true;
   IsGame = false;
+  // The level was left properly: the cleared flags go into this save, so a kill before the next
+  // save costs nothing.
+  SetKillAppFlags(false);
   SaveAll();
   if (AdsManager::Ins) AdsManager::Ins->CheckBanner();
   if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->ProcessPending();
-  SetKillAppFlags(false);
   // End play on the board: the station's routines, the leave queue, then every board object.
   if (BusStation::cur) BusStation::cur->StopAllCoroutines();
   if (TransportCenter::cur) {
