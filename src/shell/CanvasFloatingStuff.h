@@ -27,8 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/UICanvasPrime.h"
-
-class LivesRect;
+#include "player/LivesRect.h"
 
 enum class FloatingEffectType { GoldSplash = 0, RefreshSplash = 1, ClearSplash = 2, SortSplash = 3, LivesSplash = 4 };
 enum class CurrencyDisplayState { OnlyGold, OnlySetting, GoldSetting, NoneAbove };
