@@ -10,6 +10,7 @@
 #include "player/LivesRect.h"
 #include "services/ConfigHolder.h"
 #include "shell/CameraCon.h"
+#include "shell/CanvasBlockage.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasGamePlay.h"
 #include "shell/CanvasHome.h"
@@ -17,6 +18,20 @@
 #include "shell/CanvasTransit.h"
 
 using namespace shell_test;
+
+namespace {
+
+/// An arrival pop-up: opens its screen and ends when the screen has closed.
+engine::Routine ShowUntilClosed(UICanvasPrime* screen, std::string name, std::vector<std::string>* log) {
+  engine::Ref<UICanvasPrime> ref(screen);
+  screen->Open();
+  log->push_back(name + " opens");
+  engine::WaitWhile open([ref] { return ref && ref->IsOpening(); });
+  co_await open;
+  log->push_back(name + " closed");
+}
+
+}  // namespace
 
 TEST_F(ShellGame, AFreshInstallStartsInTheFirstLevelAndAReturningPlayerAtHome) {
   Start();
@@ -237,4 +252,41 @@ TEST_F(ShellGame, LevelEventsReportCheckpointsOnceFirstTriesAndTheUpdateTime) {
   DataManager::ins->LogComplete();
   EXPECT_EQ(LastParam("g_game_end", "isFirstTry"), "no");
   EXPECT_EQ(LastParam("g_game_end", "lose_type"), "win r ko tinh");
+}
+
+TEST_F(ShellGame, EveryPlaceChangeSavesAndTheKillFlagFollowsItsOwnSave) {
+  StartAt(5);
+  auto stored = [](const char* key) { return nlohmann::json::parse(engine::PlayerPrefs::GetString(key, "{}")); };
+  int permutation = LevelDataFragment::cur->gameData.permutationIndex;
+  gm().InToGame();
+  EXPECT_EQ(stored("LevelDataFragment_Data").value("permutationIndex", -99), permutation + 1)
+      << "the level entry saves after advancing the colour permutation";
+  EXPECT_FALSE(stored("ResourcesDataFragment_Data").value("shouldTakeLiveOnKillApp", true))
+      << "the flag is set after the entry's save";
+  EXPECT_TRUE(wallet().gameData.shouldTakeLiveOnKillApp);
+  h->LoseFocus();
+  EXPECT_TRUE(stored("ResourcesDataFragment_Data").value("shouldTakeLiveOnKillApp", false));
+  h->GainFocus();
+  gm().IntoHome();
+  EXPECT_FALSE(stored("ResourcesDataFragment_Data").value("shouldTakeLiveOnKillApp", true));
+  EXPECT_TRUE(UIManager::IsUICanvasOpened<CanvasHome>());
+  EXPECT_FALSE(UIManager::IsUICanvasOpened<CanvasGamePlay>());
+}
+
+TEST_F(ShellGame, TheArrivalQueueRunsOnePopUpAfterTheOther) {
+  StartAt(5);
+  auto* first = UIManager::GetUICanvas<CanvasBlockage>();
+  auto* second = UIManager::GetUICanvas<CanvasInet>();
+  std::vector<std::string> log;
+  auto popUp = [&log](UICanvasPrime* screen, std::string name) {
+    return [&log, screen, name]() -> engine::Routine { return ShowUntilClosed(screen, name, &log); };
+  };
+  CanvasHome::cur->RunArrivalQueue({popUp(first, "first"), popUp(second, "second")});
+  h->RunFrames(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"first opens"}));
+  EXPECT_FALSE(second->IsOpening());
+  first->Close();
+  h->RunFrames(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"first opens", "first closed", "second opens"}));
+  EXPECT_TRUE(second->IsOpening());
 }
