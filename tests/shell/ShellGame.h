@@ -28,6 +28,12 @@ class ShellGame : public ::testing::Test {
  protected:
   /// A new run of the game on the test's data folder, up to the end of the loading screen.
   void Start() {
+    Boot();
+    ASSERT_TRUE(h->RunUntil([] { return CanvasLoading::IsDoneLoading; }, 30.0));
+    h->RunFrames(2);
+  }
+  /// A new run of the game on the test's data folder: the first scene is requested, no frame has run.
+  void Boot() {
     h.reset();  // the previous run ends without quitting: nothing is saved after its last save
     h = std::make_unique<velorim::test::Harness>();
     engine::PlayerPrefs::SetDataFolder(folder.path());
@@ -36,8 +42,6 @@ class ShellGame : public ::testing::Test {
     CanvasLoading::IsDoneLoading = false;
     velorim::scenes::RegisterAll();
     engine::SceneManager::LoadScene(velorim::scenes::kFirstScene);
-    ASSERT_TRUE(h->RunUntil([] { return CanvasLoading::IsDoneLoading; }, 30.0));
-    h->RunFrames(2);
   }
   /// A returning player at 0-based level `level` (past the tutorial levels from 5 on).
   void StartAt(int level) {

@@ -4,6 +4,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/time/Time.h"
 #include "platform/ads/LocalAds.h"
+#include "passengers/TransportCenter.h"
 #include "player/CanvasFreeLive.h"
 #include "player/CanvasGetMoreLives.h"
 #include "player/CanvasMoreLiveIngame.h"
@@ -289,4 +290,29 @@ TEST_F(ShellGame, TheArrivalQueueRunsOnePopUpAfterTheOther) {
   h->RunFrames(3);
   EXPECT_EQ(log, (std::vector<std::string>{"first opens", "first closed", "second opens"}));
   EXPECT_TRUE(second->IsOpening());
+}
+
+TEST_F(ShellGame, TheLoadingBarFillsAfterTheBootAndWaitsForTheTrustedClockAtMostTwoSeconds) {
+  Boot();
+  ASSERT_TRUE(h->RunUntil([] { return AdsManager::Ins && AdsManager::Ins->IsAdsSetupDone(); }, 20.0));
+  auto* loading = engine::GameObject::Find("CanvasLoading")->GetComponent<CanvasLoading>();
+  ASSERT_TRUE(loading);
+  float atBoot = loading->i;
+  EXPECT_LT(atBoot, 1.0f);
+  EXPECT_FALSE(GrandManager::ins && Game::Scripts::Bus::TransportCenter::cur) << "the game scene waits for the bar";
+
+  // Paused (as the game manager does while offline): the bar stands still.
+  engine::Time::timeScale = 0.0f;
+  h->RunFor(1.0);
+  EXPECT_FLOAT_EQ(loading->i, atBoot);
+  engine::Time::timeScale = 1.0f;
+
+  double start = engine::Time::unscaledTime;
+  ASSERT_TRUE(h->RunUntil([] { return Game::Scripts::Bus::TransportCenter::cur.get() != nullptr; }, 5.0));
+  EXPECT_NEAR(engine::Time::unscaledTime - start, 0.62, 0.1) << "the game scene activates with the full bar";
+  EXPECT_GT(loading->fillMaterial->GetFloat("_Float"), 0.99f);
+  double managers = engine::Time::unscaledTime;
+  ASSERT_TRUE(h->RunUntil([] { return CanvasLoading::IsDoneLoading; }, 5.0));
+  EXPECT_GE(engine::Time::unscaledTime - managers, 2.0) << "the untrusted clock is waited for 2 s";
+  EXPECT_LT(engine::Time::unscaledTime - managers, 2.2);
 }
