@@ -116,8 +116,14 @@ class GrandManager : public SingleTons<GrandManager> {
   float playTime = 0.0f;
 
   void Awake() override;
+  /// Vertical sync off, the frame rate of the display's refresh rate, multi-touch off; then the
+  /// first connectivity verdict (offline: time scale 0 and CanvasInet, whatever IsCheckInternet
+  /// says; the first frame's check corrects it).
   void Start() override;
   void Update() override;
+  /// On resume the frame rate follows the display's refresh rate again.
+  void OnApplicationPause(bool paused) override;
+  void ApplyFrameRate();
 
   void IntoHome();
   void IntoHome(std::function<void()> onDoneTransit);

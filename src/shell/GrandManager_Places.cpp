@@ -7,6 +7,7 @@
 #include "board/level/JunkPile.h"
 #include "board/level/ResolutionFitter.h"
 #include "board/lot/ParkingLot.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/net/WebRequest.h"
 #include "engine/routine/Routine.h"
@@ -75,6 +76,9 @@ struct ReviewStep {
 void GrandManager::Awake() { SingleTons<GrandManager>::Awake(); }
 
 void GrandManager::Start() {
+  engine::Application::SetVSyncCount(0);
+  ApplyFrameRate();
+  engine::Application::SetMultiTouchEnabled(false);
   if (!DeviceReachable()) {
     IsInternetConnected = false;
     isNet = false;
@@ -88,6 +92,14 @@ void GrandManager::Start() {
   isReviewing = false;
   if (LevelDataFragment::cur && LevelDataFragment::cur->IsBabySitLevel())
     interTimePoint = std::numeric_limits<float>::lowest();
+}
+
+void GrandManager::ApplyFrameRate() {
+  engine::Application::SetTargetFrameRate(static_cast<int>(engine::Application::refreshRate().value()));
+}
+
+void GrandManager::OnApplicationPause(bool paused) {
+  if (!paused) ApplyFrameRate();
 }
 
 void GrandManager::Update() {
@@ -202,6 +214,7 @@ void GrandManager::IntoHomeHandle() {
   CloseAllButTransit();
   if (CanvasFloatingStuff* bar = UIManager::OpenUI<CanvasFloatingStuff>()) bar->ShowLiveRect(true);
   UIManager::OpenUI<CanvasHome>();
+  engine::Application::SetFog(true);
 }
 
 void GrandManager::IntoLevelHandle() {
@@ -243,6 +256,7 @@ void GrandManager::IntoLevelHandle() {
     FirebaseManager::Ins->CheckWinStreak();
     FirebaseManager::Ins->CheckCurrentLevel();
   }
+  engine::Application::SetFog(false);
 }
 
 void GrandManager::IntoMinigameHandle() {
@@ -253,6 +267,7 @@ void GrandManager::IntoMinigameHandle() {
   if (CameraCon::ins) CameraCon::ins->SwitchOrthographic();
   SetLotLight(true);
   CloseAllButTransit();
+  engine::Application::SetFog(false);
 }
 
 // ---- counters ----

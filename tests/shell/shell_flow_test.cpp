@@ -1,10 +1,11 @@
 // The shell on the booted game: start-up to the first level or home, Play, the lives dialogs, the
 // kill-application flags, the connectivity pause, the top bar's lives tick and the level events.
 #include "ShellGame.h"
+#include "engine/core/Application.h"
 #include "engine/net/WebRequest.h"
 #include "engine/time/Time.h"
-#include "platform/ads/LocalAds.h"
 #include "passengers/TransportCenter.h"
+#include "platform/ads/LocalAds.h"
 #include "player/CanvasFreeLive.h"
 #include "player/CanvasGetMoreLives.h"
 #include "player/CanvasMoreLiveIngame.h"
@@ -46,6 +47,10 @@ TEST_F(ShellGame, AFreshInstallStartsInTheFirstLevelAndAReturningPlayerAtHome) {
   ASSERT_TRUE(CameraCon::ins);
   EXPECT_TRUE(CameraCon::ins->cam->orthographic);
   EXPECT_FLOAT_EQ(CameraCon::ins->cam->farClipPlane, 50.0f);
+  EXPECT_FALSE(engine::Application::fog());
+  EXPECT_EQ(engine::Application::vSyncCount(), 0);
+  EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+  EXPECT_FALSE(engine::Application::multiTouchEnabled());
 
   StartAt(5);
   EXPECT_TRUE(gm().IsHome);
@@ -54,6 +59,11 @@ TEST_F(ShellGame, AFreshInstallStartsInTheFirstLevelAndAReturningPlayerAtHome) {
   EXPECT_TRUE(UIManager::IsUICanvasOpened<CanvasFloatingStuff>());
   EXPECT_FALSE(CameraCon::ins->cam->orthographic);
   EXPECT_FLOAT_EQ(CameraCon::ins->cam->farClipPlane, 80.0f);
+  EXPECT_TRUE(engine::Application::fog());
+  engine::Application::SetRefreshRate({90, 1});
+  h->Pause();
+  h->Resume();
+  EXPECT_EQ(engine::Application::targetFrameRate(), 90) << "a resume follows the display again";
   EXPECT_EQ(CanvasFloatingStuff::cur->goldText->text, std::to_string(wallet().Gold()));
 }
 
