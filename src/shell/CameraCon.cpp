@@ -1,8 +1,11 @@
 #include "shell/CameraCon.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "framework/AudioManager.h"
 
@@ -75,6 +78,31 @@ void CameraCon::MoveCamLocal(engine::Transform* target, float duration, engine::
   engine::Transform* t = cam->transform();
   camMoveTween = engine::Tweens::LocalMove(t, target->localPosition(), duration).SetEase(moveEase);
   camRotTween = engine::Tweens::LocalRotate(t, target->localEulerAngles(), duration).SetEase(rotEase);
+}
+
+void CameraCon::MoveCamFollow(engine::Transform* target, engine::Transform* restPoint, float duration,
+                              engine::Ease moveEase, engine::Ease) {
+  if (!cam || !target || !restPoint) return;
+  StopMove();
+  engine::Transform* t = cam->transform();
+  engine::Ref<engine::Transform> follow(target);
+  engine::Ref<engine::Transform> rest(restPoint);
+  auto running = std::make_shared<engine::Quaternion>(t->rotation());
+  auto elapsed = std::make_shared<float>(0.0f);
+  engine::Ref<engine::Transform> self(t);
+  camMoveTween = engine::Tweens::Move(t, restPoint->position(), duration)
+                     .SetEase(moveEase)
+                     .OnUpdate([self, follow, rest, running, elapsed, duration] {
+                       if (!self || !follow || !rest) return;
+                       *elapsed += engine::Time::deltaTime;
+                       engine::Vector3 dir = follow->position() - self->position();
+                       if (dir.sqrMagnitude() > 0) {
+                         engine::Quaternion look = engine::Quaternion::LookRotation(dir, engine::Vector3::up());
+                         *running = engine::Quaternion::Slerp(*running, look, engine::Time::deltaTime * 16.32f);
+                       }
+                       float k = duration > 0 ? std::min(1.0f, *elapsed / duration) : 1.0f;
+                       self->SetRotation(engine::Quaternion::Slerp(*running, rest->rotation(), k * k * k * k));
+                     });
 }
 
 void CameraCon::Shake(int strength, float duration, float angle, float vibratoBase, bool endless) {

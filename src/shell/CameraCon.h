@@ -37,6 +37,11 @@ class CameraCon : public SingleTons<CameraCon> {
   void MoveCam(const engine::Vector3& position, const engine::Vector3& eulerAngles, float duration,
                engine::Ease moveEase, engine::Ease rotEase);
   void MoveCamLocal(engine::Transform* target, float duration, engine::Ease moveEase, engine::Ease rotEase);
+  /// Moves to restPoint over `duration` while looking toward `target`: each update blends a
+  /// look-at rotation (world up) into a running rotation at frame time x 16.32, and the camera
+  /// takes the blend of that rotation and the rest point's by (elapsed / duration)^4.
+  void MoveCamFollow(engine::Transform* target, engine::Transform* restPoint, float duration, engine::Ease moveEase,
+                     engine::Ease rotEase);
   void ShakeCam(int strength);
   void ContinuesShakeCam(int strength);
   /// Makes `camera` orthographic (far plane 50), its size scaled as in Start.

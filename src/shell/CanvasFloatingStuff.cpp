@@ -16,6 +16,7 @@
 #include "player/LivesRect.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/FirebaseManager.h"
+#include "shell/CameraCon.h"
 #include "shell/GrandManager.h"
 
 using engine::Vector2;
@@ -213,6 +214,18 @@ void CanvasFloatingStuff::NukeGoldNoff() {
 void CanvasFloatingStuff::NukePopMoney() {
   popTween.Kill();
   if (popTextObject) popTextObject->SetActive(false);
+}
+
+void CanvasFloatingStuff::ToCameraSpaceForTut() {
+  if (!canvas) return;
+  canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+  if (CameraCon::ins) canvas->worldCamera = CameraCon::ins->cam;
+  canvas->planeDistance = 25.2f;
+  isDestroyOnClose = true;
+}
+
+void CanvasFloatingStuff::ToOverlayCanvas() {
+  if (canvas) canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
 }
 
 void CanvasFloatingStuff::OnClickSetting() {

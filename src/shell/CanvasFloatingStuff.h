@@ -103,6 +103,10 @@ class CanvasFloatingStuff : public UICanvasPrime {
   void PopVipMoney(float x, float y);
   void NukeGoldNoff();
   void NukePopMoney();
+  /// The bar renders through the camera controller's camera at a plane distance of 25.2 and is
+  /// destroyed when it closes; ToOverlayCanvas goes back to an overlay canvas.
+  void ToCameraSpaceForTut();
+  void ToOverlayCanvas();
 
   void OnClickSetting();
   void OnClickGoldButton();

@@ -168,6 +168,18 @@ TEST(CameraCon, ViewsRestPointsAndShakes) {
   EXPECT_EQ(con->curMaxStrength, 8) << "endless";
   con->curShakeTween.Kill();
   EXPECT_EQ(con->curMaxStrength, 0);
+
+  // Following a target on the way, the camera ends exactly at the rest point's pose.
+  GameObject* target = GameObject::Create("Target");
+  target->transform()->SetPosition({5, 0, 5});
+  GameObject* rest = GameObject::Create("Rest");
+  rest->transform()->SetPositionAndRotation({0, 20, -20}, engine::Quaternion::Euler(55, 0, 0));
+  con->MoveCamFollow(target->transform(), rest->transform(), 1.0f, engine::Ease::Linear, engine::Ease::Linear);
+  h.RunFor(0.5);
+  EXPECT_GT(engine::Vector3::Distance(g->transform()->position(), rest->transform()->position()), 1.0f);
+  h.RunFor(0.6);
+  EXPECT_LT(engine::Vector3::Distance(g->transform()->position(), rest->transform()->position()), 1e-3f);
+  EXPECT_NEAR(engine::Quaternion::Angle(g->transform()->rotation(), rest->transform()->rotation()), 0.0f, 0.5f);
 }
 
 TEST(CanvasFloatingStuff, TheGoldGainCreditsNinePartsOfThePendingGoldAtMost) {
