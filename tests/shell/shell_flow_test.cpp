@@ -88,6 +88,14 @@ TEST_F(ShellGame, PlayEntersALevelAfterTheTransitOnRealTimeOrOpensTheLivesDialog
   h->RunFor(2.0);
   EXPECT_TRUE(gm().IsHome);
   EXPECT_TRUE(UIManager::IsUICanvasOpened<CanvasGetMoreLives>());
+
+  // Unlimited lives: the open dialog closes itself on its next frame, and Play starts the level.
+  wallet().ActivateUnlimitedLivesForSeconds(600, false, false);
+  h->RunFrames(2);
+  EXPECT_FALSE(UIManager::IsUICanvasOpened<CanvasGetMoreLives>());
+  CanvasHome::cur->OnClickPlay();
+  h->RunFor(1.5);
+  EXPECT_TRUE(gm().IsGame);
 }
 
 TEST_F(ShellGame, TheLivesDialogRefillsForGoldOrShowsTheShortageAndGivesTheFreeLivesOnce) {
