@@ -53,4 +53,8 @@ class PlayerRecordDataFragment : public DataFragment {
   /// lastUsedBoosterLevelIndexMark = L and gives 0; otherwise 5 when the start streak is above 1 and
   /// the parking lot is single-line, else 0.
   int GetMixHardnessDueToWinStreak();
+  /// Attempts at the current level: one more at every level start, back to 0 after its win.
+  void AddPlayThisLevelTryNum() { ++gameData.playThisLevelTryNum; }
+  int GetPlayThisLevelTryNum() const { return gameData.playThisLevelTryNum; }
+  void ResetPlayThisLevelTryNum() { gameData.playThisLevelTryNum = 0; }
 };

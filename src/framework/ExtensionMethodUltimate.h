@@ -13,7 +13,8 @@
 //   again from the recorded scale, so repeated presses never shrink the object for good.
 // - Facing functions act on the yaw only: rotation = Euler(0, atan2(x, z) * 57.29578, 0) of a
 //   horizontal direction. Per-frame turns use the scaled frame time.
-// - Conversions use Camera::main() as the game camera; without one they return zero vectors.
+// - Conversions use the camera controller's camera (CameraCon::cam) as the game camera, else
+//   Camera::main(); without either they return zero vectors.
 //   Screen points are pixels from the bottom-left; canvas sizes are a rect's width and height.
 // - SimulatePhysics brings the physics scene up to date by one step (sync and contacts).
 // - DrawFullQuad / DrawFullQuadIndex record the quad they draw (corners, texture coordinates,

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/ExtensionMethodUltimate.h"
+#include "shell/CameraCon.h"
 
 using namespace engine;
 
@@ -60,7 +61,11 @@ Tween ScaleValueTween(Transform* t, float from, float to, float duration, float 
       });
 }
 
-Camera* GameCamera() { return Camera::main(); }
+// The camera controller's camera when there is one, else the main camera.
+Camera* GameCamera() {
+  if (CameraCon::ins && CameraCon::ins->cam) return CameraCon::ins->cam.get();
+  return Camera::main();
+}
 
 void RecordQuad(Material* material, const std::array<float, 4>& depths) {
   if (!material) {

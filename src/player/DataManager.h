@@ -75,6 +75,26 @@ class DataManager : public SingleTons<DataManager> {
   /// Empty; kept for the designers' tools.
   void PostLoadingFragment() {}
 
+  // ---- Level outcome bookkeeping (DataManager_LevelLog.cpp) ----
+  // One call per level start, win or loss: first-try marks and report checkpoints in gameData,
+  // the play records' attempt counter, and the attempt's analytics events. None of them saves;
+  // the next full save writes the records. n below is the level number (saved level + 1).
+  /// "checkpoint_level" once per level number (levelCheckpointStart), "g_game_start",
+  /// "adaptive_start"; starts the play-time measure.
+  void LogStart();
+  /// The win: "check_point_end" once per level number (levelCheckPointEnd), "g_game_end" with
+  /// lose_type "win r ko tinh", "adaptive_complete"; resets the attempt counter.
+  void LogComplete();
+  /// The loss (or "restart", "back to home"): "g_game_end" with the lose type and
+  /// lose_final_heart "true" when no life and no unlimited-lives time is left.
+  void LogFail(const std::string& loseType);
+  /// The current player level differs from firstTryLevelMark.
+  bool IsFirstPlayOnStart() const;
+  /// The same test; when true it marks the current player level.
+  bool IsFirstPlayLevel();
+  /// Whole seconds of unscaled time since the attempt started (truncated); logs "TIME <s>".
+  int GetPlayTime() const;
+
  private:
   /// Why `fragment`'s key cannot be registered (empty when it can): empty, the main record's
   /// key, or the key of one of the first `before` stores of the registry.

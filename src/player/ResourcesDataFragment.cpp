@@ -10,8 +10,11 @@
 #include "engine/core/Debug.h"
 #include "engine/text/TimeSpan.h"
 #include "framework/ExtensionMethodUltimate.h"
+#include "framework/UIManager.h"
 #include "framework/UnbiasedTime.h"
 #include "minigame/CanvasGameplayMinigame.h"
+#include "player/CanvasGetMoreLives.h"
+#include "player/CanvasMoreLiveIngame.h"
 #include "services/FirebaseManager.h"
 #include "shell/CanvasFloatingStuff.h"
 
@@ -36,9 +39,11 @@ FirebaseManager* Analytics() { return FirebaseManager::Ins.get(); }
 // once that screen is part of the game.
 void RefreshBoosterButtons() {}
 
-// The two get-more-lives dialogs (CanvasGetMoreLives, CanvasMoreLiveIngame) are closed here
-// through the screen manager once they are part of the game.
-void CloseGetMoreLivesDialogs() {}
+// The two get-more-lives dialogs close once lives are full again.
+void CloseGetMoreLivesDialogs() {
+  UIManager::CloseUI<CanvasGetMoreLives>();
+  UIManager::CloseUI<CanvasMoreLiveIngame>();
+}
 
 const char* BoosterName(int index) {
   static const char* names[] = {"REFRESH", "CLEAR", "SORT"};

@@ -28,6 +28,7 @@
 #include "passengers/TransportCenter.h"
 #include "passengers/Tray.h"
 #include "scenes/Scenes.h"
+#include "shell/CameraCon.h"
 
 namespace velorim::scenes {
 namespace {
@@ -122,6 +123,7 @@ void BuildGame() {
   cam->orthographic = true;
   cam->orthographicSize = 10.5f;
   camObj->transform()->SetPositionAndRotation({0, 17.6f, -17.9f}, engine::Quaternion::Euler(60, 0, 0));
+  camObj->AddComponent<CameraCon>()->cam = cam;
   auto* fitter = GameObject::Create("ResolutionFitter")->AddComponent<ResolutionFitter>();
   fitter->profiles = Resources::Load<ResolutionProfileSO>(ResolutionProfileSO::kAssetName);
   fitter->targetCamera = cam;

@@ -1,10 +1,12 @@
 // The first scene: the long-lived managers with their designer values. Each manager keeps its
 // object across the later scene loads.
+#include "board/LevelDataFragment.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/media/Audio.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/AssetHolder.h"
 #include "framework/AudioClipSO.h"
@@ -20,16 +22,37 @@
 #include "player/DataManager.h"
 #include "player/ProfileDataFragment.h"
 #include "player/ResourcesDataFragment.h"
-#include "board/LevelDataFragment.h"
 #include "scenes/Scenes.h"
 #include "services/ConfigHolder.h"
 #include "services/FirebaseManager.h"
+#include "shell/CanvasLoading.h"
+#include "shell/GrandManager.h"
 
 namespace velorim::scenes {
 namespace {
 
 using engine::GameObject;
 using engine::Resources;
+
+void BuildLoadingScreen() {
+  GameObject* root = GameObject::CreateWith<engine::RectTransform>("CanvasLoading");
+  auto* c = root->AddComponent<engine::Canvas>();
+  c->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+  c->sortingOrder = 100;
+  c->scaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
+  c->referenceResolution = {1080, 1920};
+  c->matchWidthOrHeight = 1.0f;
+  auto* bg = root->AddComponent<engine::Image>();
+  bg->color = {0.13f, 0.42f, 0.78f, 1};
+  GameObject* bar = GameObject::CreateWith<engine::RectTransform>("ProgressBar", root->transform());
+  auto* rt = bar->GetComponent<engine::RectTransform>();
+  rt->SetAnchors({0.5f, 0.2f}, {0.5f, 0.2f});
+  rt->SetSizeDelta({760, 48});
+  auto* fill = bar->AddComponent<engine::Image>();
+  fill->material = engine::Material::Create("LoadingFill", "UI/LoadingFill");
+  auto* screen = root->AddComponent<CanvasLoading>();
+  screen->fillMaterial = fill->material;
+}
 
 void BuildLoading() {
   // The save system: the main record and the registered feature stores, in load and save order.
@@ -91,6 +114,12 @@ void BuildLoading() {
   GameObject::Create("AdsManager")->AddComponent<AdsManager>();  // both keep themselves across loads
   GameObject::Create("MaxManager")->AddComponent<MaxManager>();
   GameObject::Create("AppOpenAdsManager")->AddComponent<AppOpenAdsManager>();
+
+  // The game manager: places, connectivity, per-level counters.
+  GameObject::Create("GrandManager")->AddComponent<GrandManager>()->isDontDesTroyOnLoad = true;
+
+  // The loading screen: runs the start-up and removes itself (keeps itself across loads until then).
+  BuildLoadingScreen();
 }
 
 }  // namespace
@@ -99,6 +128,7 @@ void RegisterAll() {
   RegisterFrameworkTemplates();
   RegisterGameScene();
   RegisterAdsTemplates();
+  RegisterShellTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

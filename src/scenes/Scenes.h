@@ -5,6 +5,8 @@
 namespace velorim::scenes {
 
 inline constexpr const char* kFirstScene = "Loading";
+/// Loaded additively by the loading screen while the boot runs: it prepares the shell's screens.
+inline constexpr const char* kLobbyScene = "Lobby";
 /// The puzzle: the lot, the belt, the factory and the map loader (GameScene.cpp).
 inline constexpr const char* kGameScene = "Game";
 
@@ -19,5 +21,8 @@ void RegisterGameScene();
 /// The advertising screens' templates (listed in assets/ui/UIRefSO.json).
 inline constexpr const char* kNoAdsNoffTemplate = "UiNoAdsNoff";
 void RegisterAdsTemplates();
+
+/// The shell's screen templates and the lobby scene (ShellTemplates.cpp).
+void RegisterShellTemplates();
 
 }  // namespace velorim::scenes

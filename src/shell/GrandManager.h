@@ -1,11 +1,20 @@
 #pragma once
-// GrandManager: the game manager, one long-lived object reached through `ins`. It moves the player
-// between home, a level and the mini-game, keeps the per-level counters and the pause state, and
-// holds the remote configuration parsed for the other subsystems. Members join as their
-// subsystems are built.
+// GrandManager: the game manager, one long-lived object reached through `ins` (placed in the first
+// scene, kept across loads). It moves the player between home, a level and the mini-game, keeps
+// the per-level counters and the pause state, and holds the remote configuration parsed for the
+// other subsystems. Members join as their subsystems are built.
+//
+// Places (GrandManager_Places.cpp): every place handle saves all state. Entering a level sets the
+// kill-application flags after its save (they reach storage with the next save: a pause, a focus
+// loss, a quit or the next place change); going home clears them before its save, so a level left
+// for home never costs a life at the next start. Connectivity: each frame, while AdsManager::IsCheckInternet is on, a
+// lost connection sets time scale 0 and opens CanvasInet; its return restores time scale 1 (unless IsSettingOpen) and
+// closes it. Closing CanvasInet by any path re-arms the check, so a screen closed while offline is opened again on the
+// next frame. The lives regeneration ticks every frame, paused or not.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board/level/HighWeightConfig.h"
@@ -80,9 +89,82 @@ class GrandManager : public SingleTons<GrandManager> {
   void FetchHardnessConfig() {}
   // ---- end of the boot entry points ----
 
-  // ---- Per-level counters read by the level-end analytics event (reset by the place flow) ----
+  // ---- Places, connectivity, per-level counters, review (GrandManager_Places.cpp) ----
+  bool IsInternetConnected = true;
+  /// Edge detector of the connectivity check: true while the connected branch was the last taken.
+  bool isNet = true;
+  bool IsPause = false;
+  bool IsSettingOpen = false;
+  bool isReviewing = false;
+  bool IsBackFromGame = false;
+  bool IsHome = false;
+  bool IsGame = false;
+  bool IsMiniGame = false;
+  bool IsActionOnClientForFirebase = false;
+
+  // Per-level counters: all ten are reset to 0 on every level entry.
+  int LoseNumInOneGo = 0;
+  int RefreshUsedNum = 0;
+  int ClearUsedNum = 0;
+  int SortUsedNum = 0;
+  int MoreSlotUsedNum = 0;
+  int MinionOutNum = 0;
+  int BusOutNum = 0;
   int AdsRewardWatchedIngameNum = 0;
   int BoosterUsedIngameNum = 0;
+  int ReviveWithTicketNum = 0;
+  float playTime = 0.0f;
+
+  void Awake() override;
+  /// Vertical sync off, the frame rate of the display's refresh rate, multi-touch off; then the
+  /// first connectivity verdict (offline: time scale 0 and CanvasInet, whatever IsCheckInternet
+  /// says; the first frame's check corrects it).
+  void Start() override;
+  void Update() override;
+  /// On resume the frame rate follows the display's refresh rate again.
+  void OnApplicationPause(bool paused) override;
+  void ApplyFrameRate();
+
+  void IntoHome();
+  void IntoHome(std::function<void()> onDoneTransit);
+  void InToGame();
+  void InToGame(std::function<void()> onDoneTransit);
+  /// The Play button: the transition screen's delayed transit (1.42 s of real time).
+  void IntoGameWithLoading();
+  void IntoMinigame();
+  void IntoMinigame(std::function<void()> onDoneTransit);
+  /// The end of start-up: the place handle at once, without a transition screen.
+  void InitHome() { IntoHomeHandle(); }
+  void InitLevel() { IntoLevelHandle(); }
+  void IntoHomeHandle();
+  void IntoLevelHandle();
+  void IntoMinigameHandle();
+
+  void PauseGame();
+  void UnpauseGame();
+  void ResetFlag() { isNet = true; }
+  /// One connectivity check (run by Update each frame).
+  void CheckInternet();
+
+  /// Starts the store review routine; isReviewing stays true until it ends (failures are silent).
+  void CallReview();
+
+  void AddMinionAndBusOut(int minionNum, int busNum) {
+    MinionOutNum += minionNum;
+    BusOutNum += busNum;
+  }
+  void ResetMinionAndBusOut() { MinionOutNum = BusOutNum = 0; }
+  /// (rows out, vehicles out, rows left, vehicles left) of the active level asset; without one the
+  /// totals count as 0.
+  std::tuple<int, int, int, int> GetMinionAndBusOutNum() const;
+  // ---- end of places ----
+
+  // ---- Campaign states read at every level start (GrandManager.cpp) ----
+  /// 1 when a saved campaign name (campName or campName_3) is not empty, else 0.
+  int GetCampNameState() const;
+  /// 0 when both names are empty or GetRemoteConfigState() < 2; else 1 when
+  /// IsActionOnClientForFirebase, else 2.
+  int GetActionState() const;
 
   // ---- Campaign state read by the "getcamp" event ----
   /// 0 while the saved campaign names (GameData campName, campName_3) are both empty; else 2 when

@@ -1,12 +1,11 @@
 // GrandManager: the remote-configuration parsers (event unlock levels, start resources, cheat key).
-#include "shell/GrandManager.h"
-
 #include <algorithm>
 
 #include "engine/core/Debug.h"
 #include "engine/text/TextUtil.h"
 #include "monetisation/AdsManager.h"
 #include "services/RemoteRecord.h"
+#include "shell/GrandManager.h"
 
 namespace {
 

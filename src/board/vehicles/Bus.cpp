@@ -17,6 +17,7 @@
 #include "passengers/Conveyor.h"
 #include "passengers/TrafficRecord.h"
 #include "passengers/TransportCenter.h"
+#include "shell/GrandManager.h"
 
 namespace Game::Scripts::Bus {
 
@@ -479,6 +480,7 @@ void Bus::LeaveTheCity() {
     if (self && JunkPile::ins) JunkPile::ins->Push(self.get(), true);
   });
   moveTween = seq;
+  if (GrandManager::ins) GrandManager::ins->AddMinionAndBusOut(BusTypeRows(busType).value_or(0), 1);
   VoidEventChannelSO::TriggerEvent(VoidEventType::OnBusLeaveTheCity);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Text: a UI text element. The string is kept as given, rich-text tags included ("<sprite=0> ",
-// "<color=#FF0000>"); parsedText() is the string with the tags removed, as drawn.
+// "<color=#FF0000>"); parsedText() is the string with the tags removed, as drawn. fontMaterial is
+// the font's look (outline, glow) by name; the window draws the text alike whatever it is.
 #include <string>
 
+#include "engine/media/Rendering.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -15,6 +17,7 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool richText = true;
   std::string font;
+  Ref<Material> fontMaterial;
 
   /// The string without rich-text tags (when richText is set).
   std::string parsedText() const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/Harness.h"
 
 namespace {
@@ -114,7 +116,10 @@ TEST(ResourcesRepository, ReadsTheRepositoryAssetFolder) {
   auto j = Resources::ReadJson("i18n/en");
   ASSERT_TRUE(j.has_value());
   EXPECT_TRUE(j->contains("terms"));
-  EXPECT_EQ(Resources::List("i18n").front(), "i18n/en");
+  // One table per language of the game.
+  std::vector<std::string> tables = Resources::List("i18n");
+  EXPECT_EQ(tables.size(), 14u);
+  EXPECT_NE(std::find(tables.begin(), tables.end(), "i18n/en"), tables.end());
 }
 
 }  // namespace

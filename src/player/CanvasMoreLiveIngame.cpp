@@ -1,0 +1,35 @@
+#include "player/CanvasMoreLiveIngame.h"
+
+#include "framework/UIManager.h"
+#include "shell/CanvasFloatingStuff.h"
+#include "shell/CanvasLose.h"
+#include "shell/CanvasWarning.h"
+
+void CanvasMoreLiveIngame::OnOpenCanvas() {
+  CanvasGetMoreLives::OnOpenCanvas();
+  shouldBackToLoseCanvas = true;
+  if (auto* bar = UIManager::OpenUI<CanvasFloatingStuff>()) {
+    bar->ShowLiveRect(false);
+    bar->SetHighLightGold(true);
+  }
+}
+
+void CanvasMoreLiveIngame::OnCloseCanvas() {
+  CanvasGetMoreLives::OnCloseCanvas();
+  if (shouldBackToLoseCanvas) {
+    shouldBackToLoseCanvas = false;
+    CanvasLose::PopSecond();
+  }
+}
+
+void CanvasMoreLiveIngame::ProcessFreeLive() {
+  shouldBackToLoseCanvas = false;
+  CanvasGetMoreLives::ProcessFreeLive();
+  CanvasWarning::OnRetry();
+}
+
+void CanvasMoreLiveIngame::ProcessAddLives(int amount) {
+  shouldBackToLoseCanvas = false;
+  CanvasGetMoreLives::ProcessAddLives(amount);
+  CanvasWarning::OnRetry();
+}

@@ -1,0 +1,270 @@
+// The shell's screen templates (the top bar, home, the transition and blocker layers, the
+// no-connection screen, the in-level screen, the lives dialogs) and the lobby scene that the
+// loading screen loads additively: it makes the home screen, the top bar and the transition screen
+// while the progress bar runs, so arriving home builds nothing.
+#include "engine/core/Core.h"
+#include "engine/i18n/Localize.h"
+#include "engine/media/Particles.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "framework/LocalizeStringFormatter.h"
+#include "framework/UIManager.h"
+#include "player/CanvasFreeLive.h"
+#include "player/CanvasGetMoreLives.h"
+#include "player/CanvasMoreLiveIngame.h"
+#include "player/CanvasMoreLiveSetting.h"
+#include "player/LivesRect.h"
+#include "scenes/Scenes.h"
+#include "shell/CanvasBlockage.h"
+#include "shell/CanvasFloatingStuff.h"
+#include "shell/CanvasGamePlay.h"
+#include "shell/CanvasHome.h"
+#include "shell/CanvasInet.h"
+#include "shell/CanvasTransit.h"
+#include "shell/PopupEffect.h"
+#include "shell/UIHomePLayButtonSwitcher.h"
+
+namespace velorim::scenes {
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Templates;
+using engine::Vector2;
+
+GameObject* Node(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
+  GameObject* g = GameObject::CreateWith<RectTransform>(name, parent->transform());
+  auto* rt = g->GetComponent<RectTransform>();
+  rt->SetAnchors(anchor, anchor);
+  rt->SetAnchoredPosition(pos);
+  rt->SetSizeDelta(size);
+  return g;
+}
+
+/// A label whose text is the translation of `term` ({0} filled by the screen when it has one).
+engine::Text* Label(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, const char* term,
+                    float fontSize = 48) {
+  GameObject* g = Node(name, parent, anchor, pos, size);
+  auto* text = g->AddComponent<engine::Text>();
+  text->fontSize = fontSize;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  if (term) {
+    g->AddComponent<engine::Localize>()->SetTerm(term);
+    g->AddComponent<LocalizeStringFormatter>();
+  }
+  return text;
+}
+
+/// A button with a coloured background and an optional label.
+GameObject* ButtonNode(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
+                       const char* term, engine::Color color) {
+  GameObject* g = Node(name, parent, anchor, pos, size);
+  g->AddComponent<engine::Image>()->color = color;
+  g->AddComponent<engine::Button>();
+  if (term) Label("Label", g, {0.5f, 0.5f}, {0, 0}, size, term);
+  return g;
+}
+
+/// The screen's root: an overlay canvas at `order` with a full-screen rect under it.
+template <class T>
+T* ScreenRoot(GameObject& root, int order, GameObject*& full) {
+  auto* c = root.AddComponent<engine::Canvas>();
+  c->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+  c->overrideSorting = true;
+  c->sortingOrder = order;
+  full = GameObject::CreateWith<RectTransform>("Full", root.transform());
+  auto* rt = full->GetComponent<RectTransform>();
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetSizeDelta({0, 0});
+  auto* screen = root.AddComponent<T>();
+  screen->canvasObj = &root;
+  screen->canvas = c;
+  return screen;
+}
+
+const engine::Color kGreen{0.25f, 0.75f, 0.3f, 1};
+const engine::Color kBlue{0.2f, 0.5f, 0.95f, 1};
+const engine::Color kGold{1, 0.78f, 0.2f, 1};
+const engine::Color kPanel{1, 1, 1, 1};
+const engine::Color kShade{0, 0, 0, 0.6f};
+
+void BuildTopBar(GameObject& root) {
+  GameObject* full = nullptr;
+  auto* bar = ScreenRoot<CanvasFloatingStuff>(root, 20, full);
+  bar->canvasGroup = root.AddComponent<engine::CanvasGroup>();
+  GameObject* top = Node("Top", full, {0.5f, 1}, {0, -90}, {1080, 180});
+  bar->topRect = top->GetComponent<RectTransform>();
+
+  GameObject* goldCanvasObj = Node("GoldCounter", top, {0.5f, 0.5f}, bar->goldHomePos, bar->goldRectNormalSize);
+  bar->goldCanvas = goldCanvasObj->AddComponent<engine::Canvas>();
+  bar->goldRect = goldCanvasObj->GetComponent<RectTransform>();
+  goldCanvasObj->AddComponent<engine::Image>()->sprite = "ui_gold_box";
+  bar->goldText = Label("GoldText", goldCanvasObj, {0.5f, 0.5f}, {20, 0}, {200, 90}, nullptr, 52);
+  GameObject* plus = ButtonNode("GoldPlus", goldCanvasObj, {1, 0.5f}, {-30, 0}, {70, 70}, nullptr, kGreen);
+  bar->goldPlusIconObject = plus;
+  bar->goldButton = plus;
+
+  GameObject* livesObj = Node("Lives", top, {0.5f, 0.5f}, {160, 0}, {340, 110});
+  bar->liveCanvas = livesObj->AddComponent<engine::Canvas>();
+  livesObj->AddComponent<engine::Image>()->sprite = "ui_lives_box";
+  auto* lives = livesObj->AddComponent<LivesRect>();
+  lives->txt_amount = Label("Count", livesObj, {0, 0.5f}, {60, 0}, {80, 90}, nullptr, 52);
+  lives->txt_coolDown = Label("Cooldown", livesObj, {0.5f, 0.5f}, {10, 0}, {180, 90}, nullptr, 40);
+  lives->img_infinity = Node("Infinity", livesObj, {0, 0.5f}, {60, 0}, {80, 80});
+  lives->img_infinity->AddComponent<engine::Image>()->sprite = "ui_infinity";
+  lives->obj_addLives = ButtonNode("AddLives", livesObj, {1, 0.5f}, {-30, 0}, {70, 70}, nullptr, kGreen);
+  bar->livesRect = lives;
+
+  bar->settingButton = ButtonNode("Setting", top, {1, 0.5f}, {-80, 0}, {110, 110}, nullptr, kBlue);
+
+  GameObject* noff = Node("GoldNoff", full, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  bar->goldNoffRect = noff->GetComponent<RectTransform>();
+  bar->golfNoffEffect = noff->AddComponent<engine::ParticleSystem>();
+  bar->liveNoffEffect =
+      Node("LiveNoff", noff, {0.5f, 0.5f}, {0, 0}, {100, 100})->AddComponent<engine::ParticleSystem>();
+  bar->goldGainEffect =
+      Node("GoldGain", goldCanvasObj, {0, 0.5f}, {40, 0}, {80, 80})->AddComponent<engine::ParticleSystem>();
+  bar->liveGainEffect =
+      Node("LiveGain", livesObj, {0, 0.5f}, {40, 0}, {80, 80})->AddComponent<engine::ParticleSystem>();
+  bar->sparkEffect = Node("Spark", full, {0.5f, 0.5f}, {0, 0}, {80, 80})->AddComponent<engine::ParticleSystem>();
+  GameObject* vip = Node("VipMoney", full, {0.5f, 0.5f}, {0, 0}, {80, 80});
+  bar->vipMoneyRect = vip->GetComponent<RectTransform>();
+  bar->vipMoneyEffect = vip->AddComponent<engine::ParticleSystem>();
+  for (const char* n : {"GoldSplash", "RefreshSplash", "ClearSplash", "SortSplash", "LivesSplash"})
+    bar->popParticles.push_back(Node(n, full, {0.5f, 0.5f}, {0, 0}, {80, 80})->AddComponent<engine::ParticleSystem>());
+
+  engine::Text* gain = Label("GoldNoffText", full, {0.5f, 0.5f}, {0, 0}, {300, 90}, nullptr, 56);
+  bar->goldNoffText = gain;
+  bar->goldNoffTextRect = gain->GetComponent<RectTransform>();
+
+  GameObject* toast = Node("MoneyShortage", full, {0.5f, 0.5f}, {0, 0}, {560, 110});
+  toast->AddComponent<engine::Image>()->color = kShade;
+  Label("Text", toast, {0.5f, 0.5f}, {0, 0}, {540, 100}, "NOT_ENOUGH_GOLD", 44);
+  bar->popTextObject = toast;
+  bar->popTextRect = toast->GetComponent<RectTransform>();
+  bar->popTextCg = toast->AddComponent<engine::CanvasGroup>();
+  toast->SetActive(false);
+}
+
+void BuildHome(GameObject& root) {
+  GameObject* full = nullptr;
+  auto* home = ScreenRoot<CanvasHome>(root, 10, full);
+  full->AddComponent<engine::Image>()->sprite = "home_background";
+  GameObject* buttons = Node("HomeButtons", full, {0.5f, 0}, {0, 360}, {1080, 520});
+  home->homeButtonsRect = buttons->GetComponent<RectTransform>();
+  GameObject* play = ButtonNode("PlayButton", buttons, {0.5f, 0.5f}, {0, 40}, {560, 200}, nullptr, kGreen);
+  home->playButton = play->GetComponent<engine::Button>();
+  auto* style = play->AddComponent<UIHomePLayButtonSwitcher>();
+  style->normalButton = Node("Normal", play, {0.5f, 0.5f}, {0, 0}, {560, 200});
+  style->hardButton = Node("Hard", play, {0.5f, 0.5f}, {0, 0}, {560, 200});
+  style->superHardButton = Node("SuperHard", play, {0.5f, 0.5f}, {0, 0}, {560, 200});
+  style->playText = Label("PlayText", play, {0.5f, 0.5f}, {0, 30}, {500, 90}, "Play", 72);
+  engine::Text* level = Label("LevelText", play, {0.5f, 0.5f}, {0, -50}, {500, 70}, "HOME_LEVEL", 44);
+  style->levelText = level;
+  home->playLevelText = level->GetComponent<LocalizeStringFormatter>();
+  style->normalMaterial = engine::Material::Create("PlayText_Normal");
+  style->hardMaterial = engine::Material::Create("PlayText_Hard");
+  style->superHardMaterial = engine::Material::Create("PlayText_SuperHard");
+  style->subNormalMaterial = engine::Material::Create("LevelText_Normal");
+  style->subHardMaterial = engine::Material::Create("LevelText_Hard");
+  style->subSuperHardMaterial = engine::Material::Create("LevelText_SuperHard");
+}
+
+void BuildTransit(GameObject& root) {
+  GameObject* full = nullptr;
+  auto* transit = ScreenRoot<CanvasTransit>(root, 90, full);
+  full->AddComponent<engine::Image>()->color = {0.13f, 0.42f, 0.78f, 1};
+  Label("Loading", full, {0.5f, 0.3f}, {0, 0}, {800, 90}, "LOADING", 56);
+  for (const char* term : {"TIP_1", "TIP_2", "TIP_3", "TIP_4"}) {
+    engine::Text* tip = Label(term, full, {0.5f, 0.55f}, {0, 0}, {900, 300}, term, 48);
+    tip->gameObject()->SetActive(false);
+    transit->tutorials.push_back(tip->gameObject());
+  }
+}
+
+void BuildBlockage(GameObject& root) {
+  GameObject* full = nullptr;
+  ScreenRoot<CanvasBlockage>(root, 95, full);
+  full->AddComponent<engine::Image>()->color = {0, 0, 0, 0};  // invisible, catches every tap
+}
+
+void BuildInet(GameObject& root) {
+  GameObject* full = nullptr;
+  ScreenRoot<CanvasInet>(root, 99, full);
+  full->AddComponent<engine::Image>()->color = kShade;
+  GameObject* panel = Node("Panel", full, {0.5f, 0.5f}, {0, 0}, {860, 520});
+  panel->AddComponent<engine::Image>()->color = kPanel;
+  Label("Title", panel, {0.5f, 1}, {0, -80}, {800, 90}, "NO_CONNECTION_TITLE", 60);
+  Label("Body", panel, {0.5f, 0.5f}, {0, -30}, {780, 240}, "NO_CONNECTION_BODY", 44);
+}
+
+void BuildGamePlay(GameObject& root) {
+  GameObject* full = nullptr;
+  ScreenRoot<CanvasGamePlay>(root, 10, full);
+}
+
+/// The get-more-lives dialog and its variants share one layout.
+template <class T>
+T* BuildLivesDialog(GameObject& root) {
+  GameObject* full = nullptr;
+  T* dialog = ScreenRoot<T>(root, 40, full);
+  full->AddComponent<engine::Image>()->color = kShade;
+  GameObject* panel = Node("Panel", full, {0.5f, 0.5f}, {0, 0}, {880, dialog->doubleButtonHeight});
+  panel->AddComponent<engine::Image>()->color = kPanel;
+  panel->AddComponent<PopupEffect>()->panel = panel->transform();
+  dialog->img_background = panel->GetComponent<RectTransform>();
+  dialog->rt_canvas = full->GetComponent<RectTransform>();
+  Label("Title", panel, {0.5f, 1}, {0, -70}, {800, 90}, "MORE_LIVES_TITLE", 60);
+  dialog->txt_amount = Label("Lives", panel, {0.5f, 1}, {0, -190}, {200, 120}, nullptr, 96);
+  dialog->txt_coolDown = Label("Cooldown", panel, {0.5f, 1}, {0, -290}, {600, 70}, nullptr, 44);
+  dialog->btn_Free = ButtonNode("Free", panel, {0.5f, 0}, {0, 130}, {600, 140}, "MORE_LIVES_FREE", kGreen);
+  dialog->btn_Ads = ButtonNode("Ads", panel, {0.5f, 0}, {0, 300}, {600, 140}, "MORE_LIVES_AD", kBlue);
+  GameObject* coin = ButtonNode("Gold", panel, {0.5f, 0}, {0, 130}, {600, 140}, "MORE_LIVES_REFILL", kGold);
+  dialog->btn_Coin = coin;
+  dialog->rt_goldButton = coin->GetComponent<RectTransform>();
+  return dialog;
+}
+
+void BuildFreeLive(GameObject& root) {
+  GameObject* full = nullptr;
+  auto* screen = ScreenRoot<CanvasFreeLive>(root, 45, full);
+  full->AddComponent<engine::Image>()->color = kShade;
+  GameObject* panel = Node("Panel", full, {0.5f, 0.5f}, {0, 0}, {860, 640});
+  panel->AddComponent<engine::Image>()->color = kPanel;
+  panel->AddComponent<PopupEffect>()->panel = panel->transform();
+  Label("Title", panel, {0.5f, 1}, {0, -80}, {800, 90}, "FREE_LIVE_TITLE", 60);
+  Label("Body", panel, {0.5f, 0.5f}, {0, 20}, {780, 200}, "FREE_LIVE_BODY", 44);
+  screen->claimButton = ButtonNode("Claim", panel, {0.5f, 0}, {0, 120}, {500, 140}, "CLAIM", kGreen);
+}
+
+void BuildLobby() {
+  UIManager::GetUICanvas<CanvasFloatingStuff>();
+  UIManager::GetUICanvas<CanvasHome>();
+  UIManager::GetUICanvas<CanvasTransit>();
+}
+
+}  // namespace
+
+void RegisterShellTemplates() {
+  Templates::Register("CanvasFloatingStuff", BuildTopBar);
+  Templates::Register("CanvasHome", BuildHome);
+  Templates::Register("CanvasTransit", BuildTransit);
+  Templates::Register("CanvasBlockage", BuildBlockage);
+  Templates::Register("CanvasInet", BuildInet);
+  Templates::Register("CanvasGamePlay", BuildGamePlay);
+  Templates::Register("CanvasGetMoreLives", [](GameObject& r) { BuildLivesDialog<CanvasGetMoreLives>(r); });
+  Templates::Register("CanvasMoreLiveIngame", [](GameObject& r) { BuildLivesDialog<CanvasMoreLiveIngame>(r); });
+  Templates::Register("CanvasMoreLiveSetting", [](GameObject& r) {
+    auto* d = BuildLivesDialog<CanvasMoreLiveSetting>(r);
+    d->btn_Close = ButtonNode("Close", d->img_background->gameObject(), {1, 1}, {-60, -60}, {90, 90}, nullptr,
+                              {0.9f, 0.3f, 0.3f, 1});
+  });
+  Templates::Register("CanvasFreeLive", BuildFreeLive);
+  engine::SceneManager::RegisterScene(kLobbyScene, BuildLobby);
+}
+
+}  // namespace velorim::scenes

@@ -1,0 +1,62 @@
+#include "shell/CanvasHome.h"
+
+#include "board/LevelDataFragment.h"
+#include "framework/AudioManager.h"
+#include "framework/ExtensionMethodUltimate.h"
+#include "framework/UIManager.h"
+#include "monetisation/AdsManager.h"
+#include "player/CanvasGetMoreLives.h"
+#include "player/ResourcesDataFragment.h"
+#include "services/FirebaseManager.h"
+#include "shell/GrandManager.h"
+
+void CanvasHome::Awake() {
+  UICanvasPrime::Awake();
+  cur = this;
+  engine::Ref<CanvasHome> self(this);
+  if (playButton)
+    playButton->onClick += [self] {
+      if (self) self->OnClickPlay();
+    };
+  const engine::Canvas* c = canvas.get();
+  bool tablet = AdsManager::Ins && AdsManager::Ins->IsTabletOrSame();
+  if (!tablet) {
+    if (profileButtonRect) ExtensionMethodUltimate::SafeAreaAdaption(profileButtonRect.get(), c);
+    if (settingButtonRect) ExtensionMethodUltimate::SafeAreaAdaption(settingButtonRect.get(), c);
+  }
+  if (homeTreasureRect) ExtensionMethodUltimate::SafeAreaAdaption(homeTreasureRect.get(), c);
+  if (homeButtonsRect) ExtensionMethodUltimate::SafeAreaAdaption(homeButtonsRect.get(), c);
+}
+
+void CanvasHome::OnOpenCanvas() {
+  UICanvasPrime::OnOpenCanvas();
+  if (playLevelText && LevelDataFragment::cur)
+    playLevelText->SetAllParam(std::to_string(LevelDataFragment::cur->GetFireBaseLevel()), "");
+  RunArrivalQueue(BuildArrivalQueue());
+}
+
+void CanvasHome::OnClickPlay() {
+  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  if (FirebaseManager::Ins) FirebaseManager::Ins->button_click("BUTTON_PLAY");
+  if (ResourcesDataFragment::cur && ResourcesDataFragment::cur->IsLivesExits()) {
+    if (GrandManager::ins) GrandManager::ins->IntoGameWithLoading();
+    return;
+  }
+  UIManager::OpenUI<CanvasGetMoreLives>();
+}
+
+std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() { return {}; }
+
+void CanvasHome::RunArrivalQueue(std::vector<ArrivalRoutine> list) {
+  if (list.empty()) return;
+  StartCoroutine(QueueRunner(engine::Ref<CanvasHome>(this), std::move(list)));
+}
+
+engine::Routine CanvasHome::QueueRunner(engine::Ref<CanvasHome> self, std::vector<ArrivalRoutine> list) {
+  for (ArrivalRoutine& make : list) {
+    if (!self) co_return;
+    if (!make) continue;
+    engine::Coroutine step = self->StartCoroutine(make());
+    co_await step;
+  }
+}

@@ -1,0 +1,7 @@
+#include "shell/CanvasInet.h"
+
+#include "shell/GrandManager.h"
+
+void CanvasInet::OnCloseCanvas() {
+  if (GrandManager::ins) GrandManager::ins->isNet = true;
+}
