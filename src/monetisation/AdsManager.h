@@ -159,7 +159,7 @@ class AdsManager : public engine::MonoBehaviour {
   void OnConsentInfoUpdated(const std::string& error);
   void ShowAOA() {}
   void DropAOA() {}
-  /// Starts a routine that only waits until the game manager exists and the device is connected.
+  /// Starts a routine that only waits until the game manager exists and reports a connection.
   void ShowAOAPro();
 
   static engine::Routine BootRoutine(engine::Ref<AdsManager> self);

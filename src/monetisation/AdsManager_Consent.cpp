@@ -65,7 +65,7 @@ void AdsManager::OnConsentInfoUpdated(const std::string& error) {
 engine::Routine AdsManager::AOAProRoutine(engine::Ref<AdsManager> self) {
   engine::WaitUntil connected([self] {
     return !self ||
-           (GrandManager::ins && engine::Network::internetReachability() != engine::NetworkReachability::NotReachable);
+           (GrandManager::ins && GrandManager::ins->IsInternetConnected);
   });
   co_await connected;
 }
