@@ -23,7 +23,12 @@
 #include "board/LevelDataFragment.h"
 #include "scenes/Scenes.h"
 #include "services/ConfigHolder.h"
+#include "services/AppsflyerObjectScriptPrime.h"
+#include "services/CheckinCounter.h"
 #include "services/FirebaseManager.h"
+#include "services/NotificationManager.h"
+#include "services/ProcessDeepLinkManager.h"
+#include "services/ZorazeAndIapBoostEvent.h"
 
 namespace velorim::scenes {
 namespace {
@@ -91,6 +96,13 @@ void BuildLoading() {
   GameObject::Create("AdsManager")->AddComponent<AdsManager>();  // both keep themselves across loads
   GameObject::Create("MaxManager")->AddComponent<MaxManager>();
   GameObject::Create("AppOpenAdsManager")->AddComponent<AppOpenAdsManager>();
+
+  // Attribution, revenue events, check-ins, reminders and links (each keeps itself across loads).
+  GameObject::Create("AppsflyerObjectScriptPrime")->AddComponent<AppsflyerObjectScriptPrime>();
+  GameObject::Create("ZorazeAndIapBoostEvent")->AddComponent<ZorazeAndIapBoostEvent>();
+  engine::Object::DontDestroyOnLoad(GameObject::Create("CheckinCounter")->AddComponent<CheckinCounter>()->gameObject());
+  GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+  GameObject::Create("ProcessDeepLinkManager")->AddComponent<ProcessDeepLinkManager>();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // ---- Level configuration queries ----
 
 bool GrandManager::IsIapCamp() const {
+  if (IsTreatLikeIapCampSwitch()) return true;
   if (!DataManager::ins) return false;
   const std::string& camp = DataManager::ins->gameData.campName;
   if (camp.empty()) return false;
