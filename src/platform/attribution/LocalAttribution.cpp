@@ -69,7 +69,7 @@ void LocalAttribution::Poll() {
 std::string LocalAttribution::GetAppsFlyerId() {
   switch (options_.id) {
     case IdMode::Given:
-      return id_;
+      return options_.givenId.empty() ? id_ : options_.givenId;
     case IdMode::Empty:
       return {};
     case IdMode::Throws:

@@ -45,6 +45,8 @@ class LocalAttribution final : public IAttribution {
     std::string conversionError = "conversion data unavailable";
     double conversionDelay = 1.0;
     IdMode id = IdMode::Given;
+    /// With IdMode::Given: this id instead of the generated one (when not empty).
+    std::string givenId;
   };
 
   LocalAttribution();
