@@ -37,6 +37,8 @@ struct StartOptions {
   std::function<void(GameData&)> prepare;
   /// The device clock at the start: 2026-03-10 (a Tuesday) 12:00 UTC plus this many minutes.
   int minutesLater = 0;
+  /// Seconds of virtual time per frame.
+  double step = 1.0 / 60.0;
   bool attribution = true;
   bool checkins = false;
 };
@@ -44,7 +46,9 @@ struct StartOptions {
 class GameStart {
  public:
   GameStart(const std::string& folder, const StartOptions& o = {}) {
-    h = std::make_unique<velorim::test::Harness>();
+    engine::EngineOptions eo;
+    eo.step = o.step;
+    h = std::make_unique<velorim::test::Harness>(eo);
     engine::PlayerPrefs::SetDataFolder(folder);
     engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
     h->SetDeviceUtc(2026, 3, 10, 12, 0, 0);
