@@ -2,7 +2,9 @@
 // the virtual clock and prints what happens.
 //
 // Exit codes: 0 the run ended; 2 a bad command line (an unknown option, --frames below 1, a
-// --time-server that is not https, a --date, --remote-config or --ads value that cannot be read);
+// --time-server or --attribution-server that is not https (or "local"), a --date, --remote-config,
+// --ads or --conversion-data value that cannot be read, an --android-api below 1); 6 the local
+// attribution server cannot be started;
 // 3 no asset folder; 4 the data folder cannot be written (or the last save failed); 5 another
 // copy of the game runs on the data folder.
 #include <CLI/CLI.hpp>
@@ -17,7 +19,13 @@
 #include "engine/text/DateTime.h"
 #include "framework/UnbiasedTime.h"
 #include "platform/ads/LocalAds.h"
+#include "app/AttributionServerProcess.h"
 #include "platform/analytics/LocalAnalytics.h"
+#include "platform/attribution/LocalAttribution.h"
+#include "platform/deeplink/DeepLink.h"
+#include "platform/device/Device.h"
+#include "platform/notifications/LocalNotifications.h"
+#include "services/AttributionEndpoint.h"
 #include "scenes/Scenes.h"
 #include "window/Window.h"
 
@@ -47,6 +55,17 @@ int main(int argc, char** argv) {
   app.add_option("--ads", adsScript, "JSON script of the ads stand-in (start-up, loads, shows, banner)");
   bool development = false;
   app.add_flag("--development", development, "Development build: analytics events are not sent");
+  std::string attributionServer, attributionReplies, conversionData, deeplink;
+  app.add_option("--attribution-server", attributionServer,
+                 "Attribution endpoint host (https), or 'local' to run tools/attribution-server (default: none)");
+  app.add_option("--attribution-replies", attributionReplies, "Reply table (JSON) of the local attribution server");
+  app.add_option("--conversion-data", conversionData, "JSON file the attribution stand-in delivers as conversion data");
+  app.add_option("--deeplink", deeplink, "The link the application was opened with");
+  bool notAndroid = false, notificationsGranted = false;
+  int androidApi = 0;
+  app.add_flag("--not-android", notAndroid, "The device is not an Android phone (no notification permission asked)");
+  app.add_option("--android-api", androidApi, "The device's Android API level (default 34)");
+  app.add_flag("--notifications-granted", notificationsGranted, "The notification permission is already granted");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -57,6 +76,14 @@ int main(int argc, char** argv) {
   }
   if (app.count("--frames") && frames < 1) {
     std::cerr << "--frames: give a number of frames of at least 1\n";
+    return 2;
+  }
+  if (!attributionServer.empty() && attributionServer != "local" && !UnbiasedTime::IsHttpsAddress(attributionServer)) {
+    std::cerr << "--attribution-server: '" << attributionServer << "' is neither 'local' nor an https address\n";
+    return 2;
+  }
+  if (app.count("--android-api") && androidApi < 1) {
+    std::cerr << "--android-api: give an API level of at least 1\n";
     return 2;
   }
   if (!timeServer.empty() && !UnbiasedTime::IsHttpsAddress(timeServer)) {
@@ -121,6 +148,36 @@ int main(int argc, char** argv) {
       std::cerr << "--remote-config: cannot read '" << remoteConfig << "' (a JSON object of key -> value)\n";
       return 2;
     }
+  }
+
+  const std::string dataFolder = engine::PlayerPrefs::DataFolder();
+  if (auto* attribution = platform::Attribution::Local()) {
+    attribution->SetDataFolder(dataFolder);
+    if (!conversionData.empty() && !attribution->LoadConversionDataFromFile(conversionData)) {
+      std::cerr << "--conversion-data: cannot read '" << conversionData << "'\n";
+      return 2;
+    }
+  }
+  if (auto* notifications = platform::Notifications::Local()) {
+    notifications->SetDataFolder(dataFolder);
+    notifications->SetOptions({.granted = notificationsGranted});
+  }
+  platform::Device::settings().isAndroid = !notAndroid;
+  if (androidApi > 0) platform::Device::settings().androidApiLevel = androidApi;
+  if (!deeplink.empty()) platform::DeepLink::SetLaunchUrl(deeplink);
+  velorim::app::AttributionServerProcess localAttributionServer;
+  if (attributionServer == "local") {
+    std::string url, error;
+    const std::string ca = (std::filesystem::path(dataFolder) / "attribution-server-ca.pem").string();
+    if (!localAttributionServer.Start(VELORIM_ATTRIBUTION_SERVER, attributionReplies, ca, url, error)) {
+      std::cerr << "--attribution-server local: " << error << "\n";
+      return 6;
+    }
+    std::cout << "Attribution server: " << url << "\n";
+    AttributionEndpoint::settings().host = url;
+    AttributionEndpoint::settings().caCertificateFile = ca;
+  } else if (!attributionServer.empty()) {
+    AttributionEndpoint::settings().host = attributionServer;
   }
 
   velorim::scenes::RegisterAll();

@@ -25,8 +25,9 @@ void AttributionEndpoint::ReadConfigAsset() {
   if (std::find(names.begin(), names.end(), kAsset) == names.end()) return;
   auto j = engine::Resources::ReadJson(kAsset);
   if (!j || !j->is_object()) return;
-  if (auto it = j->find("host"); it != j->end() && it->is_string()) h.settings.host = it->get<std::string>();
-  if (auto it = j->find("caCertificateFile"); it != j->end() && it->is_string())
+  if (auto it = j->find("host"); it != j->end() && it->is_string() && h.settings.host.empty())
+    h.settings.host = it->get<std::string>();
+  if (auto it = j->find("caCertificateFile"); it != j->end() && it->is_string() && h.settings.caCertificateFile.empty())
     h.settings.caCertificateFile = it->get<std::string>();
   if (auto it = j->find("timeoutSeconds"); it != j->end() && it->is_number())
     h.settings.timeoutSeconds = it->get<double>();

@@ -5,7 +5,8 @@
 // "application/json", the id percent-encoded (so an id holding "/" or "?" stays one path
 // segment), the engine's request time-out, and the CA file (when set) as the authority it trusts.
 // Settings are per engine; Read() takes them from assets/config/AttributionEndpoint.json when it
-// exists ({"host", "caCertificateFile", "timeoutSeconds"}); the command line may override them.
+// exists ({"host", "caCertificateFile", "timeoutSeconds"}) for what is not set yet (the command
+// line sets them first).
 #include <memory>
 #include <string>
 

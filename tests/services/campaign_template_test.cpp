@@ -67,8 +67,9 @@ TEST_F(Template, ACampaignInNoFragmentOrABadListAppliesNothing) {
     Wire(list);
     EXPECT_TRUE(applied.empty());
     EXPECT_TRUE(Demo::isFetchConfigDone);
-    if (std::string(list) == "{\"fragmentList\":7}")
+    if (std::string(list) == "{\"fragmentList\":7}") {
       EXPECT_TRUE(log.Contains("KO fetch dc config VelorimConfigData r, vo van that"));
+    }
   }
 }
 
