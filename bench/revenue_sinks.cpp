@@ -51,7 +51,9 @@ class DirectAds final : public platform::IAds {
   platform::SdkConfiguration Configuration() const override { return inner.Configuration(); }
   void Load(AdFormat f, const std::string& id) override { inner.Load(f, id); }
   bool IsReady(AdFormat f, const std::string& id) const override { return inner.IsReady(f, id); }
-  void ShowFullScreen(AdFormat f, const std::string& id, const std::string& p) override { inner.ShowFullScreen(f, id, p); }
+  void ShowFullScreen(AdFormat f, const std::string& id, const std::string& p) override {
+    inner.ShowFullScreen(f, id, p);
+  }
   void CreateBanner(const std::string& id, const std::string& p, float w) override { inner.CreateBanner(id, p, w); }
   void ShowBanner(const std::string& id) override { inner.ShowBanner(id); }
   void HideBanner(const std::string& id) override { inner.HideBanner(id); }

@@ -2,17 +2,17 @@
 // entry point, the rest is the input: conversion data as the SDK delivers it, the attribution
 // endpoint's reply body, and a link the application is opened with. Nothing may crash; a reply
 // that reads gives a record, one that does not leaves it untouched; a link stays the exact text.
+#include <stdlib.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include <stdlib.h>
-
 #include "engine/core/Core.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "platform/attribution/Attribution.h"
 #include "framework/Timer.h"
+#include "platform/attribution/Attribution.h"
 #include "services/AFServerApiResponse.h"
 #include "services/AppsflyerObjectScriptPrime.h"
 #include "services/ProcessDeepLinkManager.h"
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (w.links->deeplinkURL != text) std::abort();
       break;
   }
-  w.engine.Tick();  // the routines the inputs started take their first steps
+  w.engine.Tick();        // the routines the inputs started take their first steps
   Timer::KillAllTimer();  // they wait for managers this world does not have
   return 0;
 }

@@ -3,13 +3,13 @@
 // keeps its checks: every exchange rate is a positive finite number, no purchase tier fires more
 // than 100 events and a purchase fires at least one; the default entries always come first; the
 // handler's list gives a record or none.
+#include <stdlib.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-
-#include <stdlib.h>
 
 #include "engine/core/Core.h"
 #include "engine/storage/PlayerPrefs.h"

@@ -4,8 +4,9 @@
 // certificate written to caFile, reads its "listening https://127.0.0.1:PORT" line and gives the
 // address; the destructor stops it (its standard input closes, then SIGTERM to that child) and
 // waits for it.
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 
 namespace velorim::app {
 

@@ -17,20 +17,20 @@
 #include <iostream>
 #include <string>
 
+#include "app/AttributionServerProcess.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 #include "framework/UnbiasedTime.h"
 #include "platform/ads/LocalAds.h"
-#include "app/AttributionServerProcess.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/attribution/LocalAttribution.h"
 #include "platform/deeplink/DeepLink.h"
 #include "platform/device/Device.h"
 #include "platform/notifications/LocalNotifications.h"
-#include "services/AttributionEndpoint.h"
 #include "scenes/Scenes.h"
+#include "services/AttributionEndpoint.h"
 #include "window/Window.h"
 
 int main(int argc, char** argv) {

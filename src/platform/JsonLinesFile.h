@@ -5,11 +5,10 @@
 // own lock.
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <system_error>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 

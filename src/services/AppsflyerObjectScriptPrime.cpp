@@ -54,15 +54,17 @@ void AppsflyerObjectScriptPrime::Awake() {
   DontDestroyOnLoad(gameObject());
 }
 
-void AppsflyerObjectScriptPrime::Start() { StartCoroutine(StartRoutine(engine::Ref<AppsflyerObjectScriptPrime>(this))); }
+void AppsflyerObjectScriptPrime::Start() {
+  StartCoroutine(StartRoutine(engine::Ref<AppsflyerObjectScriptPrime>(this)));
+}
 
 void AppsflyerObjectScriptPrime::OnDestroy() {
   if (tokenSubscription_) platform::PushMessaging::TokenReceived().Remove(tokenSubscription_);
   tokenSubscription_ = 0;
 }
 
-std::shared_ptr<AppsflyerObjectScriptPrime::InstanceIdRace> AppsflyerObjectScriptPrime::GetFirebaseInstanceIdWithTimeout(
-    int timeoutMs) {
+std::shared_ptr<AppsflyerObjectScriptPrime::InstanceIdRace>
+AppsflyerObjectScriptPrime::GetFirebaseInstanceIdWithTimeout(int timeoutMs) {
   auto race = std::make_shared<InstanceIdRace>();
   race->deadline = engine::Time::realtimeSinceStartup + timeoutMs / 1000.0;
   platform::Analytics::Sdk().GetAnalyticsInstanceIdAsync([race](std::string id) {
@@ -79,11 +81,18 @@ engine::Routine AppsflyerObjectScriptPrime::StartRoutine(engine::Ref<AppsflyerOb
   sdk.SetIsDebug(self->isDebug);
   std::optional<platform::ConversionListener> listener;
   if (self->getConversionData) {
-    listener = platform::ConversionListener{
-        [self](const std::string& t) { if (self) self->onConversionDataSuccess(t); },
-        [self](const std::string& t) { if (self) self->onConversionDataFail(t); },
-        [self](const std::string& t) { if (self) self->onAppOpenAttribution(t); },
-        [self](const std::string& t) { if (self) self->onAppOpenAttributionFailure(t); }};
+    listener = platform::ConversionListener{[self](const std::string& t) {
+                                              if (self) self->onConversionDataSuccess(t);
+                                            },
+                                            [self](const std::string& t) {
+                                              if (self) self->onConversionDataFail(t);
+                                            },
+                                            [self](const std::string& t) {
+                                              if (self) self->onAppOpenAttribution(t);
+                                            },
+                                            [self](const std::string& t) {
+                                              if (self) self->onAppOpenAttributionFailure(t);
+                                            }};
   }
   sdk.InitSdk(self->devKey, self->appID, std::move(listener));
 
@@ -91,7 +100,8 @@ engine::Routine AppsflyerObjectScriptPrime::StartRoutine(engine::Ref<AppsflyerOb
   bool hasId = false;
   try {
     auto race = GetFirebaseInstanceIdWithTimeout(kInstanceIdTimeoutMs);
-    engine::WaitUntil firstOfTwo([race] { return race->answered || engine::Time::realtimeSinceStartup >= race->deadline; });
+    engine::WaitUntil firstOfTwo(
+        [race] { return race->answered || engine::Time::realtimeSinceStartup >= race->deadline; });
     co_await firstOfTwo;
     if (!self) co_return;
     if (race->answered) {
@@ -108,8 +118,9 @@ engine::Routine AppsflyerObjectScriptPrime::StartRoutine(engine::Ref<AppsflyerOb
     engine::Debug::LogWarning("AppsFlyer additional data app_instance_id added");
   }
   Attribution::Sdk().StartSdk();
-  self->tokenSubscription_ = platform::PushMessaging::TokenReceived().Add(
-      self.get(), [self](const std::string& token) { if (self) self->OnTokenReceived(token); });
+  self->tokenSubscription_ = platform::PushMessaging::TokenReceived().Add(self.get(), [self](const std::string& token) {
+    if (self) self->OnTokenReceived(token);
+  });
   engine::Debug::LogWarning("AppsFlyer SDK started");
 }
 

@@ -13,11 +13,11 @@
 using engine::DateTime;
 
 const std::vector<std::string> NotificationManager::DailyTitles = {
-    "😵 Packed Full!",          "🚏 Rush Hour!",           "⚡ Sort Fast!",          "🚦 Traffic Chaos!",
-    "💺 No More Seats!",        "🔥 Bus Fever!",           "🧩 Match & Go!",         "🚉 Station Overflow!",
-    "😤 Everyone Is Angry!",    "😱 Too Many People!",     "🏃 Rush Hour Is Crazy!", "🔥 Save the Passengers!",
-    "⚡ Bonus Ending Soon!",    "🔥 Wake Up Your Brain!",  "🎯 Time to Focus!",      "🧠 Brain Power Check!",
-    "🚀 Boost Your IQ!",        "⚡ Sharpen Your IQ",      "🔥 Reward Time!",        "😎 Brain On!"};
+    "😵 Packed Full!",       "🚏 Rush Hour!",          "⚡ Sort Fast!",          "🚦 Traffic Chaos!",
+    "💺 No More Seats!",     "🔥 Bus Fever!",          "🧩 Match & Go!",      "🚉 Station Overflow!",
+    "😤 Everyone Is Angry!", "😱 Too Many People!",    "🏃 Rush Hour Is Crazy!", "🔥 Save the Passengers!",
+    "⚡ Bonus Ending Soon!", "🔥 Wake Up Your Brain!", "🎯 Time to Focus!",      "🧠 Brain Power Check!",
+    "🚀 Boost Your IQ!",     "⚡ Sharpen Your IQ",     "🔥 Reward Time!",        "😎 Brain On!"};
 const std::vector<std::string> NotificationManager::DailyBodies = {
     "A traffic jam is waiting to be cleared 🚌",
     "Can you match all the buses? 🟡",
@@ -39,10 +39,16 @@ const std::vector<std::string> NotificationManager::DailyBodies = {
     "Your daily brain challenge is ready 🏙️",
     "Rewards are waiting at the end of next level 🎀",
     "Think you can untangle today's bus puzzle? 🚍"};
-const std::vector<std::string> NotificationManager::WeekendTitles = {
-    "⚠️ Don’t Waste Your Break!", "🚨 Time to Train IQ!",  "🏆 Weekend Challenge!", "🎮 Smart People Play!",
-    "😏 Relax & Think!",          "🚌 Brain vs Chaos!",    "🏅 Weekend Jackpot!",   "🎊 Free Weekend Gifts!",
-    "🏆 Claim Your Prize!",       "Free Coins Await! 🔥🔥"};
+const std::vector<std::string> NotificationManager::WeekendTitles = {"⚠️ Don’t Waste Your Break!",
+                                                                     "🚨 Time to Train IQ!",
+                                                                     "🏆 Weekend Challenge!",
+                                                                     "🎮 Smart People Play!",
+                                                                     "😏 Relax & Think!",
+                                                                     "🚌 Brain vs Chaos!",
+                                                                     "🏅 Weekend Jackpot!",
+                                                                     "🎊 Free Weekend Gifts!",
+                                                                     "🏆 Claim Your Prize!",
+                                                                     "Free Coins Await! 🔥🔥"};
 const std::vector<std::string> NotificationManager::WeekendBodies = {
     "Weekend mode: chill, sort buses, repeat 🚌😎",
     "Time to beat that level you've been stuck on 💥",
@@ -55,8 +61,8 @@ const std::vector<std::string> NotificationManager::WeekendBodies = {
     "Big puzzle energy this weekend⚡",
     "Limited-time weekend rewards available now. Jump in! 🎯🏅"};
 const std::vector<std::string> NotificationManager::WinbackTitles = {
-    "🔥 Hot Streak Active!",   "🚨 Don’t Lose the Streak", "🎮 Continue Your Wins!",       "😱 Your Rivals Are Ahead!",
-    "⚡ Stay Sharp Daily!",    "💡 5 Min Smarter!",         "⏳ 5 Min Brain Boost!",        "⚠️ Your IQ Is Rusty!",
+    "🔥 Hot Streak Active!",        "🚨 Don’t Lose the Streak", "🎮 Continue Your Wins!", "😱 Your Rivals Are Ahead!",
+    "⚡ Stay Sharp Daily!",         "💡 5 Min Smarter!",        "⏳ 5 Min Brain Boost!",  "⚠️ Your IQ Is Rusty!",
     "🔥 Don’t Let Your Brain Slow", "⏳ 5 Min Brain Boost!"};
 const std::vector<std::string> NotificationManager::WinbackBodies = {
     "The lot is jammed 🚌 Come back!",

@@ -26,8 +26,8 @@ void NotificationSupport::RegisterChannel() {
 
 int64_t NotificationSupport::ToSeconds(const engine::DateTime& localTime) {
   const int64_t ticks = localTime.Ticks() - kEpochTicks;
-  return ticks >= 0 ? ticks / engine::TimeSpan::TicksPerSecond : -((-ticks + engine::TimeSpan::TicksPerSecond - 1) /
-                                                                    engine::TimeSpan::TicksPerSecond);
+  return ticks >= 0 ? ticks / engine::TimeSpan::TicksPerSecond
+                    : -((-ticks + engine::TimeSpan::TicksPerSecond - 1) / engine::TimeSpan::TicksPerSecond);
 }
 
 int64_t NotificationSupport::CurrentTimeInSecond() { return ToSeconds(engine::DateTime::Now()); }

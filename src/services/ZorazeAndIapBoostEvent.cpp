@@ -43,17 +43,16 @@ T ParseOverDefaults(const std::string& text, bool debug, const char* failLine) {
 }  // namespace
 
 std::map<std::string, double> ZorazeAndIapBoostEvent::ExchangeRateConfig::DefaultRates() {
-  return {{"USD", 1},     {"EUR", 0.92},  {"GBP", 0.78},  {"CHF", 0.88},  {"NOK", 10.6},   {"SEK", 10.5},
-          {"DKK", 6.85},  {"PLN", 4.05},  {"CZK", 23.1},  {"HUF", 355},   {"RON", 4.58},   {"BGN", 1.8},
-          {"ISK", 138},   {"JPY", 156},   {"KRW", 1350},  {"CNY", 7.15},  {"HKD", 7.8},    {"TWD", 31.6},
-          {"SGD", 1.35},  {"MYR", 4.7},   {"THB", 35},    {"IDR", 15500}, {"PHP", 55},     {"VND", 26360},
-          {"INR", 83},    {"PKR", 278},   {"BDT", 117},   {"LKR", 303},   {"NPR", 133},    {"MMK", 2100},
-          {"KHR", 4100},  {"AUD", 1.5},   {"NZD", 1.6},   {"CAD", 1.36},  {"BRL", 5.1},    {"ARS", 880},
-          {"CLP", 960},   {"COP", 3950},  {"MXN", 17},    {"PEN", 3.75},  {"UYU", 39},     {"CRC", 520},
-          {"TRY", 32.5},  {"ILS", 3.65},  {"AED", 3.67},  {"SAR", 3.75},  {"QAR", 3.64},   {"KWD", 0.31},
-          {"BHD", 0.38},  {"OMR", 0.385}, {"JOD", 0.71},  {"ZAR", 18.5},  {"EGP", 48.5},   {"NGN", 1500},
-          {"KES", 130},   {"GHS", 13.2},  {"MAD", 9.9},   {"TND", 3.15},  {"DZD", 135},    {"RUB", 91},
-          {"UAH", 38.5},  {"KZT", 475},   {"AZN", 1.7},   {"GEL", 2.7}};
+  return {{"USD", 1},     {"EUR", 0.92}, {"GBP", 0.78},  {"CHF", 0.88}, {"NOK", 10.6}, {"SEK", 10.5}, {"DKK", 6.85},
+          {"PLN", 4.05},  {"CZK", 23.1}, {"HUF", 355},   {"RON", 4.58}, {"BGN", 1.8},  {"ISK", 138},  {"JPY", 156},
+          {"KRW", 1350},  {"CNY", 7.15}, {"HKD", 7.8},   {"TWD", 31.6}, {"SGD", 1.35}, {"MYR", 4.7},  {"THB", 35},
+          {"IDR", 15500}, {"PHP", 55},   {"VND", 26360}, {"INR", 83},   {"PKR", 278},  {"BDT", 117},  {"LKR", 303},
+          {"NPR", 133},   {"MMK", 2100}, {"KHR", 4100},  {"AUD", 1.5},  {"NZD", 1.6},  {"CAD", 1.36}, {"BRL", 5.1},
+          {"ARS", 880},   {"CLP", 960},  {"COP", 3950},  {"MXN", 17},   {"PEN", 3.75}, {"UYU", 39},   {"CRC", 520},
+          {"TRY", 32.5},  {"ILS", 3.65}, {"AED", 3.67},  {"SAR", 3.75}, {"QAR", 3.64}, {"KWD", 0.31}, {"BHD", 0.38},
+          {"OMR", 0.385}, {"JOD", 0.71}, {"ZAR", 18.5},  {"EGP", 48.5}, {"NGN", 1500}, {"KES", 130},  {"GHS", 13.2},
+          {"MAD", 9.9},   {"TND", 3.15}, {"DZD", 135},   {"RUB", 91},   {"UAH", 38.5}, {"KZT", 475},  {"AZN", 1.7},
+          {"GEL", 2.7}};
 }
 
 void ZorazeAndIapBoostEvent::Awake() {
@@ -102,7 +101,8 @@ void ZorazeAndIapBoostEvent::SetIapMultipleEventConfig() {
 }
 
 void ZorazeAndIapBoostEvent::SetExchangeRateConfig() {
-  exchangeRateConfig = ParseOverDefaults<ExchangeRateConfig>(exchangeRateString, isLogDebug, "KO FETCH DC EXCHANGE RATE R");
+  exchangeRateConfig =
+      ParseOverDefaults<ExchangeRateConfig>(exchangeRateString, isLogDebug, "KO FETCH DC EXCHANGE RATE R");
   for (auto it = exchangeRateConfig.rates.begin(); it != exchangeRateConfig.rates.end();) {
     if (std::isfinite(it->second) && it->second > 0.0) {
       ++it;
@@ -203,8 +203,8 @@ void ZorazeAndIapBoostEvent::CheckIapBought(const PurchasedProduct& product) {
 }
 
 void ZorazeAndIapBoostEvent::FireIapMultipleEvent(double value, const std::string& currency, const std::string& id) {
-  FirebaseManager::SendEvent("rise_iap", {Parameter(std::string(platform::kParameterValue), value),
-                                          Parameter(std::string(platform::kParameterCurrency), currency),
-                                          Parameter("pack_id", id)});
+  FirebaseManager::SendEvent(
+      "rise_iap", {Parameter(std::string(platform::kParameterValue), value),
+                   Parameter(std::string(platform::kParameterCurrency), currency), Parameter("pack_id", id)});
   if (isLogDebug) engine::Debug::LogFormat("IAP MULTIPLE EVENT {} {} {}", value, currency, id);
 }

@@ -5,19 +5,19 @@
 // subsystems are built.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/level/HighWeightConfig.h"
 #include "board/level/MapConfigItem.h"
+#include "engine/net/WebRequest.h"
 #include "engine/text/DateTime.h"
 #include "framework/SingleTons.h"
 #include "monetisation/AdsConfig.h"
 #include "player/StartResourcesConfig.h"
 #include "services/AFServerApiResponse.h"
 #include "services/ConfigHolder.h"
-#include "engine/net/WebRequest.h"
-#include <memory>
 
 class GrandManager : public SingleTons<GrandManager> {
  public:

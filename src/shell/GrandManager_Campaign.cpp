@@ -111,17 +111,21 @@ void GrandManager::FetchIapCampName() {
 void GrandManager::FetchCampTier() {
   if (!AdsManager::Ins) {
     engine::Debug::LogWarning("FETCH KO DC R");
-    for (auto* list : {&campTier_0, &campTier_1, &campTier_2, &campTier_3, &campTier_4, &campTier_N,
-                       &campTier_1_No_Ads, &campTier_A})
+    for (auto* list : {&campTier_0, &campTier_1, &campTier_2, &campTier_3, &campTier_4, &campTier_N, &campTier_1_No_Ads,
+                       &campTier_A})
       list->clear();
     return;
   }
   const AdsManager& ads = *AdsManager::Ins;
   const std::pair<std::vector<std::string>*, const std::string*> tiers[] = {
-      {&campTier_0, &ads.CampTier_0}, {&campTier_1, &ads.CampTier_1},
-      {&campTier_2, &ads.CampTier_2}, {&campTier_3, &ads.CampTier_3},
-      {&campTier_4, &ads.CampTier_4}, {&campTier_N, &ads.CampTier_N},
-      {&campTier_1_No_Ads, &ads.CampTier_1_No_Ads}, {&campTier_A, &ads.CampTier_A}};
+      {&campTier_0, &ads.CampTier_0},
+      {&campTier_1, &ads.CampTier_1},
+      {&campTier_2, &ads.CampTier_2},
+      {&campTier_3, &ads.CampTier_3},
+      {&campTier_4, &ads.CampTier_4},
+      {&campTier_N, &ads.CampTier_N},
+      {&campTier_1_No_Ads, &ads.CampTier_1_No_Ads},
+      {&campTier_A, &ads.CampTier_A}};
   for (const auto& [list, text] : tiers)
     if (!text->empty()) *list = SplitKeepEmpty(*text);
 }
@@ -164,8 +168,8 @@ void GrandManager::RequestAfServerInfo() {
   StartCoroutine(AfServerRoutine(engine::Ref<GrandManager>(this), std::move(request), id));
 }
 
-engine::Routine GrandManager::AfServerRoutine(engine::Ref<GrandManager> self, std::shared_ptr<engine::WebRequest> request,
-                                              std::string attributionId) {
+engine::Routine GrandManager::AfServerRoutine(engine::Ref<GrandManager> self,
+                                              std::shared_ptr<engine::WebRequest> request, std::string attributionId) {
   request->SendWebRequest();
   engine::OperationAwaiter reply{request};
   co_await reply;

@@ -27,11 +27,11 @@ TEST(Executable, ALocalAttributionServerAndALaunchLink) {
   std::ofstream(replies) << R"({"*": {"campaign_name": "local_IAP_camp", "error": ""}})";
   std::ofstream(conversion) << R"({"campaign":"conv_camp","af_status":"Non-organic"})";
   std::string out;
-  const int code = velorim::test::RunToEnd(
-      {VELORIM_EXECUTABLE, "--headless", "--frames", "600", "--data-dir", data, "--attribution-server", "local",
-       "--attribution-replies", replies, "--conversion-data", conversion, "--deeplink", "velorim://open?x=1",
-       "--not-android"},
-      &out);
+  const int code =
+      velorim::test::RunToEnd({VELORIM_EXECUTABLE, "--headless", "--frames", "600", "--data-dir", data,
+                               "--attribution-server", "local", "--attribution-replies", replies, "--conversion-data",
+                               conversion, "--deeplink", "velorim://open?x=1", "--not-android"},
+                              &out);
   ASSERT_EQ(code, 0) << out;
   EXPECT_NE(out.find("Attribution server: https://127.0.0.1:"), std::string::npos) << out;
   // The SDK started (the campaign steps wait for the start-up routine, which needs the game manager).

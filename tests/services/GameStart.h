@@ -79,7 +79,9 @@ class GameStart {
     engine::PlayerPrefs::Save();
     h.reset();
   }
-  bool RunUntilSetUp(double limit = 10.0) { return h->RunUntil([&] { return ads->IsAdsSetupDone(); }, limit); }
+  bool RunUntilSetUp(double limit = 10.0) {
+    return h->RunUntil([&] { return ads->IsAdsSetupDone(); }, limit);
+  }
   GameData& data() { return dm->gameData; }
   platform::LocalAttribution& attribution() { return *platform::Attribution::Local(); }
   platform::LocalAnalytics& analytics() { return *platform::Analytics::Local(); }

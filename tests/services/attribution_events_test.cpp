@@ -34,7 +34,7 @@ struct AttributionEvents : ::testing::Test {
 }  // namespace
 
 TEST_F(AttributionEvents, PassLevelNumbersFollowTheRule) {
-  const std::pair<int, const char*> cases[] = {{1, "pass_level_1"},     {30, "pass_level_30"},  {31, nullptr},
+  const std::pair<int, const char*> cases[] = {{1, "pass_level_1"},     {30, "pass_level_30"},   {31, nullptr},
                                                {35, "pass_level_35"},   {100, "pass_level_100"}, {105, nullptr},
                                                {110, "pass_level_110"}, {500, "pass_level_500"}, {510, nullptr}};
   for (const auto& [levelNumber, expected] : cases) {
@@ -60,10 +60,10 @@ TEST_F(AttributionEvents, LevelWinAndLoseNameTheLevelJustPlayed) {
 TEST_F(AttributionEvents, APurchaseSendsTwoThirdsOfThePriceAsAFloat) {
   AppsflyerEventRegister::af_Purchase(1.99, "EUR", 1, "pack_gold_1");
   ASSERT_EQ(Names(), std::vector<std::string>{"af_Purchase"});
-  EXPECT_EQ(Last().values, (platform::AttributionValues{{"af_revenue", "1.3333"},
-                                                        {"af_currency", "EUR"},
-                                                        {"af_quantity", "1"},
-                                                        {"af_content_id", "pack_gold_1"}}));
+  EXPECT_EQ(
+      Last().values,
+      (platform::AttributionValues{
+          {"af_revenue", "1.3333"}, {"af_currency", "EUR"}, {"af_quantity", "1"}, {"af_content_id", "pack_gold_1"}}));
 }
 
 TEST_F(AttributionEvents, TheDayFiveCampaignEventStopsAfterDayFive) {
@@ -112,8 +112,8 @@ TEST_F(Social, ImpressionsAboveTheThresholdsAreLogged) {
     bool impression;
     bool purchase;
   };
-  for (const Case& c : {Case{0.01, false, false}, Case{0.011, true, false}, Case{0.03, true, false},
-                        Case{0.05, true, true}}) {
+  for (const Case& c :
+       {Case{0.01, false, false}, Case{0.011, true, false}, Case{0.03, true, false}, Case{0.05, true, true}}) {
     SCOPED_TRACE(c.revenue);
     const size_t events = sdk().AppEvents().size(), purchases = sdk().Purchases().size();
     platform::AdInfo info;
@@ -125,8 +125,7 @@ TEST_F(Social, ImpressionsAboveTheThresholdsAreLogged) {
     if (c.impression) {
       EXPECT_EQ(sdk().AppEvents().back().name, "AdImpression");
       EXPECT_EQ(sdk().AppEvents().back().valueToSum, static_cast<float>(c.revenue));
-      EXPECT_EQ(sdk().AppEvents().back().parameters,
-                (platform::SocialParameters{{"fb_currency", std::string("USD")}}));
+      EXPECT_EQ(sdk().AppEvents().back().parameters, (platform::SocialParameters{{"fb_currency", std::string("USD")}}));
     }
     if (c.purchase) {
       EXPECT_EQ(sdk().Purchases().back().amount, c.revenue);
@@ -137,10 +136,11 @@ TEST_F(Social, ImpressionsAboveTheThresholdsAreLogged) {
     }
   }
   FacebookManager::LogPurchasedEvent(1, "iap_revenue", "pack_1", "EUR", 4.99);
-  EXPECT_EQ(sdk().Purchases().back().parameters, (platform::SocialParameters{{"fb_num_items", int64_t{1}},
-                                                                            {"fb_content_type", std::string("iap_revenue")},
-                                                                            {"fb_content_id", std::string("pack_1")},
-                                                                            {"fb_currency", std::string("EUR")}}));
+  EXPECT_EQ(sdk().Purchases().back().parameters,
+            (platform::SocialParameters{{"fb_num_items", int64_t{1}},
+                                        {"fb_content_type", std::string("iap_revenue")},
+                                        {"fb_content_id", std::string("pack_1")},
+                                        {"fb_currency", std::string("EUR")}}));
 }
 
 TEST_F(Social, NothingIsSentBeforeTheSdkHasInitialisedOrWhenItFailed) {

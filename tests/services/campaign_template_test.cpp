@@ -54,7 +54,7 @@ TEST_F(Template, TheFirstFragmentThatNamesTheCampaignIsApplied) {
   Wire(kList);
   ASSERT_EQ(applied.size(), 1u);
   EXPECT_EQ(applied[0].interLevelIndex, 7);  // the first fragment holding "b", not the second
-  EXPECT_EQ(applied[0].interCapping, 60);       // the record's defaults for the rest
+  EXPECT_EQ(applied[0].interCapping, 60);    // the record's defaults for the rest
 }
 
 TEST_F(Template, ACampaignInNoFragmentOrABadListAppliesNothing) {

@@ -48,9 +48,13 @@ TEST(Campaign, ConversionDataNamesTheCampaignOrOnlyTheInstall) {
   const Case cases[] = {
       {"no campaign: only the install's id", R"({"af_status":"Organic"})", "", {}},
       {"a plain campaign", R"({"campaign":"spring_ww","af_status":"Non-organic"})", "spring_ww", {"get_camp_name"}},
-      {"IAP in any case", R"({"campaign":"Promo_iAp_3","af_status":"Non-organic"})", "Promo_iAp_3",
+      {"IAP in any case",
+       R"({"campaign":"Promo_iAp_3","af_status":"Non-organic"})",
+       "Promo_iAp_3",
        {"camp_iap_from_af", "get_camp_name"}},
-      {"the 0528 name", R"({"campaign":"Kelvaro_ios_IAP_usersegment_ww_0528"})", "Kelvaro_ios_IAP_usersegment_ww_0528",
+      {"the 0528 name",
+       R"({"campaign":"Kelvaro_ios_IAP_usersegment_ww_0528"})",
+       "Kelvaro_ios_IAP_usersegment_ww_0528",
        {"camp_iap_from_af", "get_campname_iap_0528", "get_camp_name"}},
   };
   for (const Case& c : cases) {
@@ -211,9 +215,12 @@ TEST(Campaign, EndpointRepliesTable) {
     GameStart s(folder.path(), o);
     if (c.refused) endpoint.reset();
     ASSERT_TRUE(s.RunUntilSetUp());
-    ASSERT_TRUE(s.h->RunUntil([&] { return log.Contains("AF SERVER FAIL") || log.Contains("AF SERVER SUCCESS") ||
-                                              log.Contains("AF SERVER BAD REPLY"); },
-                              5.0));
+    ASSERT_TRUE(s.h->RunUntil(
+        [&] {
+          return log.Contains("AF SERVER FAIL") || log.Contains("AF SERVER SUCCESS") ||
+                 log.Contains("AF SERVER BAD REPLY");
+        },
+        5.0));
     EXPECT_TRUE(log.Contains(c.logLine));
     EXPECT_EQ(s.data().campName_3, c.campName3);
     EXPECT_EQ(s.data().campName, c.campName3);  // replaced by the server's name

@@ -34,9 +34,9 @@ TEST(Checkins, TheFirstTwoStartsReportTheirMinutesAndTheThirdNothing) {
   {
     GameStart first(folder.path(), Coarse(0));
     first.h->RunFor(65 * 60);
-    EXPECT_EQ(Checkins(first), (std::vector<std::string>{"session 1 1", "session 1 3", "session 1 5", "session 1 7",
-                                                         "session 1 10", "session 1 20", "session 1 30",
-                                                         "session 1 60"}));
+    EXPECT_EQ(Checkins(first),
+              (std::vector<std::string>{"session 1 1", "session 1 3", "session 1 5", "session 1 7", "session 1 10",
+                                        "session 1 20", "session 1 30", "session 1 60"}));
   }
   {
     GameStart second(folder.path(), Coarse(120));
@@ -67,9 +67,9 @@ TEST(Checkins, ALateStartUpSendsTheOverdueCheckinAtOnceWithTheCurrentValues) {
   EXPECT_NEAR(e.time, 120.0, 1.5);
   // The banner shown at start-up has paid one impression (the wrapper counts it).
   std::vector<std::string> texts;
-  for (const auto& p : e.parameters) texts.push_back(p.name + "=" + (p.text() ? *p.text() : std::to_string(*p.integer())));
+  for (const auto& p : e.parameters)
+    texts.push_back(p.name + "=" + (p.text() ? *p.text() : std::to_string(*p.integer())));
   EXPECT_EQ(texts, (std::vector<std::string>{"session=session 1", "minutes=1", "inter_count=2", "banner_count=1",
                                              "ads_reward_ingame=0", "camp_name=", "is_af_callback=False",
-                                             "is_server_callback=True", "is_client_set=False",
-                                             "is_remote_set=False"}));
+                                             "is_server_callback=True", "is_client_set=False", "is_remote_set=False"}));
 }

@@ -1,8 +1,9 @@
 // Deep-link intake: the launch link, links while running, and the acquired-by-link flag.
+#include "platform/deeplink/DeepLink.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/analytics/LocalAnalytics.h"
-#include "platform/deeplink/DeepLink.h"
 #include "services/GameStart.h"
 #include "services/ProcessDeepLinkManager.h"
 #include "support/TempFolder.h"

@@ -65,8 +65,12 @@ TEST_F(Reminders, APauseSchedulesTheNextFourteenDaysFromTheSlotsStillAhead) {
     std::vector<std::string> first;
   };
   const Case cases[] = {
-      {"Saturday 11:00", 14, 11, 31, {"Sat 14 12:00", "Sat 14 21:00", "Sun 15 10:00", "Sun 15 12:00", "Sun 15 21:00",
-                                      "Mon 16 12:00", "Mon 16 21:00"}},
+      {"Saturday 11:00",
+       14,
+       11,
+       31,
+       {"Sat 14 12:00", "Sat 14 21:00", "Sun 15 10:00", "Sun 15 12:00", "Sun 15 21:00", "Mon 16 12:00",
+        "Mon 16 21:00"}},
       {"a weekday at 22:00", 10, 22, 30, {"Wed 11 12:00", "Wed 11 21:00", "Thu 12 12:00"}},
       {"Monday morning", 16, 8, 32, {"Mon 16 12:00", "Mon 16 21:00", "Tue 17 12:00"}},
   };
@@ -130,10 +134,11 @@ TEST_F(Reminders, EachTitleGoesWithTheBodyOfItsRow) {
       for (size_t i = 0; i < pool[0]->size(); ++i)
         if ((*pool[0])[i] == n.title && (*pool[1])[i] == n.text) paired = true;
     EXPECT_TRUE(paired) << n.title << " / " << n.text;
-    const bool weekend = n.fireTime.DayOfWeek() == engine::DayOfWeek::Saturday ||
-                         n.fireTime.DayOfWeek() == engine::DayOfWeek::Sunday;
-    if (!InPool(NotificationManager::WinbackTitles, n.title))
+    const bool weekend =
+        n.fireTime.DayOfWeek() == engine::DayOfWeek::Saturday || n.fireTime.DayOfWeek() == engine::DayOfWeek::Sunday;
+    if (!InPool(NotificationManager::WinbackTitles, n.title)) {
       EXPECT_EQ(InPool(NotificationManager::WeekendTitles, n.title), weekend) << n.title;
+    }
   }
 }
 

@@ -84,7 +84,8 @@ TEST_F(Milestones, BannerRevenueOnlyAccumulatesIntoTheNextImpression) {
 
 TEST_F(Milestones, PurchasesFireOncePerTierStep) {
   Parse(R"({"rates":{"EUR":0,"GBP":-1,"JPY":"NaN","SEK":"Infinity","ABC":2}})",
-        R"({"milestones":[{"price":100000,"fireNum":1000000}]})", R"({"zorazeMilestones":[{"value":5,"postName":"5_00"}]})");
+        R"({"milestones":[{"price":100000,"fireNum":1000000}]})",
+        R"({"zorazeMilestones":[{"value":5,"postName":"5_00"}]})");
   struct Case {
     const char* what;
     PurchasedProduct product;

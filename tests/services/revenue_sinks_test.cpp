@@ -30,7 +30,8 @@ TEST(RevenueSinks, AShownAdReachesEverySink) {
   MaxManager::Ins->ShowInterstitial("TEST_INTER", [&] { interDone = true; });
   ASSERT_TRUE(s.h->RunUntil([&] { return interDone; }, 10.0));
   s.h->RunFor(1.0);
-  MaxManager::Ins->ShowRewardedAd("TEST_RW", [&] { rewarded = true; }, [] {});
+  MaxManager::Ins->ShowRewardedAd(
+      "TEST_RW", [&] { rewarded = true; }, [] {});
   ASSERT_TRUE(s.h->RunUntil([&] { return rewarded; }, 10.0));
 
   EXPECT_EQ(s.AttributionEvents(), (std::vector<std::string>{"af_inters_ad_eligible", "af_inters_displayed",

@@ -108,8 +108,10 @@ std::vector<AttributionServer::Request> AttributionServer::requests() const {
 AttributionServer::Answer AttributionServer::AnswerFor(const std::string& id) const {
   Answer a;
   const nlohmann::json* row = nullptr;
-  if (auto it = replies_.find(id); it != replies_.end()) row = &*it;
-  else if (auto any = replies_.find("*"); any != replies_.end()) row = &*any;
+  if (auto it = replies_.find(id); it != replies_.end())
+    row = &*it;
+  else if (auto any = replies_.find("*"); any != replies_.end())
+    row = &*any;
   if (!row || !row->is_object()) {
     a.status = 404;
     a.body = R"({"campaign_name":"","error":"unknown id"})";
