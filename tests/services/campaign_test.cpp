@@ -101,7 +101,9 @@ TEST(Campaign, ConversionDataThatFailsNeverComesOrIsNotAnObjectChangesNothing) {
       {LocalAttribution::Conversion::Never, ""},
       {LocalAttribution::Conversion::Success, "[\"campaign\",\"x\"]"},
       {LocalAttribution::Conversion::Success, "{\"campaign\":"}};
-  for (const auto& [mode, text] : cases) {
+  for (const auto& c : cases) {
+    const LocalAttribution::Conversion mode = c.first;
+    const std::string text = c.second;
     SCOPED_TRACE(text);
     velorim::test::TempFolder folder;
     StartOptions o;
