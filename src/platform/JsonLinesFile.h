@@ -21,6 +21,8 @@ class JsonLinesFile {
     folder_ = std::move(folder);
     errorLogged_ = false;
   }
+  /// A folder is set (callers skip building lines otherwise).
+  bool active() const { return folder_.has_value(); }
   std::optional<std::filesystem::path> path() const {
     if (!folder_) return std::nullopt;
     return *folder_ / name_;

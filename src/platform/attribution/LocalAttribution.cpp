@@ -46,7 +46,7 @@ void LocalAttribution::InitSdk(const std::string& devKey, const std::string& app
 
 void LocalAttribution::StartSdk() {
   started_ = true;
-  file_.Append({{"type", "start"}, {"time", engine::Time::unscaledTime}});
+  if (file_.active()) file_.Append({{"type", "start"}, {"time", engine::Time::unscaledTime}});
   if (!listener_ || options_.conversion == Conversion::Never) return;
   conversionPending_ = true;
   conversionDue_ = engine::Time::unscaledTime + options_.conversionDelay;
@@ -80,21 +80,23 @@ std::string LocalAttribution::GetAppsFlyerId() {
 
 void LocalAttribution::UpdateServerUninstallToken(const std::string& token) {
   uninstallToken_ = token;
-  file_.Append({{"type", "uninstall_token"}, {"time", engine::Time::unscaledTime}});
+  if (file_.active()) file_.Append({{"type", "uninstall_token"}, {"time", engine::Time::unscaledTime}});
 }
 
 void LocalAttribution::SendEvent(const std::string& name, const AttributionValues& values) {
   events_.push_back({name, values, engine::Time::unscaledTime});
-  file_.Append({{"type", "event"}, {"name", name}, {"values", values}, {"time", engine::Time::unscaledTime}});
+  if (file_.active())
+    file_.Append({{"type", "event"}, {"name", name}, {"values", values}, {"time", engine::Time::unscaledTime}});
 }
 
 void LocalAttribution::LogAdRevenue(const AdRevenueData& data, AttributionParameters additionalParameters) {
-  file_.Append({{"type", "ad_revenue"},
-                {"network", data.monetizationNetwork},
-                {"currency", data.currencyIso4217Code},
-                {"revenue", data.eventRevenue},
-                {"params", additionalParameters},
-                {"time", engine::Time::unscaledTime}});
+  if (file_.active())
+    file_.Append({{"type", "ad_revenue"},
+                  {"network", data.monetizationNetwork},
+                  {"currency", data.currencyIso4217Code},
+                  {"revenue", data.eventRevenue},
+                  {"params", additionalParameters},
+                  {"time", engine::Time::unscaledTime}});
   adRevenue_.push_back({data, std::move(additionalParameters)});
 }
 
