@@ -2,15 +2,22 @@
 // the virtual clock and prints what happens.
 //
 // Exit codes: 0 the run ended; 2 a bad command line (an unknown option, --frames below 1, a
-// --time-server that is not https, a --date, --remote-config or --ads value that cannot be read);
-// 3 no asset folder; 4 the data folder cannot be written (or the last save failed); 5 another
-// copy of the game runs on the data folder.
+// --time-server or --attribution-server that is not https (or "local"), a --date, --remote-config,
+// --ads or --conversion-data value that cannot be read, an --android-api below 1); 3 no asset
+// folder; 4 the data folder cannot be written (or the last save failed); 5 another copy of the
+// game runs on the data folder; 6 the local attribution server cannot be started.
+//
+// The platform stand-ins: --ads, --remote-config, --attribution-server (an https host, or "local"
+// to run tools/attribution-server as a child for this run), --attribution-replies,
+// --conversion-data, --deeplink, and the device (--not-android, --android-api,
+// --notifications-granted).
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "app/AttributionServerProcess.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -18,7 +25,12 @@
 #include "framework/UnbiasedTime.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalytics.h"
+#include "platform/attribution/LocalAttribution.h"
+#include "platform/deeplink/DeepLink.h"
+#include "platform/device/Device.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "scenes/Scenes.h"
+#include "services/AttributionEndpoint.h"
 #include "window/Window.h"
 
 int main(int argc, char** argv) {
@@ -47,6 +59,17 @@ int main(int argc, char** argv) {
   app.add_option("--ads", adsScript, "JSON script of the ads stand-in (start-up, loads, shows, banner, consent)");
   bool development = false;
   app.add_flag("--development", development, "Development build: analytics events are not sent");
+  std::string attributionServer, attributionReplies, conversionData, deeplink;
+  app.add_option("--attribution-server", attributionServer,
+                 "Attribution endpoint host (https), or 'local' to run tools/attribution-server (default: none)");
+  app.add_option("--attribution-replies", attributionReplies, "Reply table (JSON) of the local attribution server");
+  app.add_option("--conversion-data", conversionData, "JSON file the attribution stand-in delivers as conversion data");
+  app.add_option("--deeplink", deeplink, "The link the application was opened with");
+  bool notAndroid = false, notificationsGranted = false;
+  int androidApi = 0;
+  app.add_flag("--not-android", notAndroid, "The device is not an Android phone (no notification permission asked)");
+  app.add_option("--android-api", androidApi, "The device's Android API level (default 34)");
+  app.add_flag("--notifications-granted", notificationsGranted, "The notification permission is already granted");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -57,6 +80,14 @@ int main(int argc, char** argv) {
   }
   if (app.count("--frames") && frames < 1) {
     std::cerr << "--frames: give a number of frames of at least 1\n";
+    return 2;
+  }
+  if (!attributionServer.empty() && attributionServer != "local" && !UnbiasedTime::IsHttpsAddress(attributionServer)) {
+    std::cerr << "--attribution-server: '" << attributionServer << "' is neither 'local' nor an https address\n";
+    return 2;
+  }
+  if (app.count("--android-api") && androidApi < 1) {
+    std::cerr << "--android-api: give an API level of at least 1\n";
     return 2;
   }
   if (!timeServer.empty() && !UnbiasedTime::IsHttpsAddress(timeServer)) {
@@ -121,6 +152,36 @@ int main(int argc, char** argv) {
       std::cerr << "--remote-config: cannot read '" << remoteConfig << "' (a JSON object of key -> value)\n";
       return 2;
     }
+  }
+
+  const std::string dataFolder = engine::PlayerPrefs::DataFolder();
+  if (auto* attribution = platform::Attribution::Local()) {
+    attribution->SetDataFolder(dataFolder);
+    if (!conversionData.empty() && !attribution->LoadConversionDataFromFile(conversionData)) {
+      std::cerr << "--conversion-data: cannot read '" << conversionData << "'\n";
+      return 2;
+    }
+  }
+  if (auto* notifications = platform::Notifications::Local()) {
+    notifications->SetDataFolder(dataFolder);
+    notifications->SetOptions({.granted = notificationsGranted});
+  }
+  platform::Device::settings().isAndroid = !notAndroid;
+  if (androidApi > 0) platform::Device::settings().androidApiLevel = androidApi;
+  if (!deeplink.empty()) platform::DeepLink::SetLaunchUrl(deeplink);
+  velorim::app::AttributionServerProcess localAttributionServer;
+  if (attributionServer == "local") {
+    std::string url, error;
+    const std::string ca = (std::filesystem::path(dataFolder) / "attribution-server-ca.pem").string();
+    if (!localAttributionServer.Start(VELORIM_ATTRIBUTION_SERVER, attributionReplies, ca, url, error)) {
+      std::cerr << "--attribution-server local: " << error << "\n";
+      return 6;
+    }
+    std::cout << "Attribution server: " << url << "\n";
+    AttributionEndpoint::settings().host = url;
+    AttributionEndpoint::settings().caCertificateFile = ca;
+  } else if (!attributionServer.empty()) {
+    AttributionEndpoint::settings().host = attributionServer;
   }
 
   velorim::scenes::RegisterAll();

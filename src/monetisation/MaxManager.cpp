@@ -13,7 +13,12 @@
 #include "framework/Timer.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/ImpressionData.h"
+#include "platform/attribution/Attribution.h"
+#include "services/AppsflyerEventRegister.h"
+#include "services/CheckinCounter.h"
+#include "services/FacebookManager.h"
 #include "services/FirebaseManager.h"
+#include "services/ZorazeAndIapBoostEvent.h"
 #include "shell/GrandManager.h"
 
 using platform::AdEvent;
@@ -81,6 +86,11 @@ void MaxManager::Setup(std::function<void()> onReady) {
     subscription_ = sdk.Subscribe([self](const AdEvent& e) {
       if (self) self->OnSdkEvent(e);
     });
+  }
+  try {
+    sdk.SetUserId(platform::Attribution::Sdk().GetAppsFlyerId());
+  } catch (const std::exception& ex) {
+    engine::Debug::LogWarning(std::string("MAX user id: the attribution id is unavailable: ") + ex.what());
   }
   const bool debug = AdsManager::Ins && (AdsManager::Ins->IsCreativeDebug || AdsManager::Ins->isForceMaxCreativeDebug);
   if (debug) sdk.SetCreativeDebuggerEnabled(true);
@@ -165,6 +175,7 @@ void MaxManager::ShowInterstitial(const std::string& placement, std::function<vo
         fb->ads_inter_click();
         fb->LockInterWatchedEvent();
       }
+      AppsflyerEventRegister::af_inters_ad_eligible();
       showingVideoAds = true;
       ads->_timeWatchAdsInter = 0;
       if (auto* fb = Analytics()) fb->ads_inter_show_placement(placement);
@@ -188,6 +199,7 @@ void MaxManager::OnInterEvent(const AdEvent& e) {
     case AdEventType::Loaded:
       interstitialRetryAttempt = 0;
       if (auto* fb = Analytics()) fb->ads_inter_load();
+      AppsflyerEventRegister::af_inters_api_called();
       break;
     case AdEventType::LoadFailed: {
       ++interstitialRetryAttempt;
@@ -209,8 +221,10 @@ void MaxManager::OnInterEvent(const AdEvent& e) {
       if (auto* fb = Analytics()) {
         fb->ads_inter_show(AdsManager::Ins ? AdsManager::Ins->InterPlacement : std::string());
         fb->MarkInterWatched();
-        fb->CheckInterWatched();
       }
+      AppsflyerEventRegister::af_inters_displayed();
+      CheckinCounter::InterCount += 1;
+      if (auto* fb = Analytics()) fb->CheckInterWatched();
       break;
     case AdEventType::Hidden:
       UnlockControl();
@@ -225,6 +239,7 @@ void MaxManager::OnInterEvent(const AdEvent& e) {
       break;
     case AdEventType::RevenuePaid:
       if (auto* fb = Analytics()) fb->OnAdsRevenuePaidOnWatch(e.info.revenue, false);
+      if (auto* z = ZorazeAndIapBoostEvent::cur.get()) z->OnAdsRevenuePaid(e.info.revenue, false);
       ReportImpression(e, "interstitial");
       break;
     default:
@@ -267,6 +282,7 @@ void MaxManager::ShowRewardedAd(const std::string& placement, std::function<void
         fb->ads_reward_click(placement);
         fb->LockRewardWatchedEvent();
       }
+      AppsflyerEventRegister::af_rewarded_ad_eligible();
       showingVideoAds = true;
       Ads::Sdk().ShowFullScreen(AdFormat::Rewarded, RewardedAdUnitId(), placement);
     } else {
@@ -288,6 +304,7 @@ void MaxManager::OnRewardedEvent(const AdEvent& e) {
     case AdEventType::Loaded:
       rewardedRetryAttempt = 0;
       isVideoLoaded = true;
+      AppsflyerEventRegister::af_rewarded_api_called();
       break;
     case AdEventType::LoadFailed:
       isVideoLoaded = false;
@@ -310,6 +327,7 @@ void MaxManager::OnRewardedEvent(const AdEvent& e) {
         fb->ads_reward_show(_rewardPlacement);
         fb->MarkRewardWatched();
       }
+      AppsflyerEventRegister::af_rewarded_displayed();
       if (GrandManager::ins) GrandManager::ins->TriggerPenalty();
       if (auto* fb = Analytics()) fb->CheckRewardWatched();
       break;
@@ -320,6 +338,7 @@ void MaxManager::OnRewardedEvent(const AdEvent& e) {
         const int level = LevelDataFragment::cur ? LevelDataFragment::cur->GetFireBaseLevel() : 0;
         fb->ads_reward_complete(_rewardPlacement, std::to_string(level));
       }
+      AppsflyerEventRegister::af_rewarded_ad_completed();
       if (GrandManager::ins) GrandManager::ins->AdsRewardWatchedIngameNum += 1;
       break;
     case AdEventType::Hidden: {
@@ -337,6 +356,7 @@ void MaxManager::OnRewardedEvent(const AdEvent& e) {
       break;
     case AdEventType::RevenuePaid:
       if (auto* fb = Analytics()) fb->OnAdsRevenuePaidOnWatch(e.info.revenue, true);
+      if (auto* z = ZorazeAndIapBoostEvent::cur.get()) z->OnAdsRevenuePaid(e.info.revenue, false);
       ReportImpression(e, "video_reward");
       break;
     default:
@@ -412,7 +432,10 @@ void MaxManager::OnBannerEvent(const AdEvent& e) {
       engine::Debug::LogWarning("[MaxManager] Banner load failed: " + e.error);
       break;
     case AdEventType::RevenuePaid:
+      if (auto* z = ZorazeAndIapBoostEvent::cur.get()) z->OnAdsRevenuePaid(e.info.revenue, true);
       ReportImpression(e, "banner");
+      CheckinCounter::BannerCount += 1;
+      engine::Debug::LogFormat("BANNER COUNT {}", CheckinCounter::BannerCount);
       break;
     default:
       break;
@@ -431,6 +454,8 @@ void MaxManager::OnAdRevenuePaidEvent(const AdEvent& e) {
                Parameter("value", e.info.revenue), Parameter("currency", "USD")});
   }
   if (auto* fb = Analytics()) fb->total_revenue(e.info.revenue, "USD");
+  FacebookManager::LogAdImpression(e.info);
+  FacebookManager::LogAdRevenueForVO(e.info.revenue);
 }
 
 void MaxManager::ReportImpression(const AdEvent& e, const char* format) {

@@ -23,10 +23,15 @@
 #include "player/ProfileDataFragment.h"
 #include "player/ResourcesDataFragment.h"
 #include "scenes/Scenes.h"
+#include "services/AppsflyerObjectScriptPrime.h"
+#include "services/CheckinCounter.h"
 #include "services/ConfigHolder.h"
 #include "services/FirebaseManager.h"
 #include "shell/CanvasLoading.h"
 #include "shell/GrandManager.h"
+#include "services/NotificationManager.h"
+#include "services/ProcessDeepLinkManager.h"
+#include "services/ZorazeAndIapBoostEvent.h"
 
 namespace velorim::scenes {
 namespace {
@@ -114,6 +119,13 @@ void BuildLoading() {
   GameObject::Create("AdsManager")->AddComponent<AdsManager>();  // both keep themselves across loads
   GameObject::Create("MaxManager")->AddComponent<MaxManager>();
   GameObject::Create("AppOpenAdsManager")->AddComponent<AppOpenAdsManager>();
+
+  // Attribution, revenue events, check-ins, reminders and links (each keeps itself across loads).
+  GameObject::Create("AppsflyerObjectScriptPrime")->AddComponent<AppsflyerObjectScriptPrime>();
+  GameObject::Create("ZorazeAndIapBoostEvent")->AddComponent<ZorazeAndIapBoostEvent>();
+  engine::Object::DontDestroyOnLoad(GameObject::Create("CheckinCounter")->AddComponent<CheckinCounter>()->gameObject());
+  GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+  GameObject::Create("ProcessDeepLinkManager")->AddComponent<ProcessDeepLinkManager>();
 
   // The game manager: places, connectivity, per-level counters.
   GameObject::Create("GrandManager")->AddComponent<GrandManager>()->isDontDesTroyOnLoad = true;

@@ -13,16 +13,19 @@
 // next frame. The lives regeneration ticks every frame, paused or not.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "board/level/HighWeightConfig.h"
 #include "board/level/MapConfigItem.h"
+#include "engine/net/WebRequest.h"
 #include "engine/text/DateTime.h"
 #include "framework/SingleTons.h"
 #include "monetisation/AdsConfig.h"
 #include "player/StartResourcesConfig.h"
+#include "services/AFServerApiResponse.h"
 #include "services/ConfigHolder.h"
 
 class GrandManager : public SingleTons<GrandManager> {
@@ -82,12 +85,47 @@ class GrandManager : public SingleTons<GrandManager> {
   /// Stores the remote-configuration time in the main saved record (GameData::remoteConfigTime,
   /// 64-bit form); nothing without a DataManager.
   void SetRemoteTime(const engine::DateTime& time);
-  /// The install-campaign request to the attribution endpoint: does nothing until the attribution
-  /// endpoint is built.
-  void RequestAfServerInfo() {}
   /// The remote hardness rows: does nothing until the hardness rows are built.
   void FetchHardnessConfig() {}
   // ---- end of the boot entry points ----
+
+  // ---- Install campaign (GrandManager_Campaign.cpp) ----------------------------------------------
+  // The campaign that brought the player, from the attribution SDK's conversion data or from the
+  // attribution endpoint (asked once per start from the boot routine, while GameData.campName_3 is
+  // empty and at most 4 days were played, and only when AttributionEndpoint has a host). The names
+  // and times live in the main saved record (GameData campName, campName_3, campNameTime,
+  // remoteConfigTime, isSetCampNameTime); without a DataManager every member does nothing.
+  // - RequestAfServerInfo: one GET; a reply {"campaign_name": name, "error": ""} with a name
+  //   stores campName_3, stamps the campaign time, reports it ("camp_name3", "getcamp" server,
+  //   the iap / 0528 events, "get_camp_name" when no campName yet) and replaces campName
+  //   (TryToReplaceCampName). Connection or HTTP error: "AF SERVER FAIL"; no record or an "error":
+  //   "AF SERVER FAIL 2"; an unreadable body: "AF SERVER BAD REPLY" with the reason. Nothing is
+  //   stored then, and the next start asks again.
+  // - SetCampNameTime stamps campNameTime once in the life of the record.
+  // - GetCampNameState: 1 when a name is known. GetActionState: 0 unless a name is known and the
+  //   remote-configuration state is 2; then 1 with IsActionOnClientForFirebase, else 2.
+  // - IsTreatLikeIapCampSwitch: AdsManager's IsTreatLikeIapCamp (false without the facade);
+  //   IsIapCamp holds when it is on.
+  AFServerApiResponse testAfResponse;
+  std::vector<std::string> campTier_0, campTier_1, campTier_2, campTier_3, campTier_4, campTier_N, campTier_1_No_Ads,
+      campTier_A;
+  std::string testCampName;
+  std::vector<std::string> result;
+
+  void RequestAfServerInfo();
+  void TryToReplaceCampName();
+  void SetAndCheckCampName(const std::string& campName);
+  void SetCampNameTime(const engine::DateTime& time);
+  engine::DateTime GetRemoteTime() const;
+  engine::DateTime GetCampNameTime() const;
+  static bool IsTreatLikeIapCampSwitch();
+  void FetchIapCampName();
+  void FetchCampTier();
+  void TestCampName();
+  static engine::Routine AfServerRoutine(engine::Ref<GrandManager> self, std::shared_ptr<engine::WebRequest> request,
+                                         std::string attributionId);
+  // ---- end of the install campaign ------------------------------------------------------------------
+
 
   // ---- Places, connectivity, per-level counters, review (GrandManager_Places.cpp) ----
   bool IsInternetConnected = true;
@@ -159,7 +197,7 @@ class GrandManager : public SingleTons<GrandManager> {
   std::tuple<int, int, int, int> GetMinionAndBusOutNum() const;
   // ---- end of places ----
 
-  // ---- Campaign states read at every level start (GrandManager.cpp) ----
+  // ---- Campaign states read at every level start (GrandManager_Campaign.cpp) ----
   /// 1 when a saved campaign name (campName or campName_3) is not empty, else 0.
   int GetCampNameState() const;
   /// 0 when both names are empty or GetRemoteConfigState() < 2; else 1 when

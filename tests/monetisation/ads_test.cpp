@@ -586,9 +586,10 @@ TEST_F(Ads, BootOrderOverTheRecorders) {
   EXPECT_EQ(PlayerPrefs::GetInt("daysPlayed", -1), 1);  // a start on a later day than the first
   std::vector<std::string> calls;
   for (const auto& c : platform::Ads::Local()->Calls()) calls.push_back(c.what);
-  const std::vector<std::string> expected = {"SetHasUserConsent", "SetDoNotSell", "Initialize"};
-  ASSERT_GE(calls.size(), 3u);
-  EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3), expected);
+  // The attribution install id as user id, consent, then the start.
+  const std::vector<std::string> expected = {"SetUserId", "SetHasUserConsent", "SetDoNotSell", "Initialize"};
+  ASSERT_GE(calls.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 4), expected);
   // The banner is asked for after the start (step 12), and shows once loaded.
   h->RunFor(1.0);
   EXPECT_TRUE(max->isBannerShowing);

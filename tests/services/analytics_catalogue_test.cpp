@@ -648,9 +648,13 @@ TEST_F(CatalogueTest, ImpressionRevenueIsAlsoReportedToTheAttributionSdk) {
 namespace {
 struct ThrowingAttribution final : platform::IAttribution {
   void SetIsDebug(bool) override {}
-  void InitSdk(const std::string&, const std::string&) override {}
+  void InitSdk(const std::string&, const std::string&, std::optional<platform::ConversionListener>) override {}
   void SetAdditionalData(platform::AttributionParameters) override {}
   void StartSdk() override {}
+  std::string GetAppsFlyerId() override { return {}; }
+  void UpdateServerUninstallToken(const std::string&) override {}
+  void SendEvent(const std::string&, const platform::AttributionValues&) override {}
+  void AFLog(const std::string&, const std::string&) override {}
   void LogAdRevenue(const platform::AdRevenueData&, platform::AttributionParameters) override {
     throw std::runtime_error("attribution down");
   }

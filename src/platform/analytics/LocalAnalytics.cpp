@@ -281,7 +281,7 @@ void LocalAnalytics::GetAnalyticsInstanceIdAsync(std::function<void(std::string)
     std::lock_guard lock(mutex_);
     id = instanceId_;
   }
-  Schedule(0.0, [id, done = std::move(done)] {
+  Schedule(options().instanceIdDelay, [id, done = std::move(done)] {
     if (done) done(id);
   });
 }

@@ -19,7 +19,8 @@
 //   logged and the server holds nothing. A successful fetch is cached in
 //   <data>/remote_config_cache.json; setting a data folder that holds a cache makes those values
 //   the pending fetched set, so an activation after a failed fetch answers them.
-// - The dependency check answers Options::dependencyStatus.
+// - The dependency check answers Options::dependencyStatus; the app-instance id comes after
+//   Options::instanceIdDelay.
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -45,6 +46,8 @@ class LocalAnalytics final : public IAnalytics, private IRemoteConfig {
     TaskStatus fetchOutcome = TaskStatus::RanToCompletion;
     double activateDelay = 0.0;
     double defaultsDelay = 0.0;
+    /// Delay of the app-instance id's answer.
+    double instanceIdDelay = 0.0;
     bool callbacksOnWorker = true;
   };
 

@@ -1,0 +1,18 @@
+#pragma once
+// Device: what the game asks of the phone it runs on: the platform (Android or another) and
+// Android's API level (SDK_INT). Per engine; tests and the command line set it.
+namespace platform {
+
+class Device {
+ public:
+  struct Settings {
+    bool isAndroid = true;
+    int androidApiLevel = 34;
+  };
+  /// The current engine's device settings (defaults until set).
+  static Settings& settings();
+  static bool IsAndroid() { return settings().isAndroid; }
+  static int AndroidApiLevel() { return settings().androidApiLevel; }
+};
+
+}  // namespace platform
