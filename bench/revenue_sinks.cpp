@@ -57,6 +57,14 @@ class DirectAds final : public platform::IAds {
   void CreateBanner(const std::string& id, const std::string& p, float w) override { inner.CreateBanner(id, p, w); }
   void ShowBanner(const std::string& id) override { inner.ShowBanner(id); }
   void HideBanner(const std::string& id) override { inner.HideBanner(id); }
+  void ShowCmpForExistingUser(ConsentCallback d) override { inner.ShowCmpForExistingUser(std::move(d)); }
+  void RequestConsentInfoUpdate(ConsentCallback d) override { inner.RequestConsentInfoUpdate(std::move(d)); }
+  void LoadAndShowConsentFormIfRequired(ConsentCallback d) override {
+    inner.LoadAndShowConsentFormIfRequired(std::move(d));
+  }
+  void ShowPrivacyOptionsForm(ConsentCallback d) override { inner.ShowPrivacyOptionsForm(std::move(d)); }
+  bool IsPrivacyOptionsRequired() const override { return inner.IsPrivacyOptionsRequired(); }
+  bool CanRequestAds() const override { return inner.CanRequestAds(); }
 };
 
 struct World {
