@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "player/DataManager.h"
 #include "player/ResourcesDataFragment.h"
+#include "services/AppsflyerEventRegister.h"
 #include "services/ConfigHolder.h"
 #include "services/FirebaseManager.h"
 #include "shell/GrandManager.h"
@@ -93,6 +94,7 @@ void DataManager::LogComplete() {
   }
   auto [minionsOut, busesOut, minionsLeft, busesLeft] =
       GrandManager::ins ? GrandManager::ins->GetMinionAndBusOutNum() : std::tuple<int, int, int, int>{};
+  if (GrandManager::ins && GrandManager::ins->IsIapCamp()) AppsflyerEventRegister::af_level_win();
   int winstreak = WinStreak(false);
   std::string updateTime = UpdateTime(n);
   bool firstTry = IsFirstPlayLevel();
@@ -113,6 +115,7 @@ void DataManager::LogFail(const std::string& loseType) {
   int n = LevelNumber();
   auto [minionsOut, busesOut, minionsLeft, busesLeft] =
       GrandManager::ins ? GrandManager::ins->GetMinionAndBusOutNum() : std::tuple<int, int, int, int>{};
+  if (GrandManager::ins && GrandManager::ins->IsIapCamp()) AppsflyerEventRegister::af_level_lose();
   int winstreak = WinStreak(false);
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   bool noLifeLeft = wallet && wallet->IsLivesEmpty() && !wallet->IsLivesExits();

@@ -7,6 +7,7 @@
 #include "monetisation/AdsManager.h"
 #include "monetisation/VipPassDataFragment.h"
 #include "player/DataManager.h"
+#include "services/CheckinCounter.h"
 #include "services/ConfigHolder.h"
 #include "shell/GrandManager.h"
 
@@ -102,6 +103,7 @@ void GrandManager::FetchConfig(const std::string& json) {
   engine::Debug::LogFormat("ADS CONFIG {} {} {} {} {} {} {} {} {} {}", c.interLevelIndex, c.bannerLevelIndex,
                            c.numRefreshRw, c.numClearRw, c.numSortRw, c.numSlotRw, c.numReviveRw, c.interCapping,
                            c.adsPenalty, json);
+  if (DataManager::ins && !DataManager::ins->gameData.campName.empty()) CheckinCounter::IsRemoteSet = true;
 }
 
 bool GrandManager::IsHideAdsOfferInHomeAndVictory() const {

@@ -25,9 +25,11 @@
 #include "monetisation/VipPassDataFragment.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalytics.h"
+#include "player/DataManager.h"
 #include "player/PlayerFixture.h"
 #include "player/ResourcesDataFragment.h"
 #include "scenes/Scenes.h"
+#include "services/CheckinCounter.h"
 #include "services/ConfigHolder.h"
 #include "services/FirebaseManager.h"
 #include "shell/GrandManager.h"
@@ -488,6 +490,19 @@ TEST_F(Pacing, Scenarios) {
   EXPECT_TRUE(Result(true, 1));
   h->RunFor(5);
   EXPECT_EQ(done, 10);  // onDone once per request
+}
+
+TEST_F(Pacing, TheAdsConfigurationMarksTheCheckInOnlyWhenACampaignIsKnown) {
+  CheckinCounter::IsRemoteSet = false;
+  if (!DataManager::ins) engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+  ASSERT_TRUE(DataManager::ins);
+  DataManager::ins->gameData.campName.clear();
+  gm->FetchConfig("");
+  EXPECT_FALSE(CheckinCounter::IsRemoteSet);
+  DataManager::ins->gameData.campName = "summer";
+  gm->FetchConfig(R"({"interLevelIndex": 5})");
+  EXPECT_TRUE(CheckinCounter::IsRemoteSet);
+  CheckinCounter::IsRemoteSet = false;
 }
 
 TEST_F(Pacing, RemoteGatesPenaltyMalformedTextAndVip) {

@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "passengers/TransportCenter.h"
 #include "platform/ads/LocalAds.h"
+#include "platform/attribution/LocalAttribution.h"
 #include "player/CanvasFreeLive.h"
 #include "player/CanvasGetMoreLives.h"
 #include "player/CanvasMoreLiveIngame.h"
@@ -333,4 +334,24 @@ TEST_F(ShellGame, TheLoadingBarFillsAfterTheBootAndWaitsForTheTrustedClockAtMost
   ASSERT_TRUE(h->RunUntil([] { return CanvasLoading::IsDoneLoading; }, 5.0));
   EXPECT_GE(engine::Time::unscaledTime - managers, 2.0) << "the untrusted clock is waited for 2 s";
   EXPECT_LT(engine::Time::unscaledTime - managers, 2.2);
+}
+
+TEST_F(ShellGame, OnlyAPurchaseCampaignPlayerSendsTheLevelOutcomeToAttribution) {
+  StartAt(6);
+  auto levelOutcomes = [] {
+    std::vector<std::string> names;
+    for (const std::string& name : platform::Attribution::Local()->EventNames())
+      if (name.rfind("af_level_win_", 0) == 0 || name.rfind("af_level_lose_", 0) == 0) names.push_back(name);
+    return names;
+  };
+  gm().InitLevel();
+  DataManager::ins->LogFail("OUT OF SLOT");
+  DataManager::ins->LogComplete();
+  EXPECT_TRUE(levelOutcomes().empty());
+
+  DataManager::ins->gameData.campName = "iap_summer";
+  gm().iapCampName = {"iap_summer"};
+  DataManager::ins->LogFail("OUT OF SLOT");
+  DataManager::ins->LogComplete();
+  EXPECT_EQ(levelOutcomes(), (std::vector<std::string>{"af_level_lose_7", "af_level_win_7"}));
 }
