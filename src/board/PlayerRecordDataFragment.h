@@ -53,4 +53,7 @@ class PlayerRecordDataFragment : public DataFragment {
   /// lastUsedBoosterLevelIndexMark = L and gives 0; otherwise 5 when the start streak is above 1 and
   /// the parking lot is single-line, else 0.
   int GetMixHardnessDueToWinStreak();
+  /// When a booster was used in this level (LevelDataFragment::IsUsedAnyBooster), the current
+  /// level becomes the last level with a booster use.
+  void MarkLastUsedBoosterLevelIndex();
 };

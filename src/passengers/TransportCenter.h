@@ -40,6 +40,9 @@ class TransportCenter : public engine::MonoBehaviour {
 
   void Awake() override { cur = this; }
   void InitializeMap();
+  /// The station's next colours when the lot has no waiting colours left (defined with the
+  /// boarding loop).
+  void Callout(bool immediatelySpawnMinionRow);
 
   /// A vehicle reached its slot: not paused; the vehicle (when given) goes on duty.
   void StartMinionTransport(Bus* bus);
