@@ -272,7 +272,9 @@ void Conveyor::HandleManualSpeedBoost() {
     pressId = -1;
     pressPos = engine::Input::mousePosition();
   }
-  if (pressId != kNoPointer) {
+  // A second finger while a hold is in progress is not a new hold: taking it over would leave the
+  // boost of the first finger on for good once the second one lifts.
+  if (pressId != kNoPointer && !isManualBoosting) {
     if (IsPressBlocked(pressId, pressPos)) return;
     manualHoldPointerId = pressId;
     isManualBoosting = true;
