@@ -5,6 +5,11 @@
 // --time-server that is not https, a --date, --remote-config or --ads value that cannot be read);
 // 3 no asset folder; 4 the data folder cannot be written (or the last save failed); 5 another
 // copy of the game runs on the data folder.
+//
+// --autoplay FIRST-LAST (or N; levels from 1, headless) plays those shipped levels with the patient
+// headless player instead of starting the game: one line per level, "level N: won|lost <reason>
+// in S s, F frames, W ms", then "autoplay: A won, B lost"; exit code 1 when a level was lost,
+// refused or broke an invariant.
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +21,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 #include "framework/UnbiasedTime.h"
+#include "levelsim/LevelSim.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "scenes/Scenes.h"
@@ -45,6 +51,8 @@ int main(int argc, char** argv) {
                  "JSON file of remote-configuration key -> value that the analytics stand-in serves");
   std::string adsScript;
   app.add_option("--ads", adsScript, "JSON script of the ads stand-in (start-up, loads, shows, banner)");
+  std::string autoplay;
+  app.add_option("--autoplay", autoplay, "Play shipped levels FIRST-LAST (or N) with the headless player");
   bool development = false;
   app.add_flag("--development", development, "Development build: analytics events are not sent");
   try {
@@ -62,6 +70,15 @@ int main(int argc, char** argv) {
   if (!timeServer.empty() && !UnbiasedTime::IsHttpsAddress(timeServer)) {
     std::cerr << "--time-server: '" << timeServer << "' is not an https address\n";
     return 2;
+  }
+
+  int autoFirst = 0, autoLast = 0;
+  if (!autoplay.empty()) {
+    if (!velorim::levelsim::ParseRange(autoplay, autoFirst, autoLast)) {
+      std::cerr << "--autoplay: give FIRST-LAST or N, levels from 1\n";
+      return 2;
+    }
+    headless = true;
   }
 
   const char* display = std::getenv("DISPLAY");
@@ -121,6 +138,14 @@ int main(int argc, char** argv) {
       std::cerr << "--remote-config: cannot read '" << remoteConfig << "' (a JSON object of key -> value)\n";
       return 2;
     }
+  }
+
+  if (!autoplay.empty()) {
+    engine::Debug::SetConsoleEnabled(false);
+    velorim::scenes::RegisterAll();
+    int played = velorim::levelsim::Autoplay(eng, autoFirst, autoLast, std::cout);
+    eng.Quit();
+    return played;
   }
 
   velorim::scenes::RegisterAll();

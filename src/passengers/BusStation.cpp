@@ -191,8 +191,14 @@ void BusStation::CheckHighWeightPoint() {
   if (HighWeightCount < highWeightConfig.anchorPoint) return;
   HighWeightCount = 0;
   int times = std::max(highWeightConfig.busCount, 1);
-  for (int i = 0; i < times; ++i)
+  bool called = false;
+  for (int i = 0; i < times; ++i) {
     if (!TrySpawnHighWeightBus()) break;
+    called = true;
+  }
+  // The rows went to the front of the waiting colours; feed them now, as after a call, or they
+  // would wait for a call that only comes once the queue is empty.
+  if (called && ParkingLot::cur) ParkingLot::cur->FeedFromAwaitQueue();
 }
 
 bool BusStation::TrySpawnHighWeightBus() {

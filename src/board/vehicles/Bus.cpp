@@ -259,6 +259,7 @@ void Bus::CheckTowedAtEnterLine() {
   // dispatch's lose screen); the vehicle stops here and waits for the revive drive.
   if (TransportCenter::cur) TransportCenter::cur->xeMacKet = this;
   moveTween.Kill();
+  if (TransportCenter::cur) TransportCenter::cur->LoseHandle("OUT OF SLOT", !lot->IsAnyAdsSlotLeft());
 }
 
 std::pair<Vector3, Vector3> Bus::GetHitPointAndPos(Bus& target) const {
