@@ -158,6 +158,12 @@ class Conveyor : public engine::MonoBehaviour {
   // ---- zone arithmetic (public for the tools and tests) ----
   bool IsDistanceInZone(float d, float start, float end) const;
 
+  // ---- authoring aids ----
+  /// The zone points from their markers.
+  void BakeZonePoints();
+  void LogDistanceBetweenTrays() const;
+  float GetPathLength() const;
+
   // ---- without callers ----
   std::vector<Minion*> GetMinionsInOutputArea() const;
   bool IsAllTrayOccupied() const;

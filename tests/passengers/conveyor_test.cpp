@@ -109,6 +109,12 @@ TEST(ConveyorTransfer, OneRowPerLineupPerFrame) {
   s.belt->NotifyPassedLineupsForTray(fourth);
   EXPECT_FALSE(fourth->IsOccupied);
 
+  // One passenger of the third row starts boarding while its row still runs after the tray.
+  Minion* boarding = third->currentRow->agents[1].get();
+  Bus* car = JunkPile::ins->GetBus(BusType::Car, JunkColor::Yellow, {0, 0, -5.2f}, engine::Quaternion::identity());
+  boarding->transform()->SetParent(nullptr);
+  car->MinionOnBoard(boarding, {});
+
   // The head rows chase their trays and hand their passengers over; the lineup rows go back.
   s.belt->isMoving = true;
   ASSERT_TRUE(s.h.RunUntil([&] { return l->rowPool.availableQueue.size() >= 23u; }, 2));
@@ -117,6 +123,7 @@ TEST(ConveyorTransfer, OneRowPerLineupPerFrame) {
     EXPECT_EQ(m->transform()->parent(), first->currentRow->transform());
     EXPECT_EQ(m->currentRow.get(), first->currentRow.get());
   }
+  EXPECT_NE(boarding->transform()->parent(), third->currentRow->transform()) << "a boarding passenger keeps walking";
   size_t onTrays = 0;
   for (auto& t : s.belt->trays) onTrays += t->currentRow->agents.size();
   EXPECT_EQ(onTrays, 12u) << "passengers are conserved through the hand-over";
