@@ -449,7 +449,8 @@ engine::Routine TransportCenter::ReviveRoutine() {
   if (!self) co_return;
   self->IsGamePlaying = true;
   const LevelDataFragment* store = LevelDataFragment::cur.get();
-  if (FirebaseManager* fb = FirebaseManager::Ins.get()) fb->g_gameplay_booster(store ? store->GetFireBaseLevel() : 1, "REVIVE");
+  if (FirebaseManager* fb = FirebaseManager::Ins.get())
+    fb->g_gameplay_booster(store ? store->GetFireBaseLevel() : 1, "REVIVE");
   VoidEventChannelSO::TriggerEvent(VoidEventType::OnRevive);
 }
 
@@ -507,8 +508,9 @@ void TransportCenter::CheckTutScenario() {
   switch (index) {
     case 0: {
       if (station->groundBus.size() < 30 || !station->groundBus[29]) {
-        engine::Debug::LogWarningFormat("TransportCenter: the refresh tutorial needs 30 ground vehicles, the level has {}",
-                                        station->groundBus.size());
+        engine::Debug::LogWarningFormat(
+            "TransportCenter: the refresh tutorial needs 30 ground vehicles, the level has {}",
+            station->groundBus.size());
         return;
       }
       Bus* bus = station->groundBus[29].get();
@@ -537,8 +539,8 @@ void TransportCenter::CheckTutScenario() {
 void TransportCenter::TestClear() {
   JunkPile* factory = JunkPile::ins.get();
   if (!factory) return;
-  Bus* bus = factory->GetBus(BusType::Car, JunkColor::Pink, {0.22f, 0, -17.33f},
-                             engine::Quaternion::Euler(0, -273.15f, 0));
+  Bus* bus =
+      factory->GetBus(BusType::Car, JunkColor::Pink, {0.22f, 0, -17.33f}, engine::Quaternion::Euler(0, -273.15f, 0));
   if (!bus) return;
   tempClearBus = bus;
   bus->IsBusTaken = true;
@@ -580,7 +582,7 @@ void TransportCenter::SetCount() {
   ParkingLot* lot = ParkingLot::cur.get();
   if (!lot) return;
   int index = GetTrueIndex();
-  size_t length = index == 0 ? lot->FirstMinionQueue.size()
+  size_t length = index == 0   ? lot->FirstMinionQueue.size()
                   : index == 1 ? lot->SecondMinionQueue.size()
                                : lot->ThirdMinionQueue.size();
   countNumber = static_cast<int>(std::min<size_t>(length, 15));

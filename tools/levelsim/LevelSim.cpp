@@ -17,8 +17,8 @@
 #include "passengers/BusStation.h"
 #include "passengers/Conveyor.h"
 #include "passengers/ConveyorPath.h"
-#include "passengers/Tray.h"
 #include "passengers/TransportCenter.h"
+#include "passengers/Tray.h"
 #include "scenes/Scenes.h"
 #include "shell/LevelEndScreens.h"
 
@@ -171,7 +171,8 @@ void LevelPlayer::CheckInvariants() {
     const Bus* b = slot ? slot->AssignedBus.get() : nullptr;
     if (!b) continue;
     if (b->FakeCurrentNum > b->Seats() || b->CurrentMinionNum > b->Seats())
-      Violation(fmt::format("a vehicle of {} seats holds {}", b->Seats(), std::max(b->FakeCurrentNum, b->CurrentMinionNum)));
+      Violation(
+          fmt::format("a vehicle of {} seats holds {}", b->Seats(), std::max(b->FakeCurrentNum, b->CurrentMinionNum)));
     if (b->FakeCurrentNum % Bus::seatMultiply != 0) Violation("a vehicle was given part of a row");
   }
   const int queued = static_cast<int>(lot->MinionsQueue().size());
@@ -182,21 +183,45 @@ void LevelPlayer::CheckInvariants() {
     Violation(fmt::format("{} passengers left but {} spawned and {} waiting", lot->MinionsLeft(), queued, waiting));
 }
 
-bool LevelPlayer::TapNext(bool careless) {
-  std::vector<Bus*> free = FreeVehicles();
-  if (free.empty()) return false;
+void LevelPlayer::Trace(std::ostream& out, const char* what) const {
   std::map<JunkColor, int> rows;
   for (const AgentRow* row : ParkingLot::cur->GetMinionRowOnMap())
     if (row && row->IsHoldingAgents()) ++rows[row->rowColor];
+  out << fmt::format("{:8.2f} {:<14}", engine::Time::time, what) << " sight:";
+  for (auto& [c, n] : rows) out << " " << EnumName(c) << "=" << n;
+  out << " waiting=" << ParkingLot::cur->AwaitMinions.size() << " slots:";
+  for (const auto& slot : ParkingLot::cur->parkSlots) {
+    const Bus* b = slot ? slot->AssignedBus.get() : nullptr;
+    if (b)
+      out << " " << EnumName(b->color) << "(" << b->FakeCurrentNum << "/" << b->Seats() << ")";
+    else
+      out << (slot && slot->IsAdsSlot ? " ads" : " -");
+  }
+  out << "\n";
+}
+
+bool LevelPlayer::TapNext(const PlayOptions& options) {
+  const bool careless = options.careless;
+  std::vector<Bus*> free = FreeVehicles();
+  if (free.empty()) return false;
+  // Rows in sight that no parked vehicle will take: those of its colour, less the rows the parked
+  // vehicles of that colour still wait for.
+  std::map<JunkColor, int> rows;
+  for (const AgentRow* row : ParkingLot::cur->GetMinionRowOnMap())
+    if (row && row->IsHoldingAgents()) ++rows[row->rowColor];
+  for (const auto& slot : ParkingLot::cur->parkSlots)
+    if (const Bus* b = slot ? slot->AssignedBus.get() : nullptr)
+      rows[b->color] -= (b->Seats() - b->FakeCurrentNum) / Bus::seatMultiply;
   Bus* pick = free.front();
-  int best = careless ? 1 << 30 : -1;
+  int best = careless ? 1 << 30 : -(1 << 30);
   for (Bus* b : free) {
-    int n = rows.count(b->color) ? rows[b->color] : 0;
+    int n = rows[b->color];
     if (careless ? n < best : n > best) {
       best = n;
       pick = b;
     }
   }
+  if (options.trace) Trace(*options.trace, ("tap " + std::string(EnumName(pick->color))).c_str());
   pick->OnPressed();
   ++taps_;
   return true;
@@ -206,7 +231,10 @@ void LevelPlayer::Step(const PlayOptions& options) {
   engine_.Tick();
   ++frame_;
   if (options.checkInvariants) CheckInvariants();
-  if (Ended()) return;
+  if (Ended()) {
+    if (options.trace) Trace(*options.trace, "end");
+    return;
+  }
 
   // Belt travel since the last change: the first tray's distance, across the wrap.
   const Conveyor* belt = Conveyor::cur.get();
@@ -226,7 +254,7 @@ void LevelPlayer::Step(const PlayOptions& options) {
     return;
   }
   if (lapTravel_ < length && length > 0) return;
-  if (TapNext(options.careless)) {
+  if (TapNext(options)) {
     lapTravel_ = 0;
     lastSignature_ = -1;
     return;
@@ -275,16 +303,19 @@ PlayResult LevelPlayer::Play(int level, const PlayOptions& options) {
     const ParkingLot* lot = ParkingLot::cur.get();
     if (!lot->AwaitMinions.empty() || !lot->GetMinionRowOnMap().empty() || lot->MinionsLeft() != 0)
       r.violations.push_back(fmt::format("won with {} rows waiting, {} rows in sight, {} passengers left",
-                                         lot->AwaitMinions.size(), lot->GetMinionRowOnMap().size(), lot->MinionsLeft()));
+                                         lot->AwaitMinions.size(), lot->GetMinionRowOnMap().size(),
+                                         lot->MinionsLeft()));
   }
   return r;
 }
 
-int Autoplay(engine::Engine& engine, int first, int last, std::ostream& out) {
+int Autoplay(engine::Engine& engine, int first, int last, std::ostream& out, std::ostream* trace) {
   LevelPlayer player(engine);
+  PlayOptions options;
+  options.trace = trace;
   int won = 0, lost = 0;
   for (int level = first; level <= last; ++level) {
-    PlayResult r = player.Play(level);
+    PlayResult r = player.Play(level, options);
     out << FormatLine(r) << "\n";
     for (const auto& v : r.violations) out << "  invariant broken: " << v << "\n";
     if (r.won() && r.violations.empty())

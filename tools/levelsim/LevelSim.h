@@ -6,8 +6,8 @@
 // being handed over, every passenger who was sent to a vehicle inside it) once the belt has made
 // a whole lap since the last hand-over, arrival or new row. It never uses boosters, revives or
 // extra slots, so its win proves a player can win the level. Of the vehicles whose way out is
-// free it taps the one whose colour has the most rows in sight (trays and lineups), the first of
-// equals in the level's order; with none in sight, the first free vehicle.
+// free it taps the one whose colour has the most rows in sight (trays and lineups) that no parked
+// vehicle of that colour will take, the first of equals in the level's order.
 //
 // Invariants (each breach is recorded once per kind, with the frame):
 //   - no row is split: every row in sight holds whole rows of one colour and every vehicle has a
@@ -35,6 +35,8 @@ struct PlayOptions {
   bool checkInvariants = true;
   /// Taps the vehicle with the fewest rows in sight instead: a careless player, for jam fixtures.
   bool careless = false;
+  /// Each tap and the loss are written here (time, the tapped colour, rows in sight, the slots).
+  std::ostream* trace = nullptr;
 };
 
 struct PlayResult {
@@ -75,7 +77,8 @@ class LevelPlayer {
  private:
   void CheckInvariants();
   bool IsQuiet() const;
-  bool TapNext(bool careless);
+  bool TapNext(const PlayOptions& options);
+  void Trace(std::ostream& out, const char* what) const;
   void Violation(const std::string& what);
   long Signature() const;
 
@@ -92,6 +95,6 @@ class LevelPlayer {
 
 /// Plays the levels first..last on `engine` and prints a line for each, then
 /// "autoplay: A won, B lost". Returns 0 when every level was won, 1 otherwise.
-int Autoplay(engine::Engine& engine, int first, int last, std::ostream& out);
+int Autoplay(engine::Engine& engine, int first, int last, std::ostream& out, std::ostream* trace = nullptr);
 
 }  // namespace velorim::levelsim

@@ -314,6 +314,7 @@ void Bus::OnMoveOutOfParkZone() {
     ++station->MovedBus;
     ++station->HighWeightCount;
     station->LastMovedBus = this;
+    station->CheckHighWeightPoint();
   }
   VoidEventChannelSO::TriggerEvent(VoidEventType::OnBusMoveOutParkZone);
   if (station) station->CheckGrayBus();
