@@ -166,10 +166,9 @@ AgentRow* Conveyor::AddMinionRow(Minion* minion, AgentRow::Minions*& minions) {
 std::vector<Tray*> Conveyor::GetTraysInOutputArea() const {
   std::vector<Tray*> out;
   if (!conveyorPath || !(conveyorPath->TotalLength() > 0)) return out;
-  std::set<const Tray*> seen;
   for (const auto& z : outputZones)
     for (const auto& t : z.traysInZone)
-      if (t && seen.insert(t.get()).second) out.push_back(t.get());
+      if (t && std::find(out.begin(), out.end(), t.get()) == out.end()) out.push_back(t.get());
   return out;
 }
 
@@ -441,12 +440,17 @@ void Conveyor::UpdateTraysInZone() {
   }
   for (auto& z : outputZones) {
     RecalculateZoneDistancesIfNeeded(z);
+    bool dropped = false;
     for (size_t i = z.traysInZone.size(); i-- > 0;)
-      if (!z.traysInZone[i]) z.traysInZone.erase(z.traysInZone.begin() + static_cast<std::ptrdiff_t>(i));
-    // Entries of destroyed trays: keep only those still listed.
-    std::set<const Tray*> live;
-    for (auto& t : z.traysInZone) live.insert(t.get());
-    z.traysInZoneLookup = std::move(live);
+      if (!z.traysInZone[i]) {
+        z.traysInZone.erase(z.traysInZone.begin() + static_cast<std::ptrdiff_t>(i));
+        dropped = true;
+      }
+    if (dropped) {
+      // A destroyed tray's address may come back as a new tray: the lookup keeps only live entries.
+      z.traysInZoneLookup.clear();
+      for (auto& t : z.traysInZone) z.traysInZoneLookup.insert(t.get());
+    }
     for (auto& tr : trays) {
       Tray* t = tr.get();
       if (!t) continue;
