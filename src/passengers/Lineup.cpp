@@ -196,6 +196,13 @@ void Lineup::RecallAll(bool recallTrays) {
     r->IsOccupied = false;
   }
   currentRows.clear();
+  // A head row still running after its tray has left currentRows: it is stopped and emptied too.
+  for (auto& r : rowPool.listAll)
+    if (r && r->gameObject()->activeSelf()) {
+      r->StopFollowTray();
+      r->agents.clear();
+      r->IsOccupied = false;
+    }
   rowPool.Collect();
   if (recallTrays) ClearSpawnedSlots();
 }

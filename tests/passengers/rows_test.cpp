@@ -94,7 +94,13 @@ TEST(Lineups, FillingTakingTheHeadAndRecall) {
   EXPECT_TRUE(l->IsEmptyRow()) << "room shows as the empty row at the back";
   EXPECT_EQ(s.area->GetLineupHaveEmptyRow(), l);
 
+  WaitingRow* chasing = l->TryTakeHeadAgentRow();
+  ASSERT_NE(chasing, nullptr);
+  chasing->FollowTray(s.belt->trays[5].get(), l, 0.01f, {});
+  EXPECT_TRUE(chasing->IsChasing());
   l->RecallAll(false);
+  EXPECT_FALSE(chasing->IsChasing()) << "a head row running after its tray is recalled too";
+  EXPECT_TRUE(chasing->agents.empty());
   EXPECT_TRUE(l->currentRows.empty());
   EXPECT_EQ(l->cachedTrays.size(), 8u);
   EXPECT_EQ(l->rowPool.availableQueue.size(), l->rowPool.listAll.size()) << "every row back in the pool";
