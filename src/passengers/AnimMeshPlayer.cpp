@@ -26,7 +26,8 @@ void AnimMeshPlayer::Step(float dt) {
       mesh = special ? m->GetSpecialSit(time_, animFlag) : m->GetSit(time_);
     else
       known = false;
-    if (known && mesh) meshFilter->sharedMesh = mesh;
+    // Most frames show the mesh of the frame before: the handle is only rebuilt on a change.
+    if (known && mesh && meshFilter->sharedMesh.get() != mesh) meshFilter->sharedMesh = mesh;
   }
   time_ += dt * animSpeed * (special ? 0.5f : 1.0f);
 }

@@ -7,10 +7,11 @@ namespace Game::Scripts::Bus {
 namespace {
 engine::Mesh* Pick(const AnimMesher::Meshes& meshes, float factor, float time, int count) {
   if (meshes.empty() || count <= 0) return nullptr;
-  auto frame = static_cast<long long>(std::floor(factor * time));
-  long long i = frame % count;
-  if (i < 0) i += count;
-  auto idx = static_cast<size_t>(i);
+  // Play time only grows (frame times are never negative); a clip played for years wraps first.
+  float frame = factor * time;
+  if (!(frame >= 0)) frame = 0;
+  if (frame >= 1e9f) frame = std::fmod(frame, static_cast<float>(count));
+  auto idx = static_cast<size_t>(static_cast<int>(frame) % count);
   if (idx >= meshes.size()) idx %= meshes.size();
   return meshes[idx].get();
 }
@@ -28,17 +29,25 @@ engine::Mesh* AnimMesher::GetRun(float time) const { return Pick(runMeshes, runT
 engine::Mesh* AnimMesher::GetSit(float time) const { return Pick(sitMeshes, sitTimeToIndex, time, sitCount); }
 
 const AnimMesher::Meshes& AnimMesher::Special(int flag, int clip) const {
-  const Meshes* sets[7][3] = {
-      {&idleMeshes, &runMeshes, &sitMeshes},
-      {&ambulanceIdleMeshes, &ambulanceRunMeshes, &ambulanceSitMeshes},
-      {&policeIdleMeshes, &policeRunMeshes, &policeSitMeshes},
-      {&fireTruckIdleMeshes, &fireTruckRunMeshes, &fireTruckSitMeshes},
-      {&vipIdleMeshes, &vipRunMeshes, &vipSitMeshes},
-      {&militaryIdleMeshes, &militaryRunMeshes, &militarySitMeshes},
-      {&schoolIdleMeshes, &schoolRunMeshes, &schoolSitMeshes},
+  auto pick = [clip](const Meshes& idle, const Meshes& run, const Meshes& sit) -> const Meshes& {
+    return clip == 0 ? idle : clip == 1 ? run : sit;
   };
-  int f = flag >= 1 && flag <= 6 ? flag : 0;
-  return *sets[f][clip];
+  switch (flag) {
+    case 1:
+      return pick(ambulanceIdleMeshes, ambulanceRunMeshes, ambulanceSitMeshes);
+    case 2:
+      return pick(policeIdleMeshes, policeRunMeshes, policeSitMeshes);
+    case 3:
+      return pick(fireTruckIdleMeshes, fireTruckRunMeshes, fireTruckSitMeshes);
+    case 4:
+      return pick(vipIdleMeshes, vipRunMeshes, vipSitMeshes);
+    case 5:
+      return pick(militaryIdleMeshes, militaryRunMeshes, militarySitMeshes);
+    case 6:
+      return pick(schoolIdleMeshes, schoolRunMeshes, schoolSitMeshes);
+    default:
+      return pick(idleMeshes, runMeshes, sitMeshes);
+  }
 }
 
 engine::Mesh* AnimMesher::GetSpecialIdle(float time, int flag) const {
