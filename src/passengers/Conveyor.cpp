@@ -272,7 +272,9 @@ void Conveyor::HandleManualSpeedBoost() {
     pressId = -1;
     pressPos = engine::Input::mousePosition();
   }
-  if (pressId != kNoPointer) {
+  // A second finger while a hold is in progress is not a new hold: taking it over would leave the
+  // boost of the first finger on for good once the second one lifts.
+  if (pressId != kNoPointer && !isManualBoosting) {
     if (IsPressBlocked(pressId, pressPos)) return;
     manualHoldPointerId = pressId;
     isManualBoosting = true;
@@ -380,7 +382,9 @@ void Conveyor::HandleTrayPassedLineupLog(Tray* tray, Lineup* lineup) {
     const WaitingRow* templ = lineupRef ? lineupRef->agentRowPrefab.get() : nullptr;
     for (size_t i = 0; i < headRef->agents.size(); ++i) {
       Minion* m = headRef->agents[i].get();
-      if (!m || !trayRow) continue;
+      // A passenger already walking into a vehicle (its row boarded while it was still running
+      // after the tray) is left to its walk.
+      if (!m || !trayRow || m->targetBus) continue;
       m->transform()->SetParent(trayRow->transform(), true);
       if (templ && i < templ->agentStandPos.size() && templ->agentStandPos[i]) {
         m->transform()->SetLocalPosition(templ->agentStandPos[i]->localPosition());
@@ -522,6 +526,33 @@ Tray* Conveyor::GetNearestTrayToMoveItem(const MoveItem* item, const Tray* exclu
     }
   }
   return best;
+}
+
+void Conveyor::BakeZonePoints() {
+  for (auto& z : outputZones) {
+    if (z.checkinTF) z.checkinPoint = z.checkinTF->position();
+    if (z.checkoutTF) z.checkoutPoint = z.checkoutTF->position();
+  }
+}
+
+void Conveyor::LogDistanceBetweenTrays() const {
+  if (trays.size() < 2) {
+    engine::Debug::Log("Not enough trays to measure distance.");
+    return;
+  }
+  if (!trays[0] || !trays[1]) {
+    engine::Debug::Log("One of the trays is null.");
+    return;
+  }
+  engine::Debug::LogFormat(
+      "Distance between Tray 0 and Tray 1: {0:.4f}",
+      engine::Vector3::Distance(trays[0]->transform()->position(), trays[1]->transform()->position()));
+}
+
+float Conveyor::GetPathLength() const {
+  float length = conveyorPath ? conveyorPath->TotalLength() : 0.0f;
+  engine::Debug::LogFormat("Path Length: {0:.2f}m", length);
+  return length;
 }
 
 engine::Vector3 Conveyor::GetLineupMarker(const Lineup* lineup) const {

@@ -11,8 +11,8 @@
 // wraps past the start reports (previous, L] then [0, current]), zones updated, pending
 // attachments advanced.
 // Speed: a finger held on the board (not over UI or a blocked layer) doubles it until that finger
-// lifts, unless the button boost is on or the speed is not 1x; the button toggles 1x/2x; the end
-// game sets Config.speedUpEndGameMultiply and freezes both until RecallAll. SetUp returns to 1x.
+// lifts (other fingers pressed meanwhile are ignored), unless the button boost is on or the speed is not 1x; the button
+// toggles 1x/2x; the end game sets Config.speedUpEndGameMultiply and freezes both until RecallAll. SetUp returns to 1x.
 // traysDic (colour -> trays) tells the out-of-slot test which colours ride; it is kept by hand
 // (rows added, boarded, recall, the sort booster's rebuild).
 #include <functional>
@@ -157,6 +157,12 @@ class Conveyor : public engine::MonoBehaviour {
 
   // ---- zone arithmetic (public for the tools and tests) ----
   bool IsDistanceInZone(float d, float start, float end) const;
+
+  // ---- authoring aids ----
+  /// The zone points from their markers.
+  void BakeZonePoints();
+  void LogDistanceBetweenTrays() const;
+  float GetPathLength() const;
 
   // ---- without callers ----
   std::vector<Minion*> GetMinionsInOutputArea() const;

@@ -200,6 +200,29 @@ void Lineup::RecallAll(bool recallTrays) {
   if (recallTrays) ClearSpawnedSlots();
 }
 
+void Lineup::BakeLineupPath() {
+  if (!lineupPath) {
+    engine::Debug::Log("LineupPath is null.");
+    return;
+  }
+  lineupPath->BakePath();
+  engine::Debug::LogFormat("Lineup path baked. Length: {0:.2f}m", lineupPath->TotalLength());
+}
+
+void Lineup::LogDistanceBetweenTrays() const {
+  if (cachedTrays.size() < 2) {
+    engine::Debug::Log("Not enough trays to measure distance.");
+    return;
+  }
+  if (!cachedTrays[0] || !cachedTrays[1]) {
+    engine::Debug::Log("One of the trays is null.");
+    return;
+  }
+  engine::Debug::LogFormat(
+      "Distance between Tray 0 and Tray 1: {0:.4f}",
+      engine::Vector3::Distance(cachedTrays[0]->transform()->position(), cachedTrays[1]->transform()->position()));
+}
+
 Tray* Lineup::startPos() const { return cachedTrays.empty() ? nullptr : cachedTrays.back().get(); }
 
 }  // namespace Game::Scripts::Bus

@@ -76,6 +76,10 @@ class Lineup : public engine::MonoBehaviour {
   /// recallTrays the slots are taken off too.
   void RecallAll(bool recallTrays);
 
+  // ---- authoring aids ----
+  void BakeLineupPath();
+  void LogDistanceBetweenTrays() const;
+
   Tray* startPos() const;
   int Priority() const { return priority; }
   void SetPriority(int p) { priority = p; }

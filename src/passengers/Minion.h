@@ -4,11 +4,13 @@
 // and walks into a parked vehicle when its row is handed over (Bus::MinionOnBoard drives the walk:
 // RUN, InitOnboardRotation, OnboardRotate on every step, then hidden and IsOnBoard at its seat).
 // Its look is a mesh swapped every frame by its AnimMeshPlayer. A leader passenger carries a
-// LeaderMinionTag from SetLeader until RemoveLeaderTag or its return to the pool.
+// LeaderMinionTag from SetLeader until RemoveLeaderTag or its return to the pool. As a pool item,
+// IsPushed is set while it waits in the factory's pool.
 #include "board/level/JunkColor.h"
 #include "engine/core/Core.h"
 #include "engine/media/Rendering.h"
 #include "engine/tween/Tween.h"
+#include "framework/IMegaPoolItem.h"
 #include "passengers/MoveAgent.h"
 
 namespace Game::Scripts::Bus {
@@ -18,7 +20,7 @@ class AnimMeshPlayer;
 class Bus;
 class LeaderMinionTag;
 
-class Minion : public MoveAgent {
+class Minion : public MoveAgent, public IMegaPoolItem {
  public:
   static const int ANIM_IDLE;
   static const int ANIM_RUN;
@@ -32,7 +34,6 @@ class Minion : public MoveAgent {
   engine::Vector3 RootScale{1, 1, 1};
   engine::Vector3 onBusScale{1, 1, 1};
   float initScaleMultipler = 1.072f;
-  bool IsPushed = false;
   bool IsInActiveList = false;
   bool IsOnBoard = false;
   int LineFlag = 0;
@@ -53,7 +54,7 @@ class Minion : public MoveAgent {
   /// RootScale = the template's scale x initScaleMultipler.
   void Awake() override;
   /// Each take from the pool: IDLE (forced), not on board, not a leader, unparented, RootScale.
-  void OnInit();
+  void OnInit() override;
   /// Nothing when targetAnim is the current clip and not forced; else the clip, and the shadow
   /// shown unless the clip is SEAT.
   void SetAnim(int targetAnim, bool isForceAnim);

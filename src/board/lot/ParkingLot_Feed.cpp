@@ -181,8 +181,7 @@ bool ParkingLot::EnqueueAwaitingMinions(int backfillAttempt) {
   }
   if (!IsCanTriggerDifficultyAdjuster()) return false;
   if (backfillAttempt <= 1 && TransportCenter::cur) {
-    // PENDING (joins when TransportCenter::Callout is defined): the station is asked here with
-    // TransportCenter::cur->Callout(false) before the held-back colours are used.
+    TransportCenter::cur->Callout(false);
     if (!AwaitMinions.empty()) return EnqueueAwaitingMinions(backfillAttempt + 1);
   }
   if (BackfillAwaitMinions.empty()) return false;
