@@ -15,8 +15,8 @@ namespace {
 
 void BM_PlayLargestLevel(benchmark::State& state) {
   engine::Debug::SetConsoleEnabled(false);
-  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
   engine::Engine eng;
+  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
   velorim::levelsim::LevelPlayer player(eng);
   auto* store = engine::Resources::Load<LevelDataFragment>("board/LevelDataFragment");
   int largest = 1;

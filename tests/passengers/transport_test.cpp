@@ -285,7 +285,7 @@ TEST(TransportEndGame, DecisionTable) {
     bool lost;
   };
   const Case cases[] = {
-      {"nothing fits", [](Centre&, std::vector<Bus*>&, JunkColor) {}, true},
+      {"nothing fits (VIP slot empty, ads slots locked)", [](Centre&, std::vector<Bus*>&, JunkColor) {}, true},
       {"a free tray",
        [](Centre&, std::vector<Bus*>&, JunkColor) {
          Tray* t = Conveyor::cur->trays.front().get();

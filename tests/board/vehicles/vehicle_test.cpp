@@ -188,6 +188,7 @@ TEST(VehicleDrive, SideEffectsOfSettingOff) {
   gray->TurnToGray();
   gray->nextNodeList = {a};
   BusStation::cur->GrayBuses = {gray};
+  BusStation::cur->highWeightConfig.anchorPoint = 10;  // no early call after this one move
   ASSERT_TRUE(s.Press(a));
 
   EXPECT_EQ(s.Slot(1)->AssignedBus.get(), a);
