@@ -11,6 +11,11 @@
 // to run tools/attribution-server as a child for this run), --attribution-replies,
 // --conversion-data, --deeplink, and the device (--not-android, --android-api,
 // --notifications-granted).
+//
+// --autoplay FIRST-LAST (or N; levels from 1, headless) plays those shipped levels with the patient
+// headless player instead of starting the game: one line per level, "level N: won|lost <reason>
+// in S s, F frames, W ms", then "autoplay: A won, B lost"; exit code 1 when a level was lost,
+// refused or broke an invariant.
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +28,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 #include "framework/UnbiasedTime.h"
+#include "levelsim/LevelSim.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/attribution/LocalAttribution.h"
@@ -57,6 +63,8 @@ int main(int argc, char** argv) {
                  "JSON file of remote-configuration key -> value that the analytics stand-in serves");
   std::string adsScript;
   app.add_option("--ads", adsScript, "JSON script of the ads stand-in (start-up, loads, shows, banner, consent)");
+  std::string autoplay;
+  app.add_option("--autoplay", autoplay, "Play shipped levels FIRST-LAST (or N) with the headless player");
   bool development = false;
   app.add_flag("--development", development, "Development build: analytics events are not sent");
   std::string attributionServer, attributionReplies, conversionData, deeplink;
@@ -93,6 +101,15 @@ int main(int argc, char** argv) {
   if (!timeServer.empty() && !UnbiasedTime::IsHttpsAddress(timeServer)) {
     std::cerr << "--time-server: '" << timeServer << "' is not an https address\n";
     return 2;
+  }
+
+  int autoFirst = 0, autoLast = 0;
+  if (!autoplay.empty()) {
+    if (!velorim::levelsim::ParseRange(autoplay, autoFirst, autoLast)) {
+      std::cerr << "--autoplay: give FIRST-LAST or N, levels from 1\n";
+      return 2;
+    }
+    headless = true;
   }
 
   const char* display = std::getenv("DISPLAY");
@@ -182,6 +199,14 @@ int main(int argc, char** argv) {
     AttributionEndpoint::settings().caCertificateFile = ca;
   } else if (!attributionServer.empty()) {
     AttributionEndpoint::settings().host = attributionServer;
+  }
+
+  if (!autoplay.empty()) {
+    engine::Debug::SetConsoleEnabled(false);
+    velorim::scenes::RegisterAll();
+    int played = velorim::levelsim::Autoplay(eng, autoFirst, autoLast, std::cout);
+    eng.Quit();
+    return played;
   }
 
   velorim::scenes::RegisterAll();

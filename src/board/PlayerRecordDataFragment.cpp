@@ -36,6 +36,11 @@ int PlayerRecordDataFragment::GetFirstWinWinStreak(bool atStart) const {
   return level - gameData.lastLoseLevelIndex;
 }
 
+void PlayerRecordDataFragment::MarkLastUsedBoosterLevelIndex() {
+  if (LevelDataFragment::cur && LevelDataFragment::cur->IsUsedAnyBooster)
+    gameData.lastUsedBoosterLevelIndexMark = PlayerLevel();
+}
+
 int PlayerRecordDataFragment::GetMixHardnessDueToWinStreak() {
   const int level = PlayerLevel();
   const int from = AdsManager::Ins ? AdsManager::Ins->IncreaseHardnessLevel : 20;

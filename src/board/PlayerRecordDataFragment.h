@@ -57,4 +57,7 @@ class PlayerRecordDataFragment : public DataFragment {
   void AddPlayThisLevelTryNum() { ++gameData.playThisLevelTryNum; }
   int GetPlayThisLevelTryNum() const { return gameData.playThisLevelTryNum; }
   void ResetPlayThisLevelTryNum() { gameData.playThisLevelTryNum = 0; }
+  /// When a booster was used in this level (LevelDataFragment::IsUsedAnyBooster), the current
+  /// level becomes the last level with a booster use.
+  void MarkLastUsedBoosterLevelIndex();
 };

@@ -26,4 +26,12 @@ int LineupArea::GetMaxStandPos() const {
   return n;
 }
 
+bool LineupArea::IsEmptyRow() const { return GetLineupHaveEmptyRow() != nullptr; }
+
+Lineup* LineupArea::GetLineupHaveEmptyRow() const {
+  for (const auto& l : lineUps)
+    if (l && l->IsEmptyRow()) return l.get();
+  return nullptr;
+}
+
 }  // namespace Game::Scripts::Bus

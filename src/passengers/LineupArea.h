@@ -1,5 +1,6 @@
 #pragma once
-// LineupArea: the holder of the side lineups (static cur), highest priority first.
+// LineupArea: the holder of the side lineups (static cur), highest priority first (the order of
+// equal priorities is not defined; it is insertion order here).
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -19,6 +20,11 @@ class LineupArea : public engine::MonoBehaviour {
   void RecallAll(bool recallTrays);
   /// The slots of all lineups.
   int GetMaxStandPos() const;
+  /// Some lineup has room for a new row.
+  bool IsEmptyRow() const;
+  /// The first lineup with room, or null.
+  Lineup* GetLineupHaveEmptyRow() const;
+  const std::vector<engine::Ref<Lineup>>& GetLineups() const { return lineUps; }
 };
 
 }  // namespace Game::Scripts::Bus

@@ -19,14 +19,20 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "passengers/AgentRow.h"
+#include "passengers/AnimMeshPlayer.h"
+#include "passengers/AnimMesher.h"
 #include "passengers/BusStation.h"
 #include "passengers/Conveyor.h"
 #include "passengers/ConveyorPath.h"
+#include "passengers/LeaderMinionTag.h"
 #include "passengers/Lineup.h"
 #include "passengers/LineupArea.h"
+#include "passengers/Minion.h"
 #include "passengers/TrafficRecord.h"
 #include "passengers/TransportCenter.h"
 #include "passengers/Tray.h"
+#include "passengers/WaitingRow.h"
 #include "scenes/Scenes.h"
 #include "shell/CameraCon.h"
 
@@ -52,6 +58,23 @@ constexpr const char* kSchool = "Bus_School";
 constexpr const char* kConveyorTray = "ConveyorTray";
 constexpr const char* kLineupSlot = "LineupSlot";
 constexpr const char* kLineup = "Lineup";
+constexpr const char* kMinion = "Minion";
+constexpr const char* kWaitingRow = "WaitingRow";
+constexpr const char* kLeaderMinionTag = "LeaderMinionTag";
+
+// A row's four stand points, side by side across its tray (the tray faces along the belt).
+void AddStandPoints(AgentRow& row) {
+  for (int i = 0; i < Bus::seatMultiply; ++i) {
+    auto* p = GameObject::Create("StandPoint_" + std::to_string(i), row.transform());
+    p->transform()->SetLocalPosition({-0.27f + 0.18f * static_cast<float>(i), 0, 0});
+    row.agentStandPos.push_back(p->transform());
+  }
+}
+
+// Baked meshes of the passengers: names only (the window draws them as shapes).
+void FillMeshes(AnimMesher::Meshes& out, const std::string& name, int count) {
+  for (int i = 0; i < count; ++i) out.push_back(engine::Mesh::Create(name + "_" + std::to_string(i)));
+}
 
 void BuildVehicle(GameObject& g, BusType type, int rows) {
   BodyBox body = *BusBody(type);
@@ -105,7 +128,34 @@ void RegisterBoardTemplates() {
   Templates::Register(kPolice, [](GameObject& g) { BuildVehicle(g, BusType::Car, 4); });
   Templates::Register(kFireTruck, [](GameObject& g) { BuildVehicle(g, BusType::Bus, 10); });
   Templates::Register(kSchool, [](GameObject& g) { BuildVehicle(g, BusType::Bus, 10); });
-  Templates::Register(kConveyorTray, [](GameObject& g) { g.AddComponent<Tray>(); });
+  Templates::Register(kConveyorTray, [](GameObject& g) {
+    auto* tray = g.AddComponent<Tray>();
+    auto* rowObj = GameObject::Create("Row", g.transform());
+    auto* row = rowObj->AddComponent<AgentRow>();
+    AddStandPoints(*row);
+    tray->currentRow = row;
+  });
+  Templates::Register(kWaitingRow, [](GameObject& g) { AddStandPoints(*g.AddComponent<WaitingRow>()); });
+  Templates::Register(kMinion, [](GameObject& g) {
+    auto* body = GameObject::Create("Body", g.transform());
+    auto* filter = body->AddComponent<engine::MeshFilter>();
+    auto* rend = body->AddComponent<engine::MeshRenderer>();
+    auto* shadow = GameObject::Create("Shadow", g.transform());
+    auto* player = g.AddComponent<AnimMeshPlayer>();
+    player->meshFilter = filter;
+    auto* m = g.AddComponent<Minion>();
+    m->anim = player;
+    m->rend = rend;
+    m->shadowObject = shadow;
+    m->shadowTrans = shadow->transform();
+  });
+  Templates::Register(kLeaderMinionTag, [](GameObject& g) {
+    auto* tag = g.AddComponent<LeaderMinionTag>();
+    auto* ref = GameObject::Create("Ref", g.transform());
+    ref->transform()->SetLocalPosition({0, 0.45f, 0});
+    tag->refTrans = ref->transform();
+    tag->tagTrans = GameObject::Create("Tag", g.transform())->transform();
+  });
   Templates::Register(kLineupSlot, [](GameObject& g) { g.AddComponent<Tray>()->autoRotate = true; });
   Templates::Register(kLineup, [](GameObject& g) {
     g.AddComponent<ConveyorPath>()->isLoop = false;
@@ -188,7 +238,38 @@ void BuildGame() {
     pile->busGrayMats.push_back(gray);
     pile->busRainbowMats.push_back(engine::Material::Create("BusRainbow_" + n));
     pile->junkColorList.push_back(kColors[c]);
+    auto* minionMat = engine::Material::Create("Minion_" + n);
+    minionMat->SetColor("_Color", kColors[c]);
+    pile->minionMats.push_back({minionMat});
   }
+  pile->minionPrefab = Templates::Prefab<Minion>(kMinion);
+  pile->leaderMinionTagPrefab = Templates::Prefab<LeaderMinionTag>(kLeaderMinionTag);
+
+  // The passengers' baked meshes: 20 idle, 16 run and 10 seat frames, 30 of each per special kind.
+  auto* meshes = GameObject::Create("AnimMesher")->AddComponent<AnimMesher>();
+  FillMeshes(meshes->idleMeshes, "Minion_Idle", 20);
+  FillMeshes(meshes->runMeshes, "Minion_Run", 16);
+  FillMeshes(meshes->sitMeshes, "Minion_Seat", 10);
+  struct SpecialSet {
+    const char* name;
+    AnimMesher::Meshes *idle, *run, *sit;
+  };
+  const SpecialSet specials[] = {
+      {"Ambulance", &meshes->ambulanceIdleMeshes, &meshes->ambulanceRunMeshes, &meshes->ambulanceSitMeshes},
+      {"Police", &meshes->policeIdleMeshes, &meshes->policeRunMeshes, &meshes->policeSitMeshes},
+      {"FireTruck", &meshes->fireTruckIdleMeshes, &meshes->fireTruckRunMeshes, &meshes->fireTruckSitMeshes},
+      {"Vip", &meshes->vipIdleMeshes, &meshes->vipRunMeshes, &meshes->vipSitMeshes},
+      {"Military", &meshes->militaryIdleMeshes, &meshes->militaryRunMeshes, &meshes->militarySitMeshes},
+      {"School", &meshes->schoolIdleMeshes, &meshes->schoolRunMeshes, &meshes->schoolSitMeshes},
+  };
+  for (const SpecialSet& k : specials) {
+    FillMeshes(*k.idle, std::string("Minion_") + k.name + "_Idle", AnimMesher::kSpecialMeshCount);
+    FillMeshes(*k.run, std::string("Minion_") + k.name + "_Run", AnimMesher::kSpecialMeshCount);
+    FillMeshes(*k.sit, std::string("Minion_") + k.name + "_Seat", AnimMesher::kSpecialMeshCount);
+  }
+  meshes->idleCount = static_cast<int>(meshes->idleMeshes.size());
+  meshes->runCount = static_cast<int>(meshes->runMeshes.size());
+  meshes->sitCount = static_cast<int>(meshes->sitMeshes.size());
 
   // Dispatch objects: the belt, the lineup area, the station, the record, the transport centre.
   auto* belt = GameObject::Create("Conveyor");
@@ -211,6 +292,7 @@ void BuildGame() {
   loader->conveyorTrayPrefab = Templates::Prefab<Tray>(kConveyorTray);
   loader->lineupTrayPrefab = Templates::Prefab<Tray>(kLineupSlot);
   loader->baseLineupPrefab = Templates::Prefab<Lineup>(kLineup);
+  loader->rowPrefab = Templates::Prefab<WaitingRow>(kWaitingRow);
   loader->lineupArea = area;
 }
 

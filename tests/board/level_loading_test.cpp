@@ -45,6 +45,9 @@ TEST(LevelLoading, EveryShippedLevelBuildsItsBoard) {
   GameFixture g;
   ASSERT_NE(g.store, nullptr);
   ASSERT_TRUE(ParkingLot::cur && JunkPile::ins && BusStation::cur && MapLoader::cur);
+  // The booster tutorials place vehicles and rows of their own at level start: only the file's.
+  g.store->gameData.isSwapCarTutShowed = g.store->gameData.isVipBusTutShowed = g.store->gameData.isSwapMinionTutShowed =
+      true;
   for (size_t i = 0; i < g.store->busLevelSoList.size(); ++i) {
     g.store->gameData.level = static_cast<int>(i);
     ASSERT_TRUE(g.store->LoadLevel()) << "level " << i;

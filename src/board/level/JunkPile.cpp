@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "board/LevelDataFragment.h"
+#include "board/level/JunkColorHelper.h"
 #include "board/vehicles/Bus.h"
+#include "passengers/AnimMeshPlayer.h"
+#include "passengers/Minion.h"
 #include "passengers/TrafficRecord.h"
 
 namespace Game::Scripts::Bus {
@@ -187,7 +190,97 @@ void JunkPile::RecallAll() {
       Push(b.get(), false);
       b->IsInActiveList = false;
     }
+  for (auto& m : activeMinions)
+    if (m) {
+      Push(m.get());
+      m->IsInActiveList = false;
+    }
   activeBuses.clear();
+  activeMinions.clear();
+}
+
+// ---- passengers ----
+
+namespace {
+// The animation flag of a colour: 1..6 for the special kinds 11..16, 0 for normal and leader
+// colours; -1 for 17..99, which no passenger has.
+int AnimFlagOf(JunkColor c) {
+  auto v = static_cast<int32_t>(c);
+  if (v >= 11 && v <= 16) return v - 10;
+  if (JunkPile::IsSpecialType(c)) return -1;
+  return 0;
+}
+}  // namespace
+
+void JunkPile::SetMinionColor(Minion* minion, JunkColor color) {
+  auto row = static_cast<size_t>(static_cast<uint32_t>(JunkColorHelper::ConvertFromLeader(color)));
+  if (minion->rend && row < minionMats.size()) {
+    std::vector<engine::Ref<engine::Material>> mats = minionMats[row];
+    minion->rend->sharedMaterials = std::move(mats);
+  }
+  minion->Color_ = color;
+}
+
+Minion* JunkPile::GetMinion(JunkColor junkColor) {
+  int flag = AnimFlagOf(junkColor);
+  if (flag < 0) {
+    Debug::LogErrorFormat("[JunkPile] GetMinion: {} is not a passenger colour", static_cast<int32_t>(junkColor));
+    return nullptr;
+  }
+  Minion* minion = nullptr;
+  if (!minionPool.empty()) {
+    minion = minionPool.back().get();
+    minionPool.pop_back();
+  }
+  if (!minion) {
+    if (!minionPrefab) return nullptr;
+    minion = engine::Instantiate(minionPrefab.get());
+    if (!minion) return nullptr;
+    cachedMinions.emplace_back(minion);
+  }
+  minion->transform()->SetParent(nullptr);
+  minion->gameObject()->SetActive(true);
+  SetMinionColor(minion, junkColor);
+  minion->IsPushed = false;
+  if (minion->anim) minion->anim->animFlag = flag;
+  if (!minion->IsInActiveList) {
+    activeMinions.emplace_back(minion);
+    minion->IsInActiveList = true;
+  }
+  minion->OnInit();
+  if (IsLeaderColor(junkColor)) minion->SetLeader();
+  if (IsRenameStuff) {
+    const auto& kids = minion->gameObject()->children();
+    if (!kids.empty()) kids.front()->name = std::string(EnumName(junkColor));
+  }
+  return minion;
+}
+
+void JunkPile::ChangeColor(Minion* minion, JunkColor color) {
+  if (!minion) return;
+  int flag = AnimFlagOf(color);
+  if (flag < 0) {
+    Debug::LogErrorFormat("[JunkPile] ChangeColor: {} is not a passenger colour", static_cast<int32_t>(color));
+    return;
+  }
+  SetMinionColor(minion, color);
+  if (minion->anim) minion->anim->animFlag = flag;
+  if (IsLeaderColor(color))
+    minion->SetLeader();
+  else
+    minion->RemoveLeaderTag();
+}
+
+void JunkPile::Push(Minion* minion) {
+  if (!minion || minion->IsPushed) return;
+  minion->IsPushed = true;
+  minion->gameObject()->SetActive(false);
+  minion->transform()->SetParent(transform(), true);
+  minion->CurrentMoveToBusTween.Kill();
+  minion->RemoveLeaderTag();
+  minion->currentRow = nullptr;
+  minion->targetBus = nullptr;
+  minionPool.emplace_back(minion);
 }
 
 float JunkPile::GetScaleFactor(int L) {

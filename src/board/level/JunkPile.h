@@ -18,6 +18,8 @@
 namespace Game::Scripts::Bus {
 
 class Bus;
+class LeaderMinionTag;
+class Minion;
 
 class JunkPile : public engine::MonoBehaviour {
  public:
@@ -35,6 +37,13 @@ class JunkPile : public engine::MonoBehaviour {
 
   std::vector<engine::Ref<Bus>> activeBuses;
 
+  // Passengers: a pool of one template; materials per colour 0..16 (a row of the grid each).
+  engine::Ref<Minion> minionPrefab;
+  std::vector<std::vector<engine::Ref<engine::Material>>> minionMats;
+  engine::Ref<LeaderMinionTag> leaderMinionTagPrefab;
+  std::vector<engine::Ref<Minion>> activeMinions;
+  std::vector<engine::Ref<Minion>> cachedMinions;
+
   void Awake() override { ins = this; }
 
   /// A plain vehicle of the body from its pool (or a new one), placed, coloured and initialised;
@@ -51,11 +60,21 @@ class JunkPile : public engine::MonoBehaviour {
   }
   static bool IsLeaderColor(JunkColor c) { return static_cast<int32_t>(c) >= 100; }
   void ChangeColor(Bus* bus, JunkColor color);
+
+  /// A passenger of the colour from the pool (or new): detached, active, the material row of its
+  /// base colour, animation flag (colour - 10 for 11..16, else 0), listed once, OnInit; a leader
+  /// colour makes it a leader. Null (logged) for colours 17..99 or when no passenger can be made.
+  Minion* GetMinion(JunkColor junkColor);
+  /// Colour, materials, animation flag and leader tag for the new colour (17..99 logged, ignored).
+  void ChangeColor(Minion* minion, JunkColor color);
+  /// Back to the pool once: inactive under the factory, walk stopped, leader tag removed.
+  void Push(Minion* minion);
+  const std::vector<engine::Ref<Minion>>& ActiveMinions() const { return activeMinions; }
   void ChangeToRainBow(Bus* bus, JunkColor color);
   void ChangeToGray(Bus* bus, JunkColor color);
   void ChangeMaterial(Bus* bus, engine::Material* material);
   engine::Color GetColor(JunkColor color) const;
-  /// Every vehicle back to its pool; the active list emptied.
+  /// Every vehicle, then every passenger, back to its pool; the active lists emptied.
   void RecallAll();
   /// The board scale of a player level when a level has no fit of its own.
   static float GetScaleFactor(int playerLevel);
@@ -72,7 +91,13 @@ class JunkPile : public engine::MonoBehaviour {
   engine::Material* MatOf(const std::vector<engine::Ref<engine::Material>>& mats, JunkColor c) const;
 
   std::vector<engine::Ref<Bus>> carPool, vanPool, busPool;
+  void SetMinionColor(Minion* minion, JunkColor color);
+  std::vector<engine::Ref<Minion>> minionPool;
   std::vector<engine::Ref<Bus>> ambulancePool, policePool, fireTruckPool, vipProMaxPool, militaryPool, schoolPool;
 };
 
 }  // namespace Game::Scripts::Bus
+
+// Copying the factory holds its passenger templates by handle; that needs the whole types.
+#include "passengers/LeaderMinionTag.h"  // IWYU pragma: export
+#include "passengers/Minion.h"           // IWYU pragma: export

@@ -17,6 +17,7 @@ namespace Game::Scripts::Bus {
 
 class Conveyor;
 class Lineup;
+class WaitingRow;
 class LineupArea;
 class LevelMapList;
 class MapConfig;
@@ -35,7 +36,7 @@ class MapLoader : public engine::MonoBehaviour {
   engine::Ref<Lineup> baseLineupPrefab;
   engine::Ref<Tray> conveyorTrayPrefab;
   engine::Ref<Tray> lineupTrayPrefab;
-  engine::Ref<engine::GameObject> rowPrefab;
+  engine::Ref<WaitingRow> rowPrefab;
   engine::Ref<LineupArea> lineupArea;
   engine::Ref<engine::MeshFilter> mapMesher;
   bool autoLoadOnStart = true;
@@ -60,3 +61,6 @@ class MapLoader : public engine::MonoBehaviour {
 };
 
 }  // namespace Game::Scripts::Bus
+
+// The loader holds the waiting-row template by handle; copying it needs the whole type.
+#include "passengers/WaitingRow.h"  // IWYU pragma: export

@@ -37,8 +37,8 @@ void ParkSlot::ReleaseBus() {
   AssignedBus = nullptr;
   IsBusArrive = false;
   if (isVipSlot) {
-    // The end-game test of the transport centre (it reads this slot as free here) joins with the
-    // dispatch's win and loss decisions.
+    // The end-game test reads this slot as free here, before it is marked taken again.
+    if (TransportCenter::cur && !TransportCenter::cur->IsMinionTransporting) TransportCenter::cur->CheckEndGameStatus();
     IsSlotTaken = true;
     IsBusArrive = true;
   }

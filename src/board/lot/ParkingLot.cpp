@@ -222,6 +222,13 @@ void ParkingLot::ResetAll() {
   CheckVipPackSlot();
   AwaitMinions.clear();
   BackfillAwaitMinions.clear();
+  minionsQueue_.clear();
+  MinionRowQueue.clear();
+  rowList.clear();
+  priorityRowQueue_.clear();
+  FirstMinionQueue.clear();
+  SecondMinionQueue.clear();
+  ThirdMinionQueue.clear();
 }
 
 void ParkingLot::ClearLayoutFlags() { isSingleLine = isThirdLineOpen = isBarrier = isCountMinion = false; }

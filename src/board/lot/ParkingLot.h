@@ -23,8 +23,11 @@
 
 namespace Game::Scripts::Bus {
 
+class AgentRow;
 class Bus;
 class BusLevelSO;
+class Lineup;
+class Minion;
 class ParkSlot;
 struct BusColorData;
 
@@ -177,6 +180,71 @@ class ParkingLot : public engine::MonoBehaviour {
     std::erase(queue, itemToRemove);
   }
 
+  // ---- passenger feed: rows (ParkingLot_Feed.cpp) ----
+  // Passengers of the single line wait in rows of four of one colour, on conveyor trays or in side
+  // lineups; every colour handed over stands for one row. MinionsQueue lists every passenger of
+  // those rows not yet sent to board (the level is won when it is empty); it never exceeds
+  // trays x 4 through AddMinionToQueue, which is what guarantees a free tray for a new row.
+  // On multi-line layouts every feed call returns at once and the line queues stay empty.
+  using MinionList = std::vector<engine::Ref<Minion>>;
+  using RowList = std::vector<engine::Ref<AgentRow>>;
+  const MinionList& MinionsQueue() const { return minionsQueue_; }
+  RowList MinionRowQueue;
+  RowList rowList;
+  const RowList& PriorityRowQueue() const { return priorityRowQueue_; }
+  std::deque<engine::Ref<Minion>> FirstMinionQueue, SecondMinionQueue, ThirdMinionQueue;
+  bool IsMinionQueueMoving() const { return false; }
+  bool IsFirstMinionQueueMoving() const { return false; }
+  bool IsSecondMinionQueueMoving() const { return false; }
+  bool IsThirdMinionQueueMoving() const { return false; }
+
+  /// The station's colours: a row per colour on the conveyor while MinionsQueue is below the
+  /// capacity, scheduled special rows in their places, the rest waiting in AwaitMinions; then,
+  /// when asked, empty lineup rows are filled from AwaitMinions.
+  void AddMinionToQueue(const std::vector<JunkColor>& colors, bool immediatelySpawnMinionRow);
+  /// One row headed by `minion` on the first free tray, into the row lists (a null passenger is
+  /// logged and ignored).
+  void AddMinionToQueue(Minion* minion);
+  /// One waiting colour (or the special row due) into a lineup; the head colour leaves
+  /// AwaitMinions only on success. A special row without room goes back to the front of
+  /// AwaitMinions, so it is placed at the next chance.
+  bool EnqueueAwaitingMinions(int backfillAttempt);
+  /// After a lineup's head row moved onto a tray: an empty row at its back, then one waiting
+  /// colour into a lineup.
+  void FillMinionToLineup(Lineup* lineUp);
+  /// Waiting colours at the front of AwaitMinions (the heavy rows) are fed at once: rows onto the
+  /// conveyor from the front while there is room, then empty lineup rows filled.
+  void FeedFromAwaitQueue();
+  bool AddMinionToLineup(Minion* minion);
+  void TryAddPriorityRow(AgentRow* row);
+  void PruneRowQueues();
+  void PopMinionRow(AgentRow* row);
+  /// The passenger is sent to board: out of MinionsQueue, one passenger fewer left.
+  void PopMinion(Minion* minion);
+
+  /// Rows holding passengers: on trays (tray order), then every lineup's (lineup, row order).
+  std::vector<AgentRow*> GetMinionRowOnMap() const;
+  std::vector<AgentRow*> GetMinionOnConveyor() const;
+  std::vector<std::vector<AgentRow*>> GetMinionOnLineup() const;
+  int GetStandPosNum() const;
+  int GetMultiLineStandPosNum() const { return maxMinionLineIndex + 1; }
+  bool IsFirstLineHasSlot() const;
+  bool IsSecondLineHasSlot() const;
+  bool IsThirdLineHasSlot() const;
+  bool IsAnyLineHasSlot() const;
+  bool IsAllLineEmpty() const;
+  /// Called once at level start; does nothing.
+  void MoveQueue(float /*per*/, int /*flag*/) {}
+  /// Cheat panel: the stand-position limit = tray count - 1.
+  void UpdateSingleLineMaxIndex();
+
+  // ---- fire truck and special vehicles ----
+  void CheckForSpecial();
+  void CheckNewSpecialRowAdded(JunkColor newAddedColor);
+  void ShutDownFireTruck();
+  /// A non-ads slot holds a vehicle of that colour with at least one passenger aboard.
+  bool CheckIfSpecialCarOnParkSlot(JunkColor color) const;
+
   /// Schedule steps: each counts one row (ambulance: one, or its block of 6 when it fires) and
   /// fires when the count before the step has reached the kind's next position. A kind without
   /// its presence flag never counts.
@@ -208,6 +276,10 @@ class ParkingLot : public engine::MonoBehaviour {
       const std::vector<engine::Vector3>& points, float cornerRadius, int segmentsPerCorner);
   std::array<engine::Vector3, 4> GetMinionPath(const engine::Vector3& busPosition, const engine::Vector3& busForward,
                                                const engine::Vector3& exitPoint) const;
+  /// The boarding walk of a passenger into `bus`; the line flag and the leader's seat offset name
+  /// the seat but every seat shares the vehicle's one seat point, so the walk is the same.
+  std::array<engine::Vector3, 4> GetMinionPath(const Bus& bus, const engine::Vector3& exitPoint, int flag,
+                                               int indexOffsetForLeader) const;
   static engine::Vector3 GetSeatPos(const engine::Vector3& busPosition) {
     return busPosition + engine::Vector3::up() * MINION_GROUND_OFFSET;
   }
@@ -220,6 +292,17 @@ class ParkingLot : public engine::MonoBehaviour {
   void SetSchedule(SpecialSchedule& s, const std::vector<int32_t>& list, int cap, const char* kind);
   ParkSlot* SlotAt(size_t i) const;
   bool isCanTriggerDifficultyAdjuster_ = false;
+  bool CheckIfSpecialPresent(JunkColor color) const;
+  bool SpawnRow(JunkColor color);
+  /// One colour's turn on the conveyor: false (colour untouched) when MinionsQueue is at capacity;
+  /// else the special rows due are placed first and the colour's row last.
+  bool PlaceColorOnConveyor(JunkColor color);
+  /// A special row could not be placed after its schedule advanced: its colours go back to the
+  /// front of AwaitMinions.
+  void PutBackSpecial(JunkColor color, int rows);
+  int Capacity() const;
+  MinionList minionsQueue_;
+  RowList priorityRowQueue_;
   int minionsLeft_ = 0;
   int maxMinions_ = 0;
 };

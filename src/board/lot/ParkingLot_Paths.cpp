@@ -153,6 +153,11 @@ std::array<Vector3, 4> ParkingLot::GetMinionPath(const Vector3& busPosition, con
   return {exitPoint, onLine, cross, seat};
 }
 
+std::array<Vector3, 4> ParkingLot::GetMinionPath(const Bus& bus, const Vector3& exitPoint, int /*flag*/,
+                                                 int /*indexOffsetForLeader*/) const {
+  return GetMinionPath(bus.transform()->position(), bus.transform()->forward(), exitPoint);
+}
+
 std::pair<Vector3, Vector3> ParkingLot::GetStandPointPair(int index, int flag) const {
   const std::vector<Vector3>* stand = &minionsStandPos;
   int last = minionStandPosMaxIndex;

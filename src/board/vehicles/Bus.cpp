@@ -15,6 +15,7 @@
 #include "framework/Variables.h"
 #include "passengers/BusStation.h"
 #include "passengers/Conveyor.h"
+#include "passengers/Minion.h"
 #include "passengers/TrafficRecord.h"
 #include "passengers/TransportCenter.h"
 #include "shell/GrandManager.h"
@@ -87,6 +88,7 @@ void Bus::OnInit() {
   RootPosition = transform()->position();
   IsTouchable = true;
   CurrentMinionNum = CurrentRowNum = FakeCurrentNum = 0;
+  currentMinions.clear();
   CurrentGrayMat = nullptr;
   IsStayOnBusZone = true;
   IsBusTaken = IsBusCarPartTaken = IsBusVanPartTaken = IsOutOfTunnel = IsGrayBus = IsSlideBus = false;
@@ -258,6 +260,7 @@ void Bus::CheckTowedAtEnterLine() {
   // dispatch's lose screen); the vehicle stops here and waits for the revive drive.
   if (TransportCenter::cur) TransportCenter::cur->xeMacKet = this;
   moveTween.Kill();
+  if (TransportCenter::cur) TransportCenter::cur->LoseHandle("OUT OF SLOT", !lot->IsAnyAdsSlotLeft());
 }
 
 std::pair<Vector3, Vector3> Bus::GetHitPointAndPos(Bus& target) const {
@@ -312,6 +315,7 @@ void Bus::OnMoveOutOfParkZone() {
     ++station->MovedBus;
     ++station->HighWeightCount;
     station->LastMovedBus = this;
+    station->CheckHighWeightPoint();
   }
   VoidEventChannelSO::TriggerEvent(VoidEventType::OnBusMoveOutParkZone);
   if (station) station->CheckGrayBus();
@@ -446,8 +450,50 @@ BusColorData Bus::GetRequireColorData() const {
   return {maxMinions - CurrentRowNum - (IsLeaderBus && !IsLeaderOnBoard ? 1 : 0), color};
 }
 
-void Bus::OnMinionSeated(int seatedCount, bool last) {
+void Bus::MinionOnBoard(Minion* minion, std::function<void()> onSitDown) {
+  if (!minion || CurrentMinionNum >= Seats()) return;
+  currentMinions.emplace_back(minion);
+  ++CurrentMinionNum;
+  minion->targetBus = this;
+  int n = CurrentMinionNum;
+  bool last = !IsEmptySeat();
+  int leaderOffset = 0;
+  if (IsLeaderBus) leaderOffset = minion->IsLeaderForBus ? 1 - CurrentMinionNum : (IsLeaderOnBoard ? 0 : 1);
+  minion->SetAnim(Minion::ANIM_RUN, false);
+  minion->InitOnboardRotation();
+  std::vector<engine::Vector3> points;
+  engine::Vector3 start = minion->transform()->position();
+  if (ParkingLot* lot = ParkingLot::cur.get()) {
+    auto path = lot->GetMinionPath(*this, start, minion->LineFlag, leaderOffset);
+    points.assign(path.begin(), path.end());
+  } else {
+    points = {start, ParkingLot::GetSeatPos(transform()->position())};
+  }
+  Ref<Bus> self(this);
+  Ref<Minion> m(minion);
+  minion->CurrentMoveToBusTween = Tweens::Path(minion->transform(), points, Cfg().minionMoveSpeed,
+                                               engine::PathType::Linear, engine::PathMode::Full3D, 10)
+                                      .SetSpeedBased()
+                                      .SetEase(engine::Ease::Linear)
+                                      .OnUpdate([m] {
+                                        if (m) m->OnboardRotate();
+                                      })
+                                      .OnComplete([self, m, n, last, onSitDown] {
+                                        if (self && m) self->OnMinionSeated(m.get(), n, last);
+                                        if (onSitDown) onSitDown();
+                                      });
+}
+
+void Bus::OnMinionSeated(Minion* minion, int seatedCount, bool last) {
+  if (minion) {
+    minion->gameObject()->SetActive(false);
+    minion->IsOnBoard = true;
+  }
   UpdateSeatsRemain(Seats() - seatedCount);
+  if (minion && minion->IsLeaderForBus) {
+    RemoveLeaderTag();
+    minion->RemoveLeaderTag();
+  }
   PlaySound(SoundType::MinionOnBoard);
   Vibrate(engine::HapticTypes::LightImpact);
   PopOnMinionAbroad();
@@ -477,7 +523,13 @@ void Bus::LeaveTheCity() {
   engine::Sequence seq =
       CreateParkPathTween(path.points, path.curveFlags, path.length, 1, 0.18f, Cfg().averageBusLeavePathLength, true);
   seq.OnComplete([self] {
-    if (self && JunkPile::ins) JunkPile::ins->Push(self.get(), true);
+    if (!self) return;
+    if (JunkPile* pile = JunkPile::ins.get()) {
+      for (auto& m : self->currentMinions)
+        if (m) pile->Push(m.get());
+    }
+    self->currentMinions.clear();
+    if (JunkPile::ins) JunkPile::ins->Push(self.get(), true);
   });
   moveTween = seq;
   if (GrandManager::ins) GrandManager::ins->AddMinionAndBusOut(BusTypeRows(busType).value_or(0), 1);

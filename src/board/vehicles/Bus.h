@@ -19,6 +19,7 @@
 //
 // busColliderDict maps a collider (by its instance id, never reused) to its vehicle; an entry
 // goes when its vehicle is destroyed, so a lookup never finds a vehicle through a dead collider.
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -36,6 +37,7 @@
 
 namespace Game::Scripts::Bus {
 
+class Minion;
 class ParkSlot;
 struct BusColorData;
 struct BusColorDataWithBackTrack;
@@ -96,6 +98,8 @@ class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
   engine::Vector3 markRootScale{1, 1, 1};
   engine::Quaternion RootUpperRotation;
   engine::Vector3 RootPosition;
+  /// Passengers aboard or walking in, in boarding order.
+  std::vector<engine::Ref<Minion>> currentMinions;
 
   engine::Tween moveTween, popTween, shakeTween, grayTween, markTween;
 
@@ -150,9 +154,15 @@ class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
   virtual BusColorDataWithBackTrack GetColorDataWithBackTrack() const;
   virtual BusColorData GetRequireColorData() const;
   virtual int GetTrueMinionNum() const { return maxMinions; }
-  /// One passenger has sat down (counted when its boarding began): seat counter, pop and, on the
-  /// last seat, the leave request.
-  void OnMinionSeated(int seatedCount, bool last);
+  /// One passenger walks in (nothing when every seat is counted): counted at once, then a
+  /// speed-based linear path tween at Config.minionMoveSpeed along ParkingLot::GetMinionPath to its
+  /// seat, turning along the walk; at the seat OnMinionSeated, then onSitDown. A leader vehicle
+  /// keeps its first seat for its leader.
+  virtual void MinionOnBoard(Minion* minion, std::function<void()> onSitDown);
+  /// The sit-down step of the passenger that took seat number seatedCount: hidden and on board,
+  /// seat counter, leader tags removed for the leader, sound, pop and, on the last seat, the leave
+  /// request.
+  void OnMinionSeated(Minion* minion, int seatedCount, bool last);
   virtual void PopOnMinionAbroad();
   void CheckReadyForGoing();
   virtual void LeaveTheCity();
@@ -185,3 +195,6 @@ class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
 
 // A vehicle holds its park slot by handle; copying a vehicle template needs the whole slot type.
 #include "board/lot/ParkSlot.h"  // IWYU pragma: export
+
+// A vehicle lists its passengers by handle; copying a vehicle template needs the whole type.
+#include "passengers/Minion.h"  // IWYU pragma: export

@@ -66,13 +66,19 @@ Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value());
 Quaternion Random::rotation() {
   float u1 = value(), u2 = value(), u3 = value();
   float a = std::sqrt(1 - u1), b = std::sqrt(u1);
-  return Quaternion{a * std::sin(2 * Mathf::PI * u2), a * std::cos(2 * Mathf::PI * u2), b * std::sin(2 * Mathf::PI * u3),
-                    b * std::cos(2 * Mathf::PI * u3)};
+  return Quaternion{a * std::sin(2 * Mathf::PI * u2), a * std::cos(2 * Mathf::PI * u2),
+                    b * std::sin(2 * Mathf::PI * u3), b * std::cos(2 * Mathf::PI * u3)};
 }
 
 // ---- SystemRandom: the subtractive generator ----
 
 SystemRandom::SystemRandom() : SystemRandom(static_cast<int>(Engine::Get().NextPlatformSeed() & 0x7FFFFFFF)) {}
+
+namespace {
+// The generator's arithmetic wraps around 32 bits, as the platform's class library computes it;
+// signed overflow would be undefined for seeds above the generator's constant.
+int WrapSub(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+}  // namespace
 
 SystemRandom::SystemRandom(int seed) {
   constexpr int MBIG = 2147483647;
@@ -84,13 +90,13 @@ SystemRandom::SystemRandom(int seed) {
   for (int i = 1; i < 55; ++i) {
     int ii = (21 * i) % 55;
     seeds_[ii] = mk;
-    mk = mj - mk;
+    mk = WrapSub(mj, mk);
     if (mk < 0) mk += MBIG;
     mj = seeds_[ii];
   }
   for (int k = 1; k < 5; ++k) {
     for (int i = 1; i < 56; ++i) {
-      seeds_[i] -= seeds_[1 + (i + 30) % 55];
+      seeds_[i] = WrapSub(seeds_[i], seeds_[1 + (i + 30) % 55]);
       if (seeds_[i] < 0) seeds_[i] += MBIG;
     }
   }

@@ -188,6 +188,7 @@ TEST(VehicleDrive, SideEffectsOfSettingOff) {
   gray->TurnToGray();
   gray->nextNodeList = {a};
   BusStation::cur->GrayBuses = {gray};
+  BusStation::cur->highWeightConfig.anchorPoint = 10;  // no early call after this one move
   ASSERT_TRUE(s.Press(a));
 
   EXPECT_EQ(s.Slot(1)->AssignedBus.get(), a);
@@ -241,14 +242,18 @@ TEST(VehicleDrive, ATakenVehicleLowersTheWeightsBehindIt) {
 TEST(VehicleDrive, LastVehicleOffTheBoardSpeedsTheBeltUp) {
   Board s;
   Bus* a = s.Car({0, 0, -12});
-  float speed = Conveyor::cur->trayMoveSpeed;
+  Conveyor::cur->SetUp();
+  const float end = Config::cur->speedUpEndGameMultiply;
   ASSERT_TRUE(s.Press(a));
   EXPECT_TRUE(Conveyor::cur->isSpeedUpEndGame);
-  EXPECT_FLOAT_EQ(Conveyor::cur->trayMoveSpeed, speed * Config::cur->speedUpEndGameMultiply);
+  EXPECT_FLOAT_EQ(Conveyor::cur->CurrentSpeedMultiplier(), end);
+  EXPECT_FLOAT_EQ(Conveyor::cur->Speed(), Config::cur->conveyorSpeed * end);
   Conveyor::cur->SpeedUpEndGame();
-  EXPECT_FLOAT_EQ(Conveyor::cur->trayMoveSpeed, speed * Config::cur->speedUpEndGameMultiply) << "not compounded";
+  EXPECT_FLOAT_EQ(Conveyor::cur->CurrentSpeedMultiplier(), end) << "not compounded";
   Conveyor::cur->RecallAll(false);
-  EXPECT_FLOAT_EQ(Conveyor::cur->trayMoveSpeed, speed);
+  EXPECT_FALSE(Conveyor::cur->isSpeedUpEndGame);
+  Conveyor::cur->SetUp();
+  EXPECT_FLOAT_EQ(Conveyor::cur->CurrentSpeedMultiplier(), 1) << "the next level starts at 1x";
 }
 
 TEST(VehicleDrive, TowedPairWithOneFreeSlot) {
@@ -296,16 +301,34 @@ TEST(VehicleLeave, AFullVehicleLeavesAndReturnsToThePool) {
   // has left since.
   TrafficRecord::cur->RecordData(s.Car({3, 0, -17}));
 
-  // Dispatch hands the rows over and the passengers sit down one by one.
+  // Dispatch hands the rows over and the passengers walk in from the belt one by one.
   a->CurrentRowNum = a->maxMinions;
   a->FakeCurrentNum = a->Seats();
   EXPECT_TRUE(a->IsBusFull());
   EXPECT_EQ(a->LeftRowNum(), 0);
-  for (int n = 1; n <= a->Seats(); ++n) {
-    a->CurrentMinionNum = n;
-    a->OnMinionSeated(n, !a->IsEmptySeat());
-    EXPECT_EQ(a->seatCountText->text, std::to_string(a->Seats() - n));
+  std::vector<Minion*> riders;
+  int sat = 0;
+  for (int n = 0; n < a->Seats(); ++n) {
+    Minion* m = JunkPile::ins->GetMinion(JunkColor::Blue);
+    ASSERT_NE(m, nullptr);
+    m->transform()->SetPosition({-2.0f + 0.1f * static_cast<float>(n), 0, -1.3f});
+    riders.push_back(m);
+    a->MinionOnBoard(m, [&sat] { ++sat; });
+    EXPECT_EQ(a->CurrentMinionNum, n + 1) << "counted when the walk begins";
+    EXPECT_EQ(m->targetBus.get(), a);
+    EXPECT_EQ(m->currentAnim, Minion::ANIM_RUN);
   }
+  Minion* extra = JunkPile::ins->GetMinion(JunkColor::Blue);
+  a->MinionOnBoard(extra, {});
+  EXPECT_EQ(a->CurrentMinionNum, a->Seats()) << "no seat is counted twice";
+  EXPECT_EQ(a->currentMinions.size(), static_cast<size_t>(a->Seats()));
+  EXPECT_TRUE(TransportCenter::cur->BusLeaveQueue.empty()) << "it asks to leave once the last one sits";
+  ASSERT_TRUE(s.h.RunUntil([&] { return sat == a->Seats(); }, 10));
+  for (Minion* m : riders) {
+    EXPECT_TRUE(m->IsOnBoard);
+    EXPECT_FALSE(m->gameObject()->activeSelf()) << "hidden in its seat";
+  }
+  EXPECT_EQ(a->seatCountText->text, "0");
   EXPECT_TRUE(a->doneObject->activeSelf());
   EXPECT_FALSE(a->seatBackgroundObject->activeSelf());
   EXPECT_EQ(TransportCenter::cur->BusLeaveQueue.size(), 1u) << "asked to leave once";
@@ -320,6 +343,8 @@ TEST(VehicleLeave, AFullVehicleLeavesAndReturnsToThePool) {
   const auto* pool = JunkPile::ins->PoolOf(JunkColor::Blue, BusType::Car);
   EXPECT_NE(std::find(pool->begin(), pool->end(), a), pool->end());
   EXPECT_FALSE(TransportCenter::cur->IsBusLeaving);
+  for (Minion* m : riders) EXPECT_TRUE(m->IsPushed) << "its passengers went back to the factory";
+  EXPECT_TRUE(a->currentMinions.empty());
 }
 
 TEST(VehicleSeats, ColourDataOfLeaderVehicles) {

@@ -20,8 +20,8 @@ TEST(Events, SnapshotToleratesChangesDuringRaise) {
   Event<int>::Id second = 0;
   Event<int>::Id first = e.Add([&](int v) {
     calls.push_back("first" + std::to_string(v));
-    e.Remove(first);   // removing itself
-    e.Remove(second);  // removing one that has not run yet: it is not called
+    e.Remove(first);                                // removing itself
+    e.Remove(second);                               // removing one that has not run yet: it is not called
     e.Add([&](int) { calls.push_back("added"); });  // added during the raise: next raise
     if (v == 1) e.Invoke(2);                        // nested raise
   });
@@ -71,6 +71,16 @@ TEST(RandomGen, RangesAndDeterminism) {
     ASSERT_EQ(v, r2.Next(10, 20));
     ASSERT_GE(v, 10);
     ASSERT_LT(v, 20);
+  }
+  // Seeds above the generator's constant (as the engine hands out) wrap like the platform's.
+  for (int seed : {2147483000, 1000000000, -2147483647}) {
+    SystemRandom big(seed), again(seed);
+    for (int i = 0; i < 20; ++i) {
+      int v = big.Next(100);
+      ASSERT_EQ(v, again.Next(100));
+      ASSERT_GE(v, 0);
+      ASSERT_LT(v, 100);
+    }
   }
   EXPECT_EQ(r1.Next(0), 0);
   EXPECT_EQ(r1.Next(5, 5), 5);

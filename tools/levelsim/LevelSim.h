@@ -1,0 +1,100 @@
+#pragma once
+// The headless player: plays shipped levels on the game scene, on the engine's virtual clock,
+// through the vehicles' own tap entry, and checks the dispatch's invariants every frame.
+//
+// The player is patient: it taps only at quiescence (no vehicle driving in or leaving, no row
+// being handed over, every passenger who was sent to a vehicle inside it) once the belt has made
+// a whole lap since the last hand-over, arrival or new row. It never uses boosters, revives or
+// extra slots, so its win proves a player can win the level. Of the vehicles whose way out is
+// free it taps the one whose colour has the most rows in sight (trays and lineups) that no parked
+// vehicle of that colour will take, the first of equals in the level's order.
+//
+// Invariants (each breach is recorded once per kind, with the frame):
+//   - no row is split: every row in sight holds whole rows of one colour and every vehicle has a
+//     whole number of rows assigned;
+//   - at most one boarding loop runs;
+//   - no vehicle holds more than its seats (assigned or boarded);
+//   - passengers are conserved: at a quiet frame every passenger not yet boarded stands in a row
+//     in sight, and the passengers left equal those plus the rows still waiting, plus the rows the
+//     station has still to call;
+//   - a win leaves no rows waiting and nothing in sight.
+//
+// Outcomes: won; lost with the game's loss text; lost "stalled" (nothing to tap and nothing
+// moves); lost "time limit"; refused (the level file did not load).
+#include <chrono>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+
+namespace velorim::levelsim {
+
+struct PlayOptions {
+  double limitSeconds = 1200;  // of virtual game time
+  bool checkInvariants = true;
+  /// Taps the vehicle with the fewest rows in sight instead: a careless player, for jam fixtures.
+  bool careless = false;
+  /// Each tap and the loss are written here (time, the tapped colour, rows in sight, the slots).
+  std::ostream* trace = nullptr;
+};
+
+struct PlayResult {
+  enum class Outcome { Won, Lost, Refused };
+  int level = 0;  // as shown to the player (1 = the first level)
+  Outcome outcome = Outcome::Refused;
+  std::string reason;  // the loss text, "stalled", "time limit", or why it was refused
+  double simSeconds = 0;
+  int frames = 0;
+  double wallMs = 0;
+  double busiestFrameMs = 0;  // the slowest 1 s window, per frame
+  int taps = 0;
+  std::vector<std::string> violations;
+  bool won() const { return outcome == Outcome::Won; }
+};
+
+/// "level N: won|lost <reason> in S s, F frames, W ms" (refused: "level N: refused <reason>").
+std::string FormatLine(const PlayResult& r);
+/// "FIRST-LAST" or "N" (levels from 1); false for anything else.
+bool ParseRange(const std::string& text, int& first, int& last);
+
+class LevelPlayer {
+ public:
+  /// Loads the game scene on the engine (once), unless it is loaded.
+  explicit LevelPlayer(engine::Engine& engine);
+  /// Loads the level (shown number) and plays it to its end.
+  PlayResult Play(int level, const PlayOptions& options = {});
+
+  // ---- step by step, for tests ----
+  /// Loads the level; false (with the reason) when it is refused.
+  bool Load(int level, std::string& reason);
+  /// One frame: the tick, then the invariants; taps when the player would.
+  void Step(const PlayOptions& options);
+  /// The level ended (won or lost) or stalled.
+  bool Ended() const;
+  const std::vector<std::string>& Violations() const { return violations_; }
+
+ private:
+  void CheckInvariants();
+  bool IsQuiet() const;
+  bool TapNext(const PlayOptions& options);
+  void Trace(std::ostream& out, const char* what) const;
+  void Violation(const std::string& what);
+  long Signature() const;
+
+  engine::Engine& engine_;
+  std::vector<std::string> violations_;
+  long lastSignature_ = -1;
+  float lastTrayDistance_ = 0;
+  double lapTravel_ = 0;
+  int quietIdleFrames_ = 0;
+  bool stalled_ = false;
+  int taps_ = 0;
+  int frame_ = 0;
+};
+
+/// Plays the levels first..last on `engine` and prints a line for each, then
+/// "autoplay: A won, B lost". Returns 0 when every level was won, 1 otherwise.
+int Autoplay(engine::Engine& engine, int first, int last, std::ostream& out, std::ostream* trace = nullptr);
+
+}  // namespace velorim::levelsim
