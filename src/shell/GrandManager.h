@@ -229,11 +229,4 @@ class GrandManager : public SingleTons<GrandManager> {
   bool TryGetTriggerNerfUser(int assetIndex, bool& out) const { return false; }
   bool TryGetMapConfig(int assetIndex, Game::Scripts::Bus::MapConfigItem& out) const { return false; }
   // ---- end of the level configuration queries ----
-
-  // ---- Store review at the end of a level (the transport centre's win) ----
-  /// True while the store review runs. CallReview starts it; until the review prompt is built it
-  /// shows nothing and the flag stays false.
-  bool isReviewing = false;
-  void CallReview() {}
-  // ---- end of the store review ----
 };
