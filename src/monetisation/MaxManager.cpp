@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/Timer.h"
+#include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/ImpressionData.h"
 #include "platform/attribution/Attribution.h"
@@ -20,6 +21,7 @@
 #include "services/FirebaseManager.h"
 #include "services/ZorazeAndIapBoostEvent.h"
 #include "shell/GrandManager.h"
+#include "shell/LevelEndScreens.h"
 
 using platform::AdEvent;
 using platform::AdEventType;
@@ -328,6 +330,8 @@ void MaxManager::OnRewardedEvent(const AdEvent& e) {
         fb->MarkRewardWatched();
       }
       AppsflyerEventRegister::af_rewarded_displayed();
+      if (GrandManager::ins && GrandManager::ins->IsGame && !UIManager::IsUICanvasOpened<CanvasVictory>())
+        CheckinCounter::AdsRewardIngameCount += 1;
       if (GrandManager::ins) GrandManager::ins->TriggerPenalty();
       if (auto* fb = Analytics()) fb->CheckRewardWatched();
       break;

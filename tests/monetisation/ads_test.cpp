@@ -157,6 +157,22 @@ TEST_F(Ads, RewardedOutcomeTableRunsExactlyOneCallback) {
   }
 }
 
+TEST_F(Ads, ARewardedShowCountsForTheCheckInOnlyWhileALevelIsPlayed) {
+  Boot();
+  CheckinCounter::AdsRewardIngameCount = 0;
+  auto show = [&] {
+    ads->ShowRewardedAd(
+        "REVIVE", [] {}, [] {});
+    h->RunFor(10.0);
+  };
+  show();  // at home
+  EXPECT_EQ(CheckinCounter::AdsRewardIngameCount, 0);
+  GrandManager::ins->IsGame = true;
+  show();
+  EXPECT_EQ(CheckinCounter::AdsRewardIngameCount, 1);
+  CheckinCounter::AdsRewardIngameCount = 0;
+}
+
 TEST_F(Ads, ARewardedShowThatThrowsFailsOnceAndUnblocks) {
   auto sdk = std::make_unique<ThrowingShowAds>();
   ThrowingShowAds* raw = sdk.get();
