@@ -200,12 +200,9 @@ void GrandManager::IntoHomeHandle() {
   SaveAll();
   if (AdsManager::Ins) AdsManager::Ins->CheckBanner();
   if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->ProcessPending();
-  // End play on the board: the station's routines, the leave queue, then every board object.
+  // End play on the board: the station's routines and the transport centre, then every board object.
   if (BusStation::cur) BusStation::cur->StopAllCoroutines();
-  if (TransportCenter::cur) {
-    TransportCenter::cur->IsGamePlaying = false;
-    TransportCenter::cur->StopBusLeavingProcess();
-  }
+  if (TransportCenter::cur) TransportCenter::cur->NukeMap();
   if (JunkPile::ins) JunkPile::ins->RecallAll();
   if (LineupArea::cur) LineupArea::cur->RecallAll(false);
   if (Conveyor::cur) Conveyor::cur->RecallAll(false);
