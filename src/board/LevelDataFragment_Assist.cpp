@@ -165,9 +165,9 @@ bool LevelDataFragment::IsMatchSubConditionForAnotherColorTruncate() {
   if (listed && idle && allowed) gameData.isCurrentLevelCanCutAnotherColor = true;
   auto b = [](bool v) { return std::string(v ? "True" : "False"); };
   engine::Debug::Log("ANOTHER COLOR TRUNCATE " + b(grown) + "  \n\n" + std::to_string(m) + "  \n\n" +
-                     b(gameData.isBoosterUsedThisLevel) + "  \n\n" + b(boosterTest) + "  \n\n" + b(listed) +
-                     "  \n\n" + std::to_string(seconds) + "  \n\n" + last.ToString() + "  \n\n" + b(idle) +
-                     "  \n\n" + b(gameData.isCurrentLevelCanCutAnotherColor));
+                     b(gameData.isBoosterUsedThisLevel) + "  \n\n" + b(boosterTest) + "  \n\n" + b(listed) + "  \n\n" +
+                     std::to_string(seconds) + "  \n\n" + last.ToString() + "  \n\n" + b(idle) + "  \n\n" +
+                     b(gameData.isCurrentLevelCanCutAnotherColor));
   return gameData.isCurrentLevelCanCutAnotherColor;
 }
 

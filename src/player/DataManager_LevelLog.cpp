@@ -37,7 +37,8 @@ Assistance ReadAssistance() {
   PlayerRecordDataFragment* records = PlayerRecordDataFragment::cur.get();
   if (!records) return a;
   std::tie(a.pre, a.post) = records->GetPreAndPostTriggerNum();
-  if (records->IsRemoveOneColor) a.triggerType = std::string("color_removed_") + (records->IsRemoveAnotherColor ? "2" : "1");
+  if (records->IsRemoveOneColor)
+    a.triggerType = std::string("color_removed_") + (records->IsRemoveAnotherColor ? "2" : "1");
   return a;
 }
 

@@ -103,8 +103,8 @@ void GrandManager::FetchHardnessConfig() {
   if (text.empty()) return;
   size_t first = 0;
   while (first < text.size() && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-  nlohmann::json j = nlohmann::json::parse(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(), nullptr,
-                                           false);
+  nlohmann::json j =
+      nlohmann::json::parse(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(), nullptr, false);
   if (j.is_discarded()) {
     engine::Debug::LogError("Fetch hardness config failed: the text is not JSON");
     return;
@@ -217,8 +217,8 @@ void FetchTunnel(const std::string& text, GrandManager::IapTunnelConfig& config,
 }  // namespace
 
 void GrandManager::FetchIapTriggerLevel() {
-  FetchTrigger(AdsManager::Ins ? AdsManager::Ins->IapTriggerConfig : std::string(), iapCampConfig,
-               iapConfigListHolder, "KO fetch dc iap config r, vo van that");
+  FetchTrigger(AdsManager::Ins ? AdsManager::Ins->IapTriggerConfig : std::string(), iapCampConfig, iapConfigListHolder,
+               "KO fetch dc iap config r, vo van that");
 }
 void GrandManager::FetchNormalTriggerLevel() {
   FetchTrigger(AdsManager::Ins ? AdsManager::Ins->NormalTriggerConfig : std::string(), normalCampConfig,

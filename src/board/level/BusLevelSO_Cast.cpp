@@ -113,8 +113,8 @@ void BusLevelSO::CastNewColor(std::vector<BusPosData>& vehicles, std::vector<Tun
     records->IsRemoveAnotherColor = removeAnother;
   }
   // 6-7. Never every colour.
-  const int removed = static_cast<int>(std::count_if(origin.begin(), origin.end(),
-                                                     [&minus](JunkColor c) { return Contains(minus, c); }));
+  const int removed = static_cast<int>(
+      std::count_if(origin.begin(), origin.end(), [&minus](JunkColor c) { return Contains(minus, c); }));
   if (removed < colorCount) {
     colorCount -= removed;
   } else {

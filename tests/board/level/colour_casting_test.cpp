@@ -18,6 +18,24 @@ using namespace Game::Scripts::Bus;
 
 namespace {
 
+BusPosData Entry(JunkColor c) {
+  BusPosData d;
+  d.color = c;
+  return d;
+}
+TunnelDataPack Tunnel(JunkColor c) {
+  TunnelBusData d;
+  d.color = c;
+  TunnelDataPack t;
+  t.datas = {d};
+  return t;
+}
+SlideBusData Slide(JunkColor c) {
+  SlideBusData d;
+  d.color = c;
+  return d;
+}
+
 constexpr JunkColor kRed = JunkColor::Red, kPurple = JunkColor::Purple, kCyan = static_cast<JunkColor>(7);
 
 struct Casting : ::testing::Test {
@@ -38,7 +56,7 @@ struct Casting : ::testing::Test {
     levels->gameData.permutationIndex = 0;
   }
   void Vehicles(std::initializer_list<JunkColor> colors) {
-    for (JunkColor c : colors) level.busPosDatas.push_back(BusPosData{.color = c});
+    for (JunkColor c : colors) level.busPosDatas.push_back(Entry(c));
   }
   void Permutation(std::vector<LevelDataFragment::Permutation>& matrix, std::vector<int32_t> p) {
     matrix = {LevelDataFragment::Permutation{std::move(p)}};
@@ -83,11 +101,7 @@ TEST_F(Casting, PermutationAndRemovalTable) {
        {kPurple},
        {1, 0},
        {kCyan, kRed, kCyan, kRed}},
-      {"a minus list covering every colour removes nothing",
-       {kRed, kPurple},
-       {kRed, kPurple},
-       {0, 1},
-       {kRed, kPurple}},
+      {"a minus list covering every colour removes nothing", {kRed, kPurple}, {kRed, kPurple}, {0, 1}, {kRed, kPurple}},
       {"one colour left: the permutation points past it, the colour stays",
        {kRed, kPurple, kPurple},
        {kPurple},
@@ -97,20 +111,21 @@ TEST_F(Casting, PermutationAndRemovalTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     level.busPosDatas.clear();
-    for (JunkColor col : c.colors) level.busPosDatas.push_back(BusPosData{.color = col});
+    for (JunkColor col : c.colors) level.busPosDatas.push_back(Entry(col));
     MinusForNormalUsers(c.minus);
     auto& matrix = c.permutation.size() == 3 ? levels->matrix_3 : levels->matrix_2;
     Permutation(matrix, c.permutation);
     EXPECT_EQ(Cast(), c.expected);
-    for (size_t i = 0; i < c.colors.size(); ++i) EXPECT_EQ(level.busPosDatas[i].color, c.colors[i]) << "asset unchanged";
+    for (size_t i = 0; i < c.colors.size(); ++i)
+      EXPECT_EQ(level.busPosDatas[i].color, c.colors[i]) << "asset unchanged";
   }
 }
 
 TEST_F(Casting, RemovedColoursSpreadCyclicallyAcrossVehiclesTunnelsAndSlide) {
   // Origin {0, 1, 4}; Blue removed; identity permutation of two colours.
   Vehicles({JunkColor::Blue, kRed, JunkColor::Blue});
-  level.tunnelDataPacks = {TunnelDataPack{.datas = {TunnelBusData{.color = JunkColor::Blue}}}};
-  level.busSlideDataList = {SlideBusData{.color = JunkColor::Blue}, SlideBusData{.color = kPurple}};
+  level.tunnelDataPacks = {Tunnel(JunkColor::Blue)};
+  level.busSlideDataList = {Slide(JunkColor::Blue), Slide(kPurple)};
   MinusForNormalUsers({JunkColor::Blue});
   Permutation(levels->matrix_2, {0, 1});
   // Remaining origin [Red, Purple]: the removed ones take origin[1], origin[0], origin[1], origin[0].
@@ -136,7 +151,7 @@ TEST_F(Casting, TheCacheRecolorsMouldsAndIsInertBeforeAnyCasting) {
   EXPECT_EQ(level.CastColorFromCache(JunkColor::Green), JunkColor::Green) << "not in the cache";
   EXPECT_EQ(level.CastColorFromCache(JunkColor::School), JunkColor::School);
   // One colour left: the removed colour goes to the remaining one, past the permutation.
-  level.busPosDatas = {BusPosData{.color = kRed}, BusPosData{.color = kPurple}};
+  level.busPosDatas = {Entry(kRed), Entry(kPurple)};
   Cast();
   EXPECT_EQ(level.CastColorFromCache(kPurple), kRed);
 }
@@ -153,10 +168,25 @@ TEST_F(Casting, TheHardnessPenaltyRemovesTheLowestColours) {
     std::vector<JunkColor> expected;
   };
   const Case cases[] = {
-      {"factor 0.25 keeps 1 of 4 triggers: nothing removed", 25, 65, false, false, {JunkColor::Green, kRed, kPurple, JunkColor::White}},
-      {"factor 0 keeps none: Red, the lowest of 0..9, goes", 25, 70, false, true, {JunkColor::Green, kPurple, kPurple, JunkColor::White}},
+      {"factor 0.25 keeps 1 of 4 triggers: nothing removed",
+       25,
+       65,
+       false,
+       false,
+       {JunkColor::Green, kRed, kPurple, JunkColor::White}},
+      {"factor 0 keeps none: Red, the lowest of 0..9, goes",
+       25,
+       70,
+       false,
+       true,
+       {JunkColor::Green, kPurple, kPurple, JunkColor::White}},
       {"below level 20 nothing", 19, 70, false, false, {JunkColor::Green, kRed, kPurple, JunkColor::White}},
-      {"a purchase-campaign user keeps the colours", 25, 70, true, false, {JunkColor::Green, kRed, kPurple, JunkColor::White}},
+      {"a purchase-campaign user keeps the colours",
+       25,
+       70,
+       true,
+       false,
+       {JunkColor::Green, kRed, kPurple, JunkColor::White}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
