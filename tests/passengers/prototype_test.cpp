@@ -4,6 +4,7 @@
 #include "engine/core/Core.h"
 #include "passengers/prototype/AnimItem.h"
 #include "passengers/prototype/ConveyorBelt.h"
+#include "passengers/prototype/Prototypes.h"
 #include "support/Harness.h"
 
 using namespace Game::Scripts::Bus;
@@ -58,6 +59,16 @@ TEST(PrototypeAnim, TheSameClipTwiceSetsItsTriggerOnce) {
   EXPECT_EQ(anim->animator->calls.size(), 1u);
   anim->PlayIdle();
   EXPECT_EQ(anim->animator->calls.size(), 2u);
+}
+
+TEST(PrototypeRecords, MaterialsByTypeAndTheDefaults) {
+  velorim::test::Harness h;
+  EXPECT_EQ(MovementSettings{}.jumpOnConveyorDuration, 0.5f);
+  auto* rm = ResourceManager::Ins();
+  engine::Material* a = nullptr;
+  engine::Material* b = nullptr;
+  EXPECT_FALSE(rm->GetAgentMaterial(0, a, b)) << "no lists";
+  EXPECT_EQ(rm->GetVehicleMaterial(-1), nullptr);
 }
 
 }  // namespace

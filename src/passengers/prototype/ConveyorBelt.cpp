@@ -18,7 +18,7 @@ struct Segment {
   Vector3 a, b, dir;
   float d = 0, r = 0;
   bool startCorner = false, endCorner = false;
-  Vector3 inDir;        // incoming direction at a (for the start arc)
+  Vector3 inDir;         // incoming direction at a (for the start arc)
   float startAngle = 0;  // radians
   float length = 0;
 };

@@ -27,8 +27,8 @@ class ItemOnConveyor : public engine::MonoBehaviour {
     totalDistanceTraveled = 0;
     totalPathLength.reset();
   }
-  static engine::Vector3 QuadraticBezier(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2,
-                                         float t);
+  static engine::Vector3 QuadraticBezier(const engine::Vector3& p0, const engine::Vector3& p1,
+                                         const engine::Vector3& p2, float t);
   static engine::Vector3 QuadraticBezierDerivative(const engine::Vector3& p0, const engine::Vector3& p1,
                                                    const engine::Vector3& p2, float t);
   /// The belt's path length over these waypoints (rounded corners included).
@@ -51,8 +51,8 @@ class ConveyorBelt : public engine::MonoBehaviour {
   void Update() override;
   void SpawnItem();
   void AddItem(engine::GameObject* item);
-  static engine::Vector3 QuadraticBezier(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2,
-                                         float t) {
+  static engine::Vector3 QuadraticBezier(const engine::Vector3& p0, const engine::Vector3& p1,
+                                         const engine::Vector3& p2, float t) {
     return ItemOnConveyor::QuadraticBezier(p0, p1, p2, t);
   }
 };
