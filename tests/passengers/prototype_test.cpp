@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "engine/render/DebugDraw.h"
 #include "passengers/prototype/AnimItem.h"
 #include "passengers/prototype/ConveyorBelt.h"
 #include "passengers/prototype/Prototypes.h"
@@ -39,6 +40,18 @@ TEST(PrototypeBelt, AnOpenTwoPointBeltCarriesItsItemStraightAndDestroysItOnArriv
 
 TEST(PrototypeBelt, RoundedCornersShortenALoop) {
   const std::vector<engine::Vector3> square{{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}};
+  {
+    velorim::test::Harness h;
+    auto* belt = engine::GameObject::Create("Belt")->AddComponent<ConveyorBelt>();
+    for (const auto& p : square) belt->waypoints.push_back(Waypoint(p));
+    engine::DebugDraw::Clear();
+    belt->DrawPath();
+    EXPECT_EQ(engine::DebugDraw::Lines().size(), 4u * 11u + 4u * 2u) << "four arcs of 10, four straights, crosses";
+    belt->showPath = false;
+    engine::DebugDraw::Clear();
+    belt->DrawPath();
+    EXPECT_TRUE(engine::DebugDraw::Lines().empty());
+  }
   EXPECT_NEAR(ItemOnConveyor::PathLength(square, true, 0), 16, 1e-4f);
   // Each corner: -2r + r * pi / 2 with r = 0.5.
   EXPECT_NEAR(ItemOnConveyor::PathLength(square, true, 0.5f), 16 + 4 * (-1 + 0.5f * 3.14159265f / 2), 1e-3f);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/time/Time.h"
 
 namespace Game::Scripts::Bus {
@@ -139,7 +140,31 @@ void ItemOnConveyor::MoveAlongPath(const std::vector<engine::Ref<engine::GameObj
   }
 }
 
+void ConveyorBelt::DrawPath() const {
+  if (!showPath || waypoints.size() < 2) return;
+  std::vector<Vector3> points;
+  for (const auto& w : waypoints) points.push_back(w ? w->transform()->position() : Vector3{});
+  for (const Segment& s : Segments(points, isLoop, cornerRadius)) {
+    Vector3 from = s.a;
+    if (s.startCorner) {
+      const Vector3 p0 = s.a - s.inDir * s.r, p2 = s.a + s.dir * s.r;
+      from = p0;
+      for (int k = 1; k <= 10; ++k) {
+        const Vector3 to = ItemOnConveyor::QuadraticBezier(p0, s.a, p2, static_cast<float>(k) / 10.0f);
+        engine::DebugDraw::DrawLine(from, to, pathColor);
+        from = to;
+      }
+    }
+    engine::DebugDraw::DrawLine(from, s.b - s.dir * (s.endCorner ? s.r : 0.0f), pathColor);
+  }
+  for (const Vector3& p : points) {
+    engine::DebugDraw::DrawLine(p - Vector3{0.2f, 0, 0}, p + Vector3{0.2f, 0, 0}, pathColor);
+    engine::DebugDraw::DrawLine(p - Vector3{0, 0, 0.2f}, p + Vector3{0, 0, 0.2f}, pathColor);
+  }
+}
+
 void ConveyorBelt::Update() {
+  DrawPath();
   const float distance = speed * engine::Time::deltaTime;
   for (auto& item : items)
     if (item) item->MoveAlongPath(waypoints, distance, isLoop, cornerRadius);

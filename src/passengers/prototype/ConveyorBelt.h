@@ -49,6 +49,9 @@ class ConveyorBelt : public engine::MonoBehaviour {
   std::vector<engine::Ref<ItemOnConveyor>> items;
 
   void Update() override;
+  /// The path on the debug overlay while showPath is on: corner arcs as 10-step curves, the
+  /// straight parts as lines, and a 0.2-radius cross at every waypoint.
+  void DrawPath() const;
   void SpawnItem();
   void AddItem(engine::GameObject* item);
   static engine::Vector3 QuadraticBezier(const engine::Vector3& p0, const engine::Vector3& p1,
