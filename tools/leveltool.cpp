@@ -7,15 +7,21 @@
 //       Validates every level of the progression's list, the old-level slots and the override
 //       files, each at the asset index and player level it plays at, against the game scene's lot
 //       and the map dictionary. Exit code 1 when a file is refused.
-// Both build the game scene headless first and read the lot from it.
+//   leveltool splines <assets> <map name>
+//       Writes (to standard output) the spline store asset of a map: its belt and lineup paths as
+//       splines (their stored splines, else knots at the control points), captured through
+//       SplineDataAsset from a container at the origin. Exit code 1 when the map does not load.
+// All build the game scene headless first and read the lot from it.
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "board/LevelDataFragment.h"
+#include "board/level/AuthoringTools.h"
 #include "board/level/BusLevelSO.h"
 #include "board/level/LevelDerivation.h"
 #include "board/level/LevelValidator.h"
+#include "board/level/MapConfig.h"
 #include "board/level/MapDictionary.h"
 #include "engine/core/Core.h"
 #include "scenes/Scenes.h"
@@ -71,9 +77,46 @@ int Check() {
 
 }  // namespace
 
+namespace {
+int Splines(const std::string& mapName) {
+  using namespace Game::Scripts::Bus;
+  auto* map = engine::Resources::Load<MapConfig>(mapName);
+  if (!map) {
+    std::fprintf(stderr, "no map %s\n", mapName.c_str());
+    return 1;
+  }
+  auto* container = engine::GameObject::Create("Splines")->AddComponent<engine::SplineContainerComponent>();
+  auto add = [container](const ConveyorPathData& path) {
+    if (!path.splines.empty()) {
+      for (const auto& d : path.splines) {
+        engine::Spline s;
+        d.ApplyTo(s, container->transform());
+        container->splines.push_back(std::move(s));
+      }
+      return;
+    }
+    std::vector<engine::BezierKnot> knots;
+    for (const auto& p : path.controlPoints) knots.emplace_back(p);
+    container->splines.emplace_back(knots, path.isLoop);
+  };
+  add(map->conveyor.pathData);
+  for (const auto& lineup : map->lineups) add(lineup.pathData);
+  SplineDataAsset asset;
+  asset.name = mapName + "_Splines";
+  asset.targetContainer = container;
+  engine::Debug::SetConsoleEnabled(false);  // standard output holds the asset only
+  asset.Capture();
+  engine::Debug::SetConsoleEnabled(true);
+  std::fprintf(stderr, "%zu splines\n", asset.storedSplines.size());
+  std::printf("%s\n", engine::JsonConvert::SerializeObject(asset, true).c_str());
+  return 0;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: leveltool derive <assets> <level> <asset index> | check <assets>\n");
+    std::fprintf(stderr,
+                 "usage: leveltool derive <assets> <level> <asset index> | check <assets> | splines <assets> <map>\n");
     return 2;
   }
   engine::Engine engine;
@@ -87,6 +130,7 @@ int main(int argc, char** argv) {
   std::string cmd = argv[1];
   if (cmd == "derive" && argc == 5) return Derive(argv[3], std::atoi(argv[4]));
   if (cmd == "check") return Check();
+  if (cmd == "splines" && argc == 4) return Splines(argv[3]);
   std::fprintf(stderr, "unknown command\n");
   return 2;
 }

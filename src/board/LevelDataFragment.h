@@ -140,15 +140,115 @@ class LevelDataFragment : public DataFragment {
   bool IsThisSuperLevelOrMayBeNot() const;
 
   void FetchPlayButtonIconConfig(const std::string& text);
-  // The boot routine's remote texts for the level rules not built yet: each fetcher keeps its text
-  // (parsed once those rules are built).
-  std::string specialTreatmentLevelConfigString, anotherColorTruncateConfigString, colorTruncateConfigString,
-      triggerTruncateConfigString, hardnessPenaltyAntiCheatConfigString;
-  void FetchSpecialTreatmentLevelConfig(const std::string& text) { specialTreatmentLevelConfigString = text; }
-  void FetchAnotherColorTruncateConfig(const std::string& text) { anotherColorTruncateConfigString = text; }
-  void FetchColorTruncateConfig(const std::string& text) { colorTruncateConfigString = text; }
-  void FetchTriggerTruncateConfig(const std::string& text) { triggerTruncateConfigString = text; }
-  void FetchHardnessPenaltyAntiCheatConfig(const std::string& text) { hardnessPenaltyAntiCheatConfigString = text; }
+  // ---- Difficulty assistance (LevelDataFragment_Assist.cpp) ----
+  // The hardness penalty grows on qualifying losses (CheckHardnessPenaltyCount) and is cleared by
+  // a win; from player level 20 on it lowers the share of anchor points kept on trigger-truncate
+  // levels and lets colour casting remove up to two colours on colour-truncate levels. The five
+  // configuration records are JSON texts set on the advertising facade, fetched once by its boot
+  // routine: an empty text gives the defaults, a text that does not read gives the defaults and
+  // one error line (the text itself is never logged). Lists in a text replace the defaults.
+  struct SpecialTreatmentLevelConfigData {
+    int32_t normalValue = 10;
+    int32_t specialValue = 15;
+    std::vector<int32_t> specialTreatmentLevel{900, 260, 285, 530, 1010, 1475, 805, 745, 490, 1395, 560,
+                                               565, 290, 315, 404, 575,  598,  805, 1335, 1910, 1990};
+    std::vector<std::string> specialTreatmentCamp{
+        "Kelvaro_ios_IAP_usersegment_ww_0528", "Kelvaro_ios_INTER_usersegment_ww_0626", "Kelvaro_ios_AP07_IAP_0703",
+        "Kelvaro_iOS_IAP_Roas_ww_110925", "Kelvaro_ios_IAPD28_ww_260925"};
+    bool operator==(const SpecialTreatmentLevelConfigData&) const = default;
+    VELORIM_FIELDS(SpecialTreatmentLevelConfigData, normalValue, specialValue, specialTreatmentLevel,
+                   specialTreatmentCamp)
+  };
+  struct AnotherColorTruncateConfigData {
+    std::vector<int32_t> truncateLevels;  // asset indexes
+    int32_t timeSpaceSinceLastActivity = 43200;
+    int32_t additionalHardnessPenaltyCount = 75;
+    bool isRequireNonBooster = true;
+    bool operator==(const AnotherColorTruncateConfigData&) const = default;
+    VELORIM_FIELDS(AnotherColorTruncateConfigData, truncateLevels, timeSpaceSinceLastActivity,
+                   additionalHardnessPenaltyCount, isRequireNonBooster)
+  };
+  struct ColorTruncateConfigData {
+    std::vector<int32_t> colorTruncateLevels;  // asset indexes
+    bool operator==(const ColorTruncateConfigData&) const = default;
+    VELORIM_FIELDS(ColorTruncateConfigData, colorTruncateLevels)
+  };
+  struct TriggerTruncateConfigData {
+    std::vector<int32_t> triggerTruncateLevels;  // asset indexes
+    bool operator==(const TriggerTruncateConfigData&) const = default;
+    VELORIM_FIELDS(TriggerTruncateConfigData, triggerTruncateLevels)
+  };
+  struct HardnessPenaltyAntiCheatConfigData {
+    int32_t carThreshold = 0;   // vehicles
+    int32_t timeThreshold = 0;  // seconds
+    bool operator==(const HardnessPenaltyAntiCheatConfigData&) const = default;
+    VELORIM_FIELDS(HardnessPenaltyAntiCheatConfigData, carThreshold, timeThreshold)
+  };
+
+  std::string specialTreatmentLevelConfigString, anotherColorTruncateDataString, colorTruncateConfigDataString,
+      triggerTruncateConfigDataString, hardnessPenaltyAntiCheatConfigDataString;
+  SpecialTreatmentLevelConfigData specialTreatmentLevelConfigData;
+  AnotherColorTruncateConfigData anotherColorTruncateConfigData;
+  ColorTruncateConfigData colorTruncateConfigData;
+  TriggerTruncateConfigData triggerTruncateConfigData;
+  HardnessPenaltyAntiCheatConfigData hardnessPenaltyAntiCheatConfigData;
+
+  /// Store the text, then parse it (Set...).
+  void FetchSpecialTreatmentLevelConfig(const std::string& text);
+  void FetchAnotherColorTruncateConfig(const std::string& text);
+  void FetchColorTruncateConfig(const std::string& text);
+  void FetchTriggerTruncateConfig(const std::string& text);
+  void FetchHardnessPenaltyAntiCheatConfig(const std::string& text);
+  /// Parse the stored text into the record.
+  void SetSpecialTreatmentLevelConfig();
+  void SetAnotherColorTruncateConfig();
+  void SetColorTruncateConfig();
+  void SetTriggerTruncateConfig();
+  void SetHardnessPenaltyAntiCheatConfig();
+  /// Write the record back into its text.
+  void GetSpecialTreatmentLevelConfig();
+  void GetAnotherColorTruncateConfig();
+  void GetColorTruncateConfig();
+  void GetTriggerTruncateConfig();
+  void GetHardnessPenaltyAntiCheatConfigData();
+  const ColorTruncateConfigData& GetColorTruncateConfigData() const { return colorTruncateConfigData; }
+  const TriggerTruncateConfigData& GetTriggerTruncateConfigData() const { return triggerTruncateConfigData; }
+  const HardnessPenaltyAntiCheatConfigData& GetHardnessPenaltyAntiCheatConfig() const {
+    return hardnessPenaltyAntiCheatConfigData;
+  }
+  void DefaultColorTruncateConfig() { colorTruncateConfigData = {}; }
+  void DefaultTriggerTruncateConfig() { triggerTruncateConfigData = {}; }
+
+  /// A loss: nothing below the anti-cheat thresholds (vehicles departed, whole seconds played);
+  /// otherwise the penalty grows by 5 after a booster or revive, else by the special-treatment value.
+  void CheckHardnessPenaltyCount(int departed, float seconds);
+  /// specialValue for a listed campaign on a listed asset number (asset index + 1), else normalValue.
+  int GetSpecialTreatmentLevelHardnessPenaltyCount() const;
+  void ResetHardnessPenaltyCount() { gameData.hardnessPenaltyCount = 0; }
+  bool IsLevelNotHighEnoughToHaveHardnessPenalty() const { return gameData.level < 20; }
+  /// Share of anchor points kept: 1 below level 20; else by penalty + offset: >= 60 gives 0,
+  /// 50-59 0.25, 40-49 0.5, 30-39 0.75, below 30 1.
+  float GetTriggerPercentAfterHardnessPenalty(int offset) const;
+  /// Keeps an earlier mark (a non-negative milestone).
+  void MarkFirstTruncateColorMilestone(int penalty);
+  /// The second colour may go: the penalty grew by the configured amount since the first colour
+  /// went (2710 stands for "none went yet"), the asset index is listed, the player was away
+  /// longer than the configured time and (when required) used no booster since the last win.
+  /// Once true it stays true until a win.
+  bool IsMatchSubConditionForAnotherColorTruncate();
+  void TryMarkBoosterUsedThisLevel() {
+    if (IsUsedAnyBooster) gameData.isBoosterUsedThisLevel = true;
+  }
+  void ResetFirstTruncateColorMilestoneAndRelated();
+  void IncreaseLoseNumAtCurrentLevel() { ++gameData.loseNumAtCurrentLevel; }
+  void ResetLoseNumAtCurrentLevel() { gameData.loseNumAtCurrentLevel = 0; }
+  int GetLoseNumAtCurrentLevel() const { return gameData.loseNumAtCurrentLevel; }
+  /// Once per player level: floor(t) or floor(t) + 1 of the facade's TriggerTruncateThreshold t,
+  /// the second with probability (first decimal of t) / 10 (engine generator).
+  void CalculateLoseThreshold();
+  int GetCurrentLoseThreshold() const { return gameData.currentLoseThreshold; }
+  // ---- end of the difficulty assistance ----
+
   void SetPlayButtonIconConfig();
   void GetPlayButtonIconConfig();
   const PlayButtonIconConfigData& PlayButtonIconConfig() const { return playButtonIconConfig; }

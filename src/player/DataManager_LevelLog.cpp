@@ -1,6 +1,7 @@
 // DataManager: the bookkeeping of one level attempt (start, win, loss) and its analytics events.
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "board/LevelDataFragment.h"
 #include "board/PlayerRecordDataFragment.h"
@@ -24,14 +25,22 @@ std::string UpdateTime(int levelNumber) {
   return {};
 }
 
-// The difficulty assistance of the attempt (colour removal and trigger counts) joins with the
-// play records' assistance; until then no colour is removed and no trigger is counted.
+// The difficulty assistance of the loaded level: its trigger counts before and after the
+// hardness penalty and the colours colour casting removed.
 struct Assistance {
   int pre = 0;
   int post = 0;
   std::string triggerType;
 };
-Assistance ReadAssistance() { return {}; }
+Assistance ReadAssistance() {
+  Assistance a;
+  PlayerRecordDataFragment* records = PlayerRecordDataFragment::cur.get();
+  if (!records) return a;
+  std::tie(a.pre, a.post) = records->GetPreAndPostTriggerNum();
+  if (records->IsRemoveOneColor)
+    a.triggerType = std::string("color_removed_") + (records->IsRemoveAnotherColor ? "2" : "1");
+  return a;
+}
 
 int WinStreak(bool atStart) {
   return PlayerRecordDataFragment::cur ? PlayerRecordDataFragment::cur->GetFirstWinWinStreak(atStart) : 0;
@@ -95,6 +104,12 @@ void DataManager::LogComplete() {
   auto [minionsOut, busesOut, minionsLeft, busesLeft] =
       GrandManager::ins ? GrandManager::ins->GetMinionAndBusOutNum() : std::tuple<int, int, int, int>{};
   if (GrandManager::ins && GrandManager::ins->IsIapCamp()) AppsflyerEventRegister::af_level_win();
+  PlayerRecordDataFragment* records = PlayerRecordDataFragment::cur.get();
+  if (records) {
+    records->OnPlayerWin();
+    records->CheckIsFirstWinOnGameEnd(true);
+    records->MarkLastUsedBoosterLevelIndex();
+  }
   int winstreak = WinStreak(false);
   std::string updateTime = UpdateTime(n);
   bool firstTry = IsFirstPlayLevel();
@@ -102,11 +117,17 @@ void DataManager::LogComplete() {
   if (analytics)
     analytics->g_game_end(std::to_string(n), true, firstTry, duration, minionsOut, busesOut, minionsLeft, busesLeft,
                           winstreak, "win r ko tinh", boost, "", updateTime);
-  PlayerRecordDataFragment* records = PlayerRecordDataFragment::cur.get();
   int startCount = records ? records->GetPlayThisLevelTryNum() : 0;
   Assistance assist = ReadAssistance();
   if (analytics) analytics->adaptive_complete(n, startCount, assist.pre - assist.post, assist.pre, assist.triggerType);
+  LevelDataFragment* levels = LevelDataFragment::cur.get();
+  if (levels) {
+    levels->ResetLoseNumAtCurrentLevel();
+    levels->ResetHardnessPenaltyCount();
+    levels->ResetFirstTruncateColorMilestoneAndRelated();
+  }
   if (records) records->ResetPlayThisLevelTryNum();
+  if (levels) levels->TryMarkBoosterUsedThisLevel();
 }
 
 void DataManager::LogFail(const std::string& loseType) {
@@ -116,6 +137,10 @@ void DataManager::LogFail(const std::string& loseType) {
   auto [minionsOut, busesOut, minionsLeft, busesLeft] =
       GrandManager::ins ? GrandManager::ins->GetMinionAndBusOutNum() : std::tuple<int, int, int, int>{};
   if (GrandManager::ins && GrandManager::ins->IsIapCamp()) AppsflyerEventRegister::af_level_lose();
+  if (PlayerRecordDataFragment* records = PlayerRecordDataFragment::cur.get()) {
+    records->OnPlayerLose(loseType);
+    records->CheckIsFirstWinOnGameEnd(false);
+  }
   int winstreak = WinStreak(false);
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   bool noLifeLeft = wallet && wallet->IsLivesEmpty() && !wallet->IsLivesExits();
@@ -125,4 +150,9 @@ void DataManager::LogFail(const std::string& loseType) {
   if (analytics)
     analytics->g_game_end(std::to_string(n), false, firstTry, duration, minionsOut, busesOut, minionsLeft, busesLeft,
                           winstreak, loseType, boost, noLifeLeft ? "true" : "false", updateTime);
+  if (LevelDataFragment* levels = LevelDataFragment::cur.get()) {
+    levels->IncreaseLoseNumAtCurrentLevel();
+    levels->CheckHardnessPenaltyCount(busesOut, static_cast<float>(GetPlayTime()));
+    levels->TryMarkBoosterUsedThisLevel();
+  }
 }

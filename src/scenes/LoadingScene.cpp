@@ -1,6 +1,7 @@
 // The first scene: the long-lived managers with their designer values. Each manager keeps its
 // object across the later scene loads.
 #include "board/LevelDataFragment.h"
+#include "board/PlayerRecordDataFragment.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/media/Audio.h"
@@ -65,7 +66,8 @@ void BuildLoading() {
   data->isDontDesTroyOnLoad = true;
   data->dataFragmentList = {Resources::Load<LevelDataFragment>("board/LevelDataFragment"),
                             Resources::Load<ResourcesDataFragment>("player/ResourcesDataFragment"),
-                            Resources::Load<ProfileDataFragment>("player/ProfileDataFragment")};
+                            Resources::Load<ProfileDataFragment>("player/ProfileDataFragment"),
+                            Resources::Load<PlayerRecordDataFragment>("board/PlayerRecordDataFragment")};
 
   // Shared assets.
   auto* holder = GameObject::Create("AssetHolder")->AddComponent<AssetHolder>();

@@ -18,7 +18,10 @@
 #include <tuple>
 #include <vector>
 
+#include "board/level/HardnessRemoteConfig.h"
 #include "board/level/HighWeightConfig.h"
+#include "board/level/IapCampConfig.h"
+#include "board/level/IapTunnelConfig.h"
 #include "board/level/MapConfigItem.h"
 #include "engine/net/WebRequest.h"
 #include "engine/text/DateTime.h"
@@ -85,8 +88,6 @@ class GrandManager : public SingleTons<GrandManager> {
   /// Stores the remote-configuration time in the main saved record (GameData::remoteConfigTime,
   /// 64-bit form); nothing without a DataManager.
   void SetRemoteTime(const engine::DateTime& time);
-  /// The remote hardness rows: does nothing until the hardness rows are built.
-  void FetchHardnessConfig() {}
   // ---- end of the boot entry points ----
 
   // ---- Install campaign (GrandManager_Campaign.cpp) ----------------------------------------------
@@ -210,23 +211,64 @@ class GrandManager : public SingleTons<GrandManager> {
   /// unreadable saved time counts as the earliest date.
   int GetRemoteConfigState() const;
 
-  // ---- Level configuration queries (level loading and the map loader) ----
-  // Campaign-segmented trigger and tunnel tables and the remote hardness rows are keyed by asset
-  // index. Until their parsers are wired, no table holds a row: the Try... queries answer false
-  // and the trigger numbers answer the caller's default.
+  // ---- Level configuration queries (GrandManager_LevelConfig.cpp) ----
+  // Tables keyed by asset index for the board loader, colour casting and the map loader: the
+  // campaign-segmented trigger counts, colours to remove and tunnel sizes (scene values, one set
+  // for purchase-campaign users and one for the others; IsIapCamp chooses), and the remote
+  // hardness rows of "HARDNESS_CONFIGS" (filled once by the boot routine). The first row of an
+  // asset index wins; a missing row answers the caller's current value, no colours or false.
+  // Remote hardness rows are checked as they are read: a map shape that is no MapLoopType is
+  // dropped (the level keeps its layout; so does a shape the map dictionary has no layout for),
+  // anchorPoint and busCount below 1 become 1 and minWeight below 0 becomes 0, each logged.
+  using HardnessRemoteConfig = Game::Scripts::Bus::HardnessRemoteConfig;
+  using IapCampConfig = Game::Scripts::Bus::IapCampConfig;
+  using IapTunnelConfig = Game::Scripts::Bus::IapTunnelConfig;
+  using ConfigListHolder = Game::Scripts::Bus::ConfigListHolder;
+  using JunkColor = Game::Scripts::Bus::JunkColor;
 
   /// Campaign names (scene value) whose users count as purchase-campaign users.
   std::vector<std::string> iapCampName;
+  IapCampConfig iapCampConfig, normalCampConfig;
+  ConfigListHolder iapConfigListHolder, normalConfigListHolder;
+  IapTunnelConfig iapTunnelConfig, normalTunnelConfig;
+  HardnessRemoteConfig hardnessConfig;
+  std::string testIapString, testIapTunnelString, testNormalString, testNormalTunnelString;
 
   /// The player is treated as a purchase-campaign user: the saved campaign name is one of
   /// iapCampName (an empty name never is).
   bool IsIapCamp() const;
-  int GetTriggerNumForIapCamp(int assetIndex, int defaultValue) const { return defaultValue; }
-  int GetTriggerNumForNormalCamp(int assetIndex, int defaultValue) const { return defaultValue; }
-  /// The tunnel count of tunnel `tunnelIndex` for the asset index; false when no row holds it.
-  bool TryGetTunnelNum(bool iapCamp, int assetIndex, int tunnelIndex, int& count) const { return false; }
-  bool TryGetHighWeightConfig(int assetIndex, Game::Scripts::Bus::HighWeightConfig& out) const { return false; }
-  bool TryGetTriggerNerfUser(int assetIndex, bool& out) const { return false; }
-  bool TryGetMapConfig(int assetIndex, Game::Scripts::Bus::MapConfigItem& out) const { return false; }
+  /// A purchase-campaign user's trigger count of the asset index; `current` for other users or
+  /// without a row. GetTriggerNumForNormalCamp: the same with the other table, for the others.
+  int GetTriggerNumForIapCamp(int assetIndex, int current) const;
+  int GetTriggerNumForNormalCamp(int assetIndex, int current) const;
+  /// The row's ordinary colours (0..10) in order; empty for the other segment or without a row.
+  std::vector<JunkColor> GetMinusColorListForIapCamp(int assetIndex) const;
+  std::vector<JunkColor> GetMinusColorListForNormalCamp(int assetIndex) const;
+  /// hardnessConfig from the facade's "HARDNESS_CONFIGS": a bare array of rows or
+  /// {"hardnessDatas": [rows]}, each row six values (HardnessData::SetData). A failure logs and
+  /// stops; the rows read before it stay.
+  void FetchHardnessConfig();
+  bool TryGetHighWeightConfig(int assetIndex, Game::Scripts::Bus::HighWeightConfig& out) const;
+  bool TryGetMapConfig(int assetIndex, Game::Scripts::Bus::MapConfigItem& out) const;
+  bool TryGetTriggerNerfUser(int assetIndex) const;
+  const IapTunnelConfig& GetIapTunnelConfig() const { return iapTunnelConfig; }
+  const IapTunnelConfig& GetNormalTunnelConfig() const { return normalTunnelConfig; }
+  /// Loaders of the facade's four table texts (no caller in the game).
+  void FetchIapTriggerLevel();
+  void FetchNormalTriggerLevel();
+  void FetchIapTunnelLevel();
+  void FetchNormalTunnelLevel();
+  /// Editor operations between the tables and their editing texts.
+  void GetIapConfig();
+  void SetIapConfig();
+  void GetNormalConfig();
+  void SetNormalConfig();
+  void GetTunnelConfigForIap();
+  void SetTunnelConfigForIap();
+  void GetTunnelConfigForNormal();
+  void SetTunnelConfigForNormal();
+  /// The purchase-campaign rows become one row per listed level asset with an anchor point
+  /// (trigger 0, no colours).
+  void FilterTrigger();
   // ---- end of the level configuration queries ----
 };

@@ -239,7 +239,10 @@ void GrandManager::IntoLevelHandle() {
     AdsManager::HideBanner();
     engine::Debug::Log("hide banner");
   }
-  if (levels) levels->LoadLevel();
+  if (levels) {
+    levels->CalculateLoseThreshold();
+    levels->LoadLevel();
+  }
   SetLotLight(true);
   CloseAllButTransit();
   UIManager::OpenUI<CanvasGamePlay>();

@@ -46,6 +46,8 @@ int Run(engine::Engine& eng, int maxFrames) {
         engine::EventSystem::current().InjectPointerUp(-1, toScreen(ev.button.x, ev.button.y));
       if (ev.type == SDL_KEYDOWN && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
         engine::EventSystem::current().InjectKeyPress(engine::KeyCode::Escape);
+      if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_v)
+        engine::EventSystem::current().InjectKeyPress(engine::KeyCode::V);
       if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) eng.SetApplicationFocus(false);
       if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) eng.SetApplicationFocus(true);
     }

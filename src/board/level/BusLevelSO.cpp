@@ -25,13 +25,6 @@ int BusLevelSO::GetAmbulanceNum(int busIndex) const {
   return 10;
 }
 
-int BusLevelSO::GetColorNum() const {
-  std::set<int32_t> colors;
-  for (const BusPosData& b : busPosDatas)
-    if (IsNormalColor(b.color)) colors.insert(static_cast<int32_t>(b.color));
-  return static_cast<int>(colors.size());
-}
-
 std::vector<BoxData> BusLevelSO::CollectBoxes() const {
   std::vector<BoxData> boxes;
   for (const BusPosData& b : busPosDatas) {

@@ -89,8 +89,33 @@ class BusLevelSO : public engine::ScriptableObject {
 
   /// countNum of the first ambulanceCountDatas entry for this vehicle; 10 when none.
   int GetAmbulanceNum(int busIndex) const;
-  /// Distinct normal colours of the vehicles.
+  // ---- Colour casting (BusLevelSO_Cast.cpp) ----
+  // Before the board is built, the working copies' colours are rewritten: colours the campaign
+  // table names for this asset index and up to two chosen by the hardness penalty are removed
+  // (their vehicles go to the remaining colours in turn, counting across vehicles, tunnel entries
+  // and slide entries), then every remaining normal colour goes through this attempt's
+  // permutation. Special colours (11 and above) never change. The mapping is cached on the asset
+  // for moulds (CastColorFromCache). With one colour left it keeps its colour (a permutation entry
+  // or cache lookup outside the origin list changes nothing).
+
+  /// Distinct normal colours (0..10) over the vehicles, every tunnel's entries and the slide, in
+  /// ascending order in `origin`.
+  int GetColorNum(std::vector<JunkColor>& origin) const;
   int GetColorNum() const;
+  void CastNewColor(std::vector<BusPosData>& vehicles, std::vector<TunnelDataPack>& tunnels,
+                    std::vector<SlideBusData>& slide);
+  /// A mould's target colour through the last casting of this asset; unchanged before any casting
+  /// or for a colour the cache does not hold.
+  JunkColor CastColorFromCache(JunkColor preColor) const;
+  const std::vector<JunkColor>& CachedColorOriginList() const { return cachedColorOriginList; }
+  const std::vector<int32_t>& CachedPermutation() const { return cachedPermutation; }
+  const std::vector<JunkColor>& CachedMinusColorList() const { return cachedMinusColorList; }
+  /// The campaign-segmented trigger number of the current asset index, defaulting to the number
+  /// of board anchor points.
+  int CampaignTriggerNumber() const;
+  /// Triggers kept at a penalty share: percent x trigger rounded (halves to even), and below
+  /// 0.99 at most trigger - 1.
+  static int KeptAfterPenalty(float percent, int trigger);
 
   /// Fits the board (vehicle and tunnel boxes) into a target rectangle (size over x and z, centre)
   /// and stores the result in scaleSetting: scale clamped to [0.5, 1.22]; no box gives scale 1.
@@ -109,6 +134,9 @@ class BusLevelSO : public engine::ScriptableObject {
   bool LoadLevel(int levelIndex);
   /// The station's anchor list: board anchors by anchor point, the lowest truncated away.
   std::vector<AnchorPoint> GetAnchorPoints() const;
+  /// How many of the lowest anchor points go: current - trigger (campaign table); on a
+  /// trigger-truncate level outside the purchase campaign the trigger first shrinks by the
+  /// hardness penalty. Records (pre, post) on the play records.
   int GetTruncateNumber() const;
   HighWeightConfig GetHighWeightConfig() const;
   bool GetTriggerNerfUser() const;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board/LevelDataFragment.h"
+#include "board/PlayerRecordDataFragment.h"
 #include "board/level/BusLevelSO.h"
 #include "board/level/JunkPile.h"
 #include "board/level/LevelValidator.h"
@@ -74,12 +75,22 @@ std::vector<AnchorPoint> BusLevelSO::GetAnchorPoints() const {
 
 int BusLevelSO::GetTruncateNumber() const {
   const int current = static_cast<int>(anchorPoints.size());
-  int trigger = current;
-  if (GrandManager::ins) {
-    trigger = GrandManager::ins->IsIapCamp() ? GrandManager::ins->GetTriggerNumForIapCamp(AssetIndex(), current)
-                                             : GrandManager::ins->GetTriggerNumForNormalCamp(AssetIndex(), current);
+  const int trigger = CampaignTriggerNumber();
+  const bool iap = GrandManager::ins && GrandManager::ins->IsIapCamp();
+  LevelDataFragment* levels = LevelDataFragment::cur.get();
+  PlayerRecordDataFragment* records = PlayerRecordDataFragment::cur.get();
+  if (!iap && levels) {
+    const auto& listed = levels->GetTriggerTruncateConfigData().triggerTruncateLevels;
+    if (std::find(listed.begin(), listed.end(), AssetIndex()) != listed.end()) {
+      const float f = levels->GetTriggerPercentAfterHardnessPenalty(0);
+      const int kept = KeptAfterPenalty(f, trigger);
+      Debug::LogFormat("HARDNESS PENALTY {} {} {} {}", levels->gameData.hardnessPenaltyCount, f, trigger, kept);
+      if (records) records->SetPreAndPostTriggerNum(std::max(trigger, 0), std::max(kept, 0));
+      return static_cast<int>(std::max<int64_t>(int64_t{current} - kept, 0));
+    }
   }
-  return std::max(current - trigger, 0);
+  if (records) records->SetPreAndPostTriggerNum(trigger, trigger);
+  return static_cast<int>(std::max<int64_t>(int64_t{current} - trigger, 0));
 }
 
 HighWeightConfig BusLevelSO::GetHighWeightConfig() const {
@@ -89,8 +100,7 @@ HighWeightConfig BusLevelSO::GetHighWeightConfig() const {
 }
 
 bool BusLevelSO::GetTriggerNerfUser() const {
-  bool nerf = false;
-  return GrandManager::ins && GrandManager::ins->TryGetTriggerNerfUser(AssetIndex(), nerf) && nerf;
+  return GrandManager::ins && GrandManager::ins->TryGetTriggerNerfUser(AssetIndex());
 }
 
 void BusLevelSO::SettingMap() {
@@ -153,8 +163,12 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
     MapLoader::cur->LoadMapByType(PlayerLevel() + 1, loopType, OnNewMap(), OnSameMap());
   pile->ScaleFactor = HasFit(scaleSetting) ? scaleSetting.scale : pile->GetScaleFactor();  // 6
   lot->ClearPresenceFlags();                                                               // 7
-  // 8-9: tunnels and the slide are refused by the validator until they land; the colour casting
-  // joins with its issue (the facade's threshold keeps it off by default).
+  std::vector<TunnelDataPack> tunnels = tunnelDataPacks;  // 8
+  std::vector<SlideBusData> slide = busSlideDataList;
+  if (AdsManager::Ins && PlayerLevel() >= AdsManager::Ins->ChangeColorLevelThreshold)  // 9
+    CastNewColor(vehicles, tunnels, slide);
+  // Tunnels and the slide are refused by the validator until they land: their copies are recoloured
+  // here and built with them.
 
   std::vector<engine::Ref<Bus>> list;  // 10
   for (BusPosData& b : vehicles) {

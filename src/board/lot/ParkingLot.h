@@ -160,6 +160,11 @@ class ParkingLot : public engine::MonoBehaviour {
 
   // ---- difficulty trigger cache ----
   std::map<JunkColor, std::vector<engine::Ref<Bus>>> _cachedTriggerBuses;
+  /// A vehicle arrived at its slot and goes on duty: on a level that may trigger the assist, its
+  /// colour is held back (the vehicle joins the cache of its colour, again if already there) when
+  /// fewer rows of that colour wait in PriorityRowQueue than the on-duty vehicles still need
+  /// (TransportCenter::TotalRemainColor); ambulance, police, military and school never are.
+  void CheckTriggerDifficultyBus(Bus* bus);
   /// The vehicle leaves the cache of its colour; an emptied colour goes.
   void CheckUnTriggerDifficultyBus(Bus* bus);
   /// Called whenever the on-duty vehicles change; the cache is only emptied at level start.

@@ -2,6 +2,7 @@
 // and the lists the dispatch reads to board, sort and decide the win.
 #include <algorithm>
 
+#include "board/level/DifficultyAdjuster.h"
 #include "board/level/JunkPile.h"
 #include "board/lot/ParkSlot.h"
 #include "board/lot/ParkingLot.h"
@@ -320,6 +321,18 @@ bool ParkingLot::CheckIfSpecialCarOnParkSlot(JunkColor color) const {
     if (s->AssignedBus->color == color && s->AssignedBus->CurrentMinionNum >= 1) return true;
   }
   return false;
+}
+
+// ---- difficulty trigger ----
+
+void ParkingLot::CheckTriggerDifficultyBus(Bus* bus) {
+  if (!bus || !IsCanTriggerDifficultyAdjuster()) return;
+  PruneRowQueues();
+  engine::Debug::Log("Check trigger difficulty bus ");
+  const int leftNum = TransportCenter::cur ? TransportCenter::cur->TotalRemainColor(bus->color) : 0;
+  if (!DifficultyAdjuster::IsShowTriggerDifficulty(bus->color, leftNum, PriorityRowQueue())) return;
+  engine::Debug::Log("Trigger  difficulty bus " + std::string(EnumName(bus->color)));
+  _cachedTriggerBuses[bus->color].push_back(bus);
 }
 
 }  // namespace Game::Scripts::Bus

@@ -11,7 +11,7 @@
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
-enum class KeyCode { None, Escape, Return, Backspace, Space };
+enum class KeyCode { None, Escape, Return, Backspace, Space, V };
 
 struct Touch {
   int fingerId = 0;

@@ -186,3 +186,28 @@ TEST(FeedFireTruck, TriggeredOnceUntilShutDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FeedRows, AVehicleOnDutyIsHeldBackWhileItsColourIsShortInThePriorityQueue) {
+  PassengerScene s;
+  Bus* red = JunkPile::ins->GetBus(BusType::Car, JunkColor::Red, {0, 0, -12}, engine::Quaternion::identity());
+  Bus* school = JunkPile::ins->GetSpecialBus(JunkColor::School, {2, 0, -12}, engine::Quaternion::identity());
+  ASSERT_TRUE(red && school);
+  TransportCenter::cur->busOnDutyByColor[JunkColor::Red] = {red};
+  TransportCenter::cur->busOnDutyByColor[JunkColor::School] = {school};
+  s.lot->CheckTriggerDifficultyBus(red);
+  EXPECT_TRUE(s.lot->_cachedTriggerBuses.empty()) << "a level that may not trigger holds nothing back";
+  s.lot->SetIsCanTriggerDifficultyAdjuster(true);
+  s.lot->CheckTriggerDifficultyBus(red);
+  s.lot->CheckTriggerDifficultyBus(red);
+  s.lot->CheckTriggerDifficultyBus(school);
+  ASSERT_EQ(s.lot->_cachedTriggerBuses.size(), 1u) << "school vehicles are never held back";
+  EXPECT_EQ(s.lot->_cachedTriggerBuses[JunkColor::Red].size(), 2u) << "the same vehicle may be listed again";
+  red->CurrentRowNum = red->maxMinions;  // nothing more wanted
+  s.lot->_cachedTriggerBuses.clear();
+  s.lot->CheckTriggerDifficultyBus(red);
+  EXPECT_TRUE(s.lot->_cachedTriggerBuses.empty());
+}
+
+}  // namespace
