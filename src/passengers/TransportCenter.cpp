@@ -109,7 +109,10 @@ void TransportCenter::Callout(bool immediatelySpawnMinionRow) {
 
 void TransportCenter::StartMinionTransport(Bus* bus) {
   isPaused = false;
-  if (bus) RegisterBusOnDuty(bus, false);
+  if (bus) {
+    RegisterBusOnDuty(bus, false);
+    if (ParkingLot::cur) ParkingLot::cur->CheckTriggerDifficultyBus(bus);
+  }
   if (IsMinionTransporting || !transportRoutines.empty()) return;
   IsMinionTransporting = true;
   if (!ParkingLot::cur || !ParkingLot::cur->isSingleLine) return;
