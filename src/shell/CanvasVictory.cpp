@@ -118,12 +118,9 @@ void CanvasVictory::OnCloseCanvas() {
 }
 
 void CanvasVictory::CheckNoAdsOffer(bool /*isCheckOnOpen*/) {
-  if (!noAdsOfferObject) return;
-  const GrandManager* gm = GrandManager::ins.get();
-  const bool show = !AdsManager::isNoAds && !(gm && gm->IsHideAdsPack()) &&
-                    !(gm && gm->IsHideAdsOfferInHomeAndVictory()) && !IsBabySit();
-  // The remove-ads pack has no price button yet: the offer stays hidden until the store exists.
-  noAdsOfferObject->SetActive(show && false);
+  // The remove-ads pack is sold by the store, which is not part of the game yet: its offer stays
+  // hidden.
+  if (noAdsOfferObject) noAdsOfferObject->SetActive(false);
 }
 
 void CanvasVictory::CheckNextButton() {
