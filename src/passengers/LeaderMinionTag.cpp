@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "passengers/Minion.h"
+#include "shell/CameraCon.h"
 
 namespace Game::Scripts::Bus {
 
@@ -10,7 +11,8 @@ void LeaderMinionTag::Fetch(Minion* minion) {
   transform()->SetParent(minion->transform(), true);
   transform()->SetLocalPosition({});
   transform()->SetLocalRotation(engine::Quaternion::identity());
-  if (engine::Camera* cam = engine::Camera::main()) {
+  engine::Camera* cam = CameraCon::ins && CameraCon::ins->cam ? CameraCon::ins->cam.get() : engine::Camera::main();
+  if (cam) {
     cameraEuler = cam->transform()->eulerAngles();
     cameraForward = cam->transform()->forward();
   }
