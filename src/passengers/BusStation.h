@@ -118,7 +118,33 @@ class BusStation : public engine::MonoBehaviour {
   /// Leaving the level: every routine of the station stops.
   void IntoHomeHandle() { StopAllCoroutines(); }
 
+  // ---- the refresh booster (BusStation_Switch.cpp) ----
+  /// One ground vehicle's colour data during a refresh.
+  struct SwitchData {
+    bool isBusTaken = false;
+    bool isBusCarTaken = false;
+    bool isBusVanTaken = false;
+    JunkColor color = JunkColor::Blue;
+  };
+  /// Shuffles the ground vehicles' colour data among vehicles of the same size (never all back to
+  /// their own colour when two or more differ), giving a vehicle with nothing in front the colour
+  /// of the waiting row; play is off until the recolouring has been shown.
+  void BoosterUltraRandomColor();
+  /// The VIP slot exists and has no assigned vehicle.
+  bool IsVipBusAble() const;
+
+  // ---- the sort booster (BusStation_Sort.cpp) ----
+  /// Recolours the rows on the belt and in the lineups so that the vehicles on duty get their
+  /// missing rows first. Every colour is kept: a colour demanded beyond the rows on the map waits
+  /// in the lot's waiting list, and a demanded colour found nowhere is owed by the next calls
+  /// (PenaltyColorData). Play is off until the lineups are recoloured.
+  void BoosterMinionsMix();
+  /// The colours the rows on the map take in the last sort, in row order (belt, then lineups).
+  std::vector<JunkColor> SortTargets;
+
  private:
+  engine::Routine RefreshAnimation();
+  engine::Routine SortAnimation(std::vector<JunkColor> targets);
   engine::SystemRandom& Rng();
   template <class T>
   void Shuffle(std::vector<T>& list) {

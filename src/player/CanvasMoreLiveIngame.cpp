@@ -18,7 +18,7 @@ void CanvasMoreLiveIngame::OnCloseCanvas() {
   CanvasGetMoreLives::OnCloseCanvas();
   if (shouldBackToLoseCanvas) {
     shouldBackToLoseCanvas = false;
-    if (auto* lose = UIManager::OpenUI<CanvasLose>()) lose->PopSecond();
+    CanvasLose::ReturnToFinalPanel();
   }
 }
 

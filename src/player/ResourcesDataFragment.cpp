@@ -17,6 +17,7 @@
 #include "player/CanvasMoreLiveIngame.h"
 #include "services/FirebaseManager.h"
 #include "shell/CanvasFloatingStuff.h"
+#include "shell/CanvasGamePlay.h"
 
 namespace {
 
@@ -35,9 +36,8 @@ bool IsBabySitLevel() { return LevelDataFragment::cur && LevelDataFragment::cur-
 
 FirebaseManager* Analytics() { return FirebaseManager::Ins.get(); }
 
-// The in-level screen's booster buttons (CanvasGamePlay::UpdateBoosterNum) are refreshed here
-// once that screen is part of the game.
-void RefreshBoosterButtons() {}
+// The in-level screen's booster counts.
+void RefreshBoosterButtons() { CanvasGamePlay::UpdateBoosterNum(); }
 
 // The two get-more-lives dialogs close once lives are full again.
 void CloseGetMoreLivesDialogs() {

@@ -199,6 +199,8 @@ void BuildGame() {
     slot->normalLineObject = GameObject::Create("Lines", s->transform());
     slot->rend = s->AddComponent<engine::MeshRenderer>();
     slot->blinkMat = engine::Material::Create("ParkSlotBlink");
+    auto* tapArea = s->AddComponent<engine::BoxCollider>();  // a tap on a locked slot opens its offer
+    tapArea->size = {1.0f, 0.1f, 2.2f};
     slot->SetupSlot(k >= 5);
     if (k == 0) slot->SetupVipSlot(true);
     lot->parkSlots.push_back(slot);

@@ -19,12 +19,18 @@
 #include "player/CanvasMoreLiveSetting.h"
 #include "player/LivesRect.h"
 #include "scenes/Scenes.h"
+#include "shell/CanvasBabyTut.h"
 #include "shell/CanvasBlockage.h"
+#include "shell/CanvasEmergencyBooster.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasGamePlay.h"
 #include "shell/CanvasHome.h"
 #include "shell/CanvasInet.h"
+#include "shell/CanvasLose.h"
+#include "shell/CanvasOfferAdsSlot.h"
 #include "shell/CanvasTransit.h"
+#include "shell/CanvasVictory.h"
+#include "shell/CanvasWarning.h"
 #include "shell/PopupEffect.h"
 #include "shell/UIHomePLayButtonSwitcher.h"
 
@@ -204,7 +210,207 @@ void BuildInet(GameObject& root) {
 
 void BuildGamePlay(GameObject& root) {
   GameObject* full = nullptr;
-  ScreenRoot<CanvasGamePlay>(root, 10, full);
+  auto* screen = ScreenRoot<CanvasGamePlay>(root, 10, full);
+  GameObject* holder = Node("LevelHolder", full, {0.5f, 1}, {0, -260}, {600, 90});
+  screen->levelTextHolder = holder;
+  screen->levelText = Label("LevelText", holder, {0.5f, 0.5f}, {0, 0}, {600, 90}, "HOME_LEVEL", 56)
+                          ->GetComponent<LocalizeStringFormatter>();
+  screen->hardLevelNoffObject =
+      Label("HardLevel", full, {0.5f, 0.6f}, {0, 0}, {800, 120}, "HARD_LEVEL", 72)->gameObject();
+  screen->superHardLevelNoffObject =
+      Label("SuperHardLevel", full, {0.5f, 0.6f}, {0, 0}, {800, 120}, "SUPER_HARD_LEVEL", 72)->gameObject();
+  screen->hardLevelNoffObject->SetActive(false);
+  screen->superHardLevelNoffObject->SetActive(false);
+  GameObject* bar = Node("BoosterBar", full, {0.5f, 0}, {0, 0}, {1080, 240});
+  screen->boosterParentRect = bar->GetComponent<RectTransform>();
+  const char* names[3] = {"BoosterRefresh", "BoosterClear", "BoosterSort"};
+  for (int i = 0; i < 3; ++i) {
+    const float x = -320.0f + 320.0f * static_cast<float>(i);
+    GameObject* locked = Node((std::string(names[i]) + "Locked").c_str(), bar, {0.5f, 0.5f}, {x, 0}, {200, 200});
+    auto* lockedLook = locked->AddComponent<engine::Image>();
+    lockedLook->color = {0.5f, 0.5f, 0.5f, 1};
+    lockedLook->raycastTarget = false;  // the locked look takes no tap
+    screen->lockBoosterButtons[static_cast<size_t>(i)] = locked;
+    GameObject* button = ButtonNode(names[i], bar, {0.5f, 0.5f}, {x, 0}, {200, 200}, nullptr, kBlue);
+    screen->unlockBoosterButtons[static_cast<size_t>(i)] = button;
+    GameObject* count = Node("Count", button, {1, 1}, {-30, -30}, {70, 70});
+    count->AddComponent<engine::Image>()->color = kGold;
+    screen->boosterNumObjects[static_cast<size_t>(i)] = count;
+    screen->boosterNumTexts[static_cast<size_t>(i)] = Label("Num", count, {0.5f, 0.5f}, {0, 0}, {70, 70}, nullptr, 40);
+    screen->boosterPlusObjects[static_cast<size_t>(i)] =
+        ButtonNode("Plus", button, {1, 1}, {-30, -30}, {70, 70}, nullptr, kGreen);
+  }
+  screen->settingButton = ButtonNode("GamePlaySetting", full, {1, 1}, {-80, -260}, {110, 110}, nullptr, kBlue);
+  screen->vipBusUsageObject =
+      Label("VipBusUsage", full, {0.5f, 0}, {0, 300}, {900, 100}, "BOOSTER_PICK_VEHICLE", 44)->gameObject();
+  screen->vipBusUsageObject->SetActive(false);
+  GameObject* toast = Node("Toast", full, {0.5f, 0.5f}, {0, 0}, {800, 110});
+  toast->AddComponent<engine::Image>()->color = kShade;
+  screen->outOfSlotNoffObject = toast;
+  screen->outOfSlotNoffRect = toast->GetComponent<RectTransform>();
+  screen->outOfSlotCg = toast->AddComponent<engine::CanvasGroup>();
+  for (const char* term :
+       {"TOAST_OUT_OF_SLOT", "TOAST_ONE_SPACE_LEFT", "TOAST_NO_CAR_TO_SORT", "TOAST_CANT_MOVE_THIS_CAR",
+        "TOAST_CANT_REFRESH_NOW", "TOAST_VIP_SLOT_TAKEN", "TOAST_AMBULANCE_LATE", "TOAST_FIRE_TRUCK_LATE"}) {
+    GameObject* t = Label(term, toast, {0.5f, 0.5f}, {0, 0}, {780, 100}, term, 44)->gameObject();
+    t->SetActive(false);
+    screen->outOfSlotNoffTextObjects.push_back(t);
+  }
+  toast->SetActive(false);
+}
+
+/// A shaded screen with a white panel that pops in; returns the panel.
+GameObject* PopupPanel(GameObject* full, Vector2 size) {
+  full->AddComponent<engine::Image>()->color = kShade;
+  GameObject* panel = Node("Panel", full, {0.5f, 0.5f}, {0, 0}, size);
+  panel->AddComponent<engine::Image>()->color = kPanel;
+  panel->AddComponent<PopupEffect>()->panel = panel->transform();
+  return panel;
+}
+
+void BuildVictory(GameObject& root) {
+  GameObject* full = nullptr;
+  auto* screen = ScreenRoot<CanvasVictory>(root, 30, full);
+  screen->canvasGroup = root.AddComponent<engine::CanvasGroup>();
+  GameObject* panel = PopupPanel(full, {880, 900});
+  Label("Title", panel, {0.5f, 1}, {0, -80}, {800, 100}, "VICTORY_TITLE", 64);
+  screen->levelText =
+      Label("Level", panel, {0.5f, 1}, {0, -180}, {600, 80}, "HOME_LEVEL", 48)->GetComponent<LocalizeStringFormatter>();
+  GameObject* board = Node("RewardBoard", panel, {0.5f, 0.5f}, {0, 60}, {500, 160});
+  board->AddComponent<engine::Image>()->sprite = "ui_gold_box";
+  screen->normalRewardBoardObject = board;
+  screen->rewardText = Label("Reward", board, {0.5f, 0.5f}, {0, 0}, {400, 120}, nullptr, 72);
+  GameObject* next = ButtonNode("VictoryNext", panel, {0.5f, 0}, {0, 140}, {380, 140}, "VICTORY_NEXT", kGreen);
+  screen->nextButtonObject = next;
+  screen->nextButtonRect = next->GetComponent<RectTransform>();
+  GameObject* more = ButtonNode("VictoryMoreReward", panel, {0.5f, 0}, {0, 140}, {380, 140}, "VICTORY_DOUBLE", kBlue);
+  screen->moreRewardButtonObject = more;
+  screen->moreRewardButtonRect = more->GetComponent<RectTransform>();
+  screen->adsButtonText = Label("Amount", more, {0.5f, 0}, {0, 20}, {300, 50}, nullptr, 36);
+  screen->noAdsOfferObject = Node("NoAdsOffer", full, {0.5f, 0}, {0, 200}, {600, 160});
+  screen->noAdsOfferObject->SetActive(false);
+}
+
+/// The warning rows, one per WarningResourceType.
+std::vector<engine::Ref<GameObject>> WarningRows(GameObject* panel) {
+  std::vector<engine::Ref<GameObject>> rows;
+  for (const char* term : std::initializer_list<const char*>{"WARNING_LIVES", "WARNING_UNLIMITED", nullptr, nullptr}) {
+    GameObject* row = Label(term ? term : "Warning", panel, {0.5f, 0.5f}, {0, 40}, {780, 120}, term, 44)->gameObject();
+    row->SetActive(false);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void BuildLose(GameObject& root) {
+  GameObject* full = nullptr;
+  auto* screen = ScreenRoot<CanvasLose>(root, 30, full);
+  screen->grandCg = root.AddComponent<engine::CanvasGroup>();
+  GameObject* panel = PopupPanel(full, {880, 1000});
+  Label("Title", panel, {0.5f, 1}, {0, -80}, {800, 100}, "LOSE_TITLE", 64);
+  screen->txt_Level =
+      Label("Level", panel, {0.5f, 1}, {0, -180}, {600, 80}, "HOME_LEVEL", 48)->GetComponent<LocalizeStringFormatter>();
+  GameObject* first = Node("FirstPanel", panel, {0.5f, 0.5f}, {0, 0}, {880, 1000});
+  screen->firstPanelObject = first;
+  screen->normalLoseBoard =
+      Label("LoseBoard", first, {0.5f, 0.5f}, {0, 120}, {780, 120}, "LOSE_REVIVE", 52)->gameObject();
+  screen->warningResources = WarningRows(first);
+  GameObject* ads = ButtonNode("ReviveAds", first, {0.5f, 0}, {-200, 140}, {360, 140}, "LOSE_REVIVE", kBlue);
+  screen->adsReviveButtonObject = ads;
+  GameObject* gold = ButtonNode("ReviveGold", first, {0.5f, 0}, {200, 140}, {360, 140}, nullptr, kGold);
+  screen->goldReviveButtonObject = gold;
+  screen->moneyButtonRect = gold->GetComponent<RectTransform>();
+  screen->moneyButtonRootPos = {200, 140};
+  screen->moneyButtonTargetPos = {0, 140};
+  screen->reviveGoldText = Label("Price", gold, {0.5f, 0.5f}, {0, 0}, {340, 120}, nullptr, 48);
+  screen->exitButtonObject = ButtonNode("LoseGiveUp", first, {1, 1}, {-90, -70}, {160, 100}, "LOSE_GIVE_UP", kShade);
+  screen->go_AddSlotOnRevive = Node("AddSlotBadge", first, {0.5f, 0}, {0, 420}, {120, 120});
+  screen->packObject = Node("RevivePack", full, {0.5f, 0}, {0, 120}, {700, 200});
+  screen->packObject->SetActive(false);
+  GameObject* second = Node("SecondPanel", panel, {0.5f, 0.5f}, {0, 0}, {880, 1000});
+  screen->secondPanelObject = second;
+  Label("Failed", second, {0.5f, 0.5f}, {0, 100}, {780, 120}, "LOSE_FINAL", 56);
+  GameObject* home = ButtonNode("LoseHome", second, {0.5f, 0}, {-200, 140}, {360, 140}, "LOSE_HOME", kBlue);
+  screen->homeButtonObject = home;
+  GameObject* retry = ButtonNode("LoseRetry", second, {0.5f, 0}, {200, 140}, {360, 140}, "LOSE_RETRY", kGreen);
+  screen->retryButtonObject = retry;
+  screen->retryButtonRect = retry->GetComponent<RectTransform>();
+  screen->retryRootPos = {200, 140};
+  screen->retryTargetPos = {0, 140};
+  second->SetActive(false);
+}
+
+void BuildWarning(GameObject& root) {
+  GameObject* full = nullptr;
+  auto* screen = ScreenRoot<CanvasWarning>(root, 35, full);
+  GameObject* panel = PopupPanel(full, {880, 800});
+  for (const char* term : {"WARNING_QUIT_TITLE", "WARNING_RETRY_TITLE"})
+    screen->warningObjects.push_back(Label(term, panel, {0.5f, 1}, {0, -80}, {800, 100}, term, 60)->gameObject());
+  screen->warningResources = WarningRows(panel);
+  screen->quitButtonObject =
+      ButtonNode("WarningQuit", panel, {0.5f, 0}, {-200, 140}, {360, 140}, "WARNING_QUIT", kBlue);
+  screen->retryButtonObject =
+      ButtonNode("WarningRestart", panel, {0.5f, 0}, {200, 140}, {360, 140}, "WARNING_RESTART", kGreen);
+}
+
+void BuildEmergencyBooster(GameObject& root) {
+  GameObject* full = nullptr;
+  auto* screen = ScreenRoot<CanvasEmergencyBooster>(root, 40, full);
+  GameObject* panel = PopupPanel(full, {880, 900});
+  const char* names[3] = {"BOOSTER_REFRESH", "BOOSTER_CLEAR", "BOOSTER_SORT"};
+  const char* infos[3] = {"BOOSTER_REFRESH_INFO", "BOOSTER_CLEAR_INFO", "BOOSTER_SORT_INFO"};
+  for (size_t i = 0; i < 3; ++i) {
+    screen->boosterNameTextObjects[i] =
+        Label(names[i], panel, {0.5f, 1}, {0, -80}, {800, 100}, names[i], 64)->gameObject();
+    screen->boosterInfoBoards[i] =
+        Label(infos[i], panel, {0.5f, 0.5f}, {0, 80}, {780, 200}, infos[i], 44)->gameObject();
+  }
+  GameObject* norm = Node("NormalBottom", panel, {0.5f, 0}, {0, 160}, {880, 200});
+  screen->normBottomObject = norm;
+  GameObject* gold = ButtonNode("BoosterBuyGold", norm, {0.5f, 0.5f}, {200, 0}, {360, 140}, nullptr, kGold);
+  screen->goldButtonObject = gold;
+  screen->goldButtonRect = gold->GetComponent<RectTransform>();
+  screen->goldButtonRootPos = {200, 0};
+  screen->goldButtonTargetPos = {0, 0};
+  screen->priceText = Label("Price", gold, {0.5f, 0.5f}, {0, 0}, {340, 120}, nullptr, 48);
+  screen->adsButtonObject =
+      ButtonNode("BoosterBuyAds", norm, {0.5f, 0.5f}, {-200, 0}, {360, 140}, "BOOSTER_FREE", kBlue);
+  screen->exitButtonObject =
+      ButtonNode("BoosterExit", panel, {1, 1}, {-60, -60}, {90, 90}, nullptr, {0.9f, 0.3f, 0.3f, 1});
+  GameObject* tut = Node("TutBottom", panel, {0.5f, 0}, {0, 160}, {880, 200});
+  screen->tutBottomObject = tut;
+  screen->claimButtonObject = ButtonNode("BoosterClaim", tut, {0.5f, 0.5f}, {0, 0}, {400, 140}, "CLAIM", kGreen);
+  tut->SetActive(false);
+}
+
+void BuildOfferAdsSlot(GameObject& root) {
+  GameObject* full = nullptr;
+  auto* screen = ScreenRoot<CanvasOfferAdsSlot>(root, 40, full);
+  screen->canvasGroup = root.AddComponent<engine::CanvasGroup>();
+  GameObject* panel = PopupPanel(full, {880, 760});
+  Label("Title", panel, {0.5f, 1}, {0, -80}, {800, 100}, "SLOT_OFFER_TITLE", 60);
+  Label("Body", panel, {0.5f, 0.5f}, {0, 60}, {780, 200}, "SLOT_OFFER_BODY", 44);
+  GameObject* gold = ButtonNode("SlotBuyGold", panel, {0.5f, 0}, {200, 140}, {360, 140}, nullptr, kGold);
+  Label("Price", gold, {0.5f, 0.5f}, {0, 0}, {340, 120}, nullptr, 48)->text = "<sprite=0> 150";
+  screen->goldButtonObject = gold;
+  screen->goldButtonRect = gold->GetComponent<RectTransform>();
+  screen->goldButtonRootPos = {200, 140};
+  screen->goldButtonTargetPos = {0, 140};
+  screen->adsButtonObject = ButtonNode("SlotBuyAds", panel, {0.5f, 0}, {-200, 140}, {360, 140}, "BOOSTER_FREE", kBlue);
+  screen->exitButtonObject =
+      ButtonNode("SlotExit", panel, {1, 1}, {-60, -60}, {90, 90}, nullptr, {0.9f, 0.3f, 0.3f, 1});
+}
+
+void BuildBabyTut(GameObject& root) {
+  GameObject* full = nullptr;
+  auto* screen = ScreenRoot<CanvasBabyTut>(root, 25, full);
+  screen->canvasGroup = root.AddComponent<engine::CanvasGroup>();
+  screen->canvasGroup->blocksRaycasts = false;
+  GameObject* hand = Node("Hand", full, {0.5f, 0.5f}, {0, 0}, {140, 140});
+  hand->AddComponent<engine::Image>()->sprite = "ui_hand";
+  screen->handObject = hand;
+  screen->handRect = hand->GetComponent<RectTransform>();
+  hand->SetActive(false);
 }
 
 /// The get-more-lives dialog and its variants share one layout.
@@ -264,6 +470,12 @@ void RegisterShellTemplates() {
                               {0.9f, 0.3f, 0.3f, 1});
   });
   Templates::Register("CanvasFreeLive", BuildFreeLive);
+  Templates::Register("CanvasVictory", BuildVictory);
+  Templates::Register("CanvasLose", BuildLose);
+  Templates::Register("CanvasWarning", BuildWarning);
+  Templates::Register("CanvasBabyTut", BuildBabyTut);
+  Templates::Register("CanvasEmergencyBooster", BuildEmergencyBooster);
+  Templates::Register("CanvasOfferAdsSlot", BuildOfferAdsSlot);
   engine::SceneManager::RegisterScene(kLobbyScene, BuildLobby);
 }
 

@@ -1,16 +1,88 @@
 #include "shell/CanvasWarning.h"
 
+#include "engine/ui/Selectable.h"
+#include "framework/AudioManager.h"
+#include "framework/UIManager.h"
 #include "passengers/Conveyor.h"
 #include "passengers/LineupArea.h"
+#include "player/CanvasMoreLiveSetting.h"
 #include "player/DataManager.h"
+#include "player/ResourcesDataFragment.h"
 #include "shell/GrandManager.h"
+
+void CanvasWarning::Awake() {
+  UICanvasPrime::Awake();
+  cur = this;
+  engine::Ref<CanvasWarning> self(this);
+  auto wire = [self](engine::GameObject* button, void (CanvasWarning::*handler)()) {
+    auto* b = button ? button->GetComponent<engine::Button>() : nullptr;
+    if (b)
+      b->onClick += [self, handler] {
+        if (self) (self.get()->*handler)();
+      };
+  };
+  wire(quitButtonObject.get(), &CanvasWarning::Btn_QuitLevel);
+  wire(retryButtonObject.get(), &CanvasWarning::Btn_Retry);
+}
+
+void CanvasWarning::OnOpenCanvas() {
+  UICanvasPrime::OnOpenCanvas();
+  pendingResourceWarnings.clear();
+  // The competitive events' warnings join once those events exist.
+  const bool unlimited = ResourcesDataFragment::cur && ResourcesDataFragment::cur->IsUnlimitedLivesActive();
+  pendingResourceWarnings.push_back(unlimited ? WarningResourceType::UnlimitedLives : WarningResourceType::Lives);
+  ShowNextWarning();
+}
+
+void CanvasWarning::InitType(WarningType type) {
+  const auto index = static_cast<size_t>(type);
+  for (size_t i = 0; i < warningObjects.size(); ++i)
+    if (warningObjects[i]) warningObjects[i]->SetActive(i == index);
+}
+
+void CanvasWarning::ShowNextWarning() {
+  if (pendingResourceWarnings.empty()) return;
+  const auto index = static_cast<size_t>(pendingResourceWarnings.front());
+  pendingResourceWarnings.pop_front();
+  for (size_t i = 0; i < warningResources.size(); ++i)
+    if (warningResources[i]) warningResources[i]->SetActive(i == index);
+}
+
+void CanvasWarning::Btn_QuitLevel() {
+  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  if (!pendingResourceWarnings.empty()) {
+    ShowNextWarning();
+    return;
+  }
+  if (!GrandManager::ins) return;
+  GrandManager::ins->RequireInter(true, "SETTING_HOME", [] {
+    if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->AddLives(-1, "BACK_HOME", false);
+    if (GrandManager::ins) GrandManager::ins->IntoHome();
+  });
+}
+
+void CanvasWarning::Btn_Retry() {
+  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
+  if (!wallet) return;
+  auto toLivesDialog = [this] {
+    Close();
+    UIManager::OpenUI<CanvasMoreLiveSetting>();
+  };
+  if (!wallet->IsLivesExits()) return toLivesDialog();
+  wallet->AddLives(-1, "RETRY", false);
+  if (!wallet->IsLivesExits()) return toLivesDialog();
+  if (GrandManager::ins) GrandManager::ins->RequireInter(true, "SETTING_REPLAY", [] { RestartSteps(); });
+}
+
+void CanvasWarning::RestartSteps() {
+  if (Game::Scripts::Bus::LineupArea::cur) Game::Scripts::Bus::LineupArea::cur->RecallAll(false);
+  if (Game::Scripts::Bus::Conveyor::cur) Game::Scripts::Bus::Conveyor::cur->RecallAll(false);
+  if (DataManager::ins) DataManager::ins->LogFail("restart");
+  if (GrandManager::ins) GrandManager::ins->InToGame();
+}
 
 void CanvasWarning::OnRetry() {
   if (!GrandManager::ins) return;
-  GrandManager::ins->RequireInter(true, "SETTING_REPLAY", [] {
-    if (Game::Scripts::Bus::LineupArea::cur) Game::Scripts::Bus::LineupArea::cur->RecallAll(false);
-    if (Game::Scripts::Bus::Conveyor::cur) Game::Scripts::Bus::Conveyor::cur->RecallAll(false);
-    if (DataManager::ins) DataManager::ins->LogFail("restart");
-    if (GrandManager::ins) GrandManager::ins->InToGame();
-  });
+  GrandManager::ins->RequireInter(true, "SETTING_REPLAY", [] { RestartSteps(); });
 }

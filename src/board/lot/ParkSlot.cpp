@@ -3,6 +3,7 @@
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
 #include "passengers/TransportCenter.h"
+#include "shell/CanvasOfferAdsSlot.h"
 
 namespace Game::Scripts::Bus {
 
@@ -53,6 +54,8 @@ void ParkSlot::SetupSlot(bool isAdsSlot) {
   Show(normalLineObject, true);
   DeleteBlink();
 }
+
+void ParkSlot::OnPointerDown(engine::PointerEventData& /*eventData*/) { CanvasOfferAdsSlot::OpenFor(this); }
 
 void ParkSlot::UnlockSlot(bool unlockByVip) {
   Show(adsObject, false);

@@ -16,6 +16,7 @@
 
 #include "board/vehicles/Bus.h"
 #include "engine/core/Core.h"
+#include "engine/input/EventHandlers.h"
 #include "engine/math/Ray.h"
 #include "engine/media/Rendering.h"
 #include "engine/routine/Routine.h"
@@ -23,7 +24,7 @@
 
 namespace Game::Scripts::Bus {
 
-class ParkSlot : public engine::MonoBehaviour {
+class ParkSlot : public engine::MonoBehaviour, public engine::IPointerDownHandler {
  public:
   static inline const std::string BLINK_PER_NAME = "_BLINK_PER";
   static inline const int BLINK_PER = engine::Shader::PropertyToID(BLINK_PER_NAME);
@@ -43,6 +44,8 @@ class ParkSlot : public engine::MonoBehaviour {
   bool IsAdsSlot = false;
   bool IsUnlockByVipPass = false;
   bool IsVipSlot() const { return isVipSlot; }
+  /// A tap on a locked ads slot opens its offer (CanvasOfferAdsSlot::OpenFor decides when).
+  void OnPointerDown(engine::PointerEventData& eventData) override;
 
   engine::Tween blinkTween;
   bool isBlink = false;

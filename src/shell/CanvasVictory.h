@@ -1,0 +1,59 @@
+#pragma once
+// CanvasVictory: the screen of a won level, opened by the transport centre's win handling. On
+// opening it records the win (the level log, the level advance, the kill-app flag) and shows the
+// level's gold; the gold is credited only when the player leaves: once by Next ("WIN"), or twice
+// the amount ("WIN_MORE") after the double-reward advertisement paid out. Both leave through the
+// interstitial pacing ("WIN_NEXT", "WIN_MORE_RW") into the next level while it is still a baby-sit
+// level, else home.
+//
+// GetReward(): by the map hardness of the level just played (the board is still loaded): a
+// purchase-campaign player gets the remote win-ticket prize, the others Config.goldPerWin on a
+// normal map, 20 on a hard and 30 on a super-hard one.
+#include "engine/core/Core.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/UICanvasPrime.h"
+
+class LocalizeStringFormatter;
+
+class CanvasVictory : public UICanvasPrime {
+ public:
+  static inline engine::Ref<CanvasVictory> cur;
+
+  engine::Ref<engine::CanvasGroup> canvasGroup;
+  engine::Ref<engine::Text> rewardText;
+  engine::Ref<engine::Text> adsButtonText;
+  engine::Ref<LocalizeStringFormatter> levelText;
+  engine::Ref<engine::GameObject> noAdsOfferObject;
+  engine::Ref<engine::GameObject> nextButtonObject;
+  engine::Ref<engine::RectTransform> nextButtonRect;
+  engine::Ref<engine::GameObject> moreRewardButtonObject;
+  engine::Ref<engine::RectTransform> moreRewardButtonRect;
+  engine::Ref<engine::GameObject> normalRewardBoardObject;
+  engine::Vector2 nextRootPos{-200, 0};
+  engine::Vector2 nextTargetPos{0, 0};
+  engine::Vector2 moreRootPos{200, 0};
+  engine::Vector2 moreTargetPos{0, 0};
+  bool isGetAdsReward = false;
+
+  void Awake() override;
+  void OnOpenCanvas() override;
+  void OnCloseCanvas() override;
+
+  int GetReward() const;
+  void CheckNoAdsOffer(bool isCheckOnOpen);
+  void CheckNextButton();
+  void ShowCaseButton();
+
+  void OnClickNext();
+  void OnClickMoreReward();
+
+ private:
+  void SetInteractable(bool on);
+  /// Into the next level while it is a baby-sit level, else home.
+  static void LeaveLevel();
+  engine::Routine ShowCaseRoutine();
+  engine::Routine MoreRewardRoutine();
+  engine::Coroutine showCase_;
+};
