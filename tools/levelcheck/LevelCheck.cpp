@@ -135,6 +135,9 @@ bool Verifier::Validate(int level, std::string& errors) {
 levelsim::PlayResult Verifier::PlayAt(int level, uint32_t seed, const std::vector<int>* plan) {
   engine::Random::InitState(static_cast<int>(seed));
   if (BusStation::cur) BusStation::cur->HighWeightCount = 0;
+  // The sort tutorial's scenario is played with the booster it teaches, and the patient player
+  // uses none: its level is verified as the player who has seen it plays it.
+  if (LevelDataFragment* store = Store()) store->gameData.isSwapMinionTutShowed = true;
   levelsim::PlayOptions o;
   o.checkInvariants = false;
   o.plan = plan;

@@ -5,8 +5,9 @@
 // Verifying a level (shown number L, from the progression's list):
 //   1. the validator, at the asset index and player level the file plays at; a refused file stops;
 //   2. for each seed: the engine's generator is seeded (the station draws its chunks and shuffles
-//      from a generator seeded from it at level start) and the carry-over counter of heavy
-//      vehicles starts at 0; the patient player plays; its wins give the agent rate;
+//      from a generator seeded from it at level start), the carry-over counter of heavy vehicles
+//      starts at 0 and the sort tutorial counts as seen (its scenario needs the sort booster);
+//      the patient player plays; its wins give the agent rate;
 //   3. a seed the player loses is searched: the lost play's taps are replayed up to a point and a
 //      different free vehicle is tapped there, the player choosing after it, from the last tap
 //      backwards, within a budget of plays; a seed won either way counts as solvable;
