@@ -3,7 +3,6 @@
 // seed, the replay of the plan), over shipped levels of three bands (41, 160, 300).
 #include <benchmark/benchmark.h>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "levelcheck/LevelCheck.h"
 
@@ -11,9 +10,7 @@ namespace {
 
 void BM_VerifyLevels(benchmark::State& state) {
   engine::Debug::SetConsoleEnabled(false);
-  engine::Engine eng;
-  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
-  velorim::levelcheck::Verifier verifier(eng);
+  velorim::levelcheck::Verifier verifier(VELORIM_ASSETS_DIR);
   velorim::levelcheck::VerifyOptions options;
   options.seeds.clear();
   for (uint32_t k = 0; k < 8; ++k) options.seeds.push_back(12345u + k);

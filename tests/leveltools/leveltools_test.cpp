@@ -140,9 +140,7 @@ TEST(LevelPlans, ReadWrite) {
 }
 
 TEST(LevelVerifier, ShipsAWinnableLevelAndItsPlanReplays) {
-  velorim::test::Harness h;
-  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
-  velorim::levelcheck::Verifier v(h.engine());
+  velorim::levelcheck::Verifier v(VELORIM_ASSETS_DIR);
   velorim::levelcheck::VerifyOptions o;
   o.seeds = {12345u};
   auto verdict = v.Verify(2, o);
@@ -152,14 +150,19 @@ TEST(LevelVerifier, ShipsAWinnableLevelAndItsPlanReplays) {
   ASSERT_FALSE(verdict.plan.taps.empty());
   std::string why;
   EXPECT_TRUE(v.Replay(2, verdict.plan, why)) << why;
-  // The same plan again, on the same engine: the replay does not depend on what played before.
+  // After another level was played: a replay does not depend on what played before it.
+  v.PlayAt(3, 1u, nullptr);
   EXPECT_TRUE(v.Replay(2, verdict.plan, why)) << why;
   // A plan whose first tap is a blocked vehicle breaks at once.
-  const BusLevelSO* level = engine::Resources::Load<BusLevelSO>("levels/level_0002");
-  ASSERT_NE(level, nullptr);
   velorim::levelcheck::StoredPlan broken = verdict.plan;
-  for (size_t i = 0; i < level->busPosDatas.size(); ++i)
-    if (level->busPosDatas[i].weight > 0) broken.taps.front() = static_cast<int>(i);
+  {
+    velorim::test::Harness h;
+    engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+    const BusLevelSO* level = engine::Resources::Load<BusLevelSO>("levels/level_0002");
+    ASSERT_NE(level, nullptr);
+    for (size_t i = 0; i < level->busPosDatas.size(); ++i)
+      if (level->busPosDatas[i].weight > 0) broken.taps.front() = static_cast<int>(i);
+  }
   EXPECT_FALSE(v.Replay(2, broken, why));
   EXPECT_NE(why.find("plan broken"), std::string::npos) << why;
   // A plan that stops before the end does not win.

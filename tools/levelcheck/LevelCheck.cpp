@@ -108,9 +108,20 @@ std::string FormatVerdict(const LevelVerdict& v) {
       v.plays, v.ms);
 }
 
-Verifier::Verifier(engine::Engine& engine) : engine_(engine), player_(engine) {}
+Verifier::Verifier(std::filesystem::path assets) : assets_(std::move(assets)) {}
+
+Verifier::Session Verifier::Fresh(uint32_t seed) const {
+  Session s;
+  engine::EngineOptions options;
+  options.seed = seed;
+  s.engine = std::make_unique<engine::Engine>(options);
+  engine::Resources::SetRoot(assets_);
+  s.player = std::make_unique<levelsim::LevelPlayer>(*s.engine);
+  return s;
+}
 
 bool Verifier::Validate(int level, std::string& errors) {
+  Session session = Fresh(12345u);
   LevelDataFragment* store = Store();
   if (!store) {
     errors = "no progression asset";
@@ -133,6 +144,7 @@ bool Verifier::Validate(int level, std::string& errors) {
 }
 
 levelsim::PlayResult Verifier::PlayAt(int level, uint32_t seed, const std::vector<int>* plan) {
+  Session session = Fresh(seed);
   engine::Random::InitState(static_cast<int>(seed));
   if (BusStation::cur) BusStation::cur->HighWeightCount = 0;
   // The sort tutorial's scenario is played with the booster it teaches, and the patient player
@@ -141,7 +153,7 @@ levelsim::PlayResult Verifier::PlayAt(int level, uint32_t seed, const std::vecto
   levelsim::PlayOptions o;
   o.checkInvariants = false;
   o.plan = plan;
-  return player_.Play(level, o);
+  return session.player->Play(level, o);
 }
 
 bool Verifier::Replay(int level, const StoredPlan& plan, std::string& why) {

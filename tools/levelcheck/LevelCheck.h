@@ -4,7 +4,8 @@
 //
 // Verifying a level (shown number L, from the progression's list):
 //   1. the validator, at the asset index and player level the file plays at; a refused file stops;
-//   2. for each seed: the engine's generator is seeded (the station draws its chunks and shuffles
+//   2. for each seed, on a fresh engine and game scene (so a play never depends on what played
+//      before it): the engine's generator is seeded (the station draws its chunks and shuffles
 //      from a generator seeded from it at level start), the carry-over counter of heavy vehicles
 //      starts at 0 and the sort tutorial counts as seen (its scenario needs the sort booster);
 //      the patient player plays; its wins give the agent rate;
@@ -17,6 +18,7 @@
 // The replay of a stored plan is what CI runs for every shipped level.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,7 +73,8 @@ std::string FormatVerdict(const LevelVerdict& v);
 
 class Verifier {
  public:
-  explicit Verifier(engine::Engine& engine);
+  /// Plays on engines of its own, one per play: no other engine may be alive meanwhile.
+  explicit Verifier(std::filesystem::path assets);
   /// Validates the file the shown level plays; false with the errors when refused.
   bool Validate(int level, std::string& errors);
   LevelVerdict Verify(int level, const VerifyOptions& options);
@@ -81,8 +84,12 @@ class Verifier {
   levelsim::PlayResult PlayAt(int level, uint32_t seed, const std::vector<int>* plan);
 
  private:
-  engine::Engine& engine_;
-  levelsim::LevelPlayer player_;
+  struct Session {
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<levelsim::LevelPlayer> player;
+  };
+  Session Fresh(uint32_t seed) const;
+  std::filesystem::path assets_;
 };
 
 /// The validator over every level file under assets/levels (levels/level_NNNN at asset index

@@ -48,16 +48,19 @@ int main(int argc, char** argv) {
   }
   engine::Resources::SetDefaultRoot(assets);
   engine::Debug::SetConsoleEnabled(false);
-  engine::Engine eng;
-  engine::Resources::SetRoot(assets);
-  velorim::levelcheck::Verifier verifier(eng);
   int failed = 0;
-  if (validate) failed += velorim::levelcheck::ValidateFiles(assets, false);
-  for (const std::string& name : fix) {
-    const bool ok = velorim::levelcheck::FixDerived(name);
-    std::printf("%s: %s\n", name.c_str(), ok ? "derived fields rewritten" : "does not load");
-    failed += ok ? 0 : 1;
+  if (validate || !fix.empty()) {
+    engine::Engine eng;
+    engine::Resources::SetRoot(assets);
+    velorim::levelsim::LevelPlayer scene(eng);  // builds the game scene: the lot comes from it
+    if (validate) failed += velorim::levelcheck::ValidateFiles(assets, false);
+    for (const std::string& name : fix) {
+      const bool ok = velorim::levelcheck::FixDerived(name);
+      std::printf("%s: %s\n", name.c_str(), ok ? "derived fields rewritten" : "does not load");
+      failed += ok ? 0 : 1;
+    }
   }
+  velorim::levelcheck::Verifier verifier(assets);
   int first = 0, last = 0;
   if (!verify.empty()) {
     if (!velorim::levelsim::ParseRange(verify, first, last)) return 2;
