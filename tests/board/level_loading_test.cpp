@@ -141,9 +141,9 @@ TEST(LevelLoading, SameMapKeepsTraysAndHardnessFollowsTheAssetIndex) {
   g.store->gameData.level = 9;
   ASSERT_TRUE(g.store->LoadLevel());
   EXPECT_EQ(ParkingLot::cur->MapHardness, BusMapHardness::SuperHard);
-  g.store->gameData.level = 23;  // past the list of ten: wraps over the list
+  g.store->gameData.level = 323;  // past the list of 300: cycles from asset index 150
   ASSERT_TRUE(g.store->LoadLevel());
-  EXPECT_EQ(g.store->currentLevel->name, "levels/level_0004");
+  EXPECT_EQ(g.store->currentLevel->name, "levels/level_0174");
 }
 
 }  // namespace

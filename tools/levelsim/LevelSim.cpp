@@ -94,6 +94,9 @@ bool LevelPlayer::Load(int level, std::string& reason) {
   stalled_ = false;
   taps_ = 0;
   frame_ = 0;
+  tapped_.clear();
+  freeAtTap_.clear();
+  planBroken_ = false;
   LevelDataFragment* store = LevelDataFragment::cur.get();
   if (!store) store = engine::Resources::Load<LevelDataFragment>("board/LevelDataFragment");
   if (!store || !TransportCenter::cur || !ParkingLot::cur || !Conveyor::cur) {
@@ -200,10 +203,46 @@ void LevelPlayer::Trace(std::ostream& out, const char* what) const {
   out << "\n";
 }
 
+int LevelPlayer::IndexOf(const Bus* bus) const {
+  if (bus == TransportCenter::tempClearBus.get()) return -1;
+  const BusLevelSO* level = BusLevelSO::active.get();
+  if (!level) return -1;
+  // A free vehicle still stands where the level put it.
+  const engine::Vector3 p = bus->RootPosition;
+  int best = -1;
+  float bestDistance = 1e9f;
+  for (size_t i = 0; i < level->busPosDatas.size(); ++i) {
+    float d = engine::Vector3::Distance(p, level->FitPosition(level->busPosDatas[i].position));
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = static_cast<int>(i);
+    }
+  }
+  return best;
+}
+
 bool LevelPlayer::TapNext(const PlayOptions& options) {
   const bool careless = options.careless;
   std::vector<Bus*> free = FreeVehicles();
   if (free.empty()) return false;
+  std::vector<int> freeIndexes;
+  for (Bus* b : free) freeIndexes.push_back(IndexOf(b));
+  if (options.plan && tapped_.size() < options.plan->size()) {
+    const int want = (*options.plan)[tapped_.size()];
+    auto it = std::find(freeIndexes.begin(), freeIndexes.end(), want);
+    if (it == freeIndexes.end()) {
+      planBroken_ = true;
+      stalled_ = true;
+      return false;
+    }
+    Bus* pick = free[static_cast<size_t>(it - freeIndexes.begin())];
+    if (options.trace) Trace(*options.trace, ("tap " + std::string(EnumName(pick->color))).c_str());
+    tapped_.push_back(want);
+    freeAtTap_.push_back(std::move(freeIndexes));
+    pick->OnPressed();
+    ++taps_;
+    return true;
+  }
   // Rows in sight that no parked vehicle will take: those of its colour, less the rows the parked
   // vehicles of that colour still wait for.
   std::map<JunkColor, int> rows;
@@ -222,6 +261,8 @@ bool LevelPlayer::TapNext(const PlayOptions& options) {
     }
   }
   if (options.trace) Trace(*options.trace, ("tap " + std::string(EnumName(pick->color))).c_str());
+  tapped_.push_back(IndexOf(pick));
+  freeAtTap_.push_back(std::move(freeIndexes));
   pick->OnPressed();
   ++taps_;
   return true;
@@ -288,10 +329,12 @@ PlayResult LevelPlayer::Play(int level, const PlayOptions& options) {
   r.wallMs = MsSince(t0);
   r.taps = taps_;
   r.violations = violations_;
+  r.tapped = tapped_;
+  r.freeAtTap = freeAtTap_;
   const TransportCenter* tc = TransportCenter::cur.get();
   if (stalled_) {
     r.outcome = PlayResult::Outcome::Lost;
-    r.reason = "stalled";
+    r.reason = planBroken_ ? "plan broken" : "stalled";
   } else if (tc && tc->IsGamePlaying) {
     r.outcome = PlayResult::Outcome::Lost;
     r.reason = "time limit";

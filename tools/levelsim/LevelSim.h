@@ -28,6 +28,10 @@
 
 #include "engine/core/Core.h"
 
+namespace Game::Scripts::Bus {
+class Bus;
+}
+
 namespace velorim::levelsim {
 
 struct PlayOptions {
@@ -37,6 +41,10 @@ struct PlayOptions {
   bool careless = false;
   /// Each tap and the loss are written here (time, the tapped colour, rows in sight, the slots).
   std::ostream* trace = nullptr;
+  /// Taps these vehicles first, in order (indexes into the level's busPosDatas; -1 the clear
+  /// tutorial's car), each at the moment the player would tap; then the player chooses. A planned
+  /// vehicle that is not free at its turn ends the play, lost "plan broken".
+  const std::vector<int>* plan = nullptr;
 };
 
 struct PlayResult {
@@ -50,6 +58,9 @@ struct PlayResult {
   double busiestFrameMs = 0;  // the slowest 1 s window, per frame
   int taps = 0;
   std::vector<std::string> violations;
+  /// The vehicles tapped, in order (as in PlayOptions::plan), and the free ones at each tap.
+  std::vector<int> tapped;
+  std::vector<std::vector<int>> freeAtTap;
   bool won() const { return outcome == Outcome::Won; }
 };
 
@@ -81,6 +92,7 @@ class LevelPlayer {
   void Trace(std::ostream& out, const char* what) const;
   void Violation(const std::string& what);
   long Signature() const;
+  int IndexOf(const Game::Scripts::Bus::Bus* bus) const;
 
   engine::Engine& engine_;
   std::vector<std::string> violations_;
@@ -91,6 +103,9 @@ class LevelPlayer {
   bool stalled_ = false;
   int taps_ = 0;
   int frame_ = 0;
+  std::vector<int> tapped_;
+  std::vector<std::vector<int>> freeAtTap_;
+  bool planBroken_ = false;
 };
 
 /// Plays the levels first..last on `engine` and prints a line for each, then

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "board/level/BusLevelSO.h"
+#include "board/level/BusMapHardness.h"
+#include "board/level/LevelDerivation.h"
+#include "board/level/LevelValidator.h"
+#include "board/level/MapDictionary.h"
+#include "engine/assets/Resources.h"
+#include "engine/json/Json.h"
+#include "levelcheck/LevelCheck.h"
+#include "levelgen/LevelGen.h"
+#include "support/Harness.h"
+
+using namespace Game::Scripts::Bus;
+namespace fs = std::filesystem;
+using velorim::levelgen::Band;
+using velorim::levelgen::BandFor;
+using velorim::levelgen::BandNumberOf;
+
+namespace {
+
+std::string Text(const BusLevelSO& level) { return engine::JsonConvert::SerializeObject(level, true); }
+
+fs::path TempAssets(const char* name) {
+  fs::path dir =
+      fs::temp_directory_path() / (std::string("velorim_leveltools_") + name + "_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "levels");
+  fs::create_directories(dir / "board");
+  fs::copy(fs::path(VELORIM_ASSETS_DIR) / "maps", dir / "maps", fs::copy_options::recursive);
+  return dir;
+}
+
+}  // namespace
+
+TEST(LevelGenerator, BandsByAssetIndex) {
+  struct Row {
+    int index, band, cap, minColours, maxColours;
+  };
+  // Hard (every fifth) adds a colour and 1 to the cap, SuperHard (every tenth) 2 and 2.
+  for (const Row& r : {Row{0, 0, 1, 2, 2}, Row{1, 1, 2, 3, 3}, Row{4, 2, 4, 5, 5}, Row{9, 3, 6, 6, 8},
+                       Row{14, 3, 5, 5, 7}, Row{29, 3, 6, 6, 8}, Row{30, 4, 6, 5, 8}, Row{149, 4, 8, 7, 10},
+                       Row{150, 5, 8, 6, 9}, Row{299, 5, 10, 8, 11}}) {
+    SCOPED_TRACE(r.index);
+    EXPECT_EQ(BandNumberOf(r.index), r.band);
+    Band b = BandFor(r.band, r.index);
+    EXPECT_EQ(b.weightCap, r.cap);
+    EXPECT_EQ(b.minColours, r.minColours);
+    EXPECT_EQ(b.maxColours, r.maxColours);
+  }
+}
+
+TEST(LevelGenerator, EveryBandGivesAValidLevelWithinItsRules) {
+  velorim::test::Harness h;
+  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+  const LotGeometry lot;
+  // 9 is the clear tutorial's level (reserved ground), 4 the refresh tutorial's band.
+  for (int index : {1, 4, 9, 12, 19, 49, 99, 160, 299}) {
+    SCOPED_TRACE(index);
+    BusLevelSO level;
+    velorim::levelgen::GenerateOptions o;
+    o.assetIndex = index;
+    o.seed = 7u + static_cast<uint32_t>(index);
+    auto r = velorim::levelgen::Generate(o, lot, level);
+    ASSERT_TRUE(r.ok) << r.why;
+    const Band band = BandFor(BandNumberOf(index), index);
+    ValidationContext ctx;
+    ctx.lot = lot;
+    ctx.assetIndex = index;
+    ctx.dictionary = engine::Resources::Load<MapDictionary>("maps/MapDictionary");
+    LevelReport report = LevelValidator::Validate(level, ctx);
+    EXPECT_TRUE(report.ok()) << report.Errors();
+    for (const LevelIssue& issue : report.issues) EXPECT_TRUE(issue.error) << "warning: " << issue.what;
+    EXPECT_EQ(level.busMapHardness, HardnessOfAssetIndex(index));
+    EXPECT_GE(static_cast<int>(level.busPosDatas.size()), band.minVehicles * 3 / 4);
+    EXPECT_LE(static_cast<int>(level.busPosDatas.size()), band.maxVehicles);
+    EXPECT_GE(level.scaleSetting.scale, band.minScale - 0.005f);
+    EXPECT_LE(level.scaleSetting.scale, band.maxScale + 0.005f);
+    EXPECT_EQ(level.scaleFactor, level.scaleSetting.scale);
+    std::map<JunkColor, int> vehicles;
+    int free = 0;
+    for (const BusPosData& d : level.busPosDatas) {
+      EXPECT_LE(d.weight, band.weightCap);
+      ++vehicles[d.color];
+      free += d.weight == 0 ? 1 : 0;
+    }
+    EXPECT_GT(free, 0);
+    EXPECT_LE(static_cast<int>(vehicles.size()), band.maxColours);
+    for (auto& [c, n] : vehicles) EXPECT_GE(n, 2) << EnumName(c);
+    // The derived fields are the derivation's own, whatever asks for them.
+    DerivedBlocking d = LevelDerivation::Derive(level, lot);
+    for (size_t i = 0; i < level.busPosDatas.size(); ++i) {
+      EXPECT_EQ(level.busPosDatas[i].nodeIndexList, d.nodeIndexList[i]);
+      EXPECT_EQ(level.busPosDatas[i].weight, d.weight[i]);
+    }
+    EXPECT_EQ(level.totalMinionNum, LevelDerivation::TotalMinionNum(level));
+  }
+}
+
+TEST(LevelGenerator, TheSeedDecides) {
+  velorim::test::Harness h;
+  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+  BusLevelSO a, b, c;
+  velorim::levelgen::GenerateOptions o;
+  o.assetIndex = 40;
+  o.seed = 99;
+  ASSERT_TRUE(velorim::levelgen::Generate(o, LotGeometry(), a).ok);
+  ASSERT_TRUE(velorim::levelgen::Generate(o, LotGeometry(), b).ok);
+  o.seed = 100;
+  ASSERT_TRUE(velorim::levelgen::Generate(o, LotGeometry(), c).ok);
+  EXPECT_EQ(Text(a), Text(b));
+  EXPECT_NE(Text(a), Text(c));
+}
+
+TEST(LevelPlans, ReadWrite) {
+  const fs::path dir = TempAssets("plans");
+  velorim::levelcheck::StoredPlan plan{4242u, {3, 0, -1, 7}};
+  const fs::path file = velorim::levelcheck::PlanPath(dir, 12);
+  EXPECT_EQ(file.filename(), "level_0012.plan");
+  ASSERT_TRUE(velorim::levelcheck::WritePlan(file, plan));
+  std::string why;
+  auto back = velorim::levelcheck::ReadPlan(file, why);
+  ASSERT_TRUE(back) << why;
+  EXPECT_EQ(back->seed, 4242u);
+  EXPECT_EQ(back->taps, plan.taps);
+  for (const char* bad : {"", "seed", "seed 1", "seed -1\ntaps 1", "seed 1\ntaps 1 x", "taps 1\nseed 1",
+                          "seed 1\ntaps 1 -2", "seed 99999999999\ntaps 1"}) {
+    SCOPED_TRACE(bad);
+    std::ofstream(file) << bad;
+    EXPECT_FALSE(velorim::levelcheck::ReadPlan(file, why));
+    EXPECT_NE(why.find("malformed"), std::string::npos);
+  }
+  EXPECT_FALSE(velorim::levelcheck::ReadPlan(dir / "none.plan", why));
+  fs::remove_all(dir);
+}
+
+TEST(LevelVerifier, ShipsAWinnableLevelAndItsPlanReplays) {
+  velorim::levelcheck::Verifier v(VELORIM_ASSETS_DIR);
+  velorim::levelcheck::VerifyOptions o;
+  o.seeds = {12345u};
+  auto verdict = v.Verify(2, o);
+  ASSERT_TRUE(verdict.valid) << verdict.errors;
+  ASSERT_TRUE(verdict.ships) << velorim::levelcheck::FormatVerdict(verdict);
+  EXPECT_EQ(verdict.solvableRate, 1.0);
+  ASSERT_FALSE(verdict.plan.taps.empty());
+  std::string why;
+  EXPECT_TRUE(v.Replay(2, verdict.plan, why)) << why;
+  // After another level was played: a replay does not depend on what played before it.
+  v.PlayAt(3, 1u, nullptr);
+  EXPECT_TRUE(v.Replay(2, verdict.plan, why)) << why;
+  // A plan whose first tap is a blocked vehicle breaks at once.
+  velorim::levelcheck::StoredPlan broken = verdict.plan;
+  {
+    velorim::test::Harness h;
+    engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+    const BusLevelSO* level = engine::Resources::Load<BusLevelSO>("levels/level_0002");
+    ASSERT_NE(level, nullptr);
+    for (size_t i = 0; i < level->busPosDatas.size(); ++i)
+      if (level->busPosDatas[i].weight > 0) broken.taps.front() = static_cast<int>(i);
+  }
+  EXPECT_FALSE(v.Replay(2, broken, why));
+  EXPECT_NE(why.find("plan broken"), std::string::npos) << why;
+  // A plan that stops before the end does not win.
+  velorim::levelcheck::StoredPlan cut = verdict.plan;
+  cut.taps.resize(cut.taps.size() / 2);
+  EXPECT_FALSE(v.Replay(2, cut, why));
+}
+
+TEST(LevelFilesCheck, AnEditedFileIsRefusedUntilFixed) {
+  const fs::path dir = TempAssets("fix");
+  fs::copy_file(fs::path(VELORIM_ASSETS_DIR) / "levels" / "level_0003.json", dir / "levels" / "level_0001.json");
+  std::ofstream(dir / "board" / "LevelDataFragment.json")
+      << R"({"key":"LevelDataFragment_Data","busLevelSoList":["levels/level_0001"]})";
+  {
+    velorim::test::Harness h;
+    engine::Resources::SetRoot(dir);
+    EXPECT_EQ(velorim::levelcheck::ValidateFiles(dir, true), 0);
+  }
+  // Hand edit: the last vehicle taken out, the other vehicles' lists left as they were.
+  {
+    velorim::test::Harness h;
+    engine::Resources::SetRoot(dir);
+    BusLevelSO* level = engine::Resources::Load<BusLevelSO>("levels/level_0001");
+    ASSERT_NE(level, nullptr);
+    level->busPosDatas.pop_back();
+    std::ofstream(dir / "levels" / "level_0001.json") << engine::JsonConvert::SerializeObject(*level, true);
+  }
+  {
+    velorim::test::Harness h;
+    engine::Resources::SetRoot(dir);
+    EXPECT_EQ(velorim::levelcheck::ValidateFiles(dir, true), 1);
+    EXPECT_TRUE(velorim::levelcheck::FixDerived("levels/level_0001"));
+  }
+  {
+    velorim::test::Harness h;
+    engine::Resources::SetRoot(dir);
+    EXPECT_EQ(velorim::levelcheck::ValidateFiles(dir, true), 0);
+  }
+  // A list entry that is not the file of its position.
+  std::ofstream(dir / "board" / "LevelDataFragment.json")
+      << R"({"key":"LevelDataFragment_Data","busLevelSoList":["levels/level_0002"]})";
+  {
+    velorim::test::Harness h;
+    engine::Resources::SetRoot(dir);
+    EXPECT_GE(velorim::levelcheck::ValidateFiles(dir, true), 1);
+  }
+  fs::remove_all(dir);
+}

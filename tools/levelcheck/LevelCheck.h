@@ -1,0 +1,104 @@
+#pragma once
+// The level checker: the board's validator over level files, then the verifier, which proves a
+// level winnable on the game's own headless simulation (the levelsim player, virtual clock).
+//
+// Verifying a level (shown number L, from the progression's list):
+//   1. the validator, at the asset index and player level the file plays at; a refused file stops;
+//   2. for each seed, on a fresh engine and game scene (so a play never depends on what played
+//      before it): the engine's generator is seeded (the station draws its chunks and shuffles
+//      from a generator seeded from it at level start), the carry-over counter of heavy vehicles
+//      starts at 0 and the sort tutorial counts as seen (its scenario needs the sort booster);
+//      the patient player plays; its wins give the agent rate;
+//   3. a seed the player loses is searched: the lost play's taps are replayed up to a point and a
+//      different free vehicle is tapped there, the player choosing after it, from the last tap
+//      backwards, within a budget of plays; a seed won either way counts as solvable;
+//   4. the first win is the level's plan (seed and taps), stored beside the levels as
+//      levels/plans/level_NNNN.plan ("seed S" then "taps i j ..."), and replayed once more: the
+//      level ships only when that replay wins.
+// The replay of a stored plan is what CI runs for every shipped level.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "levelsim/LevelSim.h"
+
+namespace velorim::levelcheck {
+
+struct StoredPlan {
+  uint32_t seed = 0;
+  std::vector<int> taps;
+};
+
+/// "seed S\ntaps i j ...\n"; nullopt (with the reason) for a missing or malformed file.
+std::optional<StoredPlan> ReadPlan(const std::filesystem::path& file, std::string& why);
+bool WritePlan(const std::filesystem::path& file, const StoredPlan& plan);
+/// levels/plans/level_NNNN.plan under the asset root, for the shown level number.
+std::filesystem::path PlanPath(const std::filesystem::path& assets, int level);
+
+/// The agent-rate band of the asset index (fractions): tutorial levels (L <= 4, 9, 14) 0.95-1,
+/// Easy 0.70-0.95, Hard 0.40-0.75, SuperHard 0.15-0.50; the solvable floor 1, 0.98, 0.95, 0.95.
+struct RateBand {
+  double agentMin, agentMax, solvableMin;
+  const char* name;
+};
+RateBand BandOf(int assetIndex);
+
+struct VerifyOptions {
+  std::vector<uint32_t> seeds{12345u};
+  int searchPlays = 6;  // per lost seed
+};
+
+struct LevelVerdict {
+  int level = 0;
+  bool valid = false;
+  std::string errors;  // the validator's, when refused
+  bool ships = false;  // a plan was found and its replay won
+  StoredPlan plan;
+  double solvableRate = 0;
+  double agentRate = 0;
+  RateBand band{};
+  bool inBand = false;
+  double agentMargin = 0;  // distance of the agent rate inside its band (negative: outside)
+  double ms = 0;
+  int plays = 0;
+};
+
+/// "level 11 (Easy): ships, plan 23 taps (seed 12345), solvable 100%, agent 88% (band 70-95%, margin +7), 3 plays, 812
+/// ms"
+std::string FormatVerdict(const LevelVerdict& v);
+
+class Verifier {
+ public:
+  /// Plays on engines of its own, one per play: no other engine may be alive meanwhile.
+  explicit Verifier(std::filesystem::path assets);
+  /// Validates the file the shown level plays; false with the errors when refused.
+  bool Validate(int level, std::string& errors);
+  LevelVerdict Verify(int level, const VerifyOptions& options);
+  /// Tier B replay of a plan; false with the outcome when it does not win.
+  bool Replay(int level, const StoredPlan& plan, std::string& why);
+  /// One play at a seed (with an optional plan prefix, the player choosing after it).
+  levelsim::PlayResult PlayAt(int level, uint32_t seed, const std::vector<int>* plan);
+
+ private:
+  struct Session {
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<levelsim::LevelPlayer> player;
+  };
+  Session Fresh(uint32_t seed) const;
+  std::filesystem::path assets_;
+};
+
+/// The validator over every level file under assets/levels (levels/level_NNNN at asset index
+/// NNNN - 1, levels/old/level_0005 and level_0015 at 4 and 14) and every file the progression
+/// lists; prints a line per issue and returns the number of refused files.
+int ValidateFiles(const std::filesystem::path& assets, bool quiet);
+
+/// Rewrites the derived fields of the named level ("levels/level_0012") from its geometry through
+/// the board's derivation; false when it does not load.
+bool FixDerived(const std::string& name);
+
+}  // namespace velorim::levelcheck

@@ -1,0 +1,369 @@
+#include "levelgen/LevelGen.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+#include <random>
+
+#include "board/level/BusBodies.h"
+#include "board/level/BusMapHardness.h"
+#include "board/level/LevelDerivation.h"
+#include "board/level/LevelValidator.h"
+#include "board/level/MapDictionary.h"
+#include "engine/assets/Resources.h"
+
+namespace velorim::levelgen {
+
+using namespace Game::Scripts::Bus;
+
+namespace {
+
+// Normal colours in the order levels take them up; Pink and Brown last (the clear and refresh
+// tutorials use them on their own levels).
+constexpr JunkColor kPalette[] = {JunkColor::Blue,   JunkColor::Red,  JunkColor::Green,  JunkColor::Yellow,
+                                  JunkColor::Purple, JunkColor::Cyan, JunkColor::Orange, JunkColor::Black,
+                                  JunkColor::White,  JunkColor::Pink, JunkColor::Brown};
+constexpr int kPaletteSize = 11;
+constexpr float kRowPitch = 0.85f;    // side rows, x s
+constexpr float kColumnPitch = 0.9f;  // columns, x s
+constexpr float kInset = 0.45f;       // inside the lot, x s
+constexpr float kMinGap = 0.08f;      // between vehicles, x s
+
+struct Placed {
+  BusType type;
+  float yawDeg;
+  float cx, cz;  // body centre (world, fitted)
+};
+
+float BodyLength(BusType t) { return BusBody(t)->size.z; }
+float BodyWidth(BusType t) { return BusBody(t)->size.x; }
+
+engine::Quaternion Yaw(float deg) {
+  const float r = deg * 3.14159265358979f / 360.0f;
+  auto round7 = [](float v) { return std::round(v * 1e7f) / 1e7f; };
+  return engine::Quaternion(0, round7(std::sin(r)), 0, round7(std::cos(r)));
+}
+
+class Layout {
+ public:
+  Layout(const Band& band, float s, std::mt19937& rng, const LotGeometry& lot) : band_(band), s_(s), rng_(rng) {
+    // A hair inside the inset, so rounding the stored positions never puts a body on it.
+    const float inset = (kInset + 0.01f) * s;
+    x0_ = lot.minPoint.x + inset;
+    x1_ = lot.maxPoint.x - inset;
+    z0_ = lot.minPoint.z + inset;
+    z1_ = lot.maxPoint.z - inset;
+  }
+
+  BusType DrawBody() {
+    std::discrete_distribution<int> d({band_.car, band_.van, band_.bus});
+    return static_cast<BusType>(d(rng_));
+  }
+  float Gap() { return std::uniform_real_distribution<float>(kMinGap + 0.01f, 0.25f)(rng_) * s_; }
+
+  std::vector<Placed> Place(int n) {
+    std::vector<Placed> out;
+    const float total = band_.up + band_.side + band_.down;
+    int nSide = static_cast<int>(std::lround(n * band_.side / total));
+    int nDown = static_cast<int>(std::lround(n * band_.down / total));
+    int nUp = n - nSide - nDown;
+    // Side rows along the lower edge: left half leaves left, right half leaves right; at most
+    // cap + 1 vehicles per half so the innermost stays within the cap.
+    float rowsTop = z0_;
+    for (int row = 0; nSide > 0; ++row) {
+      const float zc = z0_ + kRowPitch * s_ * (static_cast<float>(row) + 0.5f);
+      if (zc + kRowPitch * s_ / 2 > z1_ - 4 * s_) break;
+      int placedInRow = 0;
+      for (int half = 0; half < 2 && nSide > 0; ++half) {
+        const bool right = half == 1;
+        float cursor = right ? x1_ : x0_;  // the outer end of the next vehicle
+        for (int k = 0; k <= band_.weightCap && nSide > 0; ++k) {
+          BusType t = DrawBody();
+          const float len = BodyLength(t) * s_;
+          const float inner = right ? cursor - len : cursor + len;
+          if (right ? inner < 0.05f * s_ : inner > -0.05f * s_) break;
+          const float cx = right ? cursor - len / 2 : cursor + len / 2;
+          out.push_back({t, right ? 90.0f : -90.0f, cx, zc});
+          cursor = right ? inner - Gap() : inner + Gap();
+          --nSide;
+          ++placedInRow;
+        }
+      }
+      if (placedInRow == 0) break;
+      rowsTop = z0_ + kRowPitch * s_ * static_cast<float>(row + 1);
+    }
+    nUp += nSide;  // what found no room in the rows goes to the columns
+    // Columns: up-facing from the upper edge down, down-facing from the foot up.
+    const float widest = BodyWidth(BusType::Bus) * s_;
+    const int columns = std::max(1, static_cast<int>((x1_ - x0_ - widest) / (kColumnPitch * s_)) + 1);
+    struct Column {
+      float x;
+      float top, foot;  // free z range [foot, top]
+      int up = 0, down = 0;
+    };
+    std::vector<Column> cols;
+    const float foot = rowsTop + (rowsTop > z0_ ? 0.1f * s_ : 0.0f);
+    for (int c = 0; c < columns; ++c)
+      cols.push_back({(static_cast<float>(c) - static_cast<float>(columns - 1) / 2) * kColumnPitch * s_, z1_, foot});
+    auto placeIn = [&](bool up) {
+      std::vector<int> open;
+      for (int c = 0; c < columns; ++c) {
+        const Column& col = cols[static_cast<size_t>(c)];
+        if ((up ? col.up : col.down) <= band_.weightCap &&
+            col.top - col.foot > BodyLength(BusType::Bus) * s_ + kMinGap * s_)
+          open.push_back(c);
+      }
+      if (open.empty()) return false;
+      Column& col = cols[static_cast<size_t>(open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(rng_)])];
+      BusType t = DrawBody();
+      const float len = BodyLength(t) * s_;
+      if (up) {
+        out.push_back({t, 0.0f, col.x, col.top - len / 2});
+        col.top -= len + Gap();
+        ++col.up;
+      } else {
+        out.push_back({t, 180.0f, col.x, col.foot + len / 2});
+        col.foot += len + Gap();
+        ++col.down;
+      }
+      return true;
+    };
+    for (int i = 0; i < nDown; ++i)
+      if (!placeIn(false)) ++nUp;
+    for (int i = 0; i < nUp; ++i)
+      if (!placeIn(true)) break;
+    return out;
+  }
+
+ private:
+  const Band& band_;
+  float s_;
+  std::mt19937& rng_;
+  float x0_, x1_, z0_, z1_;
+};
+
+BusPosData ToData(const Placed& p, float s) {
+  BusPosData d;
+  d.type = p.type;
+  d.rotation = Yaw(p.yawDeg);
+  // The body centre sits BusBody().center.z (negative: behind) from the pivot along forward.
+  const float th = p.yawDeg * 3.14159265358979f / 180.0f;
+  const float back = BusBody(p.type)->center.z * s;
+  const float px = p.cx - std::sin(th) * back;
+  const float pz = p.cz - std::cos(th) * back;
+  auto round4 = [](float v) { return std::round(v * 1e4f) / 1e4f; };
+  d.position = engine::Vector3(round4(px / s), 0, round4(pz / s));
+  return d;
+}
+
+/// A random elimination by the derived lists: the order a player might dig the board in.
+std::vector<int> DigOrder(const DerivedBlocking& d, std::mt19937& rng) {
+  const size_t n = d.nodeIndexList.size();
+  std::vector<char> gone(n, 0);
+  std::vector<int> order;
+  while (order.size() < n) {
+    std::vector<int> free;
+    for (size_t v = 0; v < n; ++v) {
+      if (gone[v]) continue;
+      bool blocked = false;
+      for (int u : d.nodeIndexList[v]) blocked |= !gone[static_cast<size_t>(u)];
+      if (!blocked) free.push_back(static_cast<int>(v));
+    }
+    if (free.empty()) break;  // a cycle; the validator refuses it
+    const int pick = free[std::uniform_int_distribution<size_t>(0, free.size() - 1)(rng)];
+    gone[static_cast<size_t>(pick)] = 1;
+    order.push_back(pick);
+  }
+  return order;
+}
+
+bool Colour(BusLevelSO& level, int k, int windowColours, std::mt19937& rng, bool tutorial) {
+  auto& v = level.busPosDatas;
+  std::map<JunkColor, int> rows, count;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (tutorial) {
+      v[i].color = kPalette[i % 2];
+      continue;
+    }
+    const size_t window = i / 6;
+    const int start = static_cast<int>((window * 2 + static_cast<size_t>(rng() % 2)) % static_cast<size_t>(k));
+    JunkColor best = kPalette[start];
+    int bestRows = 1 << 30;
+    for (int j = 0; j < windowColours; ++j) {
+      JunkColor c = kPalette[(start + j) % k];
+      if (rows[c] < bestRows) {
+        bestRows = rows[c];
+        best = c;
+      }
+    }
+    v[i].color = best;
+    rows[best] += BusTypeRows(v[i].type).value_or(0);
+    ++count[best];
+  }
+  if (tutorial) return true;
+  if (static_cast<int>(count.size()) != k) return false;
+  int totalRows = 0;
+  for (auto& [c, r] : rows) totalRows += r;
+  const float mean = static_cast<float>(totalRows) / static_cast<float>(k);
+  for (auto& [c, r] : rows)
+    if (count[c] < 2 || r < 0.6f * mean || r > 1.5f * mean) return false;
+  std::map<JunkColor, int> freeColours;
+  for (const BusPosData& d : v)
+    if (d.nodeIndexList.empty()) ++freeColours[d.color];
+  return static_cast<int>(freeColours.size()) >= std::min(k, 3);
+}
+
+void Reorder(BusLevelSO& level, const std::vector<int>& order) {
+  std::vector<BusPosData> sorted;
+  for (int i : order) sorted.push_back(level.busPosDatas[static_cast<size_t>(i)]);
+  level.busPosDatas = std::move(sorted);
+}
+
+void ResetFields(BusLevelSO& level, float s) {
+  level.busMapHardness = BusMapHardness::Easy;
+  level.mapType = MapType::SingleLine;
+  level.loopType = static_cast<MapLoopType>(1);
+  level.mapIndex = 1;
+  level.scaleFactor = s;
+  level.busPosDatas.clear();
+  level.tunnelDataPacks.clear();
+  level.totalMinionNum = 0;
+  level.anchorPoints = {};
+  level.busSlideAnchorPoints = {};
+  level.grayBusIndexes.clear();
+  level.busSlideDataList.clear();
+  level.keyDatas.clear();
+  level.itemRopeDatas.clear();
+  level.colorLinkDatas.clear();
+  level.policeCarIndex = {};
+  level.militaryIndex = {};
+  level.schoolIndex = {};
+  level.leaderBusIndex = {};
+  level.leaderMinionIndex = {};
+  level.itemMoldDataList.clear();
+  level.ambulanceCountDatas.clear();
+  level.ambulanceIndex.clear();
+  level.busMultiDirectionIndexList = {};
+  level.doubleDeckDataList.clear();
+  level.busAutoMoveIndexList = {};
+  level.highWeightConfig = HighWeightConfig{10, 6, 1};
+  level.triggerNerfUser = false;
+  level.hardnessConfig = HardnessConfig{};
+  level.scaleSetting = FitResult{engine::Vector3(0, 0, 0), s};
+}
+
+}  // namespace
+
+int BandNumberOf(int assetIndex) {
+  if (assetIndex <= 0) return 0;
+  if (assetIndex <= 3) return 1;
+  if (assetIndex == 4) return 2;
+  if (assetIndex <= 29) return 3;
+  if (assetIndex <= 149) return 4;
+  return 5;
+}
+
+Band BandFor(int bandNumber, int assetIndex) {
+  Band b;
+  switch (bandNumber) {
+    case 0:
+      break;
+    case 1:
+      b = {10, 16, 0.7f, 0.3f, 0, 0.9f, 0.1f, 0, 3, 3, 2, 1.15f, 1.22f};
+      break;
+    case 2:
+      b = {32, 36, 0.6f, 0.4f, 0, 0.85f, 0.15f, 0, 4, 4, 3, 0.9f, 1.0f};
+      break;
+    case 3:
+      b = {18, 32, 0.5f, 0.35f, 0.15f, 0.75f, 0.2f, 0.05f, 4, 6, 4, 0.95f, 1.1f};
+      break;
+    case 4:
+      b = {28, 45, 0.4f, 0.35f, 0.25f, 0.65f, 0.25f, 0.1f, 5, 8, 6, 0.85f, 1.0f};
+      break;
+    default:
+      b = {30, 50, 0.4f, 0.35f, 0.25f, 0.65f, 0.25f, 0.1f, 6, 9, 8, 0.8f, 1.0f};
+      break;
+  }
+  const int add = static_cast<int>(HardnessOfAssetIndex(assetIndex));
+  if (bandNumber > 0) {
+    b.minColours = std::min(b.minColours + add, kPaletteSize);
+    b.maxColours = std::min(b.maxColours + add, kPaletteSize);
+    b.weightCap += add;
+  }
+  return b;
+}
+
+bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeometry& lot, BusLevelSO& level,
+                  std::string& why) {
+  std::mt19937 rng(seed);
+  const bool tutorial = assetIndex == 0;
+  float s = std::uniform_real_distribution<float>(band.minScale, band.maxScale)(rng);
+  s = std::round(s * 100.0f) / 100.0f;
+  const int n = std::uniform_int_distribution<int>(band.minVehicles, band.maxVehicles)(rng);
+  int k = std::uniform_int_distribution<int>(band.minColours, band.maxColours)(rng);
+  ResetFields(level, s);
+  Layout layout(band, s, rng, lot);
+  for (const Placed& p : layout.Place(n)) level.busPosDatas.push_back(ToData(p, s));
+  // Heaviest vehicles out until every weight is within the cap.
+  for (;;) {
+    DerivedBlocking d = LevelDerivation::Derive(level, lot);
+    if (!d.acyclic()) {
+      why = "a blocking cycle";
+      return false;
+    }
+    auto heaviest = std::max_element(d.weight.begin(), d.weight.end());
+    if (heaviest == d.weight.end() || *heaviest <= band.weightCap) break;
+    level.busPosDatas.erase(level.busPosDatas.begin() + (heaviest - d.weight.begin()));
+  }
+  if (static_cast<int>(level.busPosDatas.size()) < std::max(2, band.minVehicles * 3 / 4)) {
+    why = fmt::format("{} vehicles fit, wanted {}", level.busPosDatas.size(), n);
+    return false;
+  }
+  Reorder(level, DigOrder(LevelDerivation::Derive(level, lot), rng));
+  LevelDerivation::WriteDerived(level, lot, assetIndex);
+  k = std::min(k, static_cast<int>(level.busPosDatas.size()) / 2);
+  const int windowColours = std::min(k, 3 + static_cast<int>(HardnessOfAssetIndex(assetIndex)));
+  bool coloured = false;
+  for (int attempt = 0; attempt < 20 && !coloured; ++attempt) coloured = Colour(level, k, windowColours, rng, tutorial);
+  if (!coloured) {
+    why = "no colouring met the balance rules";
+    return false;
+  }
+  ValidationContext ctx;
+  ctx.lot = lot;
+  ctx.assetIndex = assetIndex;
+  ctx.playerLevel = assetIndex;
+  ctx.dictionary = engine::Resources::Load<MapDictionary>("maps/MapDictionary");
+  LevelReport report = LevelValidator::Validate(level, ctx);
+  if (!report.ok()) {
+    why = report.Errors();
+    return false;
+  }
+  return true;
+}
+
+GenerateResult Generate(const GenerateOptions& options, const LotGeometry& lot, BusLevelSO& level) {
+  GenerateResult r;
+  const int bandNumber = options.band >= 0 ? options.band : BandNumberOf(options.assetIndex);
+  const Band band = BandFor(bandNumber, options.assetIndex);
+  for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
+    const uint32_t seed = options.seed + static_cast<uint32_t>(attempt) * 7919u;
+    r.attempts = attempt + 1;
+    const bool made = GenerateOnce(options.assetIndex, band, seed, lot, level, r.why);
+    if (std::getenv("VELORIM_LEVELGEN_TRACE")) std::fprintf(stderr, "seed %u: %s\n", seed, made ? "ok" : r.why.c_str());
+    if (made) {
+      r.ok = true;
+      r.seed = seed;
+      r.why.clear();
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace velorim::levelgen

@@ -1,0 +1,63 @@
+#pragma once
+// The level generator: a single-line level from an asset index, a band and a seed, correct by
+// construction. Geometry is laid out on the fitted lot (world units), stored unfitted (position / s,
+// offset 0), and every derived field (nodeIndexList, backTrackList, weight, totalMinionNum,
+// busMapHardness) is written by the board's own derivation; the board's validator then decides.
+//
+// Layout: up-facing columns 0.9 s apart, stacked from the upper edge down (a column is at most
+// weight cap + 1 deep); down-facing vehicles at the foot of the columns; side-facing vehicles in
+// rows 0.85 s apart along the lower edge, the left half leaving left and the right half right, so
+// the blocking graph has no cycle. Vehicles stand 0.08 s apart or more, 0.45 s inside the lot.
+// Vehicles are listed in a plausible dig order (a random elimination) and coloured along it: each
+// window of 6 uses at most min(k, 3 + class) colours and each vehicle takes the window colour with
+// the fewest rows so far. A colouring is retried when a colour has under 2 vehicles, rows outside
+// 0.6 ... 1.5 x the mean, or the vehicles free at the start carry under min(k, 3) colours. A
+// layout whose weights exceed the cap loses its heaviest vehicles; a refused level is reseeded.
+#include <cstdint>
+#include <string>
+
+#include "board/level/BusLevelSO.h"
+#include "board/level/LotGeometry.h"
+
+namespace velorim::levelgen {
+
+/// Parameters of a band (asset index ranges): vehicle count, body mix (Car/Van/Bus), direction
+/// mix (up/side/down), colour count, weight cap and fit scale ranges.
+struct Band {
+  int minVehicles = 8, maxVehicles = 8;
+  float car = 1, van = 0, bus = 0;
+  float up = 1, side = 0, down = 0;
+  int minColours = 2, maxColours = 2;
+  int weightCap = 1;
+  float minScale = 1.22f, maxScale = 1.22f;
+};
+
+/// The band number of an asset index: 0 (index 0), 1 (1-3), 2 (4), 3 (5-29), 4 (30-149), 5 (150+).
+int BandNumberOf(int assetIndex);
+/// The band's parameters, with the class of the asset index added (Hard: a colour and 1 to the cap;
+/// SuperHard: 2 and 2).
+Band BandFor(int bandNumber, int assetIndex);
+
+struct GenerateOptions {
+  int assetIndex = 0;
+  int band = -1;  // below 0: the band of the asset index
+  uint32_t seed = 1;
+  int attempts = 40;  // reseeds before giving up
+};
+
+struct GenerateResult {
+  bool ok = false;
+  std::string why;    // the last refusal when !ok
+  uint32_t seed = 0;  // the seed that produced the level
+  int attempts = 0;
+};
+
+/// Fills `level` (all fields) with a validated level; the lot is the game scene's.
+GenerateResult Generate(const GenerateOptions& options, const Game::Scripts::Bus::LotGeometry& lot,
+                        Game::Scripts::Bus::BusLevelSO& level);
+
+/// One attempt at a seed, without reseeding; false with the reason when the level is refused.
+bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const Game::Scripts::Bus::LotGeometry& lot,
+                  Game::Scripts::Bus::BusLevelSO& level, std::string& why);
+
+}  // namespace velorim::levelgen
