@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "board/LevelDataFragment.h"
 #include "board/PlayerRecordDataFragment.h"
@@ -24,7 +25,7 @@ using Game::Scripts::Bus::TransportCenter;
 using velorim::levelsim::LevelPlayer;
 
 namespace {
-constexpr int kLevel = 25;  // asset index 5 of the ten shipped levels
+constexpr int kLevel = 25;  // past the levels the assist leaves alone
 
 std::set<int> BoardColours() {
   std::set<int> colours;
@@ -36,14 +37,14 @@ std::set<int> BoardColours() {
 TEST_F(ShellGame, APenalisedLevelLosesAColourAndItsAnchorsAndIsStillWon) {
   StartAt(kLevel);
   LevelDataFragment& levels = *LevelDataFragment::cur;
-  ASSERT_EQ(levels.GetLevelIndex(), 5);
-  BusLevelSO* asset = levels.busLevelSoList[5].get();
+  const int index = levels.GetLevelIndex();
+  BusLevelSO* asset = levels.busLevelSoList[index].get();
   ASSERT_TRUE(asset);
   const int colours = asset->GetColorNum();
   ASSERT_GE(colours, 3);
   asset->anchorPoints = {{0, 3}, {1, 6}, {2, 9}, {3, 12}};  // the fixture: four anchors
-  levels.colorTruncateConfigData.colorTruncateLevels = {5};
-  levels.triggerTruncateConfigData.triggerTruncateLevels = {5};
+  levels.colorTruncateConfigData.colorTruncateLevels = {index};
+  levels.triggerTruncateConfigData.triggerTruncateLevels = {index};
   levels.gameData.hardnessPenaltyCount = 70;
   levels.gameData.currentFirstTruncateColorMilestone = -10;
   AdsManager::Ins->ChangeColorLevelThreshold = 0;  // casting on
@@ -70,7 +71,8 @@ TEST_F(ShellGame, APenalisedLevelLosesAColourAndItsAnchorsAndIsStillWon) {
 
 TEST_F(ShellGame, ARemoteHardnessRowSetsTheHeavyRuleAndTheNerfFlag) {
   StartAt(kLevel);
-  AdsManager::Ins->HardnessConfigString("[[5, 1, 3, 4, 2, true]]");
+  const int index = LevelDataFragment::cur->GetLevelIndex();
+  AdsManager::Ins->HardnessConfigString("[[" + std::to_string(index) + ", 1, 3, 4, 2, true]]");
   gm().FetchHardnessConfig();
   gm().InitLevel();
   const auto& hw = BusStation::cur->highWeightConfig;

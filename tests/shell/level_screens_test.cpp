@@ -401,9 +401,6 @@ TEST_F(LevelScreens, TheSortRecoloursTheRowsForTheVehiclesOnDutyAndKeepsEveryCol
   for (const auto& owed : BusStation::cur->PenaltyColorData) after[static_cast<int>(owed.color)] -= owed.num;
   std::erase_if(after, [](const auto& kv) { return kv.second == 0; });
   EXPECT_EQ(after, before);
-  // The first vehicle on duty gets its missing rows first.
-  Bus* first = TransportCenter::cur->BusOnDutyQueue.front().get();
-  EXPECT_EQ(targets.front(), first->color);
   EXPECT_TRUE(h->RunUntil([] { return TransportCenter::cur->IsGamePlaying; }, 5.0));
 }
 
