@@ -47,18 +47,7 @@ const Config& Cfg() { return *Config::cur; }
 
 }  // namespace
 
-int Bus::RowsOf(BusType type) {
-  switch (type) {
-    case BusType::Car:
-      return 4;
-    case BusType::Van:
-      return 6;
-    case BusType::Bus:
-      return 10;
-    default:
-      return 0;
-  }
-}
+int Bus::RowsOf(BusType type) { return BusTypeRows(type).value_or(0); }
 
 Bus* Bus::GetBusFromCol(const engine::Collider* collider) {
   if (!collider || !collider->IsAlive()) return nullptr;
