@@ -1,5 +1,5 @@
 // libFuzzer target: the feature stores' loaders over arbitrary text (travel offer, car race, space
-// mission, leaderboard, mini-game, play records). The first byte picks the store; the rest is the
+// mission, leaderboard, mini-game, play records, treasure). The first byte picks the store; the rest is the
 // stored text. Whatever loads must save and reload to itself; nothing may crash.
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "features/CarRaceDataFragment.h"
 #include "features/SpaceMissionDataFragment.h"
+#include "features/TreasureDataFragment.h"
 #include "framework/UnbiasedTime.h"
 #include "minigame/MiniGameLevelDataFragment.h"
 #include "monetisation/TravelOfferDataFragment.h"
@@ -21,7 +22,7 @@ namespace {
 
 struct World {
   engine::Engine engine;
-  DataFragment* stores[6] = {};
+  DataFragment* stores[7] = {};
   World() {
     engine::Debug::SetConsoleEnabled(false);
     engine::PlayerPrefs::SetDataFolder("/dev/null/velorim-fuzz");  // memory only: no disk per input
@@ -32,6 +33,7 @@ struct World {
     stores[3] = Make<LeaderboardDataFragment>();
     stores[4] = Make<MiniGameLevelDataFragment>();
     stores[5] = Make<PlayerRecordDataFragment>();
+    stores[6] = Make<TreasureDataFragment>();
   }
   template <class T>
   DataFragment* Make() {
@@ -58,7 +60,7 @@ std::string Cycle(DataFragment& store, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   World& w = world();
-  DataFragment& store = *w.stores[data[0] % 6];
+  DataFragment& store = *w.stores[data[0] % 7];
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::string once = Cycle(store, text);
   if (Cycle(store, once) != once) std::abort();

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "features/TreasureDataFragment.h"
 #include "framework/AssetHolder.h"
 #include "framework/AudioClipSO.h"
 #include "framework/AudioManager.h"
@@ -67,7 +68,8 @@ void BuildLoading() {
   data->dataFragmentList = {Resources::Load<LevelDataFragment>("board/LevelDataFragment"),
                             Resources::Load<ResourcesDataFragment>("player/ResourcesDataFragment"),
                             Resources::Load<ProfileDataFragment>("player/ProfileDataFragment"),
-                            Resources::Load<PlayerRecordDataFragment>("board/PlayerRecordDataFragment")};
+                            Resources::Load<PlayerRecordDataFragment>("board/PlayerRecordDataFragment"),
+                            Resources::Load<TreasureDataFragment>("features/TreasureDataFragment")};
 
   // Shared assets.
   auto* holder = GameObject::Create("AssetHolder")->AddComponent<AssetHolder>();

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "features/TreasureDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/Timer.h"
@@ -97,6 +98,7 @@ void CanvasVictory::OnOpenCanvas() {
   if (LevelDataFragment::cur) LevelDataFragment::cur->AscendLevel();
   if (ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get())
     wallet->gameData.shouldTakeLiveOnKillApp = false;
+  if (TreasureDataFragment::cur) TreasureDataFragment::cur->gameData.shouldClearTreasureOnKillApp = false;
   if (normalRewardBoardObject) normalRewardBoardObject->SetActive(true);
   CheckNextButton();
   if (CanvasFloatingStuff* bar = CanvasFloatingStuff::cur.get()) {

@@ -12,6 +12,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
+#include "features/TreasureDataFragment.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
 #include "passengers/BusStation.h"
@@ -44,6 +45,7 @@ void SaveAll() {
 /// The kill-application flags this game keeps: the wallet's.
 void SetKillAppFlags(bool value) {
   if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->gameData.shouldTakeLiveOnKillApp = value;
+  if (TreasureDataFragment::cur) TreasureDataFragment::cur->gameData.shouldClearTreasureOnKillApp = value;
 }
 
 void SetLotLight(bool on) {
@@ -224,6 +226,7 @@ void GrandManager::IntoLevelHandle() {
   if (levels) levels->IncreasePermutationIndex();
   SaveAll();
   if (levels) levels->IsUsedAnyBooster = false;
+  if (TreasureDataFragment::cur) TreasureDataFragment::cur->NukeRecord();
   if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->ProcessPending();
   SetKillAppFlags(true);
   if (CameraCon::ins) CameraCon::ins->SwitchOrthographic();

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/net/WebRequest.h"
 #include "engine/time/Time.h"
+#include "features/TreasureDataFragment.h"
 #include "passengers/TransportCenter.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/attribution/LocalAttribution.h"
@@ -291,6 +292,17 @@ TEST_F(ShellGame, EveryPlaceChangeSavesAndTheKillFlagFollowsItsOwnSave) {
   EXPECT_FALSE(stored("ResourcesDataFragment_Data").value("shouldTakeLiveOnKillApp", true));
   EXPECT_TRUE(UIManager::IsUICanvasOpened<CanvasHome>());
   EXPECT_FALSE(UIManager::IsUICanvasOpened<CanvasGamePlay>());
+}
+
+TEST_F(ShellGame, TheTreasureCountBelongsToTheLevelBeingPlayed) {
+  StartAt(5);
+  TreasureDataFragment& treasure = *TreasureDataFragment::cur;
+  treasure.SetRecordedNum(9);  // left over from an earlier level
+  gm().InToGame();
+  EXPECT_EQ(treasure.RecordedNum(), 0) << "entering a level starts its count";
+  EXPECT_TRUE(treasure.gameData.shouldClearTreasureOnKillApp);
+  gm().IntoHome();
+  EXPECT_FALSE(treasure.gameData.shouldClearTreasureOnKillApp);
 }
 
 TEST_F(ShellGame, TheArrivalQueueRunsOnePopUpAfterTheOther) {

@@ -55,7 +55,7 @@ void ParkSlot::SetupSlot(bool isAdsSlot) {
   DeleteBlink();
 }
 
-void ParkSlot::OnPointerDown(engine::PointerEventData& /*eventData*/) { CanvasOfferAdsSlot::OpenFor(this); }
+void ParkSlot::OnPressed() { CanvasOfferAdsSlot::OpenFor(this); }
 
 void ParkSlot::UnlockSlot(bool unlockByVip) {
   Show(adsObject, false);

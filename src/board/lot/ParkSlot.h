@@ -44,8 +44,11 @@ class ParkSlot : public engine::MonoBehaviour, public engine::IPointerDownHandle
   bool IsAdsSlot = false;
   bool IsUnlockByVipPass = false;
   bool IsVipSlot() const { return isVipSlot; }
-  /// A tap on a locked ads slot opens its offer (CanvasOfferAdsSlot::OpenFor decides when).
-  void OnPointerDown(engine::PointerEventData& eventData) override;
+  /// A press on the slot's collider is a tap.
+  void OnPointerDown(engine::PointerEventData& /*eventData*/) override { OnPressed(); }
+  /// A tap on a locked ads slot opens its offer, only inside the booster window and past the first
+  /// level (CanvasOfferAdsSlot::OpenFor); any other tap does nothing.
+  void OnPressed();
 
   engine::Tween blinkTween;
   bool isBlink = false;

@@ -81,6 +81,8 @@ class ParkingLot : public engine::MonoBehaviour {
   engine::Ref<engine::Transform> beastTrans;  // a decoration placed by device shape (SetupMap)
   engine::Vector3 beastPhonePos, beastTabletPos;
   bool isTablet = false;  // AdsManager::IsTabletOrSame when the lot was created
+  // Anchors read by the in-level screen, the tutorial pop-ups and the special-vehicle notice.
+  engine::Ref<engine::Transform> onRoadPoint, babyTutRefPoint, specialCarIngameNoffRefPoint;
 
   // Layout flags (MapType).
   bool isSingleLine = false;

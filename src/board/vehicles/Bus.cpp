@@ -8,6 +8,7 @@
 #include "board/lot/ParkSlot.h"
 #include "board/lot/ParkingLot.h"
 #include "engine/core/Random.h"
+#include "features/TreasureDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/EventChannels.h"
 #include "framework/ProjectileManager.h"
@@ -18,6 +19,7 @@
 #include "passengers/Minion.h"
 #include "passengers/TrafficRecord.h"
 #include "passengers/TransportCenter.h"
+#include "shell/CanvasGamePlay.h"
 #include "shell/GrandManager.h"
 
 namespace Game::Scripts::Bus {
@@ -115,7 +117,10 @@ void Bus::OnPressed() {
   bool clearPick = station && station->IsVipBus;
   if (IsLockBus()) {
     // With the clear booster waiting the refusal is shown; otherwise it is silent.
-    if (clearPick) IsTouchable = true;
+    if (clearPick) {
+      IsTouchable = true;
+      CanvasGamePlay::PopCantMoveThisCar();
+    }
     return;
   }
   TransportCenter* center = TransportCenter::cur.get();
@@ -134,6 +139,7 @@ void Bus::OnPressed() {
   }
   if (xeFollow || xeKeo) {
     IsTouchable = true;
+    CanvasGamePlay::PopCantMoveThisCar();
     return;
   }
   if (!station->CurrentVipBus) station->CurrentVipBus = this;
@@ -192,6 +198,7 @@ bool Bus::Move() {
   if ((allTaken && !xeKeo) || !slot) {
     IsTouchable = true;
     Jiggle();
+    CanvasGamePlay::PopOutOfSlotNoffStatic(CanvasGamePlay::OUT_OF_SLOT);
     return false;
   }
   IsStayOnBusZone = false;
@@ -303,9 +310,10 @@ void Bus::OnMoveOutOfParkZone() {
     station->RemoveFromGroundBuses(this);
     ++station->MovedBus;
     ++station->HighWeightCount;
-    station->LastMovedBus = this;
     station->CheckHighWeightPoint();
+    station->LastMovedBus = this;
   }
+  if (ParkingLot::cur) ParkingLot::cur->CheckForSpecial();
   VoidEventChannelSO::TriggerEvent(VoidEventType::OnBusMoveOutParkZone);
   if (station) station->CheckGrayBus();
 }
@@ -352,7 +360,10 @@ engine::Routine Bus::MoveAfterRevive() {
   if (!lot || !Config::cur) co_return;
   isMove_ = true;
   ParkSlot* slot = nullptr;
-  if (lot->IsAllSlotTaken(slot)) IsTouchable = false;  // drives on to slot 0 all the same
+  if (lot->IsAllSlotTaken(slot)) {  // drives on to slot 0 all the same
+    IsTouchable = false;
+    CanvasGamePlay::PopOutOfSlotNoffStatic(CanvasGamePlay::OUT_OF_SLOT);
+  }
   if (!slot) co_return;
   IsStayOnBusZone = false;
   LotPath path = lot->GeneratePath(*slot, *this);
@@ -521,7 +532,13 @@ void Bus::LeaveTheCity() {
     if (JunkPile::ins) JunkPile::ins->Push(self.get(), true);
   });
   moveTween = seq;
-  if (GrandManager::ins) GrandManager::ins->AddMinionAndBusOut(BusTypeRows(busType).value_or(0), 1);
+  const int rows = RowsOf(busType);
+  if (TreasureDataFragment* treasure = TreasureDataFragment::cur.get()) {
+    if (color == JunkColor::Red)
+      treasure->RecordObject(rows * seatMultiply, TreasureDataFragment::TreasureType::Minion);
+    if (color == JunkColor::Blue) treasure->RecordObject(1, TreasureDataFragment::TreasureType::Bus);
+  }
+  if (GrandManager::ins) GrandManager::ins->AddMinionAndBusOut(rows, 1);
   VoidEventChannelSO::TriggerEvent(VoidEventType::OnBusLeaveTheCity);
 }
 

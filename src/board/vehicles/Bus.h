@@ -66,6 +66,9 @@ class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
   float onParkScaleFactor = 1;
   BusType busType = BusType::Car;
   int maxMinions = 4;  // rows
+  // Seat and side-step points of the template; no path of the puzzle reads them.
+  std::vector<engine::Ref<engine::Transform>> seatTransList, sideStepTransList;
+  std::vector<engine::Vector3> bakedSeatPosList, bakedSideStepPosList;
 
   JunkColor color = JunkColor::Blue;
   bool IsPushed = false;
@@ -104,6 +107,7 @@ class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
   engine::Tween moveTween, popTween, shakeTween, grayTween, markTween;
 
   BusType Type() const { return busType; }
+  int MaxMinion() const { return maxMinions; }
   int Seats() const { return maxMinions * seatMultiply; }
 
   /// Creation hook: the rest pose and scale, and the collider's entry.

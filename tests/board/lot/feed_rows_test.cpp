@@ -185,6 +185,17 @@ TEST(FeedFireTruck, TriggeredOnceUntilShutDown) {
   EXPECT_EQ(trigger.count, 1) << "shut down until the fire truck leaves";
 }
 
+TEST(FeedFireTruck, AVehicleLeavingItsPlaceLooksForAFireTruckRow) {
+  PassengerScene s;
+  boardtest::EventCounter trigger(VoidEventType::TriggerFiretruck);
+  s.lot->IsSpecialCarPresent = true;
+  s.lot->AddMinionToQueue({JunkColor::FireTruck}, false);
+  EXPECT_EQ(trigger.count, 0);
+  Bus* b = JunkPile::ins->GetBus(BusType::Car, JunkColor::Red, {0, 0, -12}, engine::Quaternion::identity());
+  b->OnMoveOutOfParkZone();
+  EXPECT_EQ(trigger.count, 1);
+}
+
 }  // namespace
 
 namespace {

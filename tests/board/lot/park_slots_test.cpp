@@ -71,6 +71,20 @@ TEST(ParkSlots, UnlockingAdsSlotsAndArrivals) {
   EXPECT_TRUE(s.Slot(0)->IsSlotTaken && s.Slot(0)->IsBusArrive) << "the VIP slot reads taken";
 }
 
+TEST(ParkSlots, ReleasingTheVipSlotRunsTheEndGameTestUnlessARowBoards) {
+  for (bool transporting : {true, false}) {
+    BoardScene s;
+    s.lot->ResetAll();
+    s.lot->isSingleLine = true;  // nothing waits: the end-game test declares the win
+    TransportCenter::cur->IsGamePlaying = true;
+    TransportCenter::cur->IsMinionTransporting = transporting;
+    s.Slot(0)->ReleaseBus();
+    EXPECT_EQ(TransportCenter::cur->IsGamePlaying, transporting) << "won only while no row boards";
+    EXPECT_TRUE(s.Slot(0)->IsSlotTaken && s.Slot(0)->IsBusArrive) << "the VIP slot reads taken again";
+    EXPECT_FALSE(s.Slot(0)->AssignedBus);
+  }
+}
+
 TEST(ParkSlots, VipPassesOpenSlotsAtEveryLevelStart) {
   BoardScene s;
   auto* passes = engine::Resources::Load<VipPassDataFragment>("monetisation/VipPassDataFragment");

@@ -10,8 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "features/TreasureDataFragment.h"
+#include "framework/LocalizeStringFormatter.h"
 #include "passengers/Conveyor.h"
 #include "passengers/TrafficRecord.h"
+#include "shell/CanvasGamePlay.h"
+#include "shell/LevelEndScreens.h"
 #include "support/InputDriver.h"
 
 using namespace boardtest;
@@ -34,6 +38,21 @@ struct Board : BoardScene {
   }
 };
 
+/// The in-level screen's toast rows without the rest of its template: which toast shows.
+struct Toasts {
+  CanvasGamePlay* screen = engine::GameObject::Create("CanvasGamePlay")->AddComponent<CanvasGamePlay>();
+  Toasts() {
+    for (int i = 0; i < 8; ++i) {
+      auto* row = engine::GameObject::Create("Toast");
+      row->SetActive(false);
+      screen->outOfSlotNoffTextObjects.emplace_back(row);
+    }
+  }
+  bool Shows(const char* text) const {
+    return screen->outOfSlotNoffTextObjects[static_cast<size_t>(CanvasGamePlay::ToastIndex(text))]->activeSelf();
+  }
+};
+
 /// Sign of the upper body's roll (positive: turned counter-clockwise about z).
 float Roll(Bus* b) { return (b->upperModelTrans->localRotation() * Vector3::right()).y; }
 
@@ -43,28 +62,36 @@ TEST(VehicleTap, Refusals) {
     void (*setup)(Board&, Bus*);
     bool moves;
     bool touchableAfter;
+    bool cantMoveToast;
   };
   const Case cases[] = {
-      {"plain vehicle", [](Board&, Bus*) {}, true, false},
-      {"lock vehicle", [](Board&, Bus* b) { b->keyType = KeyType::lock_2; }, false, true},
-      {"untouchable", [](Board&, Bus* b) { b->IsTouchable = false; }, false, false},
-      {"not playing", [](Board&, Bus*) { TransportCenter::cur->IsGamePlaying = false; }, false, true},
+      {"plain vehicle", [](Board&, Bus*) {}, true, false, false},
+      {"lock vehicle: silent", [](Board&, Bus* b) { b->keyType = KeyType::lock_2; }, false, true, false},
+      {"untouchable", [](Board&, Bus* b) { b->IsTouchable = false; }, false, false, false},
+      {"not playing", [](Board&, Bus*) { TransportCenter::cur->IsGamePlaying = false; }, false, true, false},
       {"clear pick, lock vehicle: touchable again",
        [](Board&, Bus* b) {
          b->keyType = KeyType::lock_1;
          b->IsTouchable = false;
          BusStation::cur->IsVipBus = true;
        },
-       false, true},
+       false, true, true},
       {"clear pick, towing vehicle: touchable, not picked",
        [](Board& s, Bus* b) {
          BusStation::cur->IsVipBus = true;
          b->xeFollow = s.Car({2, 0, -16});
        },
-       false, true},
+       false, true, true},
+      {"clear pick, towed vehicle: touchable, not picked",
+       [](Board& s, Bus* b) {
+         BusStation::cur->IsVipBus = true;
+         b->xeKeo = s.Car({2, 0, -9});
+       },
+       false, true, true},
   };
   for (const Case& c : cases) {
     Board s;
+    Toasts toasts;
     Bus* b = s.Car({0, 0, -12});
     c.setup(s, b);
     ASSERT_TRUE(s.Press(b)) << c.what;
@@ -72,6 +99,7 @@ TEST(VehicleTap, Refusals) {
     EXPECT_EQ(b->IsTouchable, c.touchableAfter) << c.what;
     EXPECT_EQ(s.Slot(1)->AssignedBus.get() == b, c.moves) << c.what;
     EXPECT_FALSE(BusStation::cur->CurrentVipBus) << c.what;
+    EXPECT_EQ(toasts.Shows(CanvasGamePlay::CANT_MOVE_THIS_CAR), c.cantMoveToast) << c.what;
   }
   // Clear pick on a free vehicle: it becomes the pick and stays where it is.
   Board s;
@@ -264,6 +292,7 @@ TEST(VehicleDrive, TowedPairWithOneFreeSlot) {
     Bus* towed = s.Car({0, 0, -14});
     tower->xeFollow = towed;
     towed->xeKeo = tower;
+    CanvasLose::LoseType.clear();
     ASSERT_TRUE(s.Press(tower));
     EXPECT_EQ(s.Slot(1)->AssignedBus.get(), tower);
     EXPECT_FALSE(towed->IsStayOnBusZone) << "the towed vehicle sets off too";
@@ -281,6 +310,8 @@ TEST(VehicleDrive, TowedPairWithOneFreeSlot) {
     } else {
       EXPECT_EQ(TransportCenter::cur->xeMacKet.get(), towed) << "stuck at the enter line";
       EXPECT_FALSE(towed->moveTween.IsActive());
+      EXPECT_FALSE(TransportCenter::cur->IsGamePlaying) << "the level is lost";
+      EXPECT_EQ(CanvasLose::LoseType, "OUT OF SLOT");
       // The revive frees a slot and drives it on.
       s.Slot(2)->ReleaseBus();
       towed->StartCoroutine(towed->MoveAfterRevive());
@@ -345,6 +376,59 @@ TEST(VehicleLeave, AFullVehicleLeavesAndReturnsToThePool) {
   EXPECT_FALSE(TransportCenter::cur->IsBusLeaving);
   for (Minion* m : riders) EXPECT_TRUE(m->IsPushed) << "its passengers went back to the factory";
   EXPECT_TRUE(a->currentMinions.empty());
+}
+
+TEST(VehicleDrive, TheMoveThatReachesTheAnchorCallsAHeavyVehicleEarly) {
+  Board s;
+  Bus* a = s.Car({0, 0, -12});
+  Bus* heavy = s.Car({0, 0, -16}, JunkColor::Red);
+  heavy->nextNodeList = {a};
+  heavy->Weight = 5;
+  BusStation::cur->highWeightConfig.anchorPoint = 1;
+  BusStation::cur->highWeightConfig.minWeight = 3;
+  BusStation::cur->highWeightConfig.busCount = 1;
+  ASSERT_TRUE(s.Press(a));
+  EXPECT_TRUE(heavy->IsBusTaken) << "its passengers are called before its way is free";
+  EXPECT_EQ(BusStation::cur->HighWeightCount, 0);
+  ASSERT_GE(ParkingLot::cur->AwaitMinions.size(), 4u);
+  EXPECT_EQ(ParkingLot::cur->AwaitMinions.front(), JunkColor::Red);
+}
+
+TEST(VehicleLeave, ALeavingVehicleRecordsTreasureObjectives) {
+  using Type = TreasureDataFragment::TreasureType;
+  struct Case {
+    const char* what;
+    BusType body;
+    JunkColor color;
+    Type half;
+    BusMapHardness hardness;
+    int recorded;
+  };
+  const Case cases[] = {
+      {"red car: its 16 passengers", BusType::Car, JunkColor::Red, Type::Minion, BusMapHardness::Easy, 16},
+      {"red van on a hard level: 24 x 2", BusType::Van, JunkColor::Red, Type::Minion, BusMapHardness::Hard, 48},
+      {"blue bus on a super hard level: one vehicle x 3", BusType::Bus, JunkColor::Blue, Type::Bus,
+       BusMapHardness::SuperHard, 3},
+      {"red car in the vehicle half", BusType::Car, JunkColor::Red, Type::Bus, BusMapHardness::Easy, 0},
+      {"blue car in the passenger half", BusType::Car, JunkColor::Blue, Type::Minion, BusMapHardness::Easy, 0},
+      {"green car", BusType::Car, JunkColor::Green, Type::Minion, BusMapHardness::Easy, 0},
+  };
+  for (const Case& c : cases) {
+    Board s;
+    EventCounter left(VoidEventType::OnBusLeaveTheCity);
+    auto* treasure = engine::Resources::Load<TreasureDataFragment>("features/TreasureDataFragment");
+    ASSERT_TRUE(treasure);
+    treasure->gameData.currentTreasureType = c.half;
+    treasure->gameData.isTreasureOpened = true;
+    ParkingLot::cur->MapHardness = c.hardness;
+    Bus* b = JunkPile::ins->GetBus(c.body, c.color, {0, 0, -12}, engine::Quaternion::identity());
+    BusStation::cur->activeBus.emplace_back(b);
+    ASSERT_TRUE(s.Press(b)) << c.what;
+    ASSERT_TRUE(s.h.RunUntil([&] { return s.Parked(b); }, 5)) << c.what;
+    b->LeaveTheCity();
+    EXPECT_EQ(treasure->RecordedNum(), c.recorded) << c.what;
+    EXPECT_EQ(left.count, 1) << c.what;
+  }
 }
 
 TEST(VehicleSeats, ColourDataOfLeaderVehicles) {
