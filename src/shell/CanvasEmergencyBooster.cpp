@@ -186,8 +186,10 @@ void CanvasEmergencyBooster::ProcessPurchase(const std::string& placement, bool 
       if (isAds && gm) gm->RefreshUsedNum += 1;
       break;
     case 1:
-      // The clear waits in the wallet until the station can arm it.
+      // The station spends it once the player picks a vehicle; with the VIP slot taken it stays in
+      // the wallet.
       if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->AddClear(1, placement, false);
+      if (station && station->IsVipBusAble()) station->BoosterVipBus();
       if (isAds && gm) gm->ClearUsedNum += 1;
       break;
     case 2:
@@ -206,9 +208,8 @@ void CanvasEmergencyBooster::ProcessPurchase(const std::string& placement, bool 
 
 void CanvasEmergencyBooster::OnClickClaim() {
   Click();
-  // The booster shows unlocked on the bar; its unlock animation and tutorial join later.
+  if (CanvasGamePlay::cur) CanvasGamePlay::cur->UnlockBooster(currentFlag);
   Close();
-  CanvasGamePlay::CheckBoosterButtonStatic(false);
 }
 
 void CanvasEmergencyBooster::OnClickExit() {
