@@ -369,14 +369,17 @@ std::map<int, int> ColourBook() {
   return book;
 }
 
-/// Taps free ground vehicles until one is parked and on duty.
+/// Taps free ground vehicles until one is parked and on duty, preferring the colour with the fewest
+/// rows on the map (so that it still misses rows when the sort comes).
 bool ParkOne(velorim::test::Harness& h, InputDriver& in) {
   for (int tries = 0; tries < 8 && TransportCenter::cur->BusOnDutyQueue.empty(); ++tries) {
+    std::map<JunkColor, int> onMap;
+    for (auto* row : Game::Scripts::Bus::ParkingLot::cur->GetMinionRowOnMap()) onMap[row->rowColor]++;
+    Bus* best = nullptr;
     for (auto& b : BusStation::cur->groundBus)
-      if (b && b->IsClearAllNextNode() && b->IsStayOnBusZone) {
-        in.PressWorld(b->gameObject());
-        break;
-      }
+      if (b && b->IsClearAllNextNode() && b->IsStayOnBusZone && (!best || onMap[b->color] < onMap[best->color]))
+        best = b.get();
+    if (best) in.PressWorld(best->gameObject());
     h.RunUntil([] { return !TransportCenter::cur->BusOnDutyQueue.empty(); }, 4.0);
   }
   return !TransportCenter::cur->BusOnDutyQueue.empty();
@@ -393,11 +396,20 @@ TEST_F(LevelScreens, TheSortRecoloursTheRowsForTheVehiclesOnDutyAndKeepsEveryCol
   wallet().gameData.swapMinionNum = 1;
   const auto before = ColourBook();
   const size_t rows = Game::Scripts::Bus::ParkingLot::cur->GetMinionRowOnMap().size();
+  // What the vehicles on duty still miss, in their order (a full vehicle misses nothing).
+  std::vector<JunkColor> demand;
+  for (auto& b : TransportCenter::cur->BusOnDutyQueue) {
+    const auto need = b->GetRequireColorData();
+    for (int i = 0; i < need.num && demand.size() < rows; ++i) demand.push_back(need.color);
+  }
+  ASSERT_FALSE(demand.empty()) << "the parked vehicle still misses rows";
   ASSERT_TRUE(in.TapUI("BoosterSort"));
   EXPECT_EQ(wallet().SwapMinionNum(), 0);
-  // The plan: the rows on the map take the targets, the rest waits; nothing is lost or made up.
+  // The plan: the rows on the map take the missing rows first, the rest waits; nothing is lost or
+  // made up.
   const auto& targets = BusStation::cur->SortTargets;
   ASSERT_EQ(targets.size(), rows);
+  EXPECT_TRUE(std::equal(demand.begin(), demand.end(), targets.begin())) << "the vehicles on duty come first";
   std::map<int, int> after;
   for (JunkColor c : targets) after[static_cast<int>(c)]++;
   for (JunkColor c : Game::Scripts::Bus::ParkingLot::cur->AwaitMinions) after[static_cast<int>(c)]++;
