@@ -11,6 +11,7 @@
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
 #include "player/ResourcesDataFragment.h"
+#include "services/AppsflyerEventRegister.h"
 #include "services/FirebaseManager.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasGamePlay.h"
@@ -176,6 +177,7 @@ void CanvasEmergencyBooster::ProcessPurchase(const std::string& placement, bool 
   GrandManager* gm = GrandManager::ins.get();
   BusStation* station = BusStation::cur.get();
   FirebaseManager* fb = FirebaseManager::Ins.get();
+  if (isAds) AppsflyerEventRegister::af_ads_reward_booster();
   switch (currentFlag) {
     case 0:
       if (fb) {

@@ -18,6 +18,7 @@
 #include "player/CanvasMoreLiveIngame.h"
 #include "player/DataManager.h"
 #include "player/ResourcesDataFragment.h"
+#include "services/AppsflyerEventRegister.h"
 #include "services/ConfigHolder.h"
 #include "services/FirebaseManager.h"
 #include "shell/CanvasFloatingStuff.h"
@@ -148,6 +149,7 @@ void CanvasLose::OnClickRevive() {
         Revive(self.get());
         AdsRewardPossibleForThatCamp::MarkAdsRewardWatched();
         if (FirebaseManager::Ins) FirebaseManager::Ins->REVIVE_offer_popup(LevelText(), "REVIVE_OFFER", "ads_reward");
+        AppsflyerEventRegister::af_ads_reward_revive();
       },
       nullptr);
 }

@@ -14,6 +14,7 @@
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
 #include "platform/ads/LocalAds.h"
+#include "platform/attribution/LocalAttribution.h"
 #include "player/CanvasMoreLiveIngame.h"
 #include "services/ConfigHolder.h"
 #include "shell/CameraCon.h"
@@ -62,6 +63,12 @@ class LevelScreens : public ShellGame {
     return CanvasLose::cur.get();
   }
   size_t Count(const char* event) { return analytics().EventsNamed(event).size(); }
+  /// Attribution events of this name sent so far.
+  static size_t Attributed(const std::string& event) {
+    size_t n = 0;
+    for (const auto& e : platform::Attribution::Local()->Events()) n += e.name == event;
+    return n;
+  }
   /// Whether an earn_virtual_currency event of gold with this source and value was sent.
   bool Earned(const std::string& source, int value) {
     for (const auto& e : analytics().EventsNamed("earn_virtual_currency")) {
@@ -97,8 +104,11 @@ TEST_F(LevelScreens, VictoryPaysOnLeavingOnceByNextOrTwiceAfterTheAd) {
     EnterLevel(5);
     RewardedOutcome(c.outcome);
     const int gold = wallet().Gold();
+    const size_t achieved = Attributed("af_level_achieved");
     CanvasVictory* screen = Win();
     ASSERT_TRUE(screen);
+    EXPECT_EQ(Attributed("pass_level_6"), 1u) << "the won level, numbered for analytics";
+    EXPECT_EQ(Attributed("af_level_achieved"), achieved + 1);
     EXPECT_EQ(LevelDataFragment::cur->gameData.level, 6) << "the win is recorded on opening";
     EXPECT_EQ(wallet().Gold(), gold) << "no gold on opening";
     const int reward = screen->GetReward();
@@ -151,11 +161,13 @@ TEST_F(LevelScreens, TheLoseScreenRevivesForAnAdOnceOrForGoldAtItsPrice) {
   h->RunFor(4.0);
   EXPECT_TRUE(screen->IsOpening());
   EXPECT_EQ(wallet().Gold(), gold0);
+  EXPECT_EQ(Attributed("ads_reward_revive"), 0u);
   RewardedOutcome(platform::ShowOutcome::RewardThenHide);
   h->RunFor(16.0);  // the next rewarded ad is loaded and its gap has passed
   ASSERT_TRUE(in.TapUI("ReviveAds"));
   h->RunFor(4.0);
   EXPECT_FALSE(screen->IsOpening());
+  EXPECT_EQ(Attributed("ads_reward_revive"), 1u);
   EXPECT_TRUE(TransportCenter::cur->IsGamePlaying) << "play resumes";
 
   // Second loss: no ad revive by default; the gold revive shows the shortage, then pays.
@@ -563,6 +575,22 @@ TEST_F(LevelScreens, TheClearLiftsThePickedVehicleIntoTheVipSlotWhereItBoards) {
   EXPECT_TRUE(screen->unlockBoosterButtons[1]->activeSelf());
   EXPECT_FALSE(screen->vipBusUsageObject->activeSelf());
 
+  // None left: the pop-up's paid-out ad gives a clear and arms it at once.
+  wallet().gameData.vipBusNum = 0;
+  ASSERT_TRUE(in.TapUI("BoosterClear"));
+  ASSERT_TRUE(UIManager::IsUICanvasOpened<CanvasEmergencyBooster>());
+  RewardedOutcome(platform::ShowOutcome::RewardThenHide);
+  ASSERT_TRUE(in.TapUI("BoosterBuyAds"));
+  ASSERT_TRUE(h->RunUntil([&] { return station.IsVipBus; }, 4.0));
+  EXPECT_EQ(wallet().VipBusNum(), 1) << "in the wallet until a vehicle is picked";
+  EXPECT_EQ(gm().ClearUsedNum, 1);
+  EXPECT_EQ(Attributed("ads_reward_booster"), 1u);
+  EXPECT_FALSE(UIManager::IsUICanvasOpened<CanvasEmergencyBooster>());
+  in.Tap({540, 1900});
+  h->RunFrames(2);
+  EXPECT_EQ(wallet().VipBusNum(), 1);
+  wallet().gameData.vipBusNum = 2;
+
   // A blocked vehicle whose colour rides the belt.
   std::set<JunkColor> onBelt;
   for (auto* row : lot->GetMinionOnConveyor()) onBelt.insert(row->rowColor);
@@ -684,4 +712,5 @@ TEST_F(LevelScreens, ALockedSlotOpensForGoldOrAnAdAndNeverChargesWithoutOne) {
   h->RunFor(4.0);
   EXPECT_FALSE(next->IsAdsSlot);
   EXPECT_EQ(gm().MoreSlotUsedNum, 1);
+  EXPECT_EQ(Attributed("ads_reward_slot"), 1u) << "only the paid-out ad";
 }
