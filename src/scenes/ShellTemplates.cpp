@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "framework/HoldButtonSupreme.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/UIManager.h"
 #include "player/CanvasFreeLive.h"
@@ -368,6 +369,10 @@ void BuildLose(GameObject& root) {
   screen->reviveGoldText = Label("Price", gold, {0.5f, 0.5f}, {0, 0}, {340, 120}, nullptr, 48);
   screen->exitButtonObject = ButtonNode("LoseGiveUp", first, {1, 1}, {-90, -70}, {160, 100}, "LOSE_GIVE_UP", kShade);
   screen->go_AddSlotOnRevive = Node("AddSlotBadge", first, {0.5f, 0}, {0, 420}, {120, 120});
+  GameObject* look = Node("LoseLookBoard", panel, {0, 1}, {90, -70}, {140, 100});
+  look->AddComponent<engine::Image>()->sprite = "ui_eye";
+  look->AddComponent<HoldButtonSupreme>();
+  screen->lookBoardObject = look;
   screen->packObject = Node("RevivePack", full, {0.5f, 0}, {0, 120}, {700, 200});
   screen->packObject->SetActive(false);
   GameObject* second = Node("SecondPanel", panel, {0.5f, 0.5f}, {0, 0}, {880, 1000});

@@ -172,6 +172,17 @@ TEST_F(LevelScreens, TheLoseScreenRevivesForAnAdOnceOrForGoldAtItsPrice) {
 
   // Second loss: no ad revive by default; the gold revive shows the shortage, then pays.
   screen = Lose();
+  // Holding the look area fades the screen out over the board; releasing brings it back.
+  engine::Vector2 look;
+  ASSERT_TRUE(InputDriver::ScreenPointOfUI(screen->lookBoardObject.get(), look));
+  in.Down(look);
+  h->RunFor(0.2);
+  EXPECT_GT(screen->grandCg->alpha, 0.0f);
+  h->RunFor(0.3);
+  EXPECT_NEAR(screen->grandCg->alpha, 0.0f, 1e-4);
+  in.Up(look);
+  h->RunFor(0.5);
+  EXPECT_NEAR(screen->grandCg->alpha, 1.0f, 1e-4);
   EXPECT_FALSE(screen->adsReviveButtonObject->activeSelf());
   wallet().gameData.gold = 149;
   ASSERT_TRUE(in.TapUI("ReviveGold"));
