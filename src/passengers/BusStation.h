@@ -133,6 +133,13 @@ class BusStation : public engine::MonoBehaviour {
   /// The VIP slot exists and has no assigned vehicle.
   bool IsVipBusAble() const;
 
+  // ---- the clear booster (BusStation_Vip.cpp) ----
+  /// Arms the clear: the booster buttons hide and the next tap picks a vehicle (CurrentVipBus).
+  /// Once the clear tutorial's car is used, a picked vehicle costs one clear ("GAME_PLAY"), takes
+  /// the VIP slot and is carried there by the helicopter, where it goes on duty; a tap that picks
+  /// nothing spends nothing and shows the buttons again.
+  void BoosterVipBus();
+
   // ---- the sort booster (BusStation_Sort.cpp) ----
   /// Recolours the rows on the belt and in the lineups so that the vehicles on duty get their
   /// missing rows first. Every colour is kept: a colour demanded beyond the rows on the map waits
@@ -145,6 +152,8 @@ class BusStation : public engine::MonoBehaviour {
  private:
   engine::Routine RefreshAnimation();
   engine::Routine SortAnimation(std::vector<JunkColor> targets);
+  engine::Routine VipBusRoutine();
+  void SendToVipSlot(Bus* bus);
   engine::SystemRandom& Rng();
   template <class T>
   void Shuffle(std::vector<T>& list) {

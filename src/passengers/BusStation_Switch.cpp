@@ -11,6 +11,7 @@
 #include "framework/AudioManager.h"
 #include "passengers/AgentRow.h"
 #include "passengers/BusStation.h"
+#include "passengers/TrafficRecord.h"
 #include "passengers/TransportCenter.h"
 #include "shell/GrandManager.h"
 
@@ -70,12 +71,15 @@ void BusStation::BoosterUltraRandomColor() {
   }
 
   // The colour guarantee: in the first size that has both, the latest free vehicle takes the latest
-  // incoming data of the waiting row's colour.
+  // incoming data of the waiting row's colour. Without such a size, the vehicle that receives the
+  // colour (the latest, in the last size that has one) moves into the last vacated place of its
+  // size, when one is recorded.
+  Bus* toReplace = nullptr;
   if (hasTarget) {
-    for (int s = 0; s < 3; ++s) {
+    bool swapped = false;
+    for (int s = 0; s < 3 && !swapped; ++s) {
       int withTarget = -1;
       int free = -1;
-      bool swapped = false;
       for (size_t k = 0; k < positions[s].size(); ++k) {
         if (snapshot[static_cast<size_t>(shuffled[s][k])].color == target) withTarget = static_cast<int>(k);
         Bus* bus = groundBus[static_cast<size_t>(positions[s][k])].get();
@@ -86,8 +90,10 @@ void BusStation::BoosterUltraRandomColor() {
           break;
         }
       }
-      if (swapped) break;
+      if (withTarget >= 0)
+        toReplace = groundBus[static_cast<size_t>(positions[s][static_cast<size_t>(withTarget)])].get();
     }
+    if (swapped) toReplace = nullptr;
   }
 
   for (int s = 0; s < 3; ++s)
@@ -99,6 +105,7 @@ void BusStation::BoosterUltraRandomColor() {
       bus->IsBusVanPartTaken = data.isBusVanTaken;
       bus->color = data.color;
     }
+  if (toReplace && TrafficRecord::cur) TrafficRecord::cur->ReplaceCar(toReplace);
   StartCoroutine(RefreshAnimation());
 }
 

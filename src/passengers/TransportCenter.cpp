@@ -22,6 +22,7 @@
 #include "passengers/AgentRow.h"
 #include "passengers/BusStation.h"
 #include "passengers/Conveyor.h"
+#include "passengers/Helicoptar.h"
 #include "passengers/Minion.h"
 #include "passengers/Tray.h"
 #include "services/FirebaseManager.h"
@@ -80,6 +81,7 @@ void TransportCenter::InitializeMap() {
     station->SeedGenerator(engine::Random::Range(0, INT_MAX));
   }
 
+  if (Helicoptar::cur) Helicoptar::cur->Reposition();
   tempClearBus = nullptr;
   tempSortBus.clear();
   CheckTutScenario();

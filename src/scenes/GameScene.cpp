@@ -25,6 +25,7 @@
 #include "passengers/BusStation.h"
 #include "passengers/Conveyor.h"
 #include "passengers/ConveyorPath.h"
+#include "passengers/Helicoptar.h"
 #include "passengers/LeaderMinionTag.h"
 #include "passengers/Lineup.h"
 #include "passengers/LineupArea.h"
@@ -279,7 +280,23 @@ void BuildGame() {
   conveyor->conveyorPath = belt->AddComponent<ConveyorPath>();
   auto* area = GameObject::Create("LineupArea")->AddComponent<LineupArea>();
   GameObject::Create("BusStation")->AddComponent<BusStation>();
-  GameObject::Create("TrafficRecord")->AddComponent<TrafficRecord>();
+  auto* record = GameObject::Create("TrafficRecord")->AddComponent<TrafficRecord>();
+  auto* pop = GameObject::Create("TrafficRecordPop", record->transform())->AddComponent<engine::ParticleSystem>();
+  pop->main.playOnAwake = false;
+  pop->main.loop = false;
+  pop->main.duration = 0.6f;
+  pop->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  record->popEffect = pop;
+  // The clear booster's helicopter, hidden until it flies.
+  auto* heliObj = GameObject::Create("Helicoptar");
+  auto* heliModel = GameObject::Create("Model", heliObj->transform());
+  heliModel->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::Create("Mesh_Helicopter");
+  heliModel->AddComponent<engine::MeshRenderer>();
+  heliModel->SetActive(false);
+  auto* heli = heliObj->AddComponent<Helicoptar>();
+  heli->model = heliModel;
+  heli->flyHeight = 6;
+  heli->moveSpeed = 12;
   GameObject::Create("TransportCenter")->AddComponent<TransportCenter>();
 
   // The map loader, starting on the stadium.

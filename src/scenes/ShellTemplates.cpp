@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "framework/HoldButtonSupreme.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/UIManager.h"
 #include "player/CanvasFreeLive.h"
@@ -63,6 +64,14 @@ engine::Text* Label(const char* name, GameObject* parent, Vector2 anchor, Vector
     g->AddComponent<LocalizeStringFormatter>();
   }
   return text;
+}
+
+/// A nested canvas with its own drawing order on `g` (a screen's sub-layer).
+engine::Canvas* SubLayer(GameObject* g, int order) {
+  auto* c = g->AddComponent<engine::Canvas>();
+  c->overrideSorting = true;
+  c->sortingOrder = order;
+  return c;
 }
 
 /// A button with a coloured background and an optional label.
@@ -224,14 +233,19 @@ void BuildGamePlay(GameObject& root) {
   GameObject* bar = Node("BoosterBar", full, {0.5f, 0}, {0, 0}, {1080, 240});
   screen->boosterParentRect = bar->GetComponent<RectTransform>();
   const char* names[3] = {"BoosterRefresh", "BoosterClear", "BoosterSort"};
+  const char* sprites[3] = {"ui_booster_refresh", "ui_booster_clear", "ui_booster_sort"};
   for (int i = 0; i < 3; ++i) {
     const float x = -320.0f + 320.0f * static_cast<float>(i);
-    GameObject* locked = Node((std::string(names[i]) + "Locked").c_str(), bar, {0.5f, 0.5f}, {x, 0}, {200, 200});
+    // Each booster on its own layer, which its tutorial raises above the dimming.
+    GameObject* layer = Node((std::string(names[i]) + "Layer").c_str(), bar, {0.5f, 0.5f}, {x, 0}, {200, 200});
+    screen->boosterLayers[static_cast<size_t>(i)] = SubLayer(layer, 10);
+    screen->boosterSprites[static_cast<size_t>(i)] = sprites[i];
+    GameObject* locked = Node((std::string(names[i]) + "Locked").c_str(), layer, {0.5f, 0.5f}, {0, 0}, {200, 200});
     auto* lockedLook = locked->AddComponent<engine::Image>();
     lockedLook->color = {0.5f, 0.5f, 0.5f, 1};
     lockedLook->raycastTarget = false;  // the locked look takes no tap
     screen->lockBoosterButtons[static_cast<size_t>(i)] = locked;
-    GameObject* button = ButtonNode(names[i], bar, {0.5f, 0.5f}, {x, 0}, {200, 200}, nullptr, kBlue);
+    GameObject* button = ButtonNode(names[i], layer, {0.5f, 0.5f}, {0, 0}, {200, 200}, nullptr, kBlue);
     screen->unlockBoosterButtons[static_cast<size_t>(i)] = button;
     GameObject* count = Node("Count", button, {1, 1}, {-30, -30}, {70, 70});
     count->AddComponent<engine::Image>()->color = kGold;
@@ -243,7 +257,37 @@ void BuildGamePlay(GameObject& root) {
   screen->settingButton = ButtonNode("GamePlaySetting", full, {1, 1}, {-80, -260}, {110, 110}, nullptr, kBlue);
   screen->vipBusUsageObject =
       Label("VipBusUsage", full, {0.5f, 0}, {0, 300}, {900, 100}, "BOOSTER_PICK_VEHICLE", 44)->gameObject();
+  screen->clearUsageLayer = SubLayer(screen->vipBusUsageObject.get(), 10);
   screen->vipBusUsageObject->SetActive(false);
+  // The booster tutorials' layer: the dimming (under the raised booster), the hand, the blocker,
+  // the unlocking booster's picture and its burst.
+  GameObject* dim = Node("TutDim", full, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* dimRect = dim->GetComponent<RectTransform>();
+  dimRect->SetAnchors({0, 0}, {1, 1});
+  screen->dimImage = dim->AddComponent<engine::Image>();
+  screen->dimImage->color = {0, 0, 0, 0};
+  screen->dimPanel = dim;
+  GameObject* hand = Node("TutHand", full, {0.5f, 0.5f}, {0, 0}, {140, 140});
+  auto* handLook = hand->AddComponent<engine::Image>();
+  handLook->sprite = "ui_hand";
+  handLook->raycastTarget = false;
+  screen->handLayer = SubLayer(hand, 10);
+  screen->hand = hand;
+  GameObject* blocker = Node("TutBlocker", full, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  blocker->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+  blocker->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
+  SubLayer(blocker, 70);
+  screen->tutBlocker = blocker;
+  GameObject* picture = Node("BoosterPicture", full, {0.5f, 0.5f}, {0, 0}, {260, 260});
+  screen->boosterPictureImage = picture->AddComponent<engine::Image>();
+  screen->boosterPictureImage->raycastTarget = false;
+  screen->boosterPicture = picture;
+  GameObject* burst = Node("UnlockBurst", full, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  screen->unlockBurst = burst->AddComponent<engine::ParticleSystem>();
+  screen->unlockBurst->main.playOnAwake = false;
+  screen->unlockBurst->main.loop = false;
+  screen->unlockBurst->main.duration = 0.8f;
+  for (GameObject* g : {dim, hand, blocker, picture}) g->SetActive(false);
   GameObject* toast = Node("Toast", full, {0.5f, 0.5f}, {0, 0}, {800, 110});
   toast->AddComponent<engine::Image>()->color = kShade;
   screen->outOfSlotNoffObject = toast;
@@ -325,6 +369,10 @@ void BuildLose(GameObject& root) {
   screen->reviveGoldText = Label("Price", gold, {0.5f, 0.5f}, {0, 0}, {340, 120}, nullptr, 48);
   screen->exitButtonObject = ButtonNode("LoseGiveUp", first, {1, 1}, {-90, -70}, {160, 100}, "LOSE_GIVE_UP", kShade);
   screen->go_AddSlotOnRevive = Node("AddSlotBadge", first, {0.5f, 0}, {0, 420}, {120, 120});
+  GameObject* look = Node("LoseLookBoard", panel, {0, 1}, {90, -70}, {140, 100});
+  look->AddComponent<engine::Image>()->sprite = "ui_eye";
+  look->AddComponent<HoldButtonSupreme>();
+  screen->lookBoardObject = look;
   screen->packObject = Node("RevivePack", full, {0.5f, 0}, {0, 120}, {700, 200});
   screen->packObject->SetActive(false);
   GameObject* second = Node("SecondPanel", panel, {0.5f, 0.5f}, {0, 0}, {880, 1000});

@@ -11,6 +11,7 @@
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
 #include "player/ResourcesDataFragment.h"
+#include "services/AppsflyerEventRegister.h"
 #include "services/FirebaseManager.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasGamePlay.h"
@@ -176,6 +177,7 @@ void CanvasEmergencyBooster::ProcessPurchase(const std::string& placement, bool 
   GrandManager* gm = GrandManager::ins.get();
   BusStation* station = BusStation::cur.get();
   FirebaseManager* fb = FirebaseManager::Ins.get();
+  if (isAds) AppsflyerEventRegister::af_ads_reward_booster();
   switch (currentFlag) {
     case 0:
       if (fb) {
@@ -186,8 +188,10 @@ void CanvasEmergencyBooster::ProcessPurchase(const std::string& placement, bool 
       if (isAds && gm) gm->RefreshUsedNum += 1;
       break;
     case 1:
-      // The clear waits in the wallet until the station can arm it.
+      // The station spends it once the player picks a vehicle; with the VIP slot taken it stays in
+      // the wallet.
       if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->AddClear(1, placement, false);
+      if (station && station->IsVipBusAble()) station->BoosterVipBus();
       if (isAds && gm) gm->ClearUsedNum += 1;
       break;
     case 2:
@@ -206,9 +210,8 @@ void CanvasEmergencyBooster::ProcessPurchase(const std::string& placement, bool 
 
 void CanvasEmergencyBooster::OnClickClaim() {
   Click();
-  // The booster shows unlocked on the bar; its unlock animation and tutorial join later.
+  if (CanvasGamePlay::cur) CanvasGamePlay::cur->UnlockBooster(currentFlag);
   Close();
-  CanvasGamePlay::CheckBoosterButtonStatic(false);
 }
 
 void CanvasEmergencyBooster::OnClickExit() {

@@ -48,7 +48,9 @@ void CanvasGamePlay::Awake() {
       };
   };
   wire(unlockBoosterButtons[0].get(), &CanvasGamePlay::OnClickSwapCar);
+  wire(unlockBoosterButtons[1].get(), &CanvasGamePlay::OnClickVipBus);
   wire(unlockBoosterButtons[2].get(), &CanvasGamePlay::OnClickSwapMinion);
+  if (canvas) rootCanvasSortingOrder = canvas->sortingOrder;
 }
 
 bool CanvasGamePlay::ShouldShowBanner() {
@@ -66,6 +68,8 @@ void CanvasGamePlay::OnOpenCanvas() {
   RefreshLevelIndexFromProfile();
   if (vipBusUsageObject) vipBusUsageObject->SetActive(false);
   if (outOfSlotNoffObject) outOfSlotNoffObject->SetActive(false);
+  ResetTutorialLayer();
+  RefreshLevelIndexFromProfile();
   CheckBoosterPosStatic();
 }
 
@@ -99,15 +103,13 @@ void CanvasGamePlay::CheckBoosterButton(bool isHide) {
   if (store) store->Save();
   for (size_t i = 0; i < 3; ++i) {
     const bool unlocked = level > tutLevels[i] || flags[i];
-    // The clear joins the bar with its helicopter; until then it stays hidden.
-    const bool hidden = level == 0 || isHide || i == 1;
+    const bool hidden = level == 0 || isHide;
     if (lockBoosterButtons[i]) lockBoosterButtons[i]->SetActive(!hidden && !unlocked);
     if (unlockBoosterButtons[i]) unlockBoosterButtons[i]->SetActive(!hidden && unlocked);
   }
   if (settingButton) settingButton->SetActive(!isHide);
   int tutIndex = -1;
-  // The clear's tutorial waits for the clear.
-  if (!store || !store->CheckTutLevel(tutIndex) || tutIndex == 1) return;
+  if (!store || !store->CheckTutLevel(tutIndex)) return;
   const auto at = static_cast<size_t>(tutIndex);
   if (lockBoosterButtons[at]) lockBoosterButtons[at]->SetActive(!isHide);
   if (unlockBoosterButtons[at]) unlockBoosterButtons[at]->SetActive(false);
@@ -237,6 +239,13 @@ void CanvasGamePlay::OnClickSwapCar() {
   if (!station || station->groundBus.empty()) return PopCantRefreshNow();
   ResourcesDataFragment::cur->AddRefresh(-1, "GAME_PLAY", false);
   station->BoosterUltraRandomColor();
+}
+
+void CanvasGamePlay::OnClickVipBus() {
+  if (!BoosterTapGate(1, isClickClear)) return;
+  BusStation* station = BusStation::cur.get();
+  if (!station || !station->IsVipBusAble()) return PopVipSlotTaken();
+  station->BoosterVipBus();
 }
 
 void CanvasGamePlay::OnClickSwapMinion() {

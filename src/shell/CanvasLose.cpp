@@ -5,9 +5,11 @@
 #include "board/LevelDataFragment.h"
 #include "board/level/Config.h"
 #include "engine/core/Debug.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
 #include "framework/AudioManager.h"
 #include "framework/ExtensionMethodUltimate.h"
+#include "framework/HoldButtonSupreme.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
@@ -18,6 +20,7 @@
 #include "player/CanvasMoreLiveIngame.h"
 #include "player/DataManager.h"
 #include "player/ResourcesDataFragment.h"
+#include "services/AppsflyerEventRegister.h"
 #include "services/ConfigHolder.h"
 #include "services/FirebaseManager.h"
 #include "shell/CanvasFloatingStuff.h"
@@ -56,6 +59,24 @@ void CanvasLose::Awake() {
   wire(exitButtonObject.get(), &CanvasLose::OnClickExit);
   wire(homeButtonObject.get(), &CanvasLose::OnClickBack);
   wire(retryButtonObject.get(), &CanvasLose::OnClickRetry);
+  if (auto* look = lookBoardObject ? lookBoardObject->GetComponent<HoldButtonSupreme>() : nullptr) {
+    look->onPointerDown += [self] {
+      if (self) self->OnHandTouchPanel();
+    };
+    look->onPointerUp += [self] {
+      if (self) self->OnHAndReleasePanel();
+    };
+  }
+}
+
+void CanvasLose::OnHandTouchPanel() {
+  lookTween.Kill();
+  if (grandCg) lookTween = engine::Tweens::GroupFade(grandCg.get(), 0.0f, 0.32f);
+}
+
+void CanvasLose::OnHAndReleasePanel() {
+  lookTween.Kill();
+  if (grandCg) lookTween = engine::Tweens::GroupFade(grandCg.get(), 1.0f, 0.32f);
 }
 
 int CanvasLose::GetReviveTicketNum() {
@@ -98,11 +119,13 @@ void CanvasLose::OnOpenCanvas() {
   if (retryButtonRect) retryButtonRect->SetAnchoredPosition(babySit ? retryTargetPos : retryRootPos);
   // The revive packs are sold by the store, which is not part of the game yet.
   if (packObject) packObject->SetActive(false);
+  lookTween.Kill();
   if (grandCg) grandCg->alpha = 1.0f;
   if (txt_Level) txt_Level->SetAllParam(LevelText(), "");
 }
 
 void CanvasLose::OnCloseCanvas() {
+  lookTween.Kill();
   if (CanvasFloatingStuff* bar = CanvasFloatingStuff::cur.get()) {
     bar->SetHighLightGold(false);
     bar->NukePopMoney();
@@ -148,6 +171,7 @@ void CanvasLose::OnClickRevive() {
         Revive(self.get());
         AdsRewardPossibleForThatCamp::MarkAdsRewardWatched();
         if (FirebaseManager::Ins) FirebaseManager::Ins->REVIVE_offer_popup(LevelText(), "REVIVE_OFFER", "ads_reward");
+        AppsflyerEventRegister::af_ads_reward_revive();
       },
       nullptr);
 }

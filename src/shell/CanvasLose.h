@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -51,6 +52,10 @@ class CanvasLose : public UICanvasPrime {
   engine::Ref<engine::GameObject> packObject;
   engine::Ref<engine::GameObject> go_AddSlotOnRevive;
   engine::Ref<engine::CanvasGroup> grandCg;
+  /// The look-at-board area: held, the whole screen fades out so the board shows (0.32 s); released,
+  /// it fades back in. Each press or release replaces the running fade.
+  engine::Ref<engine::GameObject> lookBoardObject;
+  engine::Tween lookTween;
   engine::Ref<LocalizeStringFormatter> txt_Level;
 
   std::deque<WarningResourceType> pendingResourceWarnings;
@@ -74,6 +79,8 @@ class CanvasLose : public UICanvasPrime {
   void OnClickExit();
   void OnClickBack();
   void OnClickRetry();
+  void OnHandTouchPanel();
+  void OnHAndReleasePanel();
 
  private:
   void BuildPendingResourceWarnings();

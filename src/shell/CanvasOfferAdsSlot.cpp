@@ -11,6 +11,7 @@
 #include "monetisation/AdsRewardPossibleForThatCamp.h"
 #include "passengers/TransportCenter.h"
 #include "player/ResourcesDataFragment.h"
+#include "services/AppsflyerEventRegister.h"
 #include "services/FirebaseManager.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/GrandManager.h"
@@ -112,6 +113,7 @@ void CanvasOfferAdsSlot::OnClickUnlockAds() {
         if (self->currentParkSlot && self->currentParkSlot->IsAdsSlot) {
           self->OpenSlot();
           if (GrandManager::ins) GrandManager::ins->MoreSlotUsedNum += 1;
+          AppsflyerEventRegister::af_ads_reward_slot();
           AdsRewardPossibleForThatCamp::MarkAdsRewardWatched();
         }
         self->Close();

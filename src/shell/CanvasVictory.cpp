@@ -14,6 +14,7 @@
 #include "monetisation/AdsManager.h"
 #include "player/DataManager.h"
 #include "player/ResourcesDataFragment.h"
+#include "services/AppsflyerEventRegister.h"
 #include "services/ConfigHolder.h"
 #include "services/FirebaseManager.h"
 #include "shell/CanvasFloatingStuff.h"
@@ -95,6 +96,7 @@ void CanvasVictory::OnOpenCanvas() {
   if (CanvasFloatingStuff* bar = UIManager::OpenUI<CanvasFloatingStuff>()) bar->SetHighLightGold(true);
   if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::Win);
   if (FirebaseManager::Ins) FirebaseManager::Ins->CheckDayPlayed();
+  AppsflyerEventRegister::pass_level();
   if (LevelDataFragment::cur) LevelDataFragment::cur->AscendLevel();
   if (ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get())
     wallet->gameData.shouldTakeLiveOnKillApp = false;

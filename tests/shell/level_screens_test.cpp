@@ -1,7 +1,9 @@
 // The level screens on the booted game, pressed through the event system: victory and its doubled
-// reward, the lose screen's revives, give-up, retry and home, the in-level screen's refresh booster
-// and toasts, and the first level's hand tutorial.
+// reward, the lose screen's revives, give-up, retry and home, the in-level screen's boosters, their
+// unlock tutorials and toasts, and the first level's hand tutorial.
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "ShellGame.h"
 #include "board/level/Config.h"
@@ -12,8 +14,10 @@
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
 #include "platform/ads/LocalAds.h"
+#include "platform/attribution/LocalAttribution.h"
 #include "player/CanvasMoreLiveIngame.h"
 #include "services/ConfigHolder.h"
+#include "shell/CameraCon.h"
 #include "shell/CanvasBabyTut.h"
 #include "shell/CanvasEmergencyBooster.h"
 #include "shell/CanvasFloatingStuff.h"
@@ -59,6 +63,12 @@ class LevelScreens : public ShellGame {
     return CanvasLose::cur.get();
   }
   size_t Count(const char* event) { return analytics().EventsNamed(event).size(); }
+  /// Attribution events of this name sent so far.
+  static size_t Attributed(const std::string& event) {
+    size_t n = 0;
+    for (const auto& e : platform::Attribution::Local()->Events()) n += e.name == event;
+    return n;
+  }
   /// Whether an earn_virtual_currency event of gold with this source and value was sent.
   bool Earned(const std::string& source, int value) {
     for (const auto& e : analytics().EventsNamed("earn_virtual_currency")) {
@@ -94,8 +104,11 @@ TEST_F(LevelScreens, VictoryPaysOnLeavingOnceByNextOrTwiceAfterTheAd) {
     EnterLevel(5);
     RewardedOutcome(c.outcome);
     const int gold = wallet().Gold();
+    const size_t achieved = Attributed("af_level_achieved");
     CanvasVictory* screen = Win();
     ASSERT_TRUE(screen);
+    EXPECT_EQ(Attributed("pass_level_6"), 1u) << "the won level, numbered for analytics";
+    EXPECT_EQ(Attributed("af_level_achieved"), achieved + 1);
     EXPECT_EQ(LevelDataFragment::cur->gameData.level, 6) << "the win is recorded on opening";
     EXPECT_EQ(wallet().Gold(), gold) << "no gold on opening";
     const int reward = screen->GetReward();
@@ -148,15 +161,28 @@ TEST_F(LevelScreens, TheLoseScreenRevivesForAnAdOnceOrForGoldAtItsPrice) {
   h->RunFor(4.0);
   EXPECT_TRUE(screen->IsOpening());
   EXPECT_EQ(wallet().Gold(), gold0);
+  EXPECT_EQ(Attributed("ads_reward_revive"), 0u);
   RewardedOutcome(platform::ShowOutcome::RewardThenHide);
   h->RunFor(16.0);  // the next rewarded ad is loaded and its gap has passed
   ASSERT_TRUE(in.TapUI("ReviveAds"));
   h->RunFor(4.0);
   EXPECT_FALSE(screen->IsOpening());
+  EXPECT_EQ(Attributed("ads_reward_revive"), 1u);
   EXPECT_TRUE(TransportCenter::cur->IsGamePlaying) << "play resumes";
 
   // Second loss: no ad revive by default; the gold revive shows the shortage, then pays.
   screen = Lose();
+  // Holding the look area fades the screen out over the board; releasing brings it back.
+  engine::Vector2 look;
+  ASSERT_TRUE(InputDriver::ScreenPointOfUI(screen->lookBoardObject.get(), look));
+  in.Down(look);
+  h->RunFor(0.2);
+  EXPECT_GT(screen->grandCg->alpha, 0.0f);
+  h->RunFor(0.3);
+  EXPECT_NEAR(screen->grandCg->alpha, 0.0f, 1e-4);
+  in.Up(look);
+  h->RunFor(0.5);
+  EXPECT_NEAR(screen->grandCg->alpha, 1.0f, 1e-4);
   EXPECT_FALSE(screen->adsReviveButtonObject->activeSelf());
   wallet().gameData.gold = 149;
   ASSERT_TRUE(in.TapUI("ReviveGold"));
@@ -366,14 +392,17 @@ std::map<int, int> ColourBook() {
   return book;
 }
 
-/// Taps free ground vehicles until one is parked and on duty.
+/// Taps free ground vehicles until one is parked and on duty, preferring the colour with the fewest
+/// rows on the map (so that it still misses rows when the sort comes).
 bool ParkOne(velorim::test::Harness& h, InputDriver& in) {
   for (int tries = 0; tries < 8 && TransportCenter::cur->BusOnDutyQueue.empty(); ++tries) {
+    std::map<JunkColor, int> onMap;
+    for (auto* row : Game::Scripts::Bus::ParkingLot::cur->GetMinionRowOnMap()) onMap[row->rowColor]++;
+    Bus* best = nullptr;
     for (auto& b : BusStation::cur->groundBus)
-      if (b && b->IsClearAllNextNode() && b->IsStayOnBusZone) {
-        in.PressWorld(b->gameObject());
-        break;
-      }
+      if (b && b->IsClearAllNextNode() && b->IsStayOnBusZone && (!best || onMap[b->color] < onMap[best->color]))
+        best = b.get();
+    if (best) in.PressWorld(best->gameObject());
     h.RunUntil([] { return !TransportCenter::cur->BusOnDutyQueue.empty(); }, 4.0);
   }
   return !TransportCenter::cur->BusOnDutyQueue.empty();
@@ -390,11 +419,20 @@ TEST_F(LevelScreens, TheSortRecoloursTheRowsForTheVehiclesOnDutyAndKeepsEveryCol
   wallet().gameData.swapMinionNum = 1;
   const auto before = ColourBook();
   const size_t rows = Game::Scripts::Bus::ParkingLot::cur->GetMinionRowOnMap().size();
+  // What the vehicles on duty still miss, in their order (a full vehicle misses nothing).
+  std::vector<JunkColor> demand;
+  for (auto& b : TransportCenter::cur->BusOnDutyQueue) {
+    const auto need = b->GetRequireColorData();
+    for (int i = 0; i < need.num && demand.size() < rows; ++i) demand.push_back(need.color);
+  }
+  ASSERT_FALSE(demand.empty()) << "the parked vehicle still misses rows";
   ASSERT_TRUE(in.TapUI("BoosterSort"));
   EXPECT_EQ(wallet().SwapMinionNum(), 0);
-  // The plan: the rows on the map take the targets, the rest waits; nothing is lost or made up.
+  // The plan: the rows on the map take the missing rows first, the rest waits; nothing is lost or
+  // made up.
   const auto& targets = BusStation::cur->SortTargets;
   ASSERT_EQ(targets.size(), rows);
+  EXPECT_TRUE(std::equal(demand.begin(), demand.end(), targets.begin())) << "the vehicles on duty come first";
   std::map<int, int> after;
   for (JunkColor c : targets) after[static_cast<int>(c)]++;
   for (JunkColor c : Game::Scripts::Bus::ParkingLot::cur->AwaitMinions) after[static_cast<int>(c)]++;
@@ -452,18 +490,178 @@ TEST_F(LevelScreens, TheBoosterPopUpSellsOnlyWhileTheBoardCanTakeTheBooster) {
   EXPECT_FALSE(popup->IsOpening());
 }
 
-TEST_F(LevelScreens, TheRefreshTutorialLevelOpensThePopUpInTutorialMode) {
-  StartAt(4);
-  const int before = wallet().SwapCarNum();
+namespace {
+
+engine::Vector3 CameraPosition() { return CameraCon::ins->cam->transform()->position(); }
+engine::Vector3 CameraForward() { return CameraCon::ins->cam->transform()->forward().normalized(); }
+float Distance(const engine::Vector3& a, const engine::Vector3& b) { return (a - b).magnitude(); }
+
+}  // namespace
+
+TEST_F(LevelScreens, TheRefreshAndSortTutorialsFlyTheBoosterInAndGuideItsFirstTap) {
+  struct Case {
+    int level;
+    int index;
+    const char* button;
+  } cases[] = {{4, 0, "BoosterRefresh"}, {14, 2, "BoosterSort"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    StartAt(c.level);
+    gm().InitLevel();
+    auto count = [this, &c] { return c.index == 0 ? wallet().SwapCarNum() : wallet().SwapMinionNum(); };
+    const int before = count();
+    CanvasGamePlay* screen = CanvasGamePlay::cur.get();
+    EXPECT_FALSE(screen->unlockBoosterButtons[static_cast<size_t>(c.index)]->activeSelf()) << "locked";
+    ASSERT_TRUE(h->RunUntil([] { return UIManager::IsUICanvasOpened<CanvasEmergencyBooster>(); }, 3.0));
+    EXPECT_EQ(count(), before + (c.index == 0 ? gm().resourcesConfig.refresh : gm().resourcesConfig.sort));
+    EXPECT_FALSE(CanvasEmergencyBooster::cur->exitButtonObject->activeSelf());
+    const engine::Vector3 camera = CameraPosition();
+    const auto& shownList = c.index == 0 ? BusStation::cur->groundBus : TransportCenter::tempSortBus;
+    ASSERT_FALSE(shownList.empty());
+    engine::Ref<Bus> shown = shownList.front();
+    const engine::Vector3 rest = shown->transform()->position();
+
+    InputDriver in(*h);
+    ASSERT_TRUE(in.TapUI("BoosterClaim"));
+    EXPECT_FALSE(UIManager::IsUICanvasOpened<CanvasEmergencyBooster>());
+    EXPECT_TRUE(screen->boosterPicture->activeSelf()) << "the picture pops in";
+    ASSERT_TRUE(h->RunUntil(
+        [screen, &c] { return screen->unlockBoosterButtons[static_cast<size_t>(c.index)]->activeSelf(); }, 3.0));
+    EXPECT_FALSE(screen->boosterPicture->activeSelf());
+    EXPECT_NEAR(Distance(screen->boosterPicture->transform()->position(),
+                         screen->unlockBoosterButtons[static_cast<size_t>(c.index)]->transform()->position()),
+                0.0f, 1.0f)
+        << "it flew to its button";
+    EXPECT_NEAR(screen->boosterPicture->transform()->localScale().x, 0.48f, 1e-3);
+
+    // The tutorial: a camera layer, the camera and the shown vehicles 20 back, the board dimmed.
+    EXPECT_EQ(screen->canvas->renderMode, engine::RenderMode::ScreenSpaceCamera);
+    EXPECT_TRUE(screen->isDestroyOnClose);
+    EXPECT_NEAR(Distance(CameraPosition(), camera - CameraForward() * 20.0f), 0.0f, 1e-3);
+    EXPECT_NEAR(Distance(shown->transform()->position(), rest - CameraForward() * 20.0f), 0.0f, 1e-3);
+    EXPECT_TRUE(screen->hand->activeSelf());
+    h->RunFor(0.5);
+    EXPECT_NEAR(screen->dimImage->color.a, CanvasGamePlay::kDimAlpha, 1e-3);
+    EXPECT_FALSE(screen->tutBlocker->activeSelf());
+    ASSERT_TRUE(h->RunUntil([] { return TransportCenter::cur->IsTimeForBooster(); }, 10.0));
+    const int granted = count();
+    ASSERT_TRUE(in.TapUI(c.button));
+    EXPECT_EQ(count(), granted - 1) << "the tutorial's tap uses the booster";
+    EXPECT_FALSE(screen->hand->activeSelf());
+    ASSERT_TRUE(
+        h->RunUntil([screen] { return screen->canvas->renderMode == engine::RenderMode::ScreenSpaceOverlay; }, 2.0));
+    EXPECT_NEAR(Distance(CameraPosition(), camera), 0.0f, 1e-3);
+    EXPECT_NEAR(Distance(shown->transform()->position(), rest), 0.0f, 1e-3);
+    EXPECT_FALSE(screen->dimPanel->activeSelf());
+    EXPECT_EQ(screen->canvas->sortingOrder, 2);
+  }
+}
+
+TEST_F(LevelScreens, TheClearLiftsThePickedVehicleIntoTheVipSlotWhereItBoards) {
+  EnterLevel(10);
+  InputDriver in(*h);
+  CanvasGamePlay* screen = CanvasGamePlay::cur.get();
+  BusStation& station = *BusStation::cur;
+  auto* lot = Game::Scripts::Bus::ParkingLot::cur.get();
+  Game::Scripts::Bus::ParkSlot* vip = lot->GetVipSlot();
+  ASSERT_TRUE(screen->unlockBoosterButtons[1]->activeSelf());
+  wallet().gameData.vipBusNum = 2;
+
+  // The VIP slot taken: the toast, nothing armed or spent.
+  vip->AssignedBus = station.activeBus.front();
+  ASSERT_TRUE(in.TapUI("BoosterClear"));
+  EXPECT_TRUE(screen->outOfSlotNoffTextObjects[5]->activeSelf()) << "VIP SLOT TAKEN";
+  EXPECT_FALSE(station.IsVipBus);
+  vip->AssignedBus = nullptr;
+
+  // A tap that picks nothing: nothing spent, the buttons come back.
+  ASSERT_TRUE(in.TapUI("BoosterClear"));
+  EXPECT_TRUE(station.IsVipBus);
+  EXPECT_TRUE(screen->vipBusUsageObject->activeSelf());
+  EXPECT_FALSE(screen->unlockBoosterButtons[0]->activeSelf()) << "the buttons hide while the pick waits";
+  in.Tap({540, 1900});
+  h->RunFrames(2);
+  EXPECT_FALSE(station.IsVipBus);
+  EXPECT_EQ(wallet().VipBusNum(), 2);
+  EXPECT_TRUE(screen->unlockBoosterButtons[1]->activeSelf());
+  EXPECT_FALSE(screen->vipBusUsageObject->activeSelf());
+
+  // None left: the pop-up's paid-out ad gives a clear and arms it at once.
+  wallet().gameData.vipBusNum = 0;
+  ASSERT_TRUE(in.TapUI("BoosterClear"));
+  ASSERT_TRUE(UIManager::IsUICanvasOpened<CanvasEmergencyBooster>());
+  RewardedOutcome(platform::ShowOutcome::RewardThenHide);
+  ASSERT_TRUE(in.TapUI("BoosterBuyAds"));
+  ASSERT_TRUE(h->RunUntil([&] { return station.IsVipBus; }, 4.0));
+  EXPECT_EQ(wallet().VipBusNum(), 1) << "in the wallet until a vehicle is picked";
+  EXPECT_EQ(gm().ClearUsedNum, 1);
+  EXPECT_EQ(Attributed("ads_reward_booster"), 1u);
+  EXPECT_FALSE(UIManager::IsUICanvasOpened<CanvasEmergencyBooster>());
+  in.Tap({540, 1900});
+  h->RunFrames(2);
+  EXPECT_EQ(wallet().VipBusNum(), 1);
+  wallet().gameData.vipBusNum = 2;
+
+  // A blocked vehicle whose colour rides the belt.
+  std::set<JunkColor> onBelt;
+  for (auto* row : lot->GetMinionOnConveyor()) onBelt.insert(row->rowColor);
+  engine::Ref<Bus> pick;
+  for (auto& b : station.activeBus)
+    if (b && b->IsStayOnBusZone && onBelt.count(b->color) && !b->IsClearAllNextNode()) {
+      pick = b;
+      break;
+    }
+  ASSERT_TRUE(pick);
+  const size_t boosts = Count("g_gameplay_booster");
+  ASSERT_TRUE(in.TapUI("BoosterClear"));
+  ASSERT_TRUE(in.PressWorld(pick->gameObject()));
+  EXPECT_EQ(wallet().VipBusNum(), 1);
+  EXPECT_EQ(Count("g_gameplay_booster"), boosts + 1);
+  EXPECT_EQ(LastParam("g_gameplay_booster", "booster"), "CLEAR");
+  EXPECT_EQ(vip->AssignedBus.get(), pick.get());
+  EXPECT_FALSE(TransportCenter::cur->IsTimeForBooster()) << "no second booster while it flies";
+  EXPECT_TRUE(LevelDataFragment::cur->IsUsedAnyBooster);
+  ASSERT_TRUE(h->RunUntil([&] { return vip->IsBusArrive && !station.CurrentVipBus; }, 15.0));
+  EXPECT_NEAR(Distance(pick->transform()->position(), vip->transform()->position()), 0.0f, 0.05f);
+  EXPECT_FALSE(pick->IsStayOnBusZone);
+  EXPECT_NE(std::find(TransportCenter::cur->BusOnDutyQueue.begin(), TransportCenter::cur->BusOnDutyQueue.end(), pick),
+            TransportCenter::cur->BusOnDutyQueue.end());
+  EXPECT_TRUE(h->RunUntil([pick] { return !pick || pick->CurrentMinionNum > 0; }, 20.0)) << "it boards";
+}
+
+TEST_F(LevelScreens, TheClearTutorialWaitsForItsCarThenTheHelicopterTakesIt) {
+  StartAt(9);
   gm().InitLevel();
-  EXPECT_FALSE(CanvasGamePlay::cur->unlockBoosterButtons[0]->activeSelf()) << "locked until the tutorial";
   ASSERT_TRUE(h->RunUntil([] { return UIManager::IsUICanvasOpened<CanvasEmergencyBooster>(); }, 3.0));
-  EXPECT_TRUE(LevelDataFragment::cur->gameData.isSwapCarTutShowed);
-  EXPECT_EQ(wallet().SwapCarNum(), before + gm().resourcesConfig.refresh);
-  EXPECT_FALSE(CanvasEmergencyBooster::cur->exitButtonObject->activeSelf());
+  EXPECT_EQ(CanvasEmergencyBooster::cur->currentFlag, 1);
+  EXPECT_TRUE(LevelDataFragment::cur->gameData.isVipBusTutShowed);
+  engine::Ref<Bus> car = TransportCenter::tempClearBus;
+  ASSERT_TRUE(car);
+  const engine::Vector3 rest = car->transform()->position();
   InputDriver in(*h);
   ASSERT_TRUE(in.TapUI("BoosterClaim"));
-  EXPECT_TRUE(CanvasGamePlay::cur->unlockBoosterButtons[0]->activeSelf());
+  CanvasGamePlay* screen = CanvasGamePlay::cur.get();
+  ASSERT_TRUE(h->RunUntil([screen] { return screen->unlockBoosterButtons[1]->activeSelf(); }, 3.0));
+  h->RunFor(0.5);
+  EXPECT_NEAR(Distance(car->transform()->position(), rest - CameraForward() * 20.0f), 0.0f, 1e-3);
+  const int granted = wallet().VipBusNum();
+  ASSERT_TRUE(in.TapUI("BoosterClear"));
+  EXPECT_TRUE(BusStation::cur->IsVipBus);
+  // A tap beside the car is ignored; the tap on it picks it.
+  in.Tap({20, 20});
+  h->RunFrames(2);
+  EXPECT_TRUE(TransportCenter::tempClearBus) << "still waiting for its car";
+  EXPECT_EQ(screen->canvas->renderMode, engine::RenderMode::ScreenSpaceCamera);
+  ASSERT_TRUE(in.PressWorld(car->gameObject()));
+  EXPECT_EQ(BusStation::cur->CurrentVipBus.get(), car.get());
+  ASSERT_TRUE(h->RunUntil([] { return !TransportCenter::tempClearBus; }, 2.0));
+  EXPECT_NEAR(Distance(car->transform()->position(), rest), 0.0f, 0.05f) << "back before the lift";
+  EXPECT_EQ(screen->canvas->renderMode, engine::RenderMode::ScreenSpaceOverlay);
+  h->RunFrames(2);
+  EXPECT_EQ(wallet().VipBusNum(), granted - 1);
+  auto* vip = Game::Scripts::Bus::ParkingLot::cur->GetVipSlot();
+  ASSERT_TRUE(h->RunUntil([&] { return vip->IsBusArrive && vip->AssignedBus.get() == car.get(); }, 15.0));
+  EXPECT_TRUE(h->RunUntil([car] { return !car || car->CurrentMinionNum > 0; }, 20.0)) << "its Pink rows board";
 }
 
 TEST_F(LevelScreens, ALockedSlotOpensForGoldOrAnAdAndNeverChargesWithoutOne) {
@@ -525,4 +723,5 @@ TEST_F(LevelScreens, ALockedSlotOpensForGoldOrAnAdAndNeverChargesWithoutOne) {
   h->RunFor(4.0);
   EXPECT_FALSE(next->IsAdsSlot);
   EXPECT_EQ(gm().MoreSlotUsedNum, 1);
+  EXPECT_EQ(Attributed("ads_reward_slot"), 1u) << "only the paid-out ad";
 }
