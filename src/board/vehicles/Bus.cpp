@@ -7,6 +7,7 @@
 #include "board/level/JunkPile.h"
 #include "board/lot/ParkSlot.h"
 #include "board/lot/ParkingLot.h"
+#include "board/vehicles/LeaderBusTag.h"
 #include "engine/core/Random.h"
 #include "framework/AudioManager.h"
 #include "framework/EventChannels.h"
@@ -602,6 +603,21 @@ void Bus::TurnToGrayForLock() {
 void Bus::TurnToLeaderBus() {
   IsLeaderBus = true;
   if (BusStation::cur) BusStation::cur->RemoveGround(this);
+  RemoveLeaderTag();
+  if (JunkPile::ins && JunkPile::ins->leaderBusTagPrefab) {
+    currentLeaderBusTag = engine::Instantiate(JunkPile::ins->leaderBusTagPrefab.get());
+    if (currentLeaderBusTag) currentLeaderBusTag->Fetch(this);
+  }
+}
+
+void Bus::RemoveLeaderTag() {
+  if (!currentLeaderBusTag) return;
+  currentLeaderBusTag->SelfDestruct();
+  currentLeaderBusTag = nullptr;
+}
+
+void Bus::SetTagToBack() {
+  if (currentLeaderBusTag) currentLeaderBusTag->ChangeRefToBack(this);
 }
 
 }  // namespace Game::Scripts::Bus
