@@ -1,8 +1,8 @@
 // Loading a level with 20 multi-direction vehicles: the largest shipped level with its first 20
 // vehicles listed as multi-direction (same poses, so the file stays valid).
-// - BM_LoadTwentyMultiDirection: BusLevelSO::LoadLevel again and again (validation, the recall
-//   that destroys the last load's fresh vehicles, 20 new copies of the templates, the physics
-//   step and the 20 backward box casts).
+// - BM_LoadTwentyMultiDirection: BusLevelSO::LoadLevel again and again, one frame between loads
+//   (validation, the recall that destroys the last load's fresh vehicles, 20 new copies of the
+//   templates, the physics step and the 20 backward box casts).
 // - BM_TwentyBackwardCasts: the 20 GetAdditionalList calls alone on the standing board.
 #include <benchmark/benchmark.h>
 
@@ -48,7 +48,12 @@ struct World {
 void BM_LoadTwentyMultiDirection(benchmark::State& state) {
   World w;
   w.level->LoadLevel(w.assetIndex);
-  for (auto _ : state) benchmark::DoNotOptimize(w.level->LoadLevel(w.assetIndex));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(w.level->LoadLevel(w.assetIndex));
+    state.PauseTiming();
+    w.engine.Tick();  // the frame after a load: the last load's fresh vehicles are destroyed
+    state.ResumeTiming();
+  }
   state.SetLabel(std::to_string(Game::Scripts::Bus::JunkPile::ins->activeBusMultiDirections.size()) +
                  " multi-direction of " + std::to_string(w.level->busPosDatas.size()) + " vehicles");
 }
