@@ -2,18 +2,24 @@
 // the board's events, the virtual clock and real taps.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "ShellGame.h"
 #include "board/level/Config.h"
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
 #include "framework/EventChannels.h"
 #include "passengers/BusStation.h"
+#include "passengers/Conveyor.h"
 #include "passengers/TransportCenter.h"
+#include "passengers/Tray.h"
 #include "shell/CanvasLose.h"
 #include "shell/CanvasSpecialCarIngameNoff.h"
 #include "shell/CanvasSpecialCarTut.h"
 #include "shell/CanvasTransit.h"
 #include "support/InputDriver.h"
+#include "support/TempFolder.h"
 
 using namespace shell_test;
 using Game::Scripts::Bus::Bus;
@@ -144,6 +150,83 @@ TEST_F(SpecialCarScreens, TutorialsShowOncePerPlayer) {
   EXPECT_TRUE(DataManager::ins->gameData.isAmbulanceCarTutShowed);
   EXPECT_TRUE(DataManager::ins->gameData.isLeaderBusTutShowed);
   EXPECT_TRUE(engine::PlayerPrefs::HasKey("DoubleDecker"));
+}
+
+// Level 8 (asset index 7) with its vehicle 3 (a Bus) turned into a fire truck, in a copy of the
+// asset folder whose other files are linked.
+class FireTruckLevel : public SpecialCarScreens {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    const fs::path assets(VELORIM_ASSETS_DIR);
+    const fs::path root(assetRoot.path());
+    for (const auto& e : fs::directory_iterator(assets))
+      if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), root / e.path().filename());
+    fs::create_directory(root / "levels");
+    for (const auto& e : fs::directory_iterator(assets / "levels")) {
+      if (e.path().filename() == "level_0008.json") continue;
+      if (e.is_directory())
+        fs::create_directory_symlink(e.path(), root / "levels" / e.path().filename());
+      else
+        fs::create_symlink(e.path(), root / "levels" / e.path().filename());
+    }
+    std::ifstream in(assets / "levels" / "level_0008.json");
+    nlohmann::json level = nlohmann::json::parse(in);
+    level["busPosDatas"][3]["color"] = static_cast<int>(JunkColor::FireTruck);
+    std::ofstream(root / "levels" / "level_0008.json") << level.dump(1);
+  }
+  void EnterFixture() {
+    Boot();
+    engine::Resources::SetRoot(assetRoot.path());
+    ASSERT_TRUE(h->RunUntil([] { return CanvasLoading::IsDoneLoading; }, 30.0));
+    h->RunFrames(2);
+    LevelDataFragment::cur->gameData.level = 7;
+    LevelDataFragment::cur->tutDatas = {{7, 3}};
+    gm().InitLevel();
+    ASSERT_TRUE(h->RunUntil([] { return !UIManager::IsUICanvasOpened<CanvasTransit>(); }, 10));
+    TransportCenter::cur->IsGamePlaying = true;
+    CanvasLose::LoseType.clear();
+  }
+  velorim::test::TempFolder assetRoot;
+};
+
+TEST_F(FireTruckLevel, EntryOpensTheCountdownAndTheTutorialAndTheTruckRunsItsLight) {
+  EnterFixture();
+  ASSERT_TRUE(ParkingLot::cur->IsSpecialCarPresent);
+  ASSERT_TRUE(UIManager::IsUICanvasOpened<CanvasSpecialCarIngameNoff>()) << "opened on level entry";
+  auto* noff = CanvasSpecialCarIngameNoff::cur.get();
+  auto* tut = CanvasSpecialCarTut::cur.get();
+  ASSERT_TRUE(tut && CanvasSpecialCarTut::IsOpen);
+  EXPECT_TRUE(Shown(tut->tutObjects[2])) << "the fire-truck panel";
+  EXPECT_TRUE(DataManager::ins->gameData.isFireTruckCarTutShowed);
+  // The truck leaves the board: the tutorial closes, its owed rows come and start the countdown.
+  Bus* truck = BusStation::cur->activeBus[3].get();
+  velorim::test::InputDriver in(*h);
+  for (int tries = 0; tries < 6 && truck->IsStayOnBusZone; ++tries) {
+    ASSERT_TRUE(in.PressWorld(truck->gameObject()));
+    h->RunFor(0.5);
+  }
+  ASSERT_FALSE(truck->IsStayOnBusZone);
+  EXPECT_FALSE(CanvasSpecialCarTut::IsOpen);
+  // The truck parks and boards its rows; other vehicles leaving meanwhile never end the level on
+  // the fire-truck countdown, which its boarding has shut down.
+  int triggers = 0;
+  VoidEventChannelSO::dictionary()[VoidEventType::TriggerFiretruck]->onEventRaised.Add([&triggers] { ++triggers; });
+  ASSERT_TRUE(h->RunUntil([truck] { return truck->CurrentMinionNum > 0; }, 30));
+  EXPECT_TRUE(ParkingLot::cur->IsFireTruckHaveBeenShutDown);
+  auto rowInSight = [] {
+    for (auto& t : Game::Scripts::Bus::Conveyor::cur->trays)
+      if (t && t->IsOccupied && t->currentRow && t->currentRow->rowColor == JunkColor::FireTruck) return true;
+    return false;
+  };
+  if (rowInSight()) SendOneOff();
+  EXPECT_EQ(triggers, 0) << "shut down for as long as it boards";
+  EXPECT_FALSE(Shown(noff->timerObject));
+  int t0 = noff->currentTime;
+  h->RunFor(2);
+  EXPECT_EQ(noff->currentTime, t0) << "no count runs";
+  h->RunFor(20);
+  EXPECT_NE(CanvasLose::LoseType, CanvasSpecialCarIngameNoff::kLoseText);
 }
 
 }  // namespace

@@ -307,6 +307,7 @@ void Bus::OnMoveOutOfParkZone() {
     station->LastMovedBus = this;
     station->CheckHighWeightPoint();
   }
+  if (ParkingLot::cur) ParkingLot::cur->CheckForSpecial();  // a fire-truck row in sight starts its countdown
   VoidEventChannelSO::TriggerEvent(VoidEventType::OnBusMoveOutParkZone);
   if (station) station->CheckGrayBus();
 }
