@@ -3,6 +3,7 @@
 // lineup area, the map loader with the stadium map, dictionary and level list, the station, the
 // traffic record, the transport centre, the camera and its fitter. The level tools and the
 // validator build this scene headless and read its lot, slots and templates.
+#include "board/EmojiPopping.h"
 #include "board/level/BusBodies.h"
 #include "board/level/Config.h"
 #include "board/level/JunkPile.h"
@@ -14,11 +15,24 @@
 #include "board/lot/ParkSlot.h"
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
+#include "board/vehicles/BusAmbulance.h"
+#include "board/vehicles/BusAutoMove.h"
+#include "board/vehicles/BusBlocker.h"
+#include "board/vehicles/BusDoubleDecker.h"
+#include "board/vehicles/BusFireTruck.h"
+#include "board/vehicles/BusMilitary.h"
+#include "board/vehicles/BusMultiDirection.h"
+#include "board/vehicles/BusPolice.h"
+#include "board/vehicles/BusSchool.h"
+#include "board/vehicles/BusVipProMax.h"
+#include "board/vehicles/LeaderBusTag.h"
 #include "engine/core/Core.h"
+#include "engine/media/Particles.h"
 #include "engine/media/Rendering.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "framework/EventChannels.h"
 #include "passengers/AgentRow.h"
 #include "passengers/AnimMeshPlayer.h"
 #include "passengers/AnimMesher.h"
@@ -56,6 +70,11 @@ constexpr const char* kFireTruck = "Bus_FireTruck";
 constexpr const char* kVip = "Bus_VipProMax";
 constexpr const char* kMilitary = "Bus_Military";
 constexpr const char* kSchool = "Bus_School";
+const std::string kMultiDirection = "Bus_MultiDirection_";  // + body name
+const std::string kAutoMove = "Bus_AutoMove_";              // + body name
+constexpr const char* kDoubleDecker = "Bus_DoubleDecker";
+constexpr const char* kBlocker = "Bus_Blocker";
+constexpr const char* kLeaderBusTag = "LeaderBusTag";
 constexpr const char* kConveyorTray = "ConveyorTray";
 constexpr const char* kLineupSlot = "LineupSlot";
 constexpr const char* kLineup = "Lineup";
@@ -77,7 +96,8 @@ void FillMeshes(AnimMesher::Meshes& out, const std::string& name, int count) {
   for (int i = 0; i < count; ++i) out.push_back(engine::Mesh::Create(name + "_" + std::to_string(i)));
 }
 
-void BuildVehicle(GameObject& g, BusType type, int rows) {
+template <class T = Bus>
+T* BuildVehicle(GameObject& g, BusType type, int rows) {
   BodyBox body = *BusBody(type);
   g.layer = kBusLayer;
   auto* upper = GameObject::Create("Upper", g.transform());
@@ -90,7 +110,7 @@ void BuildVehicle(GameObject& g, BusType type, int rows) {
   auto* col = g.AddComponent<engine::BoxCollider>();
   col->center = body.center;
   col->size = body.size;
-  auto* bus = g.AddComponent<Bus>();
+  auto* bus = g.AddComponent<T>();
   bus->busType = type;
   bus->maxMinions = rows;
   bus->upperModelTrans = upper->transform();
@@ -115,6 +135,105 @@ void BuildVehicle(GameObject& g, BusType type, int rows) {
   bus->seatCountText = GameObject::Create("SeatText", counter->transform())->AddComponent<engine::Text>();
   bus->doneObject = GameObject::Create("Done", counter->transform());
   bus->onParkScaleFactor = 0.92f;
+  return bus;
+}
+
+// ---- the special vehicle kinds, the fresh-per-level kinds, the blocker and the leader tag ----
+
+template <class T>
+T* BuildHiddenLook(GameObject& g, BusType type, int rows) {
+  T* bus = BuildVehicle<T>(g, type, rows);
+  bus->normalRenderer = bus->bodyRenderers.front();
+  auto* hidden = GameObject::Create("Hidden", g.transform());
+  hidden->SetActive(false);
+  bus->hiddenObject = hidden;
+  bus->hiddenRenderer = hidden->AddComponent<engine::MeshRenderer>();
+  bus->hiddenRenderer->sharedMaterials = {engine::Material::Create("BusHidden")};
+  bus->hiddenQuesObject = GameObject::Create("HiddenQuestion", hidden->transform());
+  bus->showEffect = GameObject::Create("ShowEffect", g.transform())->AddComponent<engine::ParticleSystem>();
+  bus->showEffect->main.playOnAwake = false;
+  return bus;
+}
+
+GameObject* Light(GameObject& g) {
+  auto* light = GameObject::Create("Siren", g.transform());
+  light->SetActive(false);
+  return light;
+}
+
+void RegisterSpecialKindTemplates() {
+  // Special kinds have fixed bodies: Ambulance, VipProMax, Military a Van; PoliceCar a Car;
+  // FireTruck, School a Bus.
+  Templates::Register(kAmbulance, [](GameObject& g) {
+    auto* bus = BuildVehicle<BusAmbulance>(g, BusType::Van, 6);
+    bus->lightObject = Light(g);
+    auto* ref = GameObject::Create("CountRef", g.transform());
+    ref->transform()->SetLocalPosition({0, 1.1f, 0});
+    bus->countRefTrans = ref->transform();
+    auto* count = GameObject::Create("Count", g.transform());
+    count->SetActive(false);
+    bus->countObject = count;
+    bus->countTrans = count->transform();
+    bus->countText = GameObject::Create("CountText", count->transform())->AddComponent<engine::Text>();
+  });
+  Templates::Register(kVip, [](GameObject& g) { BuildVehicle<BusVipProMax>(g, BusType::Van, 6); });
+  Templates::Register(kMilitary, [](GameObject& g) { BuildHiddenLook<BusMilitary>(g, BusType::Van, 6); });
+  Templates::Register(kPolice, [](GameObject& g) { BuildHiddenLook<BusPolice>(g, BusType::Car, 4); });
+  Templates::Register(
+      kFireTruck, [](GameObject& g) { BuildHiddenLook<BusFireTruck>(g, BusType::Bus, 10)->lightObject = Light(g); });
+  Templates::Register(kSchool, [](GameObject& g) { BuildVehicle<BusSchool>(g, BusType::Bus, 10); });
+  static constexpr struct {
+    BusType type;
+    int rows;
+  } bodies[] = {{BusType::Car, 4}, {BusType::Van, 6}, {BusType::Bus, 10}};
+  for (const auto& b : bodies) {
+    const std::string body(EnumName(b.type));
+    Templates::Register(kMultiDirection + body, [b](GameObject& g) {
+      auto* bus = BuildVehicle<BusMultiDirection>(g, b.type, b.rows);
+      bus->offsetBack = BusBody(b.type)->size.z * 0.5f;
+      bus->smokeOnSwitchEffect =
+          GameObject::Create("SwitchSmoke", g.transform())->AddComponent<engine::ParticleSystem>();
+      bus->smokeOnSwitchEffect->main.playOnAwake = false;
+    });
+    Templates::Register(kAutoMove + body, [b](GameObject& g) { BuildVehicle<BusAutoMove>(g, b.type, b.rows); });
+  }
+  Templates::Register(kDoubleDecker, [](GameObject& g) {
+    auto* bus = BuildVehicle<BusDoubleDecker>(g, BusType::Bus, 12);
+    bus->busHeight = 1.4f;
+    bus->closeRenderer = bus->bodyRenderers.front();
+    bus->closeRenderer->sharedMaterials = {engine::Material::Create("DoubleDeckerLower"),
+                                           engine::Material::Create("DoubleDeckerUpper")};
+    auto deck = [&g](const char* name) {
+      auto* r = GameObject::Create(name, g.transform())->AddComponent<engine::MeshRenderer>();
+      r->sharedMaterials = {engine::Material::Create(std::string(name) + "Mat")};
+      return r;
+    };
+    bus->firstOpenRenderer = deck("LowerDeck");
+    bus->secondOpenRenderer = deck("UpperDeck");
+    auto* swap = GameObject::Create("SwapMarker", g.transform());
+    swap->SetActive(false);
+    bus->swapObject = swap;
+    bus->swapRenderer = swap->AddComponent<engine::MeshRenderer>();
+    bus->swapRenderer->sharedMaterials = {engine::Material::Create("DoubleDeckerSwap")};
+  });
+  Templates::Register(kBlocker, [](GameObject& g) { BuildVehicle<BusBlocker>(g, BusType::Car, 4); });
+  Templates::Register(kLeaderBusTag, [](GameObject& g) {
+    auto* tag = g.AddComponent<LeaderBusTag>();
+    for (const auto& b : bodies) {
+      float half = BusBody(b.type)->size.z * 0.5f;
+      auto* front = GameObject::Create("FrontRef", g.transform());
+      front->transform()->SetLocalPosition({0, 0.9f, half});
+      tag->refTrans.push_back(front->transform());
+      auto* back = GameObject::Create("BackRef", g.transform());
+      back->transform()->SetLocalPosition({0, 0.9f, -half});
+      tag->backRefTrans.push_back(back->transform());
+    }
+    tag->tagObject = GameObject::Create("Tag", g.transform());
+    tag->tagTrans = tag->tagObject->transform();
+    tag->backTagObject = GameObject::Create("BackTag", g.transform());
+    tag->backTagTrans = tag->backTagObject->transform();
+    tag->backTagObject->SetActive(false);
+  });
 }
 
 void RegisterBoardTemplates() {
@@ -123,12 +242,7 @@ void RegisterBoardTemplates() {
   Templates::Register(kBus, [](GameObject& g) { BuildVehicle(g, BusType::Bus, 10); });
   // Special kinds have fixed bodies: Ambulance, VipProMax, Military a Van; PoliceCar a Car;
   // FireTruck, School a Bus.
-  Templates::Register(kAmbulance, [](GameObject& g) { BuildVehicle(g, BusType::Van, 6); });
-  Templates::Register(kVip, [](GameObject& g) { BuildVehicle(g, BusType::Van, 6); });
-  Templates::Register(kMilitary, [](GameObject& g) { BuildVehicle(g, BusType::Van, 6); });
-  Templates::Register(kPolice, [](GameObject& g) { BuildVehicle(g, BusType::Car, 4); });
-  Templates::Register(kFireTruck, [](GameObject& g) { BuildVehicle(g, BusType::Bus, 10); });
-  Templates::Register(kSchool, [](GameObject& g) { BuildVehicle(g, BusType::Bus, 10); });
+  RegisterSpecialKindTemplates();
   Templates::Register(kConveyorTray, [](GameObject& g) {
     auto* tray = g.AddComponent<Tray>();
     auto* rowObj = GameObject::Create("Row", g.transform());
@@ -166,6 +280,10 @@ void RegisterBoardTemplates() {
 
 void BuildGame() {
   Resources::Load<Config>(Config::kAssetName);
+  // The board's scene-wide event channels (the vehicles' hooks and the countdown listen to them).
+  for (const char* channel : {"OnBusMoveOutParkZone", "OnRevive", "TriggerFiretruck", "ShutDownFiretruck",
+                              "TriggerAmbulance", "ShutDownAmbulance", "OnBusLeaveTheCity"})
+    Resources::Load<VoidEventChannelSO>(std::string("events/") + channel);
 
   // The camera: orthographic, tilted 60 degrees, seeing z -20 ... 4.2.
   auto* camObj = GameObject::Create("Main Camera");
@@ -212,6 +330,12 @@ void BuildGame() {
   lot->minionStandPosMaxIndex = 20 * 4 - 1;
   auto* light = GameObject::Create("Light", lotObj->transform());
   lot->lightObject = light;
+  auto* tutRef = GameObject::Create("BabyTutRefPoint", lotObj->transform());
+  tutRef->transform()->SetPosition({0, 0, -7.4f});
+  lot->babyTutRefPoint = tutRef->transform();
+  auto* noffRef = GameObject::Create("SpecialCarNoffRefPoint", lotObj->transform());
+  noffRef->transform()->SetPosition({-3.3f, 0, -6.9f});
+  lot->specialCarIngameNoffRefPoint = noffRef->transform();
   lotObj->SetActive(true);
 
   // The factory.
@@ -225,6 +349,13 @@ void BuildGame() {
   pile->vipProMaxPrefab = Templates::Prefab<Bus>(kVip);
   pile->militaryPrefab = Templates::Prefab<Bus>(kMilitary);
   pile->schoolPrefab = Templates::Prefab<Bus>(kSchool);
+  for (BusType t : {BusType::Car, BusType::Van, BusType::Bus}) {
+    pile->busMultiDirectionPrefabs.emplace_back(
+        Templates::Prefab<BusMultiDirection>(kMultiDirection + std::string(EnumName(t))));
+    pile->busAutoMovePrefabs.emplace_back(Templates::Prefab<BusAutoMove>(kAutoMove + std::string(EnumName(t))));
+  }
+  pile->busDoubleDeckerPrefabs = Templates::Prefab<BusDoubleDecker>(kDoubleDecker);
+  pile->leaderBusTagPrefab = Templates::Prefab<LeaderBusTag>(kLeaderBusTag);
   static const engine::Color kColors[] = {{0.16f, 0.45f, 0.95f}, {0.9f, 0.18f, 0.2f},   {0.2f, 0.75f, 0.3f},
                                           {1, 0.85f, 0.1f},      {0.6f, 0.3f, 0.85f},   {1, 0.5f, 0.75f},
                                           {0.55f, 0.35f, 0.2f},  {0.2f, 0.85f, 0.9f},   {1, 0.55f, 0.1f},
@@ -273,6 +404,22 @@ void BuildGame() {
   meshes->idleCount = static_cast<int>(meshes->idleMeshes.size());
   meshes->runCount = static_cast<int>(meshes->runMeshes.size());
   meshes->sitCount = static_cast<int>(meshes->sitMeshes.size());
+
+  // The emoji layer: six bubble slots over the passengers.
+  auto* emojiObj = GameObject::Create("EmojiPopping");
+  emojiObj->SetActive(false);
+  auto* emoji = emojiObj->AddComponent<EmojiPopping>();
+  for (int i = 0; i < 6; ++i) {
+    auto* bubble = GameObject::Create("Emoji_" + std::to_string(i), emojiObj->transform());
+    bubble->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
+        engine::Material::Create("Emoji_" + std::to_string(i))};
+    bubble->SetActive(false);
+    emoji->emojiObjects.push_back(bubble);
+    emoji->emojiTrans.push_back(bubble->transform());
+  }
+  emoji->durationOptions = {1.6f, 2.0f, 2.4f};
+  emoji->timeSpaceOptions = {0.8f, 1.2f, 1.8f};
+  emojiObj->SetActive(true);  // wakes (cur set) and hides itself
 
   // Dispatch objects: the belt, the lineup area, the station, the record, the transport centre.
   auto* belt = GameObject::Create("Conveyor");

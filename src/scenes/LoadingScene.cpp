@@ -29,11 +29,11 @@
 #include "services/CheckinCounter.h"
 #include "services/ConfigHolder.h"
 #include "services/FirebaseManager.h"
-#include "shell/CanvasLoading.h"
-#include "shell/GrandManager.h"
 #include "services/NotificationManager.h"
 #include "services/ProcessDeepLinkManager.h"
 #include "services/ZorazeAndIapBoostEvent.h"
+#include "shell/CanvasLoading.h"
+#include "shell/GrandManager.h"
 
 namespace velorim::scenes {
 namespace {
@@ -145,6 +145,7 @@ void RegisterAll() {
   RegisterGameScene();
   RegisterAdsTemplates();
   RegisterShellTemplates();
+  RegisterSpecialCarTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

@@ -24,5 +24,7 @@ void RegisterAdsTemplates();
 
 /// The shell's screen templates and the lobby scene (ShellTemplates.cpp).
 void RegisterShellTemplates();
+/// The special-vehicle tutorial and the fire-truck countdown screens.
+void RegisterSpecialCarTemplates();
 
 }  // namespace velorim::scenes

@@ -2,6 +2,7 @@
 // counters and the store review.
 #include <limits>
 
+#include "board/EmojiPopping.h"
 #include "board/LevelDataFragment.h"
 #include "board/level/BusLevelSO.h"
 #include "board/level/JunkPile.h"
@@ -28,6 +29,8 @@
 #include "shell/CanvasGamePlay.h"
 #include "shell/CanvasHome.h"
 #include "shell/CanvasInet.h"
+#include "shell/CanvasSpecialCarIngameNoff.h"
+#include "shell/CanvasSpecialCarTut.h"
 #include "shell/CanvasTransit.h"
 #include "shell/GrandManager.h"
 
@@ -209,6 +212,7 @@ void GrandManager::IntoHomeHandle() {
   if (LineupArea::cur) LineupArea::cur->RecallAll(false);
   if (Conveyor::cur) Conveyor::cur->RecallAll(false);
   if (CameraCon::ins) CameraCon::ins->SwitchPerspective();
+  EmojiPopping::Activate(false);
   SetLotLight(false);
   CloseAllButTransit();
   if (CanvasFloatingStuff* bar = UIManager::OpenUI<CanvasFloatingStuff>()) bar->ShowLiveRect(true);
@@ -246,14 +250,20 @@ void GrandManager::IntoLevelHandle() {
     levels->CalculateLoseThreshold();
     levels->LoadLevel();
   }
+  EmojiPopping::Activate(true);
   SetLotLight(true);
   CloseAllButTransit();
   UIManager::OpenUI<CanvasGamePlay>();
-  if (ParkingLot::cur && ParkingLot::cur->IsSpecialCarPresent) engine::Debug::Log("Open UI fire truck");
+  if (ParkingLot::cur && ParkingLot::cur->IsSpecialCarPresent) {
+    engine::Debug::Log("Open UI fire truck");
+    UIManager::OpenUI<CanvasSpecialCarIngameNoff>();
+  }
   if (DataManager::ins) {
     DataManager::ins->LogStart();
     DataManager::ins->MarkLastActivityTime();
   }
+  CanvasSpecialCarTut::TriggerTut();
+  CanvasSpecialCarTut::TriggerMultiLineTut();
   if (FirebaseManager::Ins) {
     FirebaseManager::Ins->CheckLevelGroup();
     FirebaseManager::Ins->CheckWinStreak();
@@ -266,6 +276,7 @@ void GrandManager::IntoMinigameHandle() {
   IsHome = false;
   IsGame = false;
   IsMiniGame = true;
+  EmojiPopping::Activate(false);
   SaveAll();
   if (CameraCon::ins) CameraCon::ins->SwitchOrthographic();
   SetLotLight(true);

@@ -24,6 +24,7 @@
 namespace Game::Scripts::Bus {
 
 struct AnchorPoint;
+class Bus;
 
 class BusLevelSO : public engine::ScriptableObject {
  public:
@@ -142,6 +143,11 @@ class BusLevelSO : public engine::ScriptableObject {
   bool GetTriggerNerfUser() const;
   /// The parking lot's layout flags from mapType.
   void SettingMap();
+  /// Load steps for the kinds made fresh per level (BusLevelSO_Load.cpp): the listed plain vehicles
+  /// replaced by multi-direction, double-decker and auto-move vehicles; false (logged) when the
+  /// factory has no template for one. Then, after the physics step, their ground-list removal.
+  bool ReplaceFreshKinds(const std::vector<BusPosData>& vehicles, std::vector<engine::Ref<Bus>>& list) const;
+  void TakeFreshKindsOffGround(const std::vector<engine::Ref<Bus>>& list) const;
 
   template <class T>
   static std::vector<T> ConvertToBusList(const std::vector<T>& list, const std::vector<int32_t>& indexes) {

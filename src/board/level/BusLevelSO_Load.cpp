@@ -12,6 +12,10 @@
 #include "board/level/MapLoader.h"
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
+#include "board/vehicles/BusAmbulance.h"
+#include "board/vehicles/BusAutoMove.h"
+#include "board/vehicles/BusDoubleDecker.h"
+#include "board/vehicles/BusMultiDirection.h"
 #include "engine/core/Debug.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "monetisation/AdsManager.h"
@@ -135,6 +139,55 @@ void BusLevelSO::SaveLevel() {
   }
 }
 
+// Steps 11-13: the listed vehicles are replaced by the kinds made fresh for the level (same pose
+// and weight); the plain vehicle goes back to its pool. Auto-move vehicles start revving.
+bool BusLevelSO::ReplaceFreshKinds(const std::vector<BusPosData>& vehicles, std::vector<engine::Ref<Bus>>& list) const {
+  JunkPile* pile = JunkPile::ins.get();
+  auto replace = [&](int32_t index, Bus* fresh) {
+    auto i = static_cast<size_t>(index);
+    if (!fresh) {
+      Debug::LogErrorFormat("[BusLevelSO] {}: the factory gave no special kind for vehicle {}", name, index);
+      return false;
+    }
+    fresh->Weight = vehicles[i].weight;
+    Bus* plain = list[i].get();
+    list[i] = fresh;
+    if (plain) pile->Push(plain, false);
+    return true;
+  };
+  for (int32_t i : busMultiDirectionIndexList) {
+    const BusPosData& b = vehicles[static_cast<size_t>(i)];
+    if (!replace(i, pile->GetBusMultiDirection(b.type, b.color, b.position, b.rotation))) return false;
+  }
+  for (const DoubleDeckData& d : doubleDeckDataList) {
+    const BusPosData& b = vehicles[static_cast<size_t>(d.index)];
+    if (!replace(d.index, pile->GetBusDoubleDecker(d.firstDeckColor, d.secondDeckColor, b.position, b.rotation)))
+      return false;
+  }
+  for (int32_t i : busAutoMoveIndexList) {
+    const BusPosData& b = vehicles[static_cast<size_t>(i)];
+    BusAutoMove* fresh = pile->GetBusAutoMove(b.type, b.color, b.position, b.rotation);
+    if (!replace(i, fresh)) return false;
+    fresh->BeAggressive();
+  }
+  return true;
+}
+
+// Steps 18-19: the multi-direction vehicles cast their backward blockers (the physics scene is up to
+// date); every fresh kind leaves the station's ground list.
+void BusLevelSO::TakeFreshKindsOffGround(const std::vector<engine::Ref<Bus>>& list) const {
+  BusStation* station = BusStation::cur.get();
+  for (int32_t i : busMultiDirectionIndexList)
+    if (auto* multi = dynamic_cast<BusMultiDirection*>(list[static_cast<size_t>(i)].get())) {
+      multi->GetAdditionalList();
+      station->RemoveGround(multi);
+    }
+  for (const DoubleDeckData& d : doubleDeckDataList)
+    if (auto* dd = dynamic_cast<BusDoubleDecker*>(list[static_cast<size_t>(d.index)].get())) station->RemoveGround(dd);
+  for (int32_t i : busAutoMoveIndexList)
+    if (auto* a = dynamic_cast<BusAutoMove*>(list[static_cast<size_t>(i)].get())) station->RemoveGround(a);
+}
+
 bool BusLevelSO::LoadLevel(int levelIndex) {
   ValidationContext ctx;
   ctx.lot = LotGeometry::FromScene();
@@ -163,7 +216,7 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
     MapLoader::cur->LoadMapByType(PlayerLevel() + 1, loopType, OnNewMap(), OnSameMap());
   pile->ScaleFactor = HasFit(scaleSetting) ? scaleSetting.scale : pile->GetScaleFactor();  // 6
   lot->ClearPresenceFlags();                                                               // 7
-  std::vector<TunnelDataPack> tunnels = tunnelDataPacks;  // 8
+  std::vector<TunnelDataPack> tunnels = tunnelDataPacks;                                   // 8
   std::vector<SlideBusData> slide = busSlideDataList;
   if (AdsManager::Ins && PlayerLevel() >= AdsManager::Ins->ChangeColorLevelThreshold)  // 9
     CastNewColor(vehicles, tunnels, slide);
@@ -184,6 +237,10 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
     bus->Weight = b.weight;
     list.push_back(bus);
   }
+  if (!ReplaceFreshKinds(vehicles, list)) {  // 11-13
+    ClearBoard();
+    return false;
+  }
   for (size_t i = 0; i < list.size(); ++i) {  // 14
     list[i]->nextNodeList = ConvertToBusList(list, vehicles[i].nodeIndexList);
     list[i]->backTrackNodeList = ConvertToBusList(list, vehicles[i].backTrackList);
@@ -191,19 +248,26 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
   station->activeBus = list;  // 16
   station->groundBus = list;
   ExtensionMethodUltimate::SimulatePhysics();  // 17
+  TakeFreshKindsOffGround(list);               // 18-19
   if (!leaderBusIndex.empty()) {               // 20
     lot->IsLeaderBusPresent = true;
     for (int32_t i : leaderBusIndex) list[static_cast<size_t>(i)]->TurnToLeaderBus();
   }
-  for (auto& bus : list) {  // 24
+  for (size_t i = 0; i < list.size(); ++i) {  // 24
+    Bus* bus = list[i].get();
     auto c = static_cast<int32_t>(bus->color);
     if (c <= 10) continue;
+    if (auto* ambulance = dynamic_cast<BusAmbulance*>(bus)) {
+      int count = GetAmbulanceNum(static_cast<int>(i));
+      ambulance->TargetNum = count > 10 ? count : 10;
+      ambulance->SetCount(ambulance->TargetNum);
+    }
     lot->IsSpecialCarPresent = true;
     if (bus->color == JunkColor::Ambulance) lot->IsAmbulancePresent = true;
     if (bus->color == JunkColor::School) lot->IsSchoolPresent = true;
     if (bus->color == JunkColor::Military) lot->IsMilitaryPresent = true;
     if (bus->color == JunkColor::PoliceCar) lot->IsPoliceCarPresent = true;
-    station->RemoveGround(bus.get());
+    station->RemoveGround(bus);
   }
   station->GrayBuses = ConvertToBusList(list, grayBusIndexes);  // 25
   for (auto& g : station->GrayBuses) g->TurnToGray();

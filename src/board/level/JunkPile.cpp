@@ -195,6 +195,7 @@ void JunkPile::RecallAll() {
       Push(m.get());
       m->IsInActiveList = false;
     }
+  RecallFresh();
   activeBuses.clear();
   activeMinions.clear();
 }

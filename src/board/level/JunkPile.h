@@ -18,6 +18,10 @@
 namespace Game::Scripts::Bus {
 
 class Bus;
+class BusAutoMove;
+class BusDoubleDecker;
+class BusMultiDirection;
+class LeaderBusTag;
 class LeaderMinionTag;
 class Minion;
 
@@ -36,6 +40,24 @@ class JunkPile : public engine::MonoBehaviour {
   std::vector<engine::Color> junkColorList;
 
   std::vector<engine::Ref<Bus>> activeBuses;
+
+  // Kinds made fresh for each level (never pooled: IsPushed from birth, destroyed by RecallAll),
+  // templates by body (Car, Van, Bus) for multi-direction and auto-move; the leader vehicle's tag.
+  std::vector<engine::Ref<BusMultiDirection>> busMultiDirectionPrefabs;
+  engine::Ref<BusDoubleDecker> busDoubleDeckerPrefabs;
+  std::vector<engine::Ref<BusAutoMove>> busAutoMovePrefabs;
+  engine::Ref<LeaderBusTag> leaderBusTagPrefab;
+  std::vector<engine::Ref<BusMultiDirection>> activeBusMultiDirections;
+  std::vector<engine::Ref<BusDoubleDecker>> activeBusDoubleDeckers;
+  std::vector<engine::Ref<BusAutoMove>> activeBusAutoMoves;
+  /// A new vehicle of the kind, posed, coloured, listed and initialised; nullptr (logged) for a
+  /// body without a template.
+  BusMultiDirection* GetBusMultiDirection(BusType type, JunkColor color, const engine::Vector3& position,
+                                          const engine::Quaternion& rotation);
+  BusAutoMove* GetBusAutoMove(BusType type, JunkColor color, const engine::Vector3& position,
+                              const engine::Quaternion& rotation);
+  BusDoubleDecker* GetBusDoubleDecker(JunkColor firstDeckColor, JunkColor secondDeckColor,
+                                      const engine::Vector3& position, const engine::Quaternion& rotation);
 
   // Passengers: a pool of one template; materials per colour 0..16 (a row of the grid each).
   engine::Ref<Minion> minionPrefab;
@@ -84,6 +106,9 @@ class JunkPile : public engine::MonoBehaviour {
   const std::vector<engine::Ref<Bus>>* PoolOf(JunkColor color, BusType type) const;
 
  private:
+  void RecallFresh();
+  template <class T>
+  T* MakeFresh(const engine::Ref<T>& prefab, const engine::Vector3& position, const engine::Quaternion& rotation);
   std::vector<engine::Ref<Bus>>* Pool(JunkColor color, BusType type);
   Bus* Take(std::vector<engine::Ref<Bus>>& pool, const engine::Ref<Bus>& prefab, const engine::Vector3& position,
             const engine::Quaternion& rotation);
@@ -99,5 +124,9 @@ class JunkPile : public engine::MonoBehaviour {
 }  // namespace Game::Scripts::Bus
 
 // Copying the factory holds its passenger templates by handle; that needs the whole types.
-#include "passengers/LeaderMinionTag.h"  // IWYU pragma: export
-#include "passengers/Minion.h"           // IWYU pragma: export
+#include "board/vehicles/BusAutoMove.h"        // IWYU pragma: export
+#include "board/vehicles/BusDoubleDecker.h"    // IWYU pragma: export
+#include "board/vehicles/BusMultiDirection.h"  // IWYU pragma: export
+#include "board/vehicles/LeaderBusTag.h"       // IWYU pragma: export
+#include "passengers/LeaderMinionTag.h"        // IWYU pragma: export
+#include "passengers/Minion.h"                 // IWYU pragma: export

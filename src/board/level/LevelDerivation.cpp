@@ -177,6 +177,8 @@ DerivedBlocking LevelDerivation::Derive(const BusLevelSO& level, const LotGeomet
 int32_t LevelDerivation::TotalMinionNum(const BusLevelSO& level) {
   int32_t rows = 0;
   for (const BusPosData& b : level.busPosDatas) rows += BusTypeRows(b.type).value_or(0);
+  // A double-decker stands on a Bus entry (10 rows) and carries 12.
+  rows += 2 * static_cast<int32_t>(level.doubleDeckDataList.size());
   return rows;
 }
 

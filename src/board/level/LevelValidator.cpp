@@ -142,14 +142,8 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
       {!level.keyDatas.empty(), "keys and locks"},
       {!level.itemRopeDatas.empty(), "tow ropes"},
       {!level.colorLinkDatas.empty(), "colour links"},
-      {!level.policeCarIndex.empty() || !level.militaryIndex.empty() || !level.schoolIndex.empty() ||
-           !level.ambulanceIndex.empty() || !level.ambulanceCountDatas.empty(),
-       "special-passenger schedules"},
       {!level.leaderBusIndex.empty() || !level.leaderMinionIndex.empty(), "leaders"},
       {!level.itemMoldDataList.empty(), "moulds"},
-      {!level.busMultiDirectionIndexList.empty(), "multi-direction vehicles"},
-      {!level.doubleDeckDataList.empty(), "double-deckers"},
-      {!level.busAutoMoveIndexList.empty(), "auto-move vehicles"},
   };
   for (const Unlanded& u : unlanded)
     if (u.used) r.Error(std::string("uses ") + u.what + ", which this build cannot play yet");
@@ -164,10 +158,7 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
       geometryUsable = false;
     }
     auto c = static_cast<int32_t>(b.color);
-    if (c < 0 || c > 16)
-      r.Error(V(i) + ": colour " + std::to_string(c) + " out of 0..16");
-    else if (c > 10)
-      r.Error(V(i) + ": special vehicles cannot be played yet");
+    if (c < 0 || c > 16) r.Error(V(i) + ": colour " + std::to_string(c) + " out of 0..16");
     if (!Finite(b.position) || b.position.y != 0) {
       r.Error(V(i) + ": position not finite or off the ground");
       geometryUsable = false;
@@ -244,6 +235,7 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
     r.Error("totalMinionNum " + std::to_string(level.totalMinionNum) + " is not the rows of the vehicles (" +
             std::to_string(LevelDerivation::TotalMinionNum(level)) + ")");
   CheckIndexList(level.grayBusIndexes, n, "grayBusIndexes", r);
+  ValidateSpecialKinds(level, r);
   std::vector<int32_t> anchors;
   for (const AnchorPointData& a : level.anchorPoints) {
     anchors.push_back(a.busIndex);

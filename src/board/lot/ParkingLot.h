@@ -66,6 +66,9 @@ class ParkingLot : public engine::MonoBehaviour {
   int maxMinionLineIndex = 0;
   int minionStandPosMaxIndex = 0;
   engine::Ref<engine::GameObject> lightObject;
+  // Screen anchors of the special-vehicle overlays: the tutorial panels' height and the
+  // fire-truck countdown's place (scene values).
+  engine::Ref<engine::Transform> babyTutRefPoint, specialCarIngameNoffRefPoint;
   engine::Ref<engine::Text> minionCountText, minionMultiCountText;
   std::vector<engine::Ref<engine::GameObject>> barrierObjects;       // lines 0-2
   std::vector<engine::Ref<engine::GameObject>> barrierLightObjects;  // (turn, other) per line

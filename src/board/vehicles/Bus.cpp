@@ -7,6 +7,7 @@
 #include "board/level/JunkPile.h"
 #include "board/lot/ParkSlot.h"
 #include "board/lot/ParkingLot.h"
+#include "board/vehicles/LeaderBusTag.h"
 #include "engine/core/Random.h"
 #include "features/TreasureDataFragment.h"
 #include "framework/AudioManager.h"
@@ -313,7 +314,7 @@ void Bus::OnMoveOutOfParkZone() {
     station->CheckHighWeightPoint();
     station->LastMovedBus = this;
   }
-  if (ParkingLot::cur) ParkingLot::cur->CheckForSpecial();
+  if (ParkingLot::cur) ParkingLot::cur->CheckForSpecial();  // a fire-truck row in sight starts its countdown
   VoidEventChannelSO::TriggerEvent(VoidEventType::OnBusMoveOutParkZone);
   if (station) station->CheckGrayBus();
 }
@@ -619,6 +620,21 @@ void Bus::TurnToGrayForLock() {
 void Bus::TurnToLeaderBus() {
   IsLeaderBus = true;
   if (BusStation::cur) BusStation::cur->RemoveGround(this);
+  RemoveLeaderTag();
+  if (JunkPile::ins && JunkPile::ins->leaderBusTagPrefab) {
+    currentLeaderBusTag = engine::Instantiate(JunkPile::ins->leaderBusTagPrefab.get());
+    if (currentLeaderBusTag) currentLeaderBusTag->Fetch(this);
+  }
+}
+
+void Bus::RemoveLeaderTag() {
+  if (!currentLeaderBusTag) return;
+  currentLeaderBusTag->SelfDestruct();
+  currentLeaderBusTag = nullptr;
+}
+
+void Bus::SetTagToBack() {
+  if (currentLeaderBusTag) currentLeaderBusTag->ChangeRefToBack(this);
 }
 
 }  // namespace Game::Scripts::Bus

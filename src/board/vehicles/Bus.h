@@ -37,6 +37,7 @@
 
 namespace Game::Scripts::Bus {
 
+class LeaderBusTag;
 class Minion;
 class ParkSlot;
 struct BusColorData;
@@ -122,8 +123,9 @@ class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
   void OnPointerDown(engine::PointerEventData& eventData) override { OnPressed(); }
   /// The tap with its refusals (lock vehicle, untouchable, not playing, slide refusing).
   virtual void OnPressed();
-  /// The nearest blocker still on the board (leavers are dropped from the list), or null.
-  Bus* GetNextNode();
+  /// The nearest blocker still on the board (leavers are dropped from the list), or null. The
+  /// multi-direction vehicle answers for its current way out.
+  virtual Bus* GetNextNode();
   bool IsClearAllNextNode() { return GetNextNode() == nullptr; }
   /// The movement decision after a tap; true when the vehicle set off to a park slot.
   virtual bool Move();
@@ -185,11 +187,17 @@ class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
   bool IsLockBus() const { return IsLock(keyType); }
   /// A leader vehicle: out of the station's ground list.
   void TurnToLeaderBus();
-  void RemoveLeaderTag() {}
-  void SetTagToBack() {}
+  // The leader vehicle's floating tag: made by TurnToLeaderBus, turned to the back on arrival,
+  // gone when its leader sits down or the vehicle returns to the pool.
+  engine::Ref<LeaderBusTag> currentLeaderBusTag;
+  void RemoveLeaderTag();
+  void SetTagToBack();
+
+ protected:
+  /// Arrival in the reserved slot: on duty with the transport centre, seats shown, tag to the back.
+  void OnArrive();
 
  private:
-  void OnArrive();
   void CheckTowedAtEnterLine();
   bool isMove_ = false;
   float enterPointZ_ = 0;
@@ -202,3 +210,6 @@ class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
 
 // A vehicle lists its passengers by handle; copying a vehicle template needs the whole type.
 #include "passengers/Minion.h"  // IWYU pragma: export
+
+// A leader vehicle holds its tag by handle; copying a vehicle needs the whole tag type.
+#include "board/vehicles/LeaderBusTag.h"  // IWYU pragma: export

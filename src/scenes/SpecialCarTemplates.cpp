@@ -1,0 +1,106 @@
+// The special-vehicle overlays of a level: the tutorial panels with their pointing hand, and the
+// fire-truck countdown. Panels are pictures (their sprites name the explanation they show).
+#include "engine/core/Core.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/Scenes.h"
+#include "shell/CanvasSpecialCarIngameNoff.h"
+#include "shell/CanvasSpecialCarTut.h"
+
+namespace velorim::scenes {
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Templates;
+using engine::Vector2;
+
+GameObject* Node(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
+  GameObject* g = GameObject::CreateWith<RectTransform>(name, parent->transform());
+  auto* rt = g->GetComponent<RectTransform>();
+  rt->SetAnchors(anchor, anchor);
+  rt->SetAnchoredPosition(pos);
+  rt->SetSizeDelta(size);
+  return g;
+}
+
+template <class T>
+T* Root(GameObject& root, int order, GameObject*& full) {
+  auto* c = root.AddComponent<engine::Canvas>();
+  c->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+  c->overrideSorting = true;
+  c->sortingOrder = order;
+  full = GameObject::CreateWith<RectTransform>("Full", root.transform());
+  auto* rt = full->GetComponent<RectTransform>();
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetSizeDelta({0, 0});
+  auto* screen = root.AddComponent<T>();
+  screen->canvasObj = &root;
+  screen->canvas = c;
+  return screen;
+}
+
+GameObject* Panel(const char* name, GameObject* parent, const char* sprite) {
+  GameObject* g = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {900, 420});
+  auto* image = g->AddComponent<engine::Image>();
+  image->sprite = sprite;
+  image->raycastTarget = false;  // the board under a panel stays tappable
+  g->SetActive(false);
+  return g;
+}
+
+void BuildSpecialCarTut(GameObject& root) {
+  GameObject* full = nullptr;
+  auto* screen = Root<CanvasSpecialCarTut>(root, 26, full);
+  screen->canvasGroup = root.AddComponent<engine::CanvasGroup>();
+  static constexpr const char* kVehiclePanels[] = {"tut_ambulance", "tut_police",  "tut_fire_truck", "tut_vip",
+                                                   "tut_key",       "tut_rope",    "tut_military",   "tut_school",
+                                                   "tut_leader",    "tut_auto_bus"};
+  for (const char* sprite : kVehiclePanels) {
+    GameObject* panel = Panel(sprite, full, sprite);
+    screen->tutObjects.push_back(panel);
+    screen->tutRects.push_back(panel->GetComponent<RectTransform>());
+  }
+  screen->colorLinkTutPanelObject = Panel("ColorLinkPanel", full, "tut_color_link");
+  screen->multiDirTutPanelObject = Panel("MultiDirPanel", full, "tut_multi_direction");
+  screen->doubleDeckerTutObject = Panel("DoubleDeckerPanel", full, "tut_double_decker");
+  screen->itemMoldTutObject = Panel("ItemMoldPanel", full, "tut_item_mold");
+  screen->multiLineTutPanelObject = Panel("MultiLinePanel", full, "tut_multi_line");
+  GameObject* hand = Node("Hand", full, {0.5f, 0.5f}, {0, 0}, {140, 140});
+  auto* handImage = hand->AddComponent<engine::Image>();
+  handImage->sprite = "ui_hand";
+  handImage->raycastTarget = false;  // the pointed vehicle takes the tap
+  hand->SetActive(false);
+  screen->handObject = hand;
+  screen->handTutRect = hand->GetComponent<RectTransform>();
+}
+
+void BuildSpecialCarIngameNoff(GameObject& root) {
+  GameObject* full = nullptr;
+  auto* screen = Root<CanvasSpecialCarIngameNoff>(root, 18, full);
+  root.AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;  // the board stays tappable
+  GameObject* timer = Node("FireTruckTimer", full, {0.5f, 0.5f}, {0, 0}, {220, 110});
+  auto* timerImage = timer->AddComponent<engine::Image>();
+  timerImage->sprite = "ui_fire_truck_timer";
+  timerImage->raycastTarget = false;
+  timer->SetActive(false);
+  screen->timerObject = timer;
+  screen->timerTrans = timer->GetComponent<RectTransform>();
+  GameObject* label = Node("Time", timer, {0.5f, 0.5f}, {0, 0}, {200, 100});
+  auto* text = label->AddComponent<engine::Text>();
+  text->fontSize = 56;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  screen->timerText = text;
+}
+
+}  // namespace
+
+void RegisterSpecialCarTemplates() {
+  Templates::Register("CanvasSpecialCarTut", BuildSpecialCarTut);
+  Templates::Register("CanvasSpecialCarIngameNoff", BuildSpecialCarIngameNoff);
+}
+
+}  // namespace velorim::scenes
