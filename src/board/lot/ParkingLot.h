@@ -84,8 +84,8 @@ class ParkingLot : public engine::MonoBehaviour {
   engine::Ref<engine::Transform> beastTrans;  // a decoration placed by device shape (SetupMap)
   engine::Vector3 beastPhonePos, beastTabletPos;
   bool isTablet = false;  // AdsManager::IsTabletOrSame when the lot was created
-  // Anchors read by the in-level screen, the tutorial pop-ups and the special-vehicle notice.
-  engine::Ref<engine::Transform> onRoadPoint, babyTutRefPoint, specialCarIngameNoffRefPoint;
+  // Anchor read by the in-level screen.
+  engine::Ref<engine::Transform> onRoadPoint;
 
   // Layout flags (MapType).
   bool isSingleLine = false;
