@@ -136,6 +136,7 @@ void Engine::Tick() {
   ProcessDestroys();                        // 8
   CompactBehaviours();
   ReleaseGraveyard();
+  RunHooks(FramePhase::Release);            // 9
 }
 
 void Engine::FixedSteps() {

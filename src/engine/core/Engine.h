@@ -14,7 +14,8 @@
 //   5. LateUpdate;
 //   6. FramePhase::Render hooks (window mode only);
 //   7. routines waiting for the end of the frame resume; FramePhase::EndOfFrame hooks;
-//   8. deferred destroys, then memory of destroyed objects is released.
+//   8. deferred destroys, then memory of destroyed objects is released;
+//   9. FramePhase::Release hooks (assets that nothing references are released when asked).
 // Behaviours are visited in the order they were created; a behaviour created during a pass is
 // first visited by the next frame's pass. Objects destroyed during a pass are skipped.
 //
@@ -41,7 +42,7 @@ class Component;
 class GameObject;
 class RoutineScheduler;
 
-enum class FramePhase { Poll, Input, Physics, Tweens, Render, EndOfFrame };
+enum class FramePhase { Poll, Input, Physics, Tweens, Render, EndOfFrame, Release };
 
 struct EngineOptions {
   /// Real clock (window) instead of the virtual one.
