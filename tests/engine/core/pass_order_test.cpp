@@ -29,6 +29,19 @@ class Visitor : public MonoBehaviour {
 
 // Takes part in no pass of its own.
 class Idle : public MonoBehaviour {};
+class OnlyFixed : public Idle {
+ public:
+  void FixedUpdate() override {}
+};
+class HiddenUpdate : public MonoBehaviour {
+  void Update() override {}
+};
+
+// The passes a type takes part in: its own overrides, and an override it hides counts too.
+static_assert(Behaviour::PassesOf<Idle>() == 0);
+static_assert(Behaviour::PassesOf<OnlyFixed>() == Behaviour::kFixedUpdatePass);
+static_assert(Behaviour::PassesOf<Visitor>() == (Behaviour::kUpdatePass | Behaviour::kLateUpdatePass));
+static_assert(Behaviour::PassesOf<HiddenUpdate>() == Behaviour::kUpdatePass);
 
 Visitor* Make(const std::string& name) {
   GameObject::Create("idle " + name)->AddComponent<Idle>();
