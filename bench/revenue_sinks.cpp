@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/LevelDataFragment.h"
@@ -17,6 +18,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/MaxManager.h"
+#include "platform/ads/ForwardingAds.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/attribution/LocalAttribution.h"
@@ -32,39 +34,14 @@ using platform::AdEvent;
 using platform::AdEventType;
 using platform::AdFormat;
 
-// Forwards to a LocalAds and keeps the wrapper's listener, so a benchmark can hand it events.
-class DirectAds final : public platform::IAds {
+// Keeps the wrapper's listener, so a benchmark can hand it events.
+class DirectAds final : public platform::ForwardingAds {
  public:
-  platform::LocalAds inner;
   std::vector<Listener> listeners;
   int Subscribe(Listener l) override {
     listeners.push_back(l);
-    return inner.Subscribe(std::move(l));
+    return ForwardingAds::Subscribe(std::move(l));
   }
-  void Unsubscribe(int id) override { inner.Unsubscribe(id); }
-  void SetUserId(const std::string& id) override { inner.SetUserId(id); }
-  void SetCreativeDebuggerEnabled(bool e) override { inner.SetCreativeDebuggerEnabled(e); }
-  void SetHasUserConsent(bool c) override { inner.SetHasUserConsent(c); }
-  void SetDoNotSell(bool d) override { inner.SetDoNotSell(d); }
-  void Initialize() override { inner.Initialize(); }
-  bool IsInitialized() const override { return inner.IsInitialized(); }
-  platform::SdkConfiguration Configuration() const override { return inner.Configuration(); }
-  void Load(AdFormat f, const std::string& id) override { inner.Load(f, id); }
-  bool IsReady(AdFormat f, const std::string& id) const override { return inner.IsReady(f, id); }
-  void ShowFullScreen(AdFormat f, const std::string& id, const std::string& p) override {
-    inner.ShowFullScreen(f, id, p);
-  }
-  void CreateBanner(const std::string& id, const std::string& p, float w) override { inner.CreateBanner(id, p, w); }
-  void ShowBanner(const std::string& id) override { inner.ShowBanner(id); }
-  void HideBanner(const std::string& id) override { inner.HideBanner(id); }
-  void ShowCmpForExistingUser(ConsentCallback d) override { inner.ShowCmpForExistingUser(std::move(d)); }
-  void RequestConsentInfoUpdate(ConsentCallback d) override { inner.RequestConsentInfoUpdate(std::move(d)); }
-  void LoadAndShowConsentFormIfRequired(ConsentCallback d) override {
-    inner.LoadAndShowConsentFormIfRequired(std::move(d));
-  }
-  void ShowPrivacyOptionsForm(ConsentCallback d) override { inner.ShowPrivacyOptionsForm(std::move(d)); }
-  bool IsPrivacyOptionsRequired() const override { return inner.IsPrivacyOptionsRequired(); }
-  bool CanRequestAds() const override { return inner.CanRequestAds(); }
 };
 
 struct World {

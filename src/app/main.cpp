@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/AttributionServerProcess.h"
 #include "engine/assets/Resources.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
   app.add_flag("--not-android", notAndroid, "The device is not an Android phone (no notification permission asked)");
   app.add_option("--android-api", androidApi, "The device's Android API level (default 34)");
   app.add_flag("--notifications-granted", notificationsGranted, "The notification permission is already granted");
+  std::vector<int> lowMemoryAt;
+  app.add_option("--low-memory-at", lowMemoryAt, "The device reports low memory at these frames");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -185,6 +188,7 @@ int main(int argc, char** argv) {
   }
   platform::Device::settings().isAndroid = !notAndroid;
   if (androidApi > 0) platform::Device::settings().androidApiLevel = androidApi;
+  for (int frame : lowMemoryAt) platform::Device::ReportLowMemoryAtFrame(frame);
   if (!deeplink.empty()) platform::DeepLink::SetLaunchUrl(deeplink);
   velorim::app::AttributionServerProcess localAttributionServer;
   if (attributionServer == "local") {

@@ -94,7 +94,7 @@ class LevelDataFragment : public DataFragment {
   SuperLevelPack superLevelPack;
   std::vector<Permutation> matrix_2, matrix_3, matrix_4, matrix_5, matrix_6, matrix_7, matrix_8, matrix_9, matrix_10,
       matrix_11, matrix_12;
-  BusLevelSO* currentLevel = nullptr;  // the asset loaded last (assets live as long as the engine)
+  engine::Ref<BusLevelSO> currentLevel;  // the asset loaded last
   std::string playButtonIconConfigDataString;
   PlayButtonIconConfigData playButtonIconConfig;
 

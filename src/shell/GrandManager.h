@@ -157,8 +157,10 @@ class GrandManager : public SingleTons<GrandManager> {
   void Awake() override;
   /// Vertical sync off, the frame rate of the display's refresh rate, multi-touch off; then the
   /// first connectivity verdict (offline: time scale 0 and CanvasInet, whatever IsCheckInternet
-  /// says; the first frame's check corrects it).
+  /// says; the first frame's check corrects it); then the low-memory notice is followed.
   void Start() override;
+  /// Low memory: the assets that nothing references are released (at the end of the frame).
+  static void OnLowMemory();
   void Update() override;
   /// On resume the frame rate follows the display's refresh rate again.
   void OnApplicationPause(bool paused) override;

@@ -8,6 +8,7 @@
 #include "board/level/JunkPile.h"
 #include "board/level/ResolutionFitter.h"
 #include "board/lot/ParkingLot.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/net/WebRequest.h"
@@ -94,10 +95,13 @@ void GrandManager::Start() {
     IsInternetConnected = true;
     isNet = true;
   }
+  engine::Application::lowMemory().Add(this, [] { OnLowMemory(); });
   isReviewing = false;
   if (LevelDataFragment::cur && LevelDataFragment::cur->IsBabySitLevel())
     interTimePoint = std::numeric_limits<float>::lowest();
 }
+
+void GrandManager::OnLowMemory() { engine::Resources::UnloadUnusedAssets(); }
 
 void GrandManager::ApplyFrameRate() {
   engine::Application::SetTargetFrameRate(static_cast<int>(engine::Application::refreshRate().value()));

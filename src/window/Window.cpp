@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Screen.h"
@@ -50,6 +51,7 @@ int Run(engine::Engine& eng, int maxFrames) {
         engine::EventSystem::current().InjectKeyPress(engine::KeyCode::V);
       if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) eng.SetApplicationFocus(false);
       if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) eng.SetApplicationFocus(true);
+      if (ev.type == SDL_APP_LOWMEMORY) engine::Application::NotifyLowMemory();
     }
     SDL_SetRenderDrawColor(ren, 38, 44, 58, 255);
     SDL_RenderClear(ren);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "board/LevelDataFragment.h"
 #include "engine/assets/Resources.h"
@@ -23,6 +24,7 @@
 #include "monetisation/MaxManager.h"
 #include "monetisation/UINoAdsAvailableTrigger.h"
 #include "monetisation/VipPassDataFragment.h"
+#include "platform/ads/ForwardingAds.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "player/DataManager.h"
@@ -42,35 +44,12 @@ using platform::ShowOutcome;
 
 namespace {
 
-// Forwards to a LocalAds; its full-screen show throws.
-class ThrowingShowAds final : public platform::IAds {
+// The stand-in, except that its full-screen show throws.
+class ThrowingShowAds final : public platform::ForwardingAds {
  public:
-  LocalAds inner;
-  int Subscribe(Listener l) override { return inner.Subscribe(std::move(l)); }
-  void Unsubscribe(int id) override { inner.Unsubscribe(id); }
-  void SetUserId(const std::string& id) override { inner.SetUserId(id); }
-  void SetCreativeDebuggerEnabled(bool e) override { inner.SetCreativeDebuggerEnabled(e); }
-  void SetHasUserConsent(bool c) override { inner.SetHasUserConsent(c); }
-  void SetDoNotSell(bool d) override { inner.SetDoNotSell(d); }
-  void Initialize() override { inner.Initialize(); }
-  bool IsInitialized() const override { return inner.IsInitialized(); }
-  platform::SdkConfiguration Configuration() const override { return inner.Configuration(); }
-  void Load(AdFormat f, const std::string& id) override { inner.Load(f, id); }
-  bool IsReady(AdFormat f, const std::string& id) const override { return inner.IsReady(f, id); }
   void ShowFullScreen(AdFormat, const std::string&, const std::string&) override {
     throw std::runtime_error("show failed");
   }
-  void CreateBanner(const std::string& id, const std::string& p, float w) override { inner.CreateBanner(id, p, w); }
-  void ShowBanner(const std::string& id) override { inner.ShowBanner(id); }
-  void HideBanner(const std::string& id) override { inner.HideBanner(id); }
-  void ShowCmpForExistingUser(ConsentCallback d) override { inner.ShowCmpForExistingUser(std::move(d)); }
-  void RequestConsentInfoUpdate(ConsentCallback d) override { inner.RequestConsentInfoUpdate(std::move(d)); }
-  void LoadAndShowConsentFormIfRequired(ConsentCallback d) override {
-    inner.LoadAndShowConsentFormIfRequired(std::move(d));
-  }
-  void ShowPrivacyOptionsForm(ConsentCallback d) override { inner.ShowPrivacyOptionsForm(std::move(d)); }
-  bool IsPrivacyOptionsRequired() const override { return inner.IsPrivacyOptionsRequired(); }
-  bool CanRequestAds() const override { return inner.CanRequestAds(); }
 };
 
 // A fresh engine whose store lives in this test's own folder, emptied.

@@ -21,18 +21,16 @@
 #include <utility>
 #include <vector>
 
+#include "tls/SelfSignedCertificate.h"
+
 namespace httplib {
 class Server;
 }
 
 namespace velorim::test {
 
-struct SelfSignedCertificate {
-  std::string certificatePem;
-  std::string privateKeyPem;
-  /// A new EC P-256 certificate for CN=localhost, SAN IP:127.0.0.1 and DNS:localhost.
-  static SelfSignedCertificate Generate();
-};
+/// A fresh certificate for CN=localhost, SAN IP:127.0.0.1 and DNS:localhost: Generate().
+using SelfSignedCertificate = tls::SelfSignedCertificate;
 
 class LoopbackServer {
  public:

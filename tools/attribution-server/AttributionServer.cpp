@@ -1,68 +1,20 @@
 #include "AttributionServer.h"
 
 #include <httplib.h>
-#include <openssl/bio.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-#include <openssl/x509v3.h>
 
 #include <chrono>
 #include <regex>
 #include <stdexcept>
 
+#include "tls/SelfSignedCertificate.h"
+
 namespace velorim::tools {
 
-namespace {
-
-std::string ToPem(BIO* bio) {
-  char* data = nullptr;
-  long n = BIO_get_mem_data(bio, &data);
-  return std::string(data, static_cast<size_t>(n));
-}
-
-void AddExt(X509* cert, int nid, const char* value) {
-  X509V3_CTX ctx;
-  X509V3_set_ctx_nodb(&ctx);
-  X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-  X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
-  if (!ext) throw std::runtime_error("certificate extension");
-  X509_add_ext(cert, ext, -1);
-  X509_EXTENSION_free(ext);
-}
-
-/// A fresh self-signed certificate for localhost and 127.0.0.1, with its key, both in memory.
-std::pair<X509*, EVP_PKEY*> MakeCertificate() {
-  EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
-  X509* cert = X509_new();
-  if (!key || !cert) throw std::runtime_error("certificate generation");
-  X509_set_version(cert, 2);
-  ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-  X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(cert), 7 * 86400);
-  X509_set_pubkey(cert, key);
-  X509_NAME* name = X509_get_subject_name(cert);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
-  X509_set_issuer_name(cert, name);
-  AddExt(cert, NID_basic_constraints, "critical,CA:TRUE");
-  AddExt(cert, NID_key_usage, "critical,digitalSignature,keyCertSign");
-  AddExt(cert, NID_ext_key_usage, "serverAuth");
-  AddExt(cert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
-  X509_sign(cert, key, EVP_sha256());
-  return {cert, key};
-}
-
-}  // namespace
-
 AttributionServer::AttributionServer() {
-  auto [cert, key] = MakeCertificate();
-  BIO* b = BIO_new(BIO_s_mem());
-  PEM_write_bio_X509(b, cert);
-  certificatePem_ = ToPem(b);
-  BIO_free(b);
-  server_ = std::make_unique<httplib::SSLServer>(cert, key);
-  X509_free(cert);
-  EVP_PKEY_free(key);
+  const auto identity = tls::SelfSignedCertificate::Generate(7);
+  certificatePem_ = identity.certificatePem;
+  tls::CertificateObjects objects(identity);
+  server_ = std::make_unique<httplib::SSLServer>(objects.certificate(), objects.key());
   server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Handle(&req, &res); });
 }
 

@@ -8,7 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "board/level/LevelMapList.h"
+#include "board/level/MapConfig.h"
 #include "board/level/MapConfigItem.h"
+#include "board/level/MapDictionary.h"
 #include "board/level/MapLoopType.h"
 #include "engine/core/Core.h"
 #include "engine/media/Rendering.h"
@@ -19,9 +22,6 @@ class Conveyor;
 class Lineup;
 class WaitingRow;
 class LineupArea;
-class LevelMapList;
-class MapConfig;
-class MapDictionary;
 class Tray;
 
 class MapLoader : public engine::MonoBehaviour {
@@ -29,9 +29,9 @@ class MapLoader : public engine::MonoBehaviour {
   using Callback = std::function<void()>;
   static inline engine::Ref<MapLoader> cur;
 
-  MapConfig* currentMap = nullptr;  // assets live as long as the engine
-  MapDictionary* mapDic = nullptr;
-  LevelMapList* levelMapList = nullptr;
+  engine::Ref<MapConfig> currentMap;
+  engine::Ref<MapDictionary> mapDic;
+  engine::Ref<LevelMapList> levelMapList;
   engine::Ref<Conveyor> baseConvayorPrefab;
   engine::Ref<Lineup> baseLineupPrefab;
   engine::Ref<Tray> conveyorTrayPrefab;

@@ -20,7 +20,7 @@ class ResolutionFitter : public engine::MonoBehaviour {
  public:
   static inline engine::Ref<ResolutionFitter> cur;
 
-  ResolutionProfileSO* profiles = nullptr;
+  engine::Ref<ResolutionProfileSO> profiles;
   engine::Ref<engine::Camera> targetCamera;
   engine::Ref<engine::RectTransform> boosterBarRect;
   engine::Ref<engine::GameObject> levelObject;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <unordered_set>
 
 #include "engine/core/Debug.h"
 
@@ -147,6 +148,45 @@ bool Resources::Fill(std::string_view name, ScriptableObject& asset) {
     Debug::LogErrorFormat("Asset is malformed: {} ({})", name, e.what());
   }
   return false;
+}
+
+bool Resources::IsLoaded(std::string_view name) {
+  Store& s = store();
+  auto it = s.assets.find(Key(name));
+  return it != s.assets.end() && it->second.asset != nullptr;
+}
+
+std::shared_ptr<SimpleOperation> Resources::UnloadUnusedAssets() {
+  Store& s = store();
+  if (!s.pendingRelease) {
+    s.pendingRelease = std::make_shared<SimpleOperation>();
+    s.releaseHook = Engine::Get().AddHook(FramePhase::Release, [] { ReleaseUnused(); });
+  }
+  return s.pendingRelease;
+}
+
+size_t Resources::ReleaseUnused() {
+  Store& s = store();
+  Engine::Get().RemoveHook(s.releaseHook);
+  std::shared_ptr<SimpleOperation> op = std::move(s.pendingRelease);
+  size_t released = 0;
+  for (;;) {
+    // The object's own control block is the only owner left when no Ref (or bound handler,
+    // tween, resolved AssetRef) points at it.
+    std::vector<std::unique_ptr<Object>> unused;
+    for (auto& o : s.owned)
+      if (o->control().use_count() == 1) unused.push_back(std::move(o));
+    if (unused.empty()) break;
+    std::erase(s.owned, nullptr);
+    std::unordered_set<const Object*> gone;
+    for (const auto& o : unused) gone.insert(o.get());
+    std::erase_if(s.assets, [&gone](const auto& kv) { return gone.contains(kv.second.asset); });
+    released += unused.size();
+    unused.clear();  // their own references go with them; the next round sees what that freed
+  }
+  if (released > 0) Debug::LogFormat("Released {} unused assets", released);
+  if (op) op->done = true;
+  return released;
 }
 
 }  // namespace engine

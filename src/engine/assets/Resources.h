@@ -22,9 +22,18 @@
 //   (SetDefaultRoot, set by the app's --assets option), else the first "assets" folder found next
 //   to the executable or in one of its parent folders.
 // - Objects of code-made data (Material::Create, Texture2D::Create, ...) are owned by the engine
-//   through Resources::Keep and live until the engine ends; game code holds Ref<T> or raw
-//   pointers for the length of a call. Every asset and data object is destroyed with its engine,
-//   so static Ref<T> slots read empty afterwards.
+//   through Resources::Keep. Assets and data objects live until the engine ends or until they are
+//   released as unused (below); every one is destroyed with its engine, so static Ref<T> slots
+//   read empty afterwards.
+// - Holding: whatever keeps an asset or data object beyond one call holds it in a Ref<T> (a
+//   resolved AssetRef, a tween target and an event handler bound to it count as well). A raw
+//   pointer is only for the length of a call and never crosses the end of a frame.
+// - UnloadUnusedAssets(): at the end of the current frame (after the deferred destroys, in
+//   FramePhase::Release), every loaded asset and data object that nothing holds is destroyed,
+//   repeatedly until none is left, so a chain held only by released objects goes as well; objects
+//   that only hold each other in a cycle stay. A released asset loads again from its file on its
+//   next Load, as a new object (OnLoaded runs again). Remembered load failures stay. Requests made
+//   before one release runs share it; the operation is done once it ran.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -37,6 +46,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -77,9 +87,15 @@ class Resources {
   /// True for a relative name without "..", ".", empty parts, backslashes or NUL.
   static bool IsSafeName(std::string_view name);
 
-  /// Hands a code-made data object to the engine, which owns it until it ends.
+  /// Hands a code-made data object to the engine, which owns it until it ends or releases it
+  /// as unused.
   template <class T>
   static T* Keep(std::unique_ptr<T> obj);
+
+  /// Releases what nothing holds at the end of this frame (see the contract above).
+  static std::shared_ptr<SimpleOperation> UnloadUnusedAssets();
+  /// True while the asset of that name is loaded in this engine (false after a failed load).
+  static bool IsLoaded(std::string_view name);
 
  private:
   struct Entry {
@@ -90,6 +106,8 @@ class Resources {
     std::optional<std::filesystem::path> root;
     std::map<std::string, Entry, std::less<>> assets;
     std::vector<std::unique_ptr<Object>> owned;
+    std::shared_ptr<SimpleOperation> pendingRelease;
+    Engine::HookId releaseHook = 0;
   };
   static Store& store() { return Engine::Get().Service<Store>(); }
   /// The cache key of a name: without a trailing ".json".
@@ -99,6 +117,8 @@ class Resources {
   static void Remember(std::string_view name, std::type_index type, std::unique_ptr<ScriptableObject> asset);
   /// Reads, parses and fills `asset`; false (logged) on any failure.
   static bool Fill(std::string_view name, ScriptableObject& asset);
+  /// The release asked for by UnloadUnusedAssets; returns how many objects went.
+  static size_t ReleaseUnused();
 };
 
 /// Reference from one asset to another, by name; loads the target on first use.

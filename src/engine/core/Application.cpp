@@ -11,6 +11,7 @@ struct ApplicationState final : EngineService {
   bool multiTouchEnabled = true;
   RefreshRate refreshRate;
   bool fog = true;
+  Event<> lowMemory;
 };
 ApplicationState& State() { return Engine::Get().Service<ApplicationState>(); }
 
@@ -26,5 +27,7 @@ RefreshRate Application::refreshRate() { return State().refreshRate; }
 void Application::SetRefreshRate(RefreshRate rate) { State().refreshRate = rate; }
 bool Application::fog() { return State().fog; }
 void Application::SetFog(bool on) { State().fog = on; }
+Event<>& Application::lowMemory() { return State().lowMemory; }
+void Application::NotifyLowMemory() { State().lowMemory.Invoke(); }
 
 }  // namespace engine

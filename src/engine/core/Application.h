@@ -7,7 +7,12 @@
 // - refreshRate(): the display's current refresh rate as a ratio (default 60/1); the window and
 //   tests set it. A ratio with a zero denominator reads as 0 Hz.
 // - fog: the scene's fog switch (default on), drawn by the window.
+// - lowMemory: the platform's low-memory notice. NotifyLowMemory() raises it at once, on the main
+//   thread: the window forwards the system's notice, and platform::Device raises it on request
+//   (tests, the --low-memory-at option). Handlers bound to an object stop with that object.
 #include <cstdint>
+
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -29,6 +34,9 @@ class Application {
   static void SetRefreshRate(RefreshRate rate);
   static bool fog();
   static void SetFog(bool on);
+
+  static Event<>& lowMemory();
+  static void NotifyLowMemory();
 };
 
 }  // namespace engine

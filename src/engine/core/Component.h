@@ -11,8 +11,14 @@
 // - OnDestroy: once, when destroyed, if Awake ran.
 // - OnApplicationPause, OnApplicationFocus, OnApplicationQuit: broadcast to every awake behaviour
 //   of an active object.
+// - The engine visits a behaviour in the Update, LateUpdate and FixedUpdate passes only when its
+//   type overrides that callback (GameObject::AddComponent<T> reads it from T; a copy keeps it).
+//   An override declared where it cannot be seen from outside, or next to an overload, counts
+//   as present.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -74,9 +80,14 @@ class Behaviour : public Component {
   virtual void OnApplicationFocus(bool focused) {}
   virtual void OnApplicationQuit() {}
 
+  /// The frame passes a behaviour type takes part in.
+  enum Pass : uint8_t { kUpdatePass = 1, kLateUpdatePass = 2, kFixedUpdatePass = 4, kAllPasses = 7 };
+  template <class T>
+  static constexpr uint8_t PassesOf();
+
  protected:
   Behaviour() = default;
-  Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+  Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_), passes_(o.passes_) {}
 
  private:
   friend class Engine;
@@ -87,6 +98,31 @@ class Behaviour : public Component {
   bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyCalled_ = false;
   int slot_ = -1;  // index in the engine's behaviour list
+  uint8_t passes_ = kAllPasses;
+  uint64_t order_ = 0;  // creation order, the order of every pass (set when added to the engine)
 };
+
+namespace detail {
+// True when T's callback of that name is Behaviour's own, seen unambiguously from outside.
+template <class T>
+concept InheritsUpdate = requires {
+  requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+};
+template <class T>
+concept InheritsLateUpdate = requires {
+  requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+};
+template <class T>
+concept InheritsFixedUpdate = requires {
+  requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+};
+}  // namespace detail
+
+template <class T>
+constexpr uint8_t Behaviour::PassesOf() {
+  return static_cast<uint8_t>((detail::InheritsUpdate<T> ? 0 : kUpdatePass) |
+                              (detail::InheritsLateUpdate<T> ? 0 : kLateUpdatePass) |
+                              (detail::InheritsFixedUpdate<T> ? 0 : kFixedUpdatePass));
+}
 
 }  // namespace engine

@@ -136,6 +136,60 @@ void Engine::Tick() {
   ProcessDestroys();                        // 8
   CompactBehaviours();
   ReleaseGraveyard();
+  RunHooks(FramePhase::Release);            // 9
+}
+
+// ---- pass lists ----
+
+void Engine::PassList::Insert(Behaviour* b, uint64_t order) {
+  if (entries_.empty() || entries_.back().order < order) {
+    entries_.push_back({order, b});
+    return;
+  }
+  auto it =
+      std::lower_bound(entries_.begin(), entries_.end(), order, [](const Entry& e, uint64_t o) { return e.order < o; });
+  if (it != entries_.end() && it->order == order) {
+    if (it->b == nullptr) --holes_;
+    it->b = b;
+    return;
+  }
+  const size_t pos = static_cast<size_t>(it - entries_.begin());
+  entries_.insert(it, Entry{order, b});
+  if (walking_ && pos <= cursor_) ++cursor_;  // before the running entry: not visited by this walk
+}
+
+void Engine::PassList::Remove(Behaviour* b, uint64_t order) {
+  auto it =
+      std::lower_bound(entries_.begin(), entries_.end(), order, [](const Entry& e, uint64_t o) { return e.order < o; });
+  if (it == entries_.end() || it->order != order || it->b != b) return;
+  it->b = nullptr;
+  ++holes_;
+}
+
+template <class F>
+void Engine::PassList::Walk(uint64_t end, F&& fn) {
+  walking_ = true;
+  for (cursor_ = 0; cursor_ < entries_.size(); ++cursor_) {
+    const Entry e = entries_[cursor_];
+    if (e.order >= end) break;
+    if (e.b) fn(e.b);
+  }
+  walking_ = false;
+  if (holes_ > 0) {
+    std::erase_if(entries_, [](const Entry& e) { return e.b == nullptr; });
+    holes_ = 0;
+  }
+}
+
+void Engine::Enlist(Behaviour* b) {
+  if (!b->started_) startList_.Insert(b, b->order_);
+  if (b->passes_ & Behaviour::kUpdatePass) updateList_.Insert(b, b->order_);
+  if (b->passes_ & Behaviour::kLateUpdatePass) lateUpdateList_.Insert(b, b->order_);
+  if (b->passes_ & Behaviour::kFixedUpdatePass) fixedUpdateList_.Insert(b, b->order_);
+}
+
+void Engine::Delist(Behaviour* b) {
+  for (PassList* list : {&startList_, &updateList_, &lateUpdateList_, &fixedUpdateList_}) list->Remove(b, b->order_);
 }
 
 void Engine::FixedSteps() {
@@ -143,11 +197,9 @@ void Engine::FixedSteps() {
   while (Time::fixedTime + Time::fixedDeltaTime <= Time::time + 1e-9 && guard++ < 64) {
     Time::fixedTime += Time::fixedDeltaTime;
     Time::inFixedTimeStep = true;
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
-    }
+    fixedUpdateList_.Walk(nextOrder_, [](Behaviour* b) {
+      if (b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+    });
     RunHooks(FramePhase::Physics);
     routines_->ResumeFixed();
     Time::inFixedTimeStep = false;
@@ -156,26 +208,22 @@ void Engine::FixedSteps() {
 }
 
 void Engine::UpdatePass() {
-  const size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && !b->started_ && b->isActiveAndEnabled()) {
-      b->started_ = true;
-      b->Start();
-    }
-  }
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
-  }
+  const uint64_t end = nextOrder_;  // behaviours created from here on wait for the next frame
+  startList_.Walk(end, [this](Behaviour* b) {
+    if (b->started_ || !b->isActiveAndEnabled()) return;
+    b->started_ = true;
+    startList_.Remove(b, b->order_);
+    b->Start();
+  });
+  updateList_.Walk(end, [](Behaviour* b) {
+    if (b->started_ && b->isActiveAndEnabled()) b->Update();
+  });
 }
 
 void Engine::LateUpdatePass() {
-  const size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
-  }
+  lateUpdateList_.Walk(nextOrder_, [](Behaviour* b) {
+    if (b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+  });
 }
 
 void Engine::CompactBehaviours() {
@@ -367,9 +415,11 @@ void Engine::SyncEnabled(Behaviour* b) {
   bool want = !b->pendingDestroy_ && b->enabled_ && b->awoken_ && b->gameObject()->activeInHierarchy_;
   if (want && !b->enableCalled_) {
     b->enableCalled_ = true;
+    Enlist(b);
     b->OnEnable();
   } else if (!want && b->enableCalled_) {
     b->enableCalled_ = false;
+    Delist(b);
     b->OnDisable();
   }
 }
@@ -378,6 +428,7 @@ void Engine::OnComponentAdded(Component* c) {
   auto* b = dynamic_cast<Behaviour*>(c);
   if (!b) return;
   b->slot_ = static_cast<int>(behaviours_.size());
+  b->order_ = nextOrder_++;
   behaviours_.push_back(b);
   Ref<Behaviour> r(b);
   EnsureAwake(b);
@@ -428,6 +479,7 @@ void Engine::DestroyNow(Object* obj) {
       b->destroyCalled_ = true;
       b->OnDestroy();
     }
+    Delist(b);
     if (b->slot_ >= 0 && static_cast<size_t>(b->slot_) < behaviours_.size() && behaviours_[b->slot_] == b) {
       behaviours_[b->slot_] = nullptr;
       ++nullBehaviours_;
@@ -476,6 +528,7 @@ void Engine::DestroyObjectTree(GameObject* g) {
     }
   }
   for (Behaviour* b : behaviours) {
+    Delist(b);
     if (b->slot_ >= 0 && static_cast<size_t>(b->slot_) < behaviours_.size() && behaviours_[b->slot_] == b) {
       behaviours_[b->slot_] = nullptr;
       ++nullBehaviours_;

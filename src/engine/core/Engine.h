@@ -14,9 +14,14 @@
 //   5. LateUpdate;
 //   6. FramePhase::Render hooks (window mode only);
 //   7. routines waiting for the end of the frame resume; FramePhase::EndOfFrame hooks;
-//   8. deferred destroys, then memory of destroyed objects is released.
+//   8. deferred destroys, then memory of destroyed objects is released;
+//   9. FramePhase::Release hooks (assets that nothing references are released when asked).
 // Behaviours are visited in the order they were created; a behaviour created during a pass is
-// first visited by the next frame's pass. Objects destroyed during a pass are skipped.
+// first visited by the next frame's pass. Objects destroyed during a pass are skipped; one enabled
+// during a pass is visited by it when it comes after the behaviour running. Each pass walks its
+// own list of the enabled behaviours that take part in it (Start: those not started; Update,
+// LateUpdate, FixedUpdate: those whose type overrides it), kept as behaviours are enabled,
+// disabled and destroyed, so idle and inactive behaviours cost nothing per frame.
 //
 // Application pause, focus and quit go first to every awake behaviour of an active object, then
 // to the engine-level listeners (onPause, onFocus, onQuit), so that stores save what the game
@@ -41,7 +46,7 @@ class Component;
 class GameObject;
 class RoutineScheduler;
 
-enum class FramePhase { Poll, Input, Physics, Tweens, Render, EndOfFrame };
+enum class FramePhase { Poll, Input, Physics, Tweens, Render, EndOfFrame, Release };
 
 struct EngineOptions {
   /// Real clock (window) instead of the virtual one.
@@ -169,6 +174,32 @@ class Engine {
   void EnsureAwake(Behaviour* b);
   void SyncEnabled(Behaviour* b);
   void Teardown();
+  /// Enabled behaviours join the lists of their passes; disabled or destroyed ones leave them.
+  void Enlist(Behaviour* b);
+  void Delist(Behaviour* b);
+
+  /// The behaviours of one pass, in creation order. Entries that leave during a walk become
+  /// holes, dropped after it; entries that join during a walk are visited by it when they come
+  /// after the one running.
+  class PassList {
+   public:
+    void Insert(Behaviour* b, uint64_t order);
+    void Remove(Behaviour* b, uint64_t order);
+    /// Calls fn(b) for every entry of an order below `end`.
+    template <class F>
+    void Walk(uint64_t end, F&& fn);
+    void Clear() { entries_.clear(); }
+
+   private:
+    struct Entry {
+      uint64_t order;
+      Behaviour* b;  // nullptr: a hole
+    };
+    std::vector<Entry> entries_;
+    size_t holes_ = 0;
+    size_t cursor_ = 0;
+    bool walking_ = false;
+  };
 
   EngineOptions options_;
   std::unique_ptr<FrameClock> clock_;
@@ -186,6 +217,8 @@ class Engine {
 
   std::vector<Behaviour*> behaviours_;
   size_t nullBehaviours_ = 0;
+  uint64_t nextOrder_ = 1;
+  PassList startList_, updateList_, lateUpdateList_, fixedUpdateList_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<std::pair<Ref<Object>, double>> delayedDestroys_;
   std::vector<std::unique_ptr<Object>> graveyard_;

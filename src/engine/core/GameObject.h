@@ -122,6 +122,7 @@ T* GameObject::AddComponent() {
   EnsureCloner<T>();
   auto c = std::make_unique<T>();
   T* raw = c.get();
+  if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour*>(raw)->passes_ = Behaviour::PassesOf<T>();
   AddComponentInternal(std::move(c));
   return raw;
 }

@@ -43,7 +43,7 @@ class AudioClip final : public Object {
 class AudioMixerGroup final : public Object {
  public:
   std::string name;
-  AudioMixer* audioMixer = nullptr;
+  Ref<AudioMixer> audioMixer;
 };
 
 class AudioMixer final : public Object {

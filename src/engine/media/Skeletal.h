@@ -111,7 +111,7 @@ class AnimationState {
   void Begin(Track& t, std::shared_ptr<TrackEntry> e);
   void Finish(const std::shared_ptr<TrackEntry>& e);
   void UpdateTrack(int trackIndex, float delta);
-  const SkeletonDataAsset* data_;
+  Ref<const SkeletonDataAsset> data_;
   std::vector<Track> tracks_;
 };
 
@@ -127,7 +127,7 @@ class Skeleton {
   int setupPoseCount = 0;
 
  private:
-  const SkeletonDataAsset* data_;
+  Ref<const SkeletonDataAsset> data_;
   std::string skin_ = "default";
 };
 

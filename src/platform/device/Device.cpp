@@ -1,6 +1,10 @@
 #include "platform/device/Device.h"
 
+#include <memory>
+
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/time/Time.h"
 
 namespace platform {
 
@@ -11,5 +15,17 @@ struct DeviceHolder final : engine::EngineService {
 }  // namespace
 
 Device::Settings& Device::settings() { return engine::Engine::Get().Service<DeviceHolder>().settings; }
+
+void Device::ReportLowMemory() { engine::Application::NotifyLowMemory(); }
+
+void Device::ReportLowMemoryAtFrame(int frame) {
+  auto& eng = engine::Engine::Get();
+  auto id = std::make_shared<engine::Engine::HookId>(0);
+  *id = eng.AddHook(engine::FramePhase::Poll, [frame, id] {
+    if (engine::Time::frameCount < frame) return;
+    engine::Engine::Get().RemoveHook(*id);
+    ReportLowMemory();
+  });
+}
 
 }  // namespace platform

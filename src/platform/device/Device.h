@@ -1,6 +1,9 @@
 #pragma once
 // Device: what the game asks of the phone it runs on: the platform (Android or another) and
 // Android's API level (SDK_INT). Per engine; tests and the command line set it.
+//
+// The device's low-memory notice: ReportLowMemory() raises engine::Application's notice now;
+// ReportLowMemoryAtFrame(n) raises it in the poll phase of frame n (the --low-memory-at option).
 namespace platform {
 
 class Device {
@@ -13,6 +16,8 @@ class Device {
   static Settings& settings();
   static bool IsAndroid() { return settings().isAndroid; }
   static int AndroidApiLevel() { return settings().androidApiLevel; }
+  static void ReportLowMemory();
+  static void ReportLowMemoryAtFrame(int frame);
 };
 
 }  // namespace platform

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
+#include "engine/core/Core.h"
+#include "engine/media/Audio.h"
+#include "engine/media/Rendering.h"
 #include "support/Harness.h"
 
 namespace {
@@ -92,6 +96,51 @@ TEST_F(ResourcesTest, MissingWrongTypeAndUnsafeNamesGiveNothing) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
   }
   EXPECT_TRUE(Resources::IsSafeName("levels/Level_1"));
+}
+
+TEST_F(ResourcesTest, UnusedAssetsAreReleasedAtTheEndOfTheFrameAndLoadAgain) {
+  LogCapture log;
+  Thing::ins.reset();
+  ASSERT_NE(Resources::Load<Thing>("held/Static"), nullptr);  // held by its static slot
+  engine::Ref<Thing> kept = Resources::Load<Thing>("held/Kept");
+  ASSERT_NE(Resources::Load<Thing>("held/Top")->other.get(), nullptr);  // Top holds Bottom, nothing holds Top
+  Thing* cycle = Resources::Load<Thing>("held/Cycle1");
+  ASSERT_EQ(cycle->other->other.get(), cycle);  // two assets holding only each other
+  EXPECT_EQ(Resources::Load<Thing>("things/Broken"), nullptr);
+  std::weak_ptr<engine::ObjectControl> lone = engine::Material::Create("Lone")->control();
+  engine::AudioClip* clip = engine::AudioClip::Create("Beep", 1.0f);
+  std::weak_ptr<engine::ObjectControl> clipControl = clip->control();
+  auto* player = engine::GameObject::Create("Player");
+  player->AddComponent<engine::AudioSource>()->clip = clip;
+  log.Clear();
+
+  auto op = Resources::UnloadUnusedAssets();
+  EXPECT_EQ(Resources::UnloadUnusedAssets(), op) << "requests before the release share it";
+  engine::Object::Destroy(player);  // the clip's only holder goes at the end of this frame
+  EXPECT_FALSE(op->isDone());
+  EXPECT_TRUE(Resources::IsLoaded("held/Top")) << "nothing is released before the frame ends";
+  h.RunFrames(1);
+  EXPECT_TRUE(op->isDone());
+
+  struct Case {
+    const char* name;
+    bool loaded;
+  } cases[] = {{"held/Static", true},  {"held/Kept", true},   {"held/Top", false},
+               {"held/Bottom", false}, {"held/Cycle1", true}, {"held/Cycle2", true}};
+  for (const Case& c : cases) EXPECT_EQ(Resources::IsLoaded(c.name), c.loaded) << c.name;
+  EXPECT_TRUE(lone.expired());
+  EXPECT_TRUE(clipControl.expired());
+  EXPECT_EQ(kept->label, "kept");
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "unused assets"));
+
+  // A released asset loads again from its file as a new object; a failed load stays failed.
+  Thing* top = Resources::Load<Thing>("held/Top");
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->loadedCalls, 1);
+  EXPECT_EQ(top->other->label, "bottom");
+  log.Clear();
+  EXPECT_EQ(Resources::Load<Thing>("things/Broken"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST(ResourcesLifetime, AssetsAndStaticSlotsEndWithTheEngine) {
