@@ -19,6 +19,13 @@
 #include "framework/UnbiasedTime.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AppOpenAdsManager.h"
+#include "monetisation/BuyingPackDataFragment.h"
+#include "monetisation/IAPPackShowEventHandler.h"
+#include "monetisation/IAPPrime.h"
+#include "monetisation/TravelOfferDataFragment.h"
+#include "monetisation/VipPassDataFragment.h"
+#include "monetisation/WelcomeBackDataFragment.h"
+#include "features/TreasureDataFragment.h"
 #include "monetisation/MaxManager.h"
 #include "player/DataManager.h"
 #include "player/ProfileDataFragment.h"
@@ -68,6 +75,14 @@ void BuildLoading() {
                             Resources::Load<ResourcesDataFragment>("player/ResourcesDataFragment"),
                             Resources::Load<ProfileDataFragment>("player/ProfileDataFragment"),
                             Resources::Load<PlayerRecordDataFragment>("board/PlayerRecordDataFragment")};
+  // The offer and pass stores (the welcome-back store reads the level while it loads).
+  for (DataFragment* store : std::initializer_list<DataFragment*>{
+           Resources::Load<BuyingPackDataFragment>("monetisation/BuyingPackDataFragment"),
+           Resources::Load<TravelOfferDataFragment>("monetisation/TravelOfferDataFragment"),
+           Resources::Load<VipPassDataFragment>("monetisation/VipPassDataFragment"),
+           Resources::Load<WelcomeBackDataFragment>("monetisation/WelcomeBackDataFragment"),
+           Resources::Load<TreasureDataFragment>("features/TreasureDataFragment")})
+    if (store) data->dataFragmentList.emplace_back(store);
 
   // Shared assets.
   auto* holder = GameObject::Create("AssetHolder")->AddComponent<AssetHolder>();
@@ -121,6 +136,10 @@ void BuildLoading() {
   GameObject::Create("AdsManager")->AddComponent<AdsManager>();  // both keep themselves across loads
   GameObject::Create("MaxManager")->AddComponent<MaxManager>();
   GameObject::Create("AppOpenAdsManager")->AddComponent<AppOpenAdsManager>();
+
+  // The pack service and the pack impression tracker (each keeps itself across loads).
+  GameObject::Create("IAPPrime")->AddComponent<IAPPrime>();
+  GameObject::Create("IAPPackShowEventHandler")->AddComponent<IAPPackShowEventHandler>();
 
   // Attribution, revenue events, check-ins, reminders and links (each keeps itself across loads).
   GameObject::Create("AppsflyerObjectScriptPrime")->AddComponent<AppsflyerObjectScriptPrime>();

@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/IAPPackShowEventHandler.h"
 #include "passengers/BusStation.h"
 #include "passengers/Conveyor.h"
 #include "passengers/LineupArea.h"
@@ -220,6 +221,7 @@ void GrandManager::IntoLevelHandle() {
   IsGame = true;
   LoseNumInOneGo = RefreshUsedNum = ClearUsedNum = SortUsedNum = MoreSlotUsedNum = 0;
   MinionOutNum = BusOutNum = AdsRewardWatchedIngameNum = BoosterUsedIngameNum = ReviveWithTicketNum = 0;
+  if (IAPPackShowEventHandler::cur) IAPPackShowEventHandler::cur->ClearEvent();
   LevelDataFragment* levels = LevelDataFragment::cur.get();
   if (levels) levels->IncreasePermutationIndex();
   SaveAll();
