@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/ui/Text.h"
+#include "monetisation/IAPButtonPro.h"
 #include "monetisation/IapFixture.h"
 
 using namespace iap_test;
@@ -419,6 +421,59 @@ TEST(IapTexts, PricesAndTitlesComeFromTheStore) {
   EXPECT_EQ(IAPPrime::TrimSymbolPrime("US$ 1,99"), "1,99");
   EXPECT_TRUE(s.iap->IsSymbolAtStart("$1.99"));
   EXPECT_EQ(IAPPrime::TrimSymbol("1.99€", false), "1.99");
+}
+
+struct PriceButton {
+  IAPButtonPro* button;
+  engine::Text *price, *title;
+};
+
+PriceButton MakeButton(const std::string& id) {
+  auto* g = engine::GameObject::Create("Buy");
+  g->SetActive(false);
+  PriceButton b{g->AddComponent<IAPButtonPro>(),
+                engine::GameObject::Create("Price", g->transform())->AddComponent<engine::Text>(),
+                engine::GameObject::Create("Title", g->transform())->AddComponent<engine::Text>()};
+  b.button->id = id;
+  b.button->priceText = b.price;
+  b.button->titleText = b.title;
+  g->SetActive(true);
+  return b;
+}
+
+TEST(IapTexts, PriceButtonsWaitForTheStoreThenShowItsTexts) {
+  Folders f;
+  Shop s(f.data.path(), f.store.path());
+  PriceButton known = MakeButton(IAPPrime::REMOVE_ADS);
+  PriceButton unknown = MakeButton(IAPPrime::VIP_PASS_3);
+  int done = 0;
+  known.button->onDoneGetPrize = [&] { ++done; };
+  EXPECT_EQ(known.price->text, IAPButtonPro::EMPTY);
+  s.Boot();
+  s.h->RunFrames(2);
+  EXPECT_EQ(known.price->text, "$2.99");
+  EXPECT_EQ(known.title->text, "") << "the title only with a new id";
+  EXPECT_EQ(unknown.price->text, "") << "a product the store does not sell";
+  EXPECT_EQ(done, 1);
+  known.button->SetNewIdAndRefreshPrice(IAPPrime::MEGA_BUNDLE);
+  s.h->RunFrames(2);
+  EXPECT_EQ(known.price->text, "$49.99");
+  EXPECT_EQ(known.title->text, "MEGA BUNDLE");
+  // A click buys the button's product with the scene's placement.
+  known.button->OnClickDefault("IAP_SHOP");
+  s.h->RunFor(s.store->sheetDelay + 0.2);
+  EXPECT_EQ(*s.analytics().EventsNamed("iapPurchased").at(0).parameters[2].text(), "IAP_SHOP");
+}
+
+TEST(IapTexts, WithoutAStoreTheButtonsKeepTheirPlaceholder) {
+  Folders f;
+  Shop s(f.data.path(), f.store.path());
+  s.store->connectOutcome = false;
+  PriceButton b = MakeButton(IAPPrime::REMOVE_ADS);
+  s.Boot(false);
+  s.h->RunFor(2.0);
+  EXPECT_EQ(b.price->text, IAPButtonPro::EMPTY);
+  EXPECT_FALSE(b.button->isInitialized);
 }
 
 }  // namespace
