@@ -35,8 +35,6 @@ std::string NotPurchasedText() {
   return text;
 }
 
-constexpr const char* kPopTween = "IapShopVipBox.pop";
-
 }  // namespace
 
 void IapShopVipBox::Awake() {
