@@ -291,8 +291,8 @@ void BuildVictory(GameObject& root) {
   screen->adsButtonText = Label("Amount", more, {0.5f, 0}, {0, 20}, {300, 50}, nullptr, 36);
   screen->noAdsOfferObject = Node("NoAdsOffer", full, {0.5f, 0}, {0, 200}, {600, 160});
   {
-    GameObject* buy = ButtonNode("BuyNoAds", screen->noAdsOfferObject.get(), {0.5f, 0.5f}, {0, 0}, {560, 140},
-                                 nullptr, kGreen);
+    GameObject* buy =
+        ButtonNode("BuyNoAds", screen->noAdsOfferObject.get(), {0.5f, 0.5f}, {0, 0}, {560, 140}, nullptr, kGreen);
     auto* price = buy->AddComponent<IAPButtonPro>();
     price->id = IAPPrime::REMOVE_ADS;
     price->priceText = Label("Price", buy, {0.5f, 0.5f}, {0, 0}, {520, 120}, nullptr, 48);
