@@ -3,14 +3,17 @@
 //
 // Exit codes: 0 the run ended; 2 a bad command line (an unknown option, --frames below 1, a
 // --time-server or --attribution-server that is not https (or "local"), a --date, --remote-config,
-// --ads or --conversion-data value that cannot be read, an --android-api below 1); 3 no asset
+// --ads, --conversion-data, --store-products or --store-outcome value that cannot be read, an
+// --android-api below 1); 3 no asset
 // folder; 4 the data folder cannot be written (or the last save failed); 5 another copy of the
 // game runs on the data folder; 6 the local attribution server cannot be started.
 //
 // The platform stand-ins: --ads, --remote-config, --attribution-server (an https host, or "local"
 // to run tools/attribution-server as a child for this run), --attribution-replies,
-// --conversion-data, --deeplink, and the device (--not-android, --android-api,
-// --notifications-granted).
+// --conversion-data, --deeplink, the store (--store-products, --store-outcome; the store keeps its
+// account and signing key in "<data folder>-store", so a wipe of the game's data keeps what was
+// bought; the game checks receipts with the store's public key only), and the device
+// (--not-android, --android-api, --notifications-granted).
 //
 // --autoplay FIRST-LAST (or N; levels from 1, headless) plays those shipped levels with the patient
 // headless player instead of starting the game: one line per level, "level N: won|lost <reason>
@@ -30,12 +33,14 @@
 #include "engine/text/DateTime.h"
 #include "framework/UnbiasedTime.h"
 #include "levelsim/LevelSim.h"
+#include "monetisation/IAPPrime.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/attribution/LocalAttribution.h"
 #include "platform/deeplink/DeepLink.h"
 #include "platform/device/Device.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "platform/store/LocalStore.h"
 #include "scenes/Scenes.h"
 #include "services/AttributionEndpoint.h"
 #include "window/Window.h"
@@ -81,6 +86,10 @@ int main(int argc, char** argv) {
   app.add_flag("--notifications-granted", notificationsGranted, "The notification permission is already granted");
   std::vector<int> lowMemoryAt;
   app.add_option("--low-memory-at", lowMemoryAt, "The device reports low memory at these frames");
+  std::string storeProducts, storeOutcome;
+  app.add_option("--store-products", storeProducts, "JSON product list the store stand-in sells (default: none)");
+  app.add_option("--store-outcome", storeOutcome,
+                 "Outcome of every purchase: purchased (default), cancelled, failed, pending, pending-failed, owned");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -185,6 +194,19 @@ int main(int argc, char** argv) {
   if (auto* notifications = platform::Notifications::Local()) {
     notifications->SetDataFolder(dataFolder);
     notifications->SetOptions({.granted = notificationsGranted});
+  }
+  if (auto* store = platform::Store::Local()) {
+    store->SetDataFolder(dataFolder + "-store");
+    if (!storeProducts.empty() && !store->LoadProductsFromFile(storeProducts)) {
+      std::cerr << "--store-products: cannot read '" << storeProducts << "' (a JSON object with a products list)\n";
+      return 2;
+    }
+    if (!storeOutcome.empty() && !store->SetOutcomeText(storeOutcome)) {
+      std::cerr << "--store-outcome: '" << storeOutcome << "' is not an outcome\n";
+      return 2;
+    }
+    store->appId = IAPPrime::settings().appId;
+    IAPPrime::settings().receiptPublicKeyPem = store->PublicKeyPem();
   }
   platform::Device::settings().isAndroid = !notAndroid;
   if (androidApi > 0) platform::Device::settings().androidApiLevel = androidApi;

@@ -83,6 +83,8 @@ class TreasureDataFragment : public DataFragment {
   void Save() override;
   /// A new record of the current week half, period start 2020-01-01 00:00.
   void ResetData() override;
+  /// The premium pass is active for this period (no caller: the purchase sets the flag itself).
+  void ActivateVipPass() { gameData.isVipActivated = true; }
 
   TreasureType CurrentTreasureType() const { return gameData.currentTreasureType; }
   /// The passenger half (drawn red; the vehicle half is blue).

@@ -1,8 +1,8 @@
 #pragma once
 // TravelOfferDataFragment: the travel offer's saved state (a paid milestone ladder that opens twice
 // a month for five days). A feature store (static cur, set when its asset loads); its record is
-// saved as JSON under the store's key. This unit holds the record, Load / Save / ResetData and the
-// price step's product (IAPPackId), which the offer's analytics event reads.
+// saved as JSON under the store's key. This unit holds the record, Load / Save / ResetData, the
+// price step's product (IAPPackId), which the offer's analytics event reads, and OnPackBought.
 //
 // The record's claim flags are a fixed list: a stored list replaces the ten default entries rather
 // than being appended to them, so loading never shifts the claimed flags.
@@ -44,4 +44,6 @@ class TravelOfferDataFragment : public DataFragment {
   /// The product of the price step: 0, 1 and 2 pick their own, every other step (-1 included)
   /// the last one.
   std::string IAPPackId() const;
+  /// The pack of the current window was bought (the travel-offer grant).
+  void OnPackBought() { gameData.isPackBought = true; }
 };

@@ -5,6 +5,9 @@
 #include "engine/core/Debug.h"
 #include "framework/Timer.h"
 #include "framework/UnbiasedTime.h"
+#include "monetisation/AdsManager.h"
+#include "player/ResourcesDataFragment.h"
+#include "shell/CanvasFloatingStuff.h"
 
 using engine::DateTime;
 using engine::TimeSpan;
@@ -23,7 +26,11 @@ void VipPassDataFragment::RebuildDates() {
 void VipPassDataFragment::Load() {
   if (!LoadData(gameData, key)) ResetData();
   RebuildDates();
-  Timer::ScheduleCondition([] { return UnbiasedTime::IsValidTime(); }, Timer::Task(this, [this] { CheckNewDay(); }));
+  Timer::ScheduleCondition([] { return UnbiasedTime::IsValidTime(); }, Timer::Task(this, [this] {
+                             CheckNewDay();
+                             CheckGrandAdsStatePrime();
+                             if (AdsManager::Ins) AdsManager::Ins->CheckBanner();
+                           }));
 }
 
 void VipPassDataFragment::Save() {
@@ -102,3 +109,13 @@ bool VipPassDataFragment::CheckGrandAdsStatePrime() {
   CheckVip_15(left);
   return isBlockAds_;
 }
+
+void VipPassDataFragment::Claim(bool& claimed, const char* placement) {
+  claimed = true;
+  if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->AddGold(VIP_TICKET_NUM, placement, false);
+  if (CanvasFloatingStuff::cur) CanvasFloatingStuff::cur->PopItemStuff(FloatingEffectType::GoldSplash, 0, 0, {}, 0.76f);
+}
+
+void VipPassDataFragment::ClaimDaily_3() { Claim(gameData.isVip_3_DailyClaimed, "VIP_DAILY_3"); }
+void VipPassDataFragment::ClaimDaily_7() { Claim(gameData.isVip_7_DailyClaimed, "VIP_DAILY_7"); }
+void VipPassDataFragment::ClaimDaily_15() { Claim(gameData.isVip_15_DailyClaimed, "VIP_DAILY_15"); }

@@ -12,7 +12,12 @@
 // - Saved record: every date with its 64-bit twin. Save writes the twins from the dates; Load
 //   rebuilds the dates from the twins (a twin that is not a date keeps the date read from the
 //   text, logged). A missing or unreadable record gives the reset record. Once the trusted clock
-//   is valid after a load, CheckNewDay runs once.
+//   is valid after a load, CheckNewDay runs once, then every pass is checked
+//   (CheckGrandAdsStatePrime) and the banner is re-checked, so a running pass blocks ads from
+//   the start.
+// - ClaimDaily_*: the pass's claimed flag and 125 gold at once ("VIP_DAILY_3", "_7", "_15") with
+//   the top bar's gold effect after 0.76 s. Neither the flag nor the pass is tested: the shop box
+//   offers the claim only when it is allowed.
 #include <cstdint>
 
 #include "engine/json/Fields.h"
@@ -77,9 +82,15 @@ class VipPassDataFragment : public DataFragment {
   bool CheckNewDay();
   /// All three checks; returns IsBlockAds.
   bool CheckGrandAdsStatePrime();
+  void ClaimDaily_3();
+  void ClaimDaily_7();
+  void ClaimDaily_15();
+  /// Empty; no caller.
+  void RefreshStuff() {}
 
  private:
   bool CheckPass(const engine::DateTime& boughtAt, int lengthSeconds, bool& active, engine::TimeSpan& timeLeft);
   void RebuildDates();
+  void Claim(bool& claimed, const char* placement);
   bool isBlockAds_ = false;
 };

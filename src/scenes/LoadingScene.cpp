@@ -20,7 +20,13 @@
 #include "framework/UnbiasedTime.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AppOpenAdsManager.h"
+#include "monetisation/BuyingPackDataFragment.h"
+#include "monetisation/IAPPackShowEventHandler.h"
+#include "monetisation/IAPPrime.h"
 #include "monetisation/MaxManager.h"
+#include "monetisation/TravelOfferDataFragment.h"
+#include "monetisation/VipPassDataFragment.h"
+#include "monetisation/WelcomeBackDataFragment.h"
 #include "player/DataManager.h"
 #include "player/ProfileDataFragment.h"
 #include "player/ResourcesDataFragment.h"
@@ -68,8 +74,15 @@ void BuildLoading() {
   data->dataFragmentList = {Resources::Load<LevelDataFragment>("board/LevelDataFragment"),
                             Resources::Load<ResourcesDataFragment>("player/ResourcesDataFragment"),
                             Resources::Load<ProfileDataFragment>("player/ProfileDataFragment"),
-                            Resources::Load<PlayerRecordDataFragment>("board/PlayerRecordDataFragment"),
-                            Resources::Load<TreasureDataFragment>("features/TreasureDataFragment")};
+                            Resources::Load<PlayerRecordDataFragment>("board/PlayerRecordDataFragment")};
+  // The offer and pass stores (the welcome-back store reads the level while it loads).
+  for (DataFragment* store : std::initializer_list<DataFragment*>{
+           Resources::Load<BuyingPackDataFragment>("monetisation/BuyingPackDataFragment"),
+           Resources::Load<TravelOfferDataFragment>("monetisation/TravelOfferDataFragment"),
+           Resources::Load<VipPassDataFragment>("monetisation/VipPassDataFragment"),
+           Resources::Load<WelcomeBackDataFragment>("monetisation/WelcomeBackDataFragment"),
+           Resources::Load<TreasureDataFragment>("features/TreasureDataFragment")})
+    if (store) data->dataFragmentList.emplace_back(store);
 
   // Shared assets.
   auto* holder = GameObject::Create("AssetHolder")->AddComponent<AssetHolder>();
@@ -123,6 +136,10 @@ void BuildLoading() {
   GameObject::Create("AdsManager")->AddComponent<AdsManager>();  // both keep themselves across loads
   GameObject::Create("MaxManager")->AddComponent<MaxManager>();
   GameObject::Create("AppOpenAdsManager")->AddComponent<AppOpenAdsManager>();
+
+  // The pack service and the pack impression tracker (each keeps itself across loads).
+  GameObject::Create("IAPPrime")->AddComponent<IAPPrime>();
+  GameObject::Create("IAPPackShowEventHandler")->AddComponent<IAPPackShowEventHandler>();
 
   // Attribution, revenue events, check-ins, reminders and links (each keeps itself across loads).
   GameObject::Create("AppsflyerObjectScriptPrime")->AddComponent<AppsflyerObjectScriptPrime>();

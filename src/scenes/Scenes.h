@@ -20,6 +20,7 @@ void RegisterGameScene();
 
 /// The advertising screens' templates (listed in assets/ui/UIRefSO.json).
 inline constexpr const char* kNoAdsNoffTemplate = "UiNoAdsNoff";
+inline constexpr const char* kVipNoffGiftTemplate = "CanvasVipNoffGift";
 void RegisterAdsTemplates();
 
 /// The shell's screen templates and the lobby scene (ShellTemplates.cpp).

@@ -14,6 +14,8 @@
 #include "framework/HoldButtonSupreme.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/UIManager.h"
+#include "monetisation/IAPButtonPro.h"
+#include "monetisation/IAPPrime.h"
 #include "player/CanvasFreeLive.h"
 #include "player/CanvasGetMoreLives.h"
 #include "player/CanvasMoreLiveIngame.h"
@@ -332,6 +334,14 @@ void BuildVictory(GameObject& root) {
   screen->moreRewardButtonRect = more->GetComponent<RectTransform>();
   screen->adsButtonText = Label("Amount", more, {0.5f, 0}, {0, 20}, {300, 50}, nullptr, 36);
   screen->noAdsOfferObject = Node("NoAdsOffer", full, {0.5f, 0}, {0, 200}, {600, 160});
+  {
+    GameObject* buy =
+        ButtonNode("BuyNoAds", screen->noAdsOfferObject.get(), {0.5f, 0.5f}, {0, 0}, {560, 140}, nullptr, kGreen);
+    auto* price = buy->AddComponent<IAPButtonPro>();
+    price->id = IAPPrime::REMOVE_ADS;
+    price->priceText = Label("Price", buy, {0.5f, 0.5f}, {0, 0}, {520, 120}, nullptr, 48);
+    screen->normalIapButtonPro = price;
+  }
   screen->noAdsOfferObject->SetActive(false);
 }
 
@@ -373,7 +383,19 @@ void BuildLose(GameObject& root) {
   look->AddComponent<engine::Image>()->sprite = "ui_eye";
   look->AddComponent<HoldButtonSupreme>();
   screen->lookBoardObject = look;
-  screen->packObject = Node("RevivePack", full, {0.5f, 0}, {0, 120}, {700, 200});
+  // The revive-pack offer sits in the first panel, between the revive buttons and the badge.
+  screen->packObject = Node("RevivePack", first, {0.5f, 0}, {0, 285}, {700, 120});
+  {
+    screen->basePackRect = screen->packObject->GetComponent<RectTransform>();
+    screen->offerShowPos = {0, 285};
+    screen->offerCanvasGroup = screen->packObject->AddComponent<engine::CanvasGroup>();
+    GameObject* buy =
+        ButtonNode("BuyRevivePack", screen->packObject.get(), {0.5f, 0.5f}, {0, 0}, {560, 110}, nullptr, kGreen);
+    auto* price = buy->AddComponent<IAPButtonPro>();
+    price->id = IAPPrime::REVIVE_PACK;
+    price->priceText = Label("Price", buy, {0.5f, 0.5f}, {0, 0}, {520, 120}, nullptr, 48);
+    screen->normalPackIapButton = price;
+  }
   screen->packObject->SetActive(false);
   GameObject* second = Node("SecondPanel", panel, {0.5f, 0.5f}, {0, 0}, {880, 1000});
   screen->secondPanelObject = second;
@@ -447,6 +469,22 @@ void BuildOfferAdsSlot(GameObject& root) {
   screen->adsButtonObject = ButtonNode("SlotBuyAds", panel, {0.5f, 0}, {-200, 140}, {360, 140}, "BOOSTER_FREE", kBlue);
   screen->exitButtonObject =
       ButtonNode("SlotExit", panel, {1, 1}, {-60, -60}, {90, 90}, nullptr, {0.9f, 0.3f, 0.3f, 1});
+  // The VIP pass offers: one price button each, shown by the designers' choice (hidden here).
+  const std::pair<const char*, const char*> vips[] = {
+      {"OfferVip3", IAPPrime::VIP_PASS_3}, {"OfferVip7", IAPPrime::VIP_PASS_7}, {"OfferVip15", IAPPrime::VIP_PASS_15}};
+  engine::Ref<GameObject>* objects[] = {&screen->offerVip_3_Object, &screen->offerVip_7_Object,
+                                        &screen->offerVip_15_Object};
+  engine::Ref<IAPButtonPro>* buttons[] = {&screen->vip_3_IapButton, &screen->vip_7_PackIapButton,
+                                          &screen->vip_15_PackIapButton};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* offer = ButtonNode(vips[i].first, panel, {0.5f, 0}, {0, -120}, {600, 140}, nullptr, kGreen);
+    auto* price = offer->AddComponent<IAPButtonPro>();
+    price->id = vips[i].second;
+    price->priceText = Label("Price", offer, {0.5f, 0.5f}, {0, 0}, {560, 120}, nullptr, 48);
+    *objects[i] = offer;
+    *buttons[i] = price;
+    offer->SetActive(false);
+  }
 }
 
 void BuildBabyTut(GameObject& root) {

@@ -14,6 +14,9 @@
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AdsRewardPossibleForThatCamp.h"
+#include "monetisation/IAPButtonPro.h"
+#include "monetisation/IAPPackShowEventHandler.h"
+#include "monetisation/IAPPrime.h"
 #include "passengers/Conveyor.h"
 #include "passengers/LineupArea.h"
 #include "passengers/TransportCenter.h"
@@ -56,6 +59,11 @@ void CanvasLose::Awake() {
   };
   wire(goldReviveButtonObject.get(), &CanvasLose::OnClickReviveGold);
   wire(adsReviveButtonObject.get(), &CanvasLose::OnClickRevive);
+  if (auto* b = normalPackIapButton ? normalPackIapButton->gameObject()->GetComponent<engine::Button>() : nullptr) {
+    b->onClick += [self] {
+      if (self) self->OnClickRevivePack(self->normalPackIapButton.get());
+    };
+  }
   wire(exitButtonObject.get(), &CanvasLose::OnClickExit);
   wire(homeButtonObject.get(), &CanvasLose::OnClickBack);
   wire(retryButtonObject.get(), &CanvasLose::OnClickRetry);
@@ -117,11 +125,30 @@ void CanvasLose::OnOpenCanvas() {
   const bool babySit = LevelDataFragment::cur && LevelDataFragment::cur->IsBabySitLevel();
   if (homeButtonObject) homeButtonObject->SetActive(!babySit);
   if (retryButtonRect) retryButtonRect->SetAnchoredPosition(babySit ? retryTargetPos : retryRootPos);
-  // The revive packs are sold by the store, which is not part of the game yet.
-  if (packObject) packObject->SetActive(false);
+  // The revive-pack offer: hidden below the last baby-sit level; shown, it records an impression.
+  const int babySitLevel = AdsManager::Ins ? AdsManager::Ins->Babysit_Level : 4;
+  const bool pack = !(LevelDataFragment::cur && LevelDataFragment::cur->gameData.level < babySitLevel);
+  if (packObject) packObject->SetActive(pack);
+  if (pack) SetOfferRoute(false);
   lookTween.Kill();
   if (grandCg) grandCg->alpha = 1.0f;
   if (txt_Level) txt_Level->SetAllParam(LevelText(), "");
+}
+
+void CanvasLose::SetOfferRoute(bool isActive) {
+  if (basePackRect) basePackRect->SetAnchoredPosition(isActive ? offerStartPos : offerShowPos);
+  if (isActive) {
+    if (offerCanvasGroup) offerCanvasGroup->interactable = true;
+    return;
+  }
+  if (packObject && normalPackIapButton && IAPPackShowEventHandler::cur)
+    IAPPackShowEventHandler::cur->MarkIapShow(gameObject(), "ingame_lose", "pack", "ingame_lose_popup",
+                                              normalPackIapButton->id);
+}
+
+void CanvasLose::OnClickRevivePack(IAPButtonPro* button) {
+  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  if (button) IAPPrime::Buy(button->id, "LOSE_CANVAS");
 }
 
 void CanvasLose::OnCloseCanvas() {

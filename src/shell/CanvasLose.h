@@ -28,6 +28,8 @@ class LocalizeStringFormatter;
 
 enum class WarningResourceType { Lives = 0, UnlimitedLives = 1, LavaQuest = 2, OceanOdyssey = 3 };
 
+class IAPButtonPro;
+
 class CanvasLose : public UICanvasPrime {
  public:
   static inline engine::Ref<CanvasLose> cur;
@@ -50,6 +52,11 @@ class CanvasLose : public UICanvasPrime {
   engine::Vector2 retryRootPos{200, 0};
   engine::Vector2 retryTargetPos{0, 0};
   engine::Ref<engine::GameObject> packObject;
+  engine::Ref<IAPButtonPro> normalPackIapButton;
+  engine::Ref<engine::RectTransform> basePackRect;
+  engine::Vector2 offerShowPos{0, 0};
+  engine::Vector2 offerStartPos{0, -400};
+  engine::Ref<engine::CanvasGroup> offerCanvasGroup;
   engine::Ref<engine::GameObject> go_AddSlotOnRevive;
   engine::Ref<engine::CanvasGroup> grandCg;
   /// The look-at-board area: held, the whole screen fades out so the board shows (0.32 s); released,
@@ -76,6 +83,11 @@ class CanvasLose : public UICanvasPrime {
 
   void OnClickReviveGold();
   void OnClickRevive();
+  /// Buys the button's revive pack ("LOSE_CANVAS"); the pack does not revive by itself.
+  void OnClickRevivePack(IAPButtonPro* button);
+  /// false: records the revive pack's impression and puts the pack at offerShowPos; true: at
+  /// offerStartPos, its group interactable (no caller passes true).
+  void SetOfferRoute(bool isActive);
   void OnClickExit();
   void OnClickBack();
   void OnClickRetry();

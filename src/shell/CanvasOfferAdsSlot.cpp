@@ -38,6 +38,7 @@ void CanvasOfferAdsSlot::Awake() {
   wire(exitButtonObject.get(), &CanvasOfferAdsSlot::OnClickExit);
   wire(goldButtonObject.get(), &CanvasOfferAdsSlot::OnClickUnlockGold);
   wire(adsButtonObject.get(), &CanvasOfferAdsSlot::OnClickUnlockAds);
+  WireVipOffers();
 }
 
 void CanvasOfferAdsSlot::OpenFor(Game::Scripts::Bus::ParkSlot* parkSlot) {

@@ -12,6 +12,9 @@
 #include "framework/Timer.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/IAPButtonPro.h"
+#include "monetisation/IAPPackShowEventHandler.h"
+#include "monetisation/IAPPrime.h"
 #include "player/DataManager.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/AppsflyerEventRegister.h"
@@ -52,6 +55,11 @@ void CanvasVictory::Awake() {
   };
   wire(nextButtonObject.get(), &CanvasVictory::OnClickNext);
   wire(moreRewardButtonObject.get(), &CanvasVictory::OnClickMoreReward);
+  if (auto* b = normalIapButtonPro ? normalIapButtonPro->gameObject()->GetComponent<engine::Button>() : nullptr) {
+    b->onClick += [self] {
+      if (self) self->OnClickRemoveAds(self->normalIapButtonPro.get());
+    };
+  }
 }
 
 int CanvasVictory::GetReward() const {
@@ -121,10 +129,23 @@ void CanvasVictory::OnCloseCanvas() {
   }
 }
 
-void CanvasVictory::CheckNoAdsOffer(bool /*isCheckOnOpen*/) {
-  // The remove-ads pack is sold by the store, which is not part of the game yet: its offer stays
-  // hidden.
-  if (noAdsOfferObject) noAdsOfferObject->SetActive(false);
+void CanvasVictory::CheckNoAdsOffer(bool isCheckOnOpen) {
+  const GrandManager* gm = GrandManager::ins.get();
+  const bool show =
+      !AdsManager::isNoAds && !(gm && (gm->IsHideAdsPack() || gm->IsHideAdsOfferInHomeAndVictory())) && !IsBabySit();
+  if (noAdsOfferObject) noAdsOfferObject->SetActive(show);
+  if (show && isCheckOnOpen && noAdsOfferObject && normalIapButtonPro && IAPPackShowEventHandler::cur)
+    IAPPackShowEventHandler::cur->MarkIapShow(noAdsOfferObject.get(), "ingame_victory", "pack", "ingame_victory_popup",
+                                              normalIapButtonPro->id);
+}
+
+void CanvasVictory::OnClickRemoveAds(IAPButtonPro* button) {
+  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  if (!button) return;
+  engine::Ref<CanvasVictory> self(this);
+  IAPPrime::Buy(button->id, "VICTORY_NO_ADS", [self] {
+    if (self) self->CheckNoAdsOffer(false);
+  });
 }
 
 void CanvasVictory::CheckNextButton() {

@@ -17,6 +17,8 @@
 
 class LocalizeStringFormatter;
 
+class IAPButtonPro;
+
 class CanvasVictory : public UICanvasPrime {
  public:
   static inline engine::Ref<CanvasVictory> cur;
@@ -26,6 +28,7 @@ class CanvasVictory : public UICanvasPrime {
   engine::Ref<engine::Text> adsButtonText;
   engine::Ref<LocalizeStringFormatter> levelText;
   engine::Ref<engine::GameObject> noAdsOfferObject;
+  engine::Ref<IAPButtonPro> normalIapButtonPro;
   engine::Ref<engine::GameObject> nextButtonObject;
   engine::Ref<engine::RectTransform> nextButtonRect;
   engine::Ref<engine::GameObject> moreRewardButtonObject;
@@ -42,7 +45,11 @@ class CanvasVictory : public UICanvasPrime {
   void OnCloseCanvas() override;
 
   int GetReward() const;
+  /// The remove-ads offer: shown while ads are not removed, the campaign shows it and the won
+  /// level is not a baby-sit level; shown on opening, it records an impression.
   void CheckNoAdsOffer(bool isCheckOnOpen);
+  /// Buys the button's product ("VICTORY_NO_ADS"); once bought the offer is checked again.
+  void OnClickRemoveAds(IAPButtonPro* button);
   void CheckNextButton();
   void ShowCaseButton();
 

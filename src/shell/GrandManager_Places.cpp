@@ -17,6 +17,7 @@
 #include "features/TreasureDataFragment.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/IAPPackShowEventHandler.h"
 #include "passengers/BusStation.h"
 #include "passengers/Conveyor.h"
 #include "passengers/LineupArea.h"
@@ -230,6 +231,7 @@ void GrandManager::IntoLevelHandle() {
   IsGame = true;
   LoseNumInOneGo = RefreshUsedNum = ClearUsedNum = SortUsedNum = MoreSlotUsedNum = 0;
   MinionOutNum = BusOutNum = AdsRewardWatchedIngameNum = BoosterUsedIngameNum = ReviveWithTicketNum = 0;
+  if (IAPPackShowEventHandler::cur) IAPPackShowEventHandler::cur->ClearEvent();
   LevelDataFragment* levels = LevelDataFragment::cur.get();
   if (levels) levels->IncreasePermutationIndex();
   SaveAll();

@@ -1,0 +1,5 @@
+#include "monetisation/WelcomeBackDataFragment.h"
+
+#include "framework/UnbiasedTime.h"
+
+void WelcomeBackDataFragment::MarkOpenTime() { gameData.baseOpenTime = UnbiasedTime::TrueDateTime(); }
