@@ -4,8 +4,7 @@
 // Exit codes: 0 the run ended; 2 a bad command line (an unknown option, --frames below 1, a
 // --time-server or --attribution-server that is not https (or "local"), a --date, --remote-config,
 // --ads, --conversion-data, --store-products or --store-outcome value that cannot be read, an
-// --android-api below 1); 3 no asset
-// folder; 4 the data folder cannot be written (or the last save failed); 5 another copy of the
+// --android-api below 1); 3 no asset folder; 4 the data folder cannot be written (or the last save failed); 5 another copy of the
 // game runs on the data folder; 6 the local attribution server cannot be started.
 //
 // The platform stand-ins: --ads, --remote-config, --attribution-server (an https host, or "local"
@@ -13,7 +12,8 @@
 // --conversion-data, --deeplink, the store (--store-products, --store-outcome; the store keeps its
 // account and signing key in "<data folder>-store", so a wipe of the game's data keeps what was
 // bought; the game checks receipts with the store's public key only), and the device
-// (--not-android, --android-api, --notifications-granted).
+// (--not-android, --android-api, --notifications-granted, --low-memory-at: low-memory notices at
+// those frames).
 //
 // --autoplay FIRST-LAST (or N; levels from 1, headless) plays those shipped levels with the patient
 // headless player instead of starting the game: one line per level, "level N: won|lost <reason>
