@@ -4,8 +4,9 @@
 // Exit codes: 0 the run ended; 2 a bad command line (an unknown option, --frames below 1, a
 // --time-server or --attribution-server that is not https (or "local"), a --date, --remote-config,
 // --ads, --conversion-data, --store-products or --store-outcome value that cannot be read, an
-// --android-api below 1); 3 no asset folder; 4 the data folder cannot be written (or the last save failed); 5 another copy of the
-// game runs on the data folder; 6 the local attribution server cannot be started.
+// --android-api below 1); 3 no asset folder; 4 the data folder cannot be written (or the last
+// save failed); 5 another copy of the game runs on the data folder; 6 the local attribution server
+// cannot be started.
 //
 // The platform stand-ins: --ads, --remote-config, --attribution-server (an https host, or "local"
 // to run tools/attribution-server as a child for this run), --attribution-replies,
