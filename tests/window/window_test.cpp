@@ -6,18 +6,23 @@
 #include "board/vehicles/Bus.h"
 #include "engine/media/Rendering.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/UIManager.h"
 #include "passengers/BusStation.h"
 #include "passengers/Conveyor.h"
 #include "passengers/ConveyorPath.h"
 #include "passengers/Minion.h"
+#include "passengers/TransportCenter.h"
 #include "passengers/Tray.h"
 #include "shell/CanvasBabyTut.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasGamePlay.h"
 #include "shell/CanvasHome.h"
+#include "shell/CanvasLose.h"
+#include "shell/CanvasVictory.h"
 
 namespace window_test {
 namespace {
@@ -45,6 +50,20 @@ class WindowTest : public WindowGame {
       Frames(1);
     }
   }
+  /// A finger tap at a screen point (touch events carry 0..1 coordinates, y down).
+  void Touch(Vector2 screen) {
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+      SDL_Event ev{};
+      ev.type = type;
+      ev.tfinger.touchId = 1;
+      ev.tfinger.fingerId = 77;
+      ev.tfinger.x = screen.x / static_cast<float>(engine::Screen::width());
+      ev.tfinger.y = 1.0f - screen.y / static_cast<float>(engine::Screen::height());
+      ev.tfinger.pressure = 1;
+      SDL_PushEvent(&ev);
+      Frames(1);
+    }
+  }
   void PushWindowEvent(Uint8 event) {
     SDL_Event ev{};
     ev.type = SDL_WINDOWEVENT;
@@ -58,6 +77,7 @@ class WindowTest : public WindowGame {
     if (!f || !f->sharedMesh || f->sharedMesh->colors.empty()) return Color::clear();
     return f->sharedMesh->colors[0];
   }
+  static float CanvasGroupAlpha(const GameObject* go) { return engine::CanvasGroup::EffectiveAlpha(go->transform()); }
   static Color BodyColor(const Bus& bus) {
     engine::Renderer* r = bus.bodyRenderers.empty() ? nullptr : bus.bodyRenderers[0].get();
     return r && r->sharedMaterial() ? r->sharedMaterial()->color() : Color::clear();
@@ -236,6 +256,68 @@ TEST_F(WindowTest, TabletResizeMovesTheProbesAndMinimisePauses) {
   Frames(3);
   EXPECT_FALSE(h->engine().isPaused());
   EXPECT_GT(engine::Time::frameCount, frames);
+}
+
+}  // namespace
+}  // namespace window_test
+
+namespace window_test {
+namespace {
+
+TEST_F(WindowTest, FirstLevelWonByClicksThenVictoryAndLoseScreens) {
+  Start();  // a new player: the first level, with its hand tutorial
+  // Clicks as a player makes them: the pointed vehicle while the hand points, then the front one
+  // still on the board, each after the board has settled.
+  auto won = [] { return UIManager::IsUICanvasOpened<CanvasVictory>(); };
+  ASSERT_TRUE(RunUntil([] { return CanvasBabyTut::cur && CanvasBabyTut::cur->pointedBus; }, 10.0));
+  for (int tap = 0; tap < 16 && !won(); ++tap) {
+    Bus* next = nullptr;
+    if (CanvasBabyTut::cur && CanvasBabyTut::cur->pointedBus && CanvasBabyTut::cur->pointedBus->IsStayOnBusZone &&
+        !CanvasBabyTut::cur->pointedBus->CurrentParkSlot)
+      next = CanvasBabyTut::cur->pointedBus.get();
+    if (!next)
+      for (auto& b : BusStation::cur->activeBus)
+        if (b && b->IsStayOnBusZone && b->IsTouchable && !b->CurrentParkSlot &&
+            (!next || b->transform()->position().z > next->transform()->position().z))
+          next = b.get();
+    if (!next) {
+      Frames(60);
+      continue;
+    }
+    Click(ScreenOf(next->transform()->position()));
+    for (int i = 0; i < 180 && !won(); ++i) Frames(1);
+  }
+  if (!RunUntil(won, 30.0)) Shot("victory_not_reached");
+  ASSERT_TRUE(won());
+  Frames(120);  // Next slides in after a second
+  Shot("victory");
+  GameObject* nextButton = GameObject::Find("VictoryNext");
+  ASSERT_NE(nextButton, nullptr);
+  const Box next = BoxOf(nextButton);
+  const Vector2 beside{next.x0 + 0.08f * (next.x1 - next.x0), next.centre().y};  // left of the label
+  EXPECT_TRUE(Near(Pixel(beside), nextButton->GetComponent<engine::Image>()->color)) << Describe(Pixel(beside));
+  auto* nextLabel = nextButton->GetComponentInChildren<engine::Text>();
+  ASSERT_NE(nextLabel, nullptr);
+  EXPECT_GT(CountNear(BoxOf(nextLabel->rectTransform()), nextLabel->color), 30) << "the Next label is drawn";
+
+  // A finger on Next goes into the next level, where a loss opens the lose screen.
+  Touch(BoxOf(nextButton).centre());
+  ASSERT_TRUE(RunUntil([] { return TransportCenter::cur && TransportCenter::cur->IsGamePlaying; }, 20.0));
+  Frames(60);
+  TransportCenter::cur->LoseHandle("OUT OF SLOT", false);
+  ASSERT_TRUE(RunUntil([] { return UIManager::IsUICanvasOpened<CanvasLose>(); }, 10.0));
+  Frames(90);
+  Shot("lose");
+  bool drawn = false;
+  for (const char* name : {"ReviveGold", "ReviveAds", "LoseRetry"}) {
+    GameObject* b = GameObject::Find(name);
+    if (!b || !b->activeInHierarchy() || CanvasGroupAlpha(b) < 0.99f) continue;
+    drawn = true;
+    const Box box = BoxOf(b);
+    const Vector2 p{box.x0 + 0.06f * (box.x1 - box.x0), box.centre().y};
+    EXPECT_TRUE(Near(Pixel(p), b->GetComponent<engine::Image>()->color, 8)) << name << " " << Describe(Pixel(p));
+  }
+  EXPECT_TRUE(drawn) << "a lose screen button is in sight";
 }
 
 }  // namespace
