@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "board/LevelDataFragment.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Core.h"
 #include "engine/render/Screen.h"
 #include "levelsim/LevelSim.h"
+#include "window/PngWriter.h"
 #include "window/Renderer.h"
 
 namespace {
@@ -71,6 +73,9 @@ void BM_DrawBusiestLevel(benchmark::State& state) {
   state.counters["frame_worst_ms"] = frame.empty() ? 0 : *std::max_element(frame.begin(), frame.end());
   state.SetLabel("level " + std::to_string(busiest) + ", " + std::to_string(most) + " vehicles, " +
                  std::to_string(frame.size()) + " frames");
+  // VELORIM_BENCH_PICTURE=FILE keeps the last frame as a PNG, to look at what was measured.
+  if (const char* picture = std::getenv("VELORIM_BENCH_PICTURE"))
+    velorim::window::WritePng(picture, static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h);
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
 }

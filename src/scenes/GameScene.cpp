@@ -82,9 +82,8 @@ constexpr engine::Color kBeltColor{0.23f, 0.26f, 0.32f};
 constexpr engine::Color kLaneColor{0.3f, 0.33f, 0.4f};
 constexpr engine::Color kSlotColor{0.42f, 0.45f, 0.52f};
 constexpr engine::Color kAdsMarkerColor{1.0f, 0.62f, 0.1f};
-constexpr engine::Color kLotColor{0.17f, 0.19f, 0.23f};
 // Draw order of the flat ground layers (lower first); everything standing on them is 0.
-constexpr int kGroundOrder = -3, kPathOrder = -2, kTrayOrder = -1;
+constexpr int kPathOrder = -2, kTrayOrder = -1;
 
 /// A MeshFilter and MeshRenderer on `g` holding a new mesh filled by `fill`.
 template <class Fill>
@@ -248,9 +247,6 @@ void BuildGame() {
 
   // The lot: x -4.4 ... 4.4, z -18.4 ... -6.4; passenger line at z -3.6; slots facing +z at z -5.2.
   GameObject* lotObj = GameObject::Create("ParkingLot");
-  AddShape(*GameObject::Create("LotGround", lotObj->transform()), "Mesh_LotGround", kGroundOrder, [](engine::Mesh& m) {
-    MeshBuilder::AddBox(m, {0, -0.05f, -11.9f}, {9.6f, 0.1f, 15.0f}, kLotColor);
-  });
   lotObj->SetActive(false);
   auto* lot = lotObj->AddComponent<ParkingLot>();
   lot->minPoint = {-4.4f, 0, -18.4f};

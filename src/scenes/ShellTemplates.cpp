@@ -234,6 +234,7 @@ void BuildGamePlay(GameObject& root) {
   screen->superHardLevelNoffObject->SetActive(false);
   GameObject* bar = Node("BoosterBar", full, {0.5f, 0}, {0, 0}, {1080, 240});
   screen->boosterParentRect = bar->GetComponent<RectTransform>();
+  screen->boosterParentRect->SetPivot({0.5f, 0});  // stands on the bottom edge (raised by a banner)
   const char* names[3] = {"BoosterRefresh", "BoosterClear", "BoosterSort"};
   for (int i = 0; i < 3; ++i) {
     const float x = -320.0f + 320.0f * static_cast<float>(i);

@@ -278,7 +278,7 @@ void Renderer::DrawCamera(engine::Camera& cam) {
   SDL_Rect clip{static_cast<int>(pr.x * sx), outH_ - static_cast<int>((pr.y + pr.height) * sy),
                 static_cast<int>(pr.width * sx), static_cast<int>(pr.height * sy)};
   SDL_RenderSetClipRect(target_, &clip);
-  SDL_RenderGeometry(target_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+  SubmitTriangles();
   SDL_RenderSetClipRect(target_, nullptr);
 }
 
@@ -288,14 +288,43 @@ void Renderer::DrawUI() {
   for (engine::Graphic* g : engine::Canvas::GraphicsInDrawOrder()) DrawGraphic(*g);
 }
 
+void Renderer::SubmitTriangles() {
+  // Runs of opaque triangles are drawn without blending (the software rasteriser's fast path);
+  // the same picture, since an opaque colour replaces what is below it either way.
+  size_t start = 0;
+  while (start < verts_.size()) {
+    const bool opaque =
+        verts_[start].color.a == 255 && verts_[start + 1].color.a == 255 && verts_[start + 2].color.a == 255;
+    size_t end = start + 3;
+    while (end < verts_.size() &&
+           (verts_[end].color.a == 255 && verts_[end + 1].color.a == 255 && verts_[end + 2].color.a == 255) == opaque)
+      end += 3;
+    SDL_SetRenderDrawBlendMode(target_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(target_, nullptr, verts_.data() + start, static_cast<int>(end - start), nullptr, 0);
+    start = end;
+  }
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::FillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c) {
-  if (pts.size() < 3) return;
+  if (pts.size() < 3 || c.a == 0) return;
+  // An upright rectangle is a plain fill.
+  if (pts.size() == 4 && pts[0].x == pts[1].x && pts[2].x == pts[3].x && pts[0].y == pts[3].y && pts[1].y == pts[2].y) {
+    const float x0 = std::min(pts[0].x, pts[2].x), y0 = std::min(pts[0].y, pts[1].y);
+    const SDL_FRect r{x0, y0, std::abs(pts[2].x - pts[0].x), std::abs(pts[1].y - pts[0].y)};
+    SDL_SetRenderDrawBlendMode(target_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(target_, &r);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    triangles_ += 2;
+    return;
+  }
   verts_.clear();
   for (size_t i = 1; i + 1 < pts.size(); ++i) {
     for (const SDL_FPoint& p : {pts[0], pts[i], pts[i + 1]}) verts_.push_back({p, c, {0, 0}});
   }
   triangles_ += static_cast<int>(verts_.size() / 3);
-  SDL_RenderGeometry(target_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+  SubmitTriangles();
 }
 
 void Renderer::DrawGraphic(engine::Graphic& g) {

@@ -74,6 +74,8 @@ class Renderer {
   void DrawCamera(engine::Camera& cam);
   void DrawUI();
   void DrawGraphic(engine::Graphic& g);
+  /// Draws verts_ (whole triangles), blending only where a triangle is not opaque.
+  void SubmitTriangles();
   /// Draws a convex polygon (screen points in SDL rows) in one colour.
   void FillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c);
 
