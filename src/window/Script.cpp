@@ -1,6 +1,7 @@
 #include "window/Script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -36,6 +37,8 @@ bool Script::Load(const std::string& text, std::string& error) {
     }
     words >> step.action;
     std::getline(words >> std::ws, step.argument);
+    while (!step.argument.empty() && std::isspace(static_cast<unsigned char>(step.argument.back())))
+      step.argument.pop_back();
     const bool needsArgument = step.action == "tap" || step.action == "screenshot";
     const bool known = needsArgument || step.action == "back" || step.action == "quit";
     if (!known || step.at < 0 || (needsArgument && step.argument.empty())) {

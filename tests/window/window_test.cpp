@@ -23,6 +23,7 @@
 #include "shell/CanvasHome.h"
 #include "shell/CanvasLose.h"
 #include "shell/CanvasVictory.h"
+#include "window/Script.h"
 
 namespace window_test {
 namespace {
@@ -101,13 +102,32 @@ class WindowTest : public WindowGame {
   }
 };
 
+TEST(WindowScript, ReadsTimedActionsAndNamesTheLineItCannotRead) {
+  velorim::window::Script script;
+  std::string error;
+  ASSERT_TRUE(script.Load("# a comment\n\n2.5 tap PlayButton  # Play\n1 back\n3 screenshot a b.png\n4 quit\n", error));
+  ASSERT_EQ(script.steps().size(), 4u);
+  EXPECT_EQ(script.steps()[0].action, "back") << "in time order";
+  EXPECT_EQ(script.steps()[1].argument, "PlayButton") << "without the comment and the spaces before it";
+  EXPECT_EQ(script.steps()[2].argument, "a b.png");
+  for (const char* bad : {"tap PlayButton", "1 tap", "1 jump X", "-1 quit"}) {
+    EXPECT_FALSE(script.Load(std::string("0 back\n") + bad + "\n", error)) << bad;
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  }
+}
+
 TEST_F(WindowTest, HomeScreenThenPlayEntersTheLevel) {
   Start(5);
   ASSERT_TRUE(RunUntil([] { return CanvasHome::cur && CanvasHome::cur->gameObject()->activeInHierarchy(); }, 5.0));
   Frames(30);
   ExpectHomeProbes("home");
 
-  Click(BoxOf(GameObject::Find("PlayButton")).centre());
+  // A scripted tap on Play, run by the window at the start of its next frame.
+  auto script = std::make_unique<velorim::window::Script>();
+  std::string error;
+  ASSERT_TRUE(script->Load(std::to_string(engine::Time::unscaledTime) + " tap PlayButton  # into the level\n", error))
+      << error;
+  window->SetScript(std::move(script));
   auto levelLabel = [] {
     return CanvasGamePlay::cur && CanvasGamePlay::cur->levelText &&
            CanvasGamePlay::cur->levelText->gameObject()->activeInHierarchy();
@@ -198,6 +218,17 @@ TEST_F(WindowTest, LevelBoardProbesAndAParkedVehicle) {
   Shot("parked");
   const Vector2 p = ScreenOf(bus->CurrentParkSlot->transform()->position());
   EXPECT_TRUE(Shaded(Pixel(p), colour)) << "parked vehicle " << Describe(Pixel(p)) << " vs " << Describe(colour);
+
+  // A vehicle turned gray is drawn gray.
+  Bus* grayed = nullptr;
+  for (auto& b : BusStation::cur->activeBus)
+    if (b && b.get() != bus && !b->CurrentParkSlot && !CoveredByUI(ScreenOf(b->transform()->position())))
+      grayed = b.get();
+  ASSERT_NE(grayed, nullptr);
+  grayed->TurnToGray();
+  Frames(2);
+  const Vector2 g = ScreenOf(grayed->transform()->position());
+  EXPECT_TRUE(Shaded(Pixel(g), BodyColor(*grayed)) && Shaded(Pixel(g), Color::gray())) << Describe(Pixel(g));
 }
 
 TEST_F(WindowTest, WheelScrollsTheScrollViewUnderTheMouse) {
