@@ -116,6 +116,24 @@ TEST(WindowScript, ReadsTimedActionsAndNamesTheLineItCannotRead) {
   }
 }
 
+TEST_F(WindowTest, TheGameStartsOnItsLoadingScreen) {
+  Boot();
+  window = std::make_unique<velorim::window::Window>(
+      h->engine(), velorim::window::WindowOptions{.width = 540, .height = 1170, .software = true, .pace = false});
+  ASSERT_TRUE(window->Open());
+  window->renderer().SetCapture(true);
+  Frames(10);
+  GameObject* loading = GameObject::Find("CanvasLoading");
+  ASSERT_NE(loading, nullptr);
+  Shot("loading");
+  const Color backdrop = loading->GetComponent<engine::Image>()->color;
+  EXPECT_TRUE(Near(Pixel({270, 900}), backdrop)) << Describe(Pixel({270, 900}));
+  auto* track = GameObject::Find("ProgressTrack")->GetComponent<engine::Image>();
+  const Box bar = BoxOf(track->rectTransform());
+  EXPECT_TRUE(Near(Pixel({bar.x1 - 4, bar.centre().y}), track->color)) << "the bar is not full yet";
+  ASSERT_TRUE(RunUntil([] { return CanvasLoading::IsDoneLoading; }, 30.0));
+}
+
 TEST_F(WindowTest, HomeScreenThenPlayEntersTheLevel) {
   Start(5);
   ASSERT_TRUE(RunUntil([] { return CanvasHome::cur && CanvasHome::cur->gameObject()->activeInHierarchy(); }, 5.0));
