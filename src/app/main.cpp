@@ -6,7 +6,11 @@
 // --ads, --conversion-data, --store-products or --store-outcome value that cannot be read, an
 // --android-api below 1); 3 no asset folder; 4 the data folder cannot be written (or the last
 // save failed); 5 another copy of the game runs on the data folder; 6 the local attribution server
-// cannot be started.
+// cannot be started; 7 the --screenshot picture cannot be written.
+//
+// The window: --size WxH (points), --screenshot FILE (a PNG of the frame after --frames N, or of
+// the last frame), --virtual-clock (fixed 1/60 s steps for pictures that repeat exactly),
+// --script FILE (timed taps, back keys, pictures; see src/window/Script.h).
 //
 // The platform stand-ins: --ads, --remote-config, --attribution-server (an https host, or "local"
 // to run tools/attribution-server as a child for this run), --attribution-replies,
@@ -24,6 +28,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +50,7 @@
 #include "platform/store/LocalStore.h"
 #include "scenes/Scenes.h"
 #include "services/AttributionEndpoint.h"
+#include "window/Script.h"
 #include "window/Window.h"
 
 int main(int argc, char** argv) {
@@ -91,6 +98,12 @@ int main(int argc, char** argv) {
   app.add_option("--store-products", storeProducts, "JSON product list the store stand-in sells (default: none)");
   app.add_option("--store-outcome", storeOutcome,
                  "Outcome of every purchase: purchased (default), cancelled, failed, pending, pending-failed, owned");
+  std::string windowSize, screenshot, scriptFile;
+  bool virtualClock = false;
+  app.add_option("--size", windowSize, "Window size in points, WxH (default 540x1170)");
+  app.add_option("--screenshot", screenshot, "Write a PNG of the frame after --frames N (or of the last frame)");
+  app.add_flag("--virtual-clock", virtualClock, "Window on the virtual clock: fixed 1/60 s steps");
+  app.add_option("--script", scriptFile, "Timed taps and pictures for the window (see src/window/Script.h)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -116,6 +129,26 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  velorim::window::WindowOptions windowOptions;
+  if (!windowSize.empty()) {
+    char x = 0;
+    std::istringstream in(windowSize);
+    if (!(in >> windowOptions.width >> x >> windowOptions.height) || x != 'x' || !in.eof() ||
+        windowOptions.width < 64 || windowOptions.height < 64 || windowOptions.width > 8192 ||
+        windowOptions.height > 8192) {
+      std::cerr << "--size: give WxH, each 64 to 8192, e.g. 540x1170\n";
+      return 2;
+    }
+  }
+  auto windowScript = std::make_unique<velorim::window::Script>();
+  if (!scriptFile.empty()) {
+    std::string error;
+    if (!windowScript->LoadFile(scriptFile, error)) {
+      std::cerr << "--script: " << error << "\n";
+      return 2;
+    }
+  }
+
   int autoFirst = 0, autoLast = 0;
   if (!autoplay.empty()) {
     if (!velorim::levelsim::ParseRange(autoplay, autoFirst, autoLast)) {
@@ -134,9 +167,9 @@ int main(int argc, char** argv) {
   if (!assetsDir.empty()) engine::Resources::SetDefaultRoot(assetsDir);
 
   engine::EngineOptions options;
-  options.realClock = !headless;
-  options.systemDeviceClock = !headless;
-  if (!headless) options.seed.reset();
+  options.realClock = !headless && !virtualClock;
+  options.systemDeviceClock = !headless && !virtualClock;
+  if (!headless && !virtualClock) options.seed.reset();
   options.developmentBuild = development;
   engine::Engine eng(options);
   if (std::error_code ec; !std::filesystem::is_directory(engine::Resources::Root(), ec) ||
@@ -247,7 +280,9 @@ int main(int argc, char** argv) {
     std::cout << "Ran " << engine::Time::frameCount << " frames, " << engine::Time::unscaledTime
               << " s of game time.\n";
   } else {
-    result = velorim::window::Run(eng, frames);
+    velorim::window::Window window(eng, windowOptions);
+    if (!scriptFile.empty()) window.SetScript(std::move(windowScript));
+    result = window.Run(frames, screenshot, frames);
   }
   if (!engine::PlayerPrefs::Save()) {
     std::cerr << "Nothing could be saved to " << engine::PlayerPrefs::StorePath() << " (see the log above)\n";

@@ -48,6 +48,8 @@
 #include "passengers/TransportCenter.h"
 #include "passengers/Tray.h"
 #include "passengers/WaitingRow.h"
+#include "scenes/MeshBuilder.h"
+#include "scenes/PathRibbon.h"
 #include "scenes/Scenes.h"
 #include "shell/CameraCon.h"
 
@@ -91,9 +93,52 @@ void AddStandPoints(AgentRow& row) {
   }
 }
 
-// Baked meshes of the passengers: names only (the window draws them as shapes).
+// ---- Shapes the window draws (MeshBuilder) ----
+// Colours of the parts that are not a game colour (their renderers carry no material).
+constexpr engine::Color kRoofShade{0.72f, 0.72f, 0.72f};
+constexpr engine::Color kArrowColor{1, 1, 1};
+constexpr engine::Color kTrayColor{0.8f, 0.82f, 0.86f};
+constexpr engine::Color kBeltColor{0.23f, 0.26f, 0.32f};
+constexpr engine::Color kLaneColor{0.3f, 0.33f, 0.4f};
+constexpr engine::Color kSlotColor{0.42f, 0.45f, 0.52f};
+constexpr engine::Color kAdsMarkerColor{1.0f, 0.62f, 0.1f};
+// Draw order of the flat ground layers (lower first); everything standing on them is 0.
+constexpr int kPathOrder = -2, kTrayOrder = -1;
+
+/// A MeshFilter and MeshRenderer on `g` holding a new mesh filled by `fill`.
+template <class Fill>
+engine::MeshRenderer* AddShape(GameObject& g, const std::string& meshName, int sortingOrder, Fill fill) {
+  auto* filter = g.GetComponent<engine::MeshFilter>();
+  if (!filter) filter = g.AddComponent<engine::MeshFilter>();
+  auto* mesh = engine::Mesh::Create(meshName);
+  fill(*mesh);
+  filter->sharedMesh = mesh;
+  auto* rend = g.GetComponent<engine::MeshRenderer>();
+  if (!rend) rend = g.AddComponent<engine::MeshRenderer>();
+  rend->sortingOrder = sortingOrder;
+  return rend;
+}
+
+/// A path's band: the belt or a lineup's lane.
+void AddRibbon(GameObject& g, ConveyorPath* path, float width, engine::Color tint) {
+  auto* filter = g.AddComponent<engine::MeshFilter>();
+  g.AddComponent<engine::MeshRenderer>()->sortingOrder = kPathOrder;
+  auto* ribbon = g.AddComponent<PathRibbon>();
+  ribbon->path = path;
+  ribbon->filter = filter;
+  ribbon->width = width;
+  ribbon->tint = tint;
+}
+
+// Baked meshes of the passengers: every frame a standing disc (the window draws it in the
+// passenger's colour).
 void FillMeshes(AnimMesher::Meshes& out, const std::string& name, int count) {
-  for (int i = 0; i < count; ++i) out.push_back(engine::Mesh::Create(name + "_" + std::to_string(i)));
+  for (int i = 0; i < count; ++i) {
+    auto* mesh = engine::Mesh::Create(name + "_" + std::to_string(i));
+    MeshBuilder::AddDisc(*mesh, {0, 0.32f, 0}, 0.085f, 14);
+    MeshBuilder::AddBox(*mesh, {0, 0.15f, 0}, {0.1f, 0.3f, 0.1f});
+    out.push_back(mesh);
+  }
 }
 
 template <class T = Bus>
@@ -103,10 +148,16 @@ T* BuildVehicle(GameObject& g, BusType type, int rows) {
   auto* upper = GameObject::Create("Upper", g.transform());
   auto* bodyA = GameObject::Create("Body", upper->transform());
   auto* bodyB = GameObject::Create("Roof", upper->transform());
-  bodyA->AddComponent<engine::MeshFilter>()->sharedMesh =
-      engine::Mesh::Create(std::string("Mesh_") + std::string(EnumName(type)));
-  auto* ra = bodyA->AddComponent<engine::MeshRenderer>();
-  auto* rb = bodyB->AddComponent<engine::MeshRenderer>();
+  // The body on the ground up to 70 % of its height, a smaller darker roof above it.
+  const engine::Vector3 footprint{body.size.x * 0.96f, 0, body.size.z * 0.98f};
+  auto* ra = AddShape(*bodyA, std::string("Mesh_") + std::string(EnumName(type)), 0, [&](engine::Mesh& m) {
+    MeshBuilder::AddBox(m, {body.center.x, body.size.y * 0.35f, body.center.z},
+                        {footprint.x, body.size.y * 0.7f, footprint.z});
+  });
+  auto* rb = AddShape(*bodyB, std::string("Mesh_Roof_") + std::string(EnumName(type)), 0, [&](engine::Mesh& m) {
+    MeshBuilder::AddBox(m, {body.center.x, body.size.y * 0.85f, body.center.z - body.size.z * 0.08f},
+                        {footprint.x * 0.82f, body.size.y * 0.3f, footprint.z * 0.6f}, kRoofShade);
+  });
   auto* col = g.AddComponent<engine::BoxCollider>();
   col->center = body.center;
   col->size = body.size;
@@ -127,6 +178,9 @@ T* BuildVehicle(GameObject& g, BusType type, int rows) {
   mark->transform()->SetLocalPosition({0, body.size.y + 0.3f, 0});
   bus->markTrans = mark->transform();
   bus->arrowObject = GameObject::Create("Arrow", mark->transform());
+  AddShape(*bus->arrowObject, "Mesh_Arrow", 0, [&](engine::Mesh& m) {
+    MeshBuilder::AddArrow(m, {0, 0, 0}, body.size.x * 0.9f, body.size.x * 0.6f, kArrowColor);
+  });
   bus->questionMarkObject = GameObject::Create("QuestionMark", mark->transform());
   bus->smokeObject = GameObject::Create("Smoke", g.transform());
   auto* counter = GameObject::Create("SeatCounter", g.transform());
@@ -245,6 +299,9 @@ void RegisterBoardTemplates() {
   RegisterSpecialKindTemplates();
   Templates::Register(kConveyorTray, [](GameObject& g) {
     auto* tray = g.AddComponent<Tray>();
+    AddShape(g, "Mesh_Tray", kTrayOrder, [](engine::Mesh& m) {
+      MeshBuilder::AddBox(m, {0, 0.03f, 0}, {0.78f, 0.06f, 0.32f}, kTrayColor);
+    });
     auto* rowObj = GameObject::Create("Row", g.transform());
     auto* row = rowObj->AddComponent<AgentRow>();
     AddStandPoints(*row);
@@ -271,10 +328,17 @@ void RegisterBoardTemplates() {
     tag->refTrans = ref->transform();
     tag->tagTrans = GameObject::Create("Tag", g.transform())->transform();
   });
-  Templates::Register(kLineupSlot, [](GameObject& g) { g.AddComponent<Tray>()->autoRotate = true; });
+  Templates::Register(kLineupSlot, [](GameObject& g) {
+    g.AddComponent<Tray>()->autoRotate = true;
+    AddShape(g, "Mesh_LineupSlot", kTrayOrder, [](engine::Mesh& m) {
+      MeshBuilder::AddBox(m, {0, 0.03f, 0}, {0.78f, 0.06f, 0.32f}, kTrayColor);
+    });
+  });
   Templates::Register(kLineup, [](GameObject& g) {
-    g.AddComponent<ConveyorPath>()->isLoop = false;
+    auto* path = g.AddComponent<ConveyorPath>();
+    path->isLoop = false;
     g.AddComponent<Lineup>();
+    AddRibbon(g, path, 0.8f, kLaneColor);
   });
 }
 
@@ -316,7 +380,12 @@ void BuildGame() {
     slot->adsObject = GameObject::Create("AdsMarker", s->transform());
     slot->vipObject = GameObject::Create("VipMarker", s->transform());
     slot->normalLineObject = GameObject::Create("Lines", s->transform());
-    slot->rend = s->AddComponent<engine::MeshRenderer>();
+    slot->rend = AddShape(*s, "Mesh_ParkSlot", kPathOrder, [](engine::Mesh& m) {
+      MeshBuilder::AddBox(m, {0, 0.01f, 0}, {0.98f, 0.02f, 2.1f}, kSlotColor);
+    });
+    AddShape(*slot->adsObject, "Mesh_AdsMarker", kTrayOrder, [](engine::Mesh& m) {
+      MeshBuilder::AddBox(m, {0, 0.03f, 0}, {0.8f, 0.02f, 1.9f}, kAdsMarkerColor);
+    });
     slot->blinkMat = engine::Material::Create("ParkSlotBlink");
     auto* tapArea = s->AddComponent<engine::BoxCollider>();  // a tap on a locked slot opens its offer
     tapArea->size = {1.0f, 0.1f, 2.2f};
@@ -425,6 +494,7 @@ void BuildGame() {
   auto* belt = GameObject::Create("Conveyor");
   auto* conveyor = belt->AddComponent<Conveyor>();
   conveyor->conveyorPath = belt->AddComponent<ConveyorPath>();
+  AddRibbon(*belt, conveyor->conveyorPath.get(), 0.9f, kBeltColor);
   auto* area = GameObject::Create("LineupArea")->AddComponent<LineupArea>();
   GameObject::Create("BusStation")->AddComponent<BusStation>();
   auto* record = GameObject::Create("TrafficRecord")->AddComponent<TrafficRecord>();

@@ -30,6 +30,7 @@
 #include "player/DataManager.h"
 #include "player/ProfileDataFragment.h"
 #include "player/ResourcesDataFragment.h"
+#include "scenes/MaterialFill.h"
 #include "scenes/Scenes.h"
 #include "services/AppsflyerObjectScriptPrime.h"
 #include "services/CheckinCounter.h"
@@ -63,6 +64,14 @@ void BuildLoadingScreen() {
   rt->SetSizeDelta({760, 48});
   auto* fill = bar->AddComponent<engine::Image>();
   fill->material = engine::Material::Create("LoadingFill", "UI/LoadingFill");
+  // The window shows the fill material's progress (a dark track under the bar).
+  GameObject* track = GameObject::CreateWith<engine::RectTransform>("ProgressTrack", root->transform());
+  track->transform()->SetSiblingIndex(bar->transform()->GetSiblingIndex());
+  auto* trackRect = track->GetComponent<engine::RectTransform>();
+  trackRect->SetAnchors({0.5f, 0.2f}, {0.5f, 0.2f});
+  trackRect->SetSizeDelta({760, 48});
+  track->AddComponent<engine::Image>()->color = {0.05f, 0.2f, 0.42f, 1};
+  bar->AddComponent<MaterialFill>()->image = fill;
   auto* screen = root->AddComponent<CanvasLoading>();
   screen->fillMaterial = fill->material;
 }

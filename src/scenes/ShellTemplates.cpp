@@ -22,6 +22,7 @@
 #include "player/CanvasMoreLiveSetting.h"
 #include "player/LivesRect.h"
 #include "scenes/Scenes.h"
+#include "scenes/ScreenFill.h"
 #include "shell/CanvasBabyTut.h"
 #include "shell/CanvasBlockage.h"
 #include "shell/CanvasEmergencyBooster.h"
@@ -97,6 +98,7 @@ T* ScreenRoot(GameObject& root, int order, GameObject*& full) {
   auto* rt = full->GetComponent<RectTransform>();
   rt->SetAnchors({0, 0}, {1, 1});
   rt->SetSizeDelta({0, 0});
+  full->AddComponent<ScreenFill>();  // the root is a plain Transform: size the node from the canvas
   auto* screen = root.AddComponent<T>();
   screen->canvasObj = &root;
   screen->canvas = c;
@@ -106,7 +108,10 @@ T* ScreenRoot(GameObject& root, int order, GameObject*& full) {
 const engine::Color kGreen{0.25f, 0.75f, 0.3f, 1};
 const engine::Color kBlue{0.2f, 0.5f, 0.95f, 1};
 const engine::Color kGold{1, 0.78f, 0.2f, 1};
-const engine::Color kPanel{1, 1, 1, 1};
+const engine::Color kPanel{0.18f, 0.22f, 0.36f, 1};
+// Boxes behind the top bar's counters and the home backdrop (white texts stay readable on them).
+const engine::Color kCounterBox{0.1f, 0.12f, 0.2f, 0.85f};
+const engine::Color kHomeSky{0.42f, 0.68f, 0.93f, 1};
 const engine::Color kShade{0, 0, 0, 0.6f};
 
 void BuildTopBar(GameObject& root) {
@@ -119,7 +124,9 @@ void BuildTopBar(GameObject& root) {
   GameObject* goldCanvasObj = Node("GoldCounter", top, {0.5f, 0.5f}, bar->goldHomePos, bar->goldRectNormalSize);
   bar->goldCanvas = goldCanvasObj->AddComponent<engine::Canvas>();
   bar->goldRect = goldCanvasObj->GetComponent<RectTransform>();
-  goldCanvasObj->AddComponent<engine::Image>()->sprite = "ui_gold_box";
+  auto* goldBox = goldCanvasObj->AddComponent<engine::Image>();
+  goldBox->sprite = "ui_gold_box";
+  goldBox->color = kCounterBox;
   bar->goldText = Label("GoldText", goldCanvasObj, {0.5f, 0.5f}, {20, 0}, {200, 90}, nullptr, 52);
   GameObject* plus = ButtonNode("GoldPlus", goldCanvasObj, {1, 0.5f}, {-30, 0}, {70, 70}, nullptr, kGreen);
   bar->goldPlusIconObject = plus;
@@ -127,7 +134,9 @@ void BuildTopBar(GameObject& root) {
 
   GameObject* livesObj = Node("Lives", top, {0.5f, 0.5f}, {160, 0}, {340, 110});
   bar->liveCanvas = livesObj->AddComponent<engine::Canvas>();
-  livesObj->AddComponent<engine::Image>()->sprite = "ui_lives_box";
+  auto* livesBox = livesObj->AddComponent<engine::Image>();
+  livesBox->sprite = "ui_lives_box";
+  livesBox->color = kCounterBox;
   auto* lives = livesObj->AddComponent<LivesRect>();
   lives->txt_amount = Label("Count", livesObj, {0, 0.5f}, {60, 0}, {80, 90}, nullptr, 52);
   lives->txt_coolDown = Label("Cooldown", livesObj, {0.5f, 0.5f}, {10, 0}, {180, 90}, nullptr, 40);
@@ -170,7 +179,9 @@ void BuildTopBar(GameObject& root) {
 void BuildHome(GameObject& root) {
   GameObject* full = nullptr;
   auto* home = ScreenRoot<CanvasHome>(root, 10, full);
-  full->AddComponent<engine::Image>()->sprite = "home_background";
+  auto* backdrop = full->AddComponent<engine::Image>();
+  backdrop->sprite = "home_background";
+  backdrop->color = kHomeSky;
   GameObject* buttons = Node("HomeButtons", full, {0.5f, 0}, {0, 360}, {1080, 520});
   home->homeButtonsRect = buttons->GetComponent<RectTransform>();
   GameObject* play = ButtonNode("PlayButton", buttons, {0.5f, 0.5f}, {0, 40}, {560, 200}, nullptr, kGreen);
@@ -234,6 +245,7 @@ void BuildGamePlay(GameObject& root) {
   screen->superHardLevelNoffObject->SetActive(false);
   GameObject* bar = Node("BoosterBar", full, {0.5f, 0}, {0, 0}, {1080, 240});
   screen->boosterParentRect = bar->GetComponent<RectTransform>();
+  screen->boosterParentRect->SetPivot({0.5f, 0});  // stands on the bottom edge (raised by a banner)
   const char* names[3] = {"BoosterRefresh", "BoosterClear", "BoosterSort"};
   const char* sprites[3] = {"ui_booster_refresh", "ui_booster_clear", "ui_booster_sort"};
   for (int i = 0; i < 3; ++i) {
@@ -323,7 +335,9 @@ void BuildVictory(GameObject& root) {
   screen->levelText =
       Label("Level", panel, {0.5f, 1}, {0, -180}, {600, 80}, "HOME_LEVEL", 48)->GetComponent<LocalizeStringFormatter>();
   GameObject* board = Node("RewardBoard", panel, {0.5f, 0.5f}, {0, 60}, {500, 160});
-  board->AddComponent<engine::Image>()->sprite = "ui_gold_box";
+  auto* boardBox = board->AddComponent<engine::Image>();
+  boardBox->sprite = "ui_gold_box";
+  boardBox->color = kCounterBox;
   screen->normalRewardBoardObject = board;
   screen->rewardText = Label("Reward", board, {0.5f, 0.5f}, {0, 0}, {400, 120}, nullptr, 72);
   GameObject* next = ButtonNode("VictoryNext", panel, {0.5f, 0}, {0, 140}, {380, 140}, "VICTORY_NEXT", kGreen);

@@ -1,12 +1,97 @@
 #pragma once
-// The window front end (SDL2): runs the engine on the real clock, pumps the window's events into
-// the engine and draws what the render hooks ask for.
+// Window: the SDL2 window the game is played in. One Frame() polls the window's events into the
+// engine, runs one engine frame (the Renderer draws in its render phase), presents it and paces
+// the loop.
+//
+// Input: the left mouse button and touch fingers are pointer presses, moves and releases (the
+// mouse is pointer -1, each finger its own id from 1; the mouse events SDL makes up for touches
+// are dropped); the wheel scrolls the ScrollRect under the mouse; Escape and the Android back key
+// are the back key. Window points are turned into the renderer's output pixels, which are the
+// engine's Screen (set at opening and on every resize), so scaled displays map exactly.
+// Application state: focus changes are application focus; minimising is application pause (the
+// engine stops stepping until the window is restored, which resumes it); closing quits.
+// Pacing: vsync when the renderer has it, and in any case no frame starts before 1/60 s after the
+// previous one (a software renderer or a virtual display would otherwise spin); `pace` off
+// (tests, benchmarks) runs frames back to back.
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
 #include "engine/core/Engine.h"
+#include "engine/math/Vector.h"
+#include "window/Renderer.h"
 
 namespace velorim::window {
 
-/// Opens the window and runs frames until it is closed (or `maxFrames` frames when >= 0).
-/// Returns the process exit code.
-int Run(engine::Engine& engine, int maxFrames);
+class Script;
+
+struct WindowOptions {
+  int width = 540;
+  int height = 1170;
+  /// The software renderer instead of an accelerated one (pictures that do not depend on a GPU).
+  bool software = false;
+  /// Frame limiter at 60 frames a second.
+  bool pace = true;
+};
+
+class Window {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  Window(engine::Engine& engine, WindowOptions options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Opens the window and its renderer; false (logged) without a display.
+  bool Open();
+  /// One frame; false once the window was closed or the engine quits.
+  bool Frame();
+  /// Frames until closed (or `maxFrames` when >= 0). With a screenshot path, the frame after
+  /// `screenshotFrame` frames (the last one when < 0) is written there as a PNG. Returns the
+  /// exit code: 0, 1 when the window cannot open, 7 when the picture cannot be written.
+  int Run(int maxFrames, const std::string& screenshot = {}, int screenshotFrame = -1);
+
+  /// Timed taps and pictures (see Script.h), run at the start of every frame.
+  void SetScript(std::unique_ptr<Script> script);
+
+  Renderer& renderer() { return *renderer_; }
+  SDL_Window* sdlWindow() { return window_; }
+  bool hasVsync() const { return vsync_; }
+  bool isMinimised() const { return minimised_; }
+  int framesRun() const { return frames_; }
+  /// The window point of an engine screen point (pixels from the bottom left).
+  SDL_Point ToWindowPoint(engine::Vector2 screen) const;
+  /// The engine screen point of a window point.
+  engine::Vector2 ToScreenPoint(float x, float y) const;
+  /// Milliseconds the last Frame took, before pacing.
+  double lastFrameMs() const { return lastFrameMs_; }
+
+ private:
+  void HandleEvent(const SDL_Event& ev);
+  void SyncScreenSize();
+  void Scroll(float dx, float dy);
+  int PointerOfFinger(SDL_FingerID id);
+
+  engine::Engine& engine_;
+  WindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Script> script_;
+  bool sdlStarted_ = false;
+  bool vsync_ = false;
+  bool open_ = false;
+  bool closed_ = false;
+  bool minimised_ = false;
+  int frames_ = 0;
+  int outW_ = 0, outH_ = 0;
+  std::map<SDL_FingerID, int> fingers_;
+  int nextFinger_ = 1;
+  Uint64 nextFrameAt_ = 0;
+  double lastFrameMs_ = 0;
+};
 
 }  // namespace velorim::window

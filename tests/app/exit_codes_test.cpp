@@ -7,8 +7,8 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "support/Harness.h"
-#include "support/TempFolder.h"
 #include "support/KillChild.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +40,9 @@ TEST(Executable, ExitCodes) {
       {{"--headless", "--assets", dir.path() + "/missing", "--data-dir", data}, 3, "No asset folder"},
       {{"--headless", "--assets", dir.path() + "/empty", "--data-dir", data}, 3, "No asset folder"},
       {{"--headless", "--frames", "3", "--data-dir", blocker + "/sub"}, 4, "cannot be written"},
+      {{"--headless", "--size", "540by1170", "--data-dir", data}, 2, "--size"},
+      {{"--headless", "--size", "10x10", "--data-dir", data}, 2, "--size"},
+      {{"--headless", "--script", dir.path() + "/missing.txt", "--data-dir", data}, 2, "--script: cannot read"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> argv{VELORIM_EXECUTABLE};

@@ -299,6 +299,8 @@ TEST_F(LevelScreens, TheRefreshButtonGatesSpendsAndShufflesColoursWithinEachSize
     if (c.emptyGround) station.groundBus.clear();
     screen->outOfSlotNoffObject->SetActive(false);
     ASSERT_TRUE(in.TapUI("BoosterRefresh"));
+    UIManager::CloseUI<CanvasEmergencyBooster>();  // "none left" offers more over the board
+    h->RunFrames(2);
     station.groundBus = ground;
     EXPECT_EQ(wallet().SwapCarNum(), c.countAfter);
     EXPECT_EQ(screen->outOfSlotNoffObject->activeSelf(), c.toast);

@@ -1,0 +1,483 @@
+#include "window/Renderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/Core.h"
+#include "engine/core/Debug.h"
+#include "engine/media/Rendering.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "window/PngWriter.h"
+
+namespace velorim::window {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kPressedTint = 0.78f;
+constexpr float kDisabledAlpha = 0.5f;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+Vector3 Cross(const Vector3& a, const Vector3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+/// A renderer's triangles before ordering.
+struct Item {
+  int order;
+  float depth;
+  size_t first, count;
+};
+
+/// The colour of a material for drawing: white when it has no "_Color" and `base`.
+bool MaterialColor(const engine::Material* m, bool base, Color& out) {
+  static const int kColor = engine::Shader::PropertyToID("_Color");
+  if (!m || !m->HasProperty(kColor)) {
+    out = Color::white();
+    return base;
+  }
+  out = m->GetColor(kColor);
+  return base || out.a > 0.01f;
+}
+
+// The point where a ray from `c` along `d` leaves the rect [0, w] x [0, h] (c inside it).
+Vector2 LeaveRect(Vector2 c, Vector2 d, float w, float h) {
+  float t = 1e9f;
+  if (d.x > 1e-6f) t = std::min(t, (w - c.x) / d.x);
+  if (d.x < -1e-6f) t = std::min(t, -c.x / d.x);
+  if (d.y > 1e-6f) t = std::min(t, (h - c.y) / d.y);
+  if (d.y < -1e-6f) t = std::min(t, -c.y / d.y);
+  return {c.x + d.x * t, c.y + d.y * t};
+}
+
+// The filled part of a rect of size w x h, as a convex polygon (or a fan from its first point)
+// in the rect's local units from its lower-left corner.
+std::vector<Vector2> FilledShape(const engine::Image& img, float w, float h) {
+  using FM = engine::Image::FillMethod;
+  const float f = img.fillAmount();
+  if (img.type != engine::Image::Type::Filled || f >= 1.0f) return {{0, 0}, {0, h}, {w, h}, {w, 0}};
+  if (f <= 0.0f) return {};
+  const int origin = img.fillOrigin;
+  if (img.fillMethod == FM::Horizontal) {
+    float x0 = origin == 1 ? w * (1 - f) : 0, x1 = origin == 1 ? w : w * f;
+    return {{x0, 0}, {x0, h}, {x1, h}, {x1, 0}};
+  }
+  if (img.fillMethod == FM::Vertical) {
+    float y0 = origin == 1 ? h * (1 - f) : 0, y1 = origin == 1 ? h : h * f;
+    return {{0, y0}, {0, y1}, {w, y1}, {w, y0}};
+  }
+  // Radial: a centre, the angle the clockwise sweep starts at, and the full sweep.
+  Vector2 centre;
+  float start = 0, sweep = 360;
+  switch (img.fillMethod) {
+    case FM::Radial90: {
+      static const Vector2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+      static const float starts[] = {90, 0, -90, 180};
+      centre = {corners[origin & 3].x * w, corners[origin & 3].y * h};
+      start = starts[origin & 3];
+      sweep = 90;
+      break;
+    }
+    case FM::Radial180: {
+      static const Vector2 edges[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+      static const float starts[] = {180, 90, 0, -90};
+      centre = {edges[origin & 3].x * w, edges[origin & 3].y * h};
+      start = starts[origin & 3];
+      sweep = 180;
+      break;
+    }
+    default: {
+      static const float starts[] = {-90, 0, 90, 180};
+      centre = {w * 0.5f, h * 0.5f};
+      start = starts[origin & 3];
+      break;
+    }
+  }
+  // Counter-clockwise fills start where the clockwise sweep ends and run the other way.
+  const float dir = img.fillClockwise ? -1.0f : 1.0f;
+  if (!img.fillClockwise) start -= sweep;
+  const float total = sweep * f;
+  std::vector<Vector2> pts{centre};
+  const int steps = std::max(2, static_cast<int>(total / 4.0f) + 1);
+  for (int i = 0; i <= steps; ++i) {
+    float a = (start + dir * total * static_cast<float>(i) / static_cast<float>(steps)) * 3.14159265f / 180.0f;
+    pts.push_back(LeaveRect(centre, {std::cos(a), std::sin(a)}, w, h));
+  }
+  return pts;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target) : target_(target), engine_(&engine::Engine::Get()) {
+  texts_ = std::make_unique<TextCache>(target_);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+  hook_ = engine_->AddHook(engine::FramePhase::Render, [this] { Draw(); });
+}
+
+Renderer::~Renderer() {
+  if (engine::Engine::Current() == engine_) engine_->RemoveHook(hook_);
+}
+
+void Renderer::Draw() {
+  const auto t0 = std::chrono::steady_clock::now();
+  SDL_GetRendererOutputSize(target_, &outW_, &outH_);
+  SDL_RenderSetClipRect(target_, nullptr);
+  SDL_Color bg = ToSdl(background);
+  SDL_SetRenderDrawColor(target_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(target_);
+  triangles_ = 0;
+  DrawWorld();
+  DrawUI();
+  SDL_RenderSetClipRect(target_, nullptr);
+  texts_->EndFrame();
+  if (capture_) CaptureNow();
+  lastDrawMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// ---- world ----
+
+void Renderer::DrawWorld() {
+  std::vector<engine::Camera*> cams = engine::Camera::allCameras();
+  std::stable_sort(cams.begin(), cams.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+  for (engine::Camera* cam : cams) DrawCamera(*cam);
+}
+
+void Renderer::DrawCamera(engine::Camera& cam) {
+  const float sx = static_cast<float>(outW_) / static_cast<float>(std::max(1, engine::Screen::width()));
+  const float sy = static_cast<float>(outH_) / static_cast<float>(std::max(1, engine::Screen::height()));
+  const engine::Rect pr = cam.pixelRect();
+  const engine::Matrix4x4 view = cam.worldToCameraMatrix();
+  const engine::Matrix4x4 proj = cam.projectionMatrix();
+  const Vector3 camPos = cam.transform()->position();
+  const Vector3 camFwd = cam.transform()->forward();
+
+  struct Vert {
+    SDL_FPoint p;
+    float depth;
+  };
+  auto project = [&](const Vector3& world, Vert& out) {
+    Vector3 c = view.MultiplyPoint3x4(world);
+    Vector3 ndc = proj.MultiplyPoint(c);
+    out.depth = -c.z;
+    out.p = {(pr.x + (ndc.x * 0.5f + 0.5f) * pr.width) * sx,
+             static_cast<float>(outH_) - (pr.y + (ndc.y * 0.5f + 0.5f) * pr.height) * sy};
+    return out.depth >= cam.nearClipPlane && out.depth <= cam.farClipPlane;
+  };
+
+  tris_.clear();
+  std::vector<Item> items;
+  std::vector<Vector3> world;
+  std::vector<Vert> screen;
+  std::vector<bool> visible;
+  auto addMesh = [&](engine::Renderer& r, const std::vector<Vector3>& verts, const std::vector<Color>& colors,
+                     const std::vector<int>& triangles, bool cull) {
+    const engine::Matrix4x4 m = r.transform()->localToWorldMatrix();
+    world.resize(verts.size());
+    screen.resize(verts.size());
+    visible.assign(verts.size(), false);
+    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (size_t i = 0; i < verts.size(); ++i) {
+      world[i] = m.MultiplyPoint3x4(verts[i]);
+      visible[i] = project(world[i], screen[i]);
+      lo = Vector3::Min(lo, world[i]);
+      hi = Vector3::Max(hi, world[i]);
+    }
+    Vert centre;
+    project((lo + hi) * 0.5f, centre);
+    const bool hasColors = colors.size() == verts.size();
+    for (size_t mi = 0; mi < std::max<size_t>(1, r.sharedMaterials.size()); ++mi) {
+      Color mc;
+      const engine::Material* mat = mi < r.sharedMaterials.size() ? r.sharedMaterials[mi].get() : nullptr;
+      if (!MaterialColor(mat, mi == 0, mc)) continue;
+      const size_t first = tris_.size();
+      for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const int i0 = triangles[t], i1 = triangles[t + 1], i2 = triangles[t + 2];
+        const auto n = static_cast<int>(verts.size());
+        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
+        if (!visible[i0] || !visible[i1] || !visible[i2]) continue;
+        Vector3 normal = Cross(world[i1] - world[i0], world[i2] - world[i0]);
+        const float len = normal.magnitude();
+        if (len < 1e-12f) continue;
+        normal = normal * (1.0f / len);
+        const Vector3 viewDir = cam.orthographic ? camFwd : world[i0] - camPos;
+        if (cull && Dot(normal, viewDir) >= 0) continue;
+        const float light = cull ? std::min(1.0f, 0.6f + 0.4f * std::max(0.0f, normal.y) + 0.08f * normal.x) : 1.0f;
+        Tri tri;
+        tri.depth = (screen[i0].depth + screen[i1].depth + screen[i2].depth) / 3.0f;
+        const int idx[3] = {i0, i1, i2};
+        for (int k = 0; k < 3; ++k) {
+          const Color vc = hasColors ? colors[idx[k]] : Color::white();
+          tri.v[k].position = screen[idx[k]].p;
+          tri.v[k].color = ToSdl({mc.r * vc.r * light, mc.g * vc.g * light, mc.b * vc.b * light, mc.a * vc.a});
+          tri.v[k].tex_coord = {0, 0};
+        }
+        tris_.push_back(tri);
+      }
+      // Overlay materials come right after the base one.
+      items.push_back({r.sortingOrder, centre.depth - 1e-4f * static_cast<float>(mi), first, tris_.size() - first});
+    }
+  };
+
+  static const std::vector<int> kQuad{0, 1, 2, 0, 2, 3};
+  engine_->ForEachObject(
+      [&](engine::GameObject* g) {
+        for (auto* r : g->GetComponents<engine::MeshRenderer>()) {
+          if (!r->enabled) continue;
+          auto* f = g->GetComponent<engine::MeshFilter>();
+          engine::Mesh* mesh = f ? f->sharedMesh.get() : nullptr;
+          if (mesh && !mesh->triangles.empty()) addMesh(*r, mesh->vertices, mesh->colors, mesh->triangles, true);
+        }
+        for (auto* s : g->GetComponents<engine::SpriteRenderer>()) {
+          if (!s->enabled) continue;
+          float w = 1, h = 1;
+          Vector2 pivot{0.5f, 0.5f};
+          if (engine::Sprite* sp = s->sprite.get()) {
+            if (sp->rect.width > 0 && sp->pixelsPerUnit > 0) {
+              w = sp->rect.width / sp->pixelsPerUnit;
+              h = sp->rect.height / sp->pixelsPerUnit;
+            }
+            pivot = sp->pivot;
+          }
+          float x0 = -pivot.x * w, y0 = -pivot.y * h;
+          if (s->flipX) x0 = -x0 - w;
+          if (s->flipY) y0 = -y0 - h;
+          const std::vector<Vector3> quad{{x0, y0, 0}, {x0, y0 + h, 0}, {x0 + w, y0 + h, 0}, {x0 + w, y0, 0}};
+          const std::vector<Color> colors(4, s->color);
+          addMesh(*s, quad, colors, kQuad, false);
+        }
+      },
+      false);
+
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+  });
+  verts_.clear();
+  verts_.reserve(tris_.size() * 3);
+  for (const Item& it : items) {
+    auto begin = tris_.begin() + static_cast<std::ptrdiff_t>(it.first);
+    auto end = begin + static_cast<std::ptrdiff_t>(it.count);
+    std::stable_sort(begin, end, [](const Tri& a, const Tri& b) { return a.depth > b.depth; });
+    for (auto t = begin; t != end; ++t) verts_.insert(verts_.end(), t->v, t->v + 3);
+  }
+  triangles_ += static_cast<int>(verts_.size() / 3);
+  if (verts_.empty()) return;
+  SDL_Rect clip{static_cast<int>(pr.x * sx), outH_ - static_cast<int>((pr.y + pr.height) * sy),
+                static_cast<int>(pr.width * sx), static_cast<int>(pr.height * sy)};
+  SDL_RenderSetClipRect(target_, &clip);
+  SubmitTriangles();
+  SDL_RenderSetClipRect(target_, nullptr);
+}
+
+// ---- UI ----
+
+void Renderer::DrawUI() {
+  for (engine::Graphic* g : engine::Canvas::GraphicsInDrawOrder()) DrawGraphic(*g);
+}
+
+void Renderer::SubmitTriangles() {
+  // Runs of opaque triangles are drawn without blending (the software rasteriser's fast path);
+  // the same picture, since an opaque colour replaces what is below it either way.
+  size_t start = 0;
+  while (start < verts_.size()) {
+    const bool opaque =
+        verts_[start].color.a == 255 && verts_[start + 1].color.a == 255 && verts_[start + 2].color.a == 255;
+    size_t end = start + 3;
+    while (end < verts_.size() &&
+           (verts_[end].color.a == 255 && verts_[end + 1].color.a == 255 && verts_[end + 2].color.a == 255) == opaque)
+      end += 3;
+    SDL_SetRenderDrawBlendMode(target_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(target_, nullptr, verts_.data() + start, static_cast<int>(end - start), nullptr, 0);
+    start = end;
+  }
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::FillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c) {
+  if (pts.size() < 3 || c.a == 0) return;
+  // An upright rectangle is a plain fill.
+  if (pts.size() == 4 && pts[0].x == pts[1].x && pts[2].x == pts[3].x && pts[0].y == pts[3].y && pts[1].y == pts[2].y) {
+    const float x0 = std::min(pts[0].x, pts[2].x), y0 = std::min(pts[0].y, pts[1].y);
+    const SDL_FRect r{x0, y0, std::abs(pts[2].x - pts[0].x), std::abs(pts[1].y - pts[0].y)};
+    SDL_SetRenderDrawBlendMode(target_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(target_, &r);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    triangles_ += 2;
+    return;
+  }
+  verts_.clear();
+  for (size_t i = 1; i + 1 < pts.size(); ++i) {
+    for (const SDL_FPoint& p : {pts[0], pts[i], pts[i + 1]}) verts_.push_back({p, c, {0, 0}});
+  }
+  triangles_ += static_cast<int>(verts_.size() / 3);
+  SubmitTriangles();
+}
+
+void Renderer::DrawGraphic(engine::Graphic& g) {
+  engine::RectTransform* rt = g.rectTransform();
+  if (!rt) return;
+  float alpha = g.effectiveAlpha();
+  if (alpha <= 0.004f) return;
+  engine::Canvas* canvas = g.canvas();
+  const engine::Camera* cam = canvas ? canvas->eventCamera() : nullptr;
+  const float sx = static_cast<float>(outW_) / static_cast<float>(std::max(1, engine::Screen::width()));
+  const float sy = static_cast<float>(outH_) / static_cast<float>(std::max(1, engine::Screen::height()));
+  auto toSdl = [&](const Vector3& worldPoint) {
+    Vector2 s = engine::RectTransformUtility::WorldToScreenPoint(cam, worldPoint);
+    return SDL_FPoint{s.x * sx, static_cast<float>(outH_) - s.y * sy};
+  };
+  const auto corners = rt->GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+  SDL_FPoint c[4];
+  for (int i = 0; i < 4; ++i) c[i] = toSdl(corners[static_cast<size_t>(i)]);
+  float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+  float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+
+  // Clipping by every RectMask2D above.
+  SDL_FRect clip{-1e6f, -1e6f, 2e6f, 2e6f};
+  bool clipped = false;
+  for (engine::Transform* t = rt; t; t = t->parent()) {
+    auto* mask = t->gameObject()->GetComponent<engine::RectMask2D>();
+    auto* mrt = dynamic_cast<engine::RectTransform*>(t);
+    if (!mask || !mask->isActiveAndEnabled() || !mrt) continue;
+    const auto mc = mrt->GetWorldCorners();
+    float mx0 = 1e9f, mx1 = -1e9f, my0 = 1e9f, my1 = -1e9f;
+    for (const Vector3& p : mc) {
+      SDL_FPoint s = toSdl(p);
+      mx0 = std::min(mx0, s.x), mx1 = std::max(mx1, s.x), my0 = std::min(my0, s.y), my1 = std::max(my1, s.y);
+    }
+    float nx0 = std::max(clip.x, mx0), ny0 = std::max(clip.y, my0);
+    float nx1 = std::min(clip.x + clip.w, mx1), ny1 = std::min(clip.y + clip.h, my1);
+    clip = {nx0, ny0, std::max(0.0f, nx1 - nx0), std::max(0.0f, ny1 - ny0)};
+    clipped = true;
+  }
+  if (clipped) {
+    if (clip.w < 0.5f || clip.h < 0.5f) return;
+    SDL_Rect r{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+               static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
+    SDL_RenderSetClipRect(target_, &r);
+  } else {
+    SDL_RenderSetClipRect(target_, nullptr);
+  }
+
+  // Press and disabled tints of the widget this graphic stands for.
+  Color color = g.color;
+  for (engine::Transform* t = rt; t; t = t->parent()) {
+    bool found = false;
+    for (auto* s : t->gameObject()->GetComponents<engine::Selectable>()) {
+      const bool target = s->targetGraphic ? s->targetGraphic.get() == &g : t == rt;
+      if (!target) continue;
+      found = true;
+      if (!s->IsInteractable()) {
+        color = {color.r * kPressedTint, color.g * kPressedTint, color.b * kPressedTint, color.a};
+        alpha *= kDisabledAlpha;
+      } else if (s->isPressed()) {
+        color = {color.r * kPressedTint, color.g * kPressedTint, color.b * kPressedTint, color.a};
+      }
+    }
+    if (found || t != rt) break;  // a widget's target graphic is on it or one level below
+  }
+  const float a = std::clamp(alpha, 0.0f, 1.0f);
+
+  if (auto* img = dynamic_cast<engine::Image*>(&g)) {
+    const engine::Rect local = rt->rect();
+    const float w = local.width, h = local.height;
+    if (w <= 0 || h <= 0) return;
+    std::vector<SDL_FPoint> poly;
+    for (const Vector2& p : FilledShape(*img, w, h)) {
+      const float u = p.x / w, v = p.y / h;
+      poly.push_back({c[0].x + u * (c[3].x - c[0].x) + v * (c[1].x - c[0].x),
+                      c[0].y + u * (c[3].y - c[0].y) + v * (c[1].y - c[0].y)});
+    }
+    const Color fill{color.r, color.g, color.b, a};
+    FillPolygon(poly, ToSdl(fill));
+    // The sprite's name, small, where the quad is large enough to hold it.
+    if (!img->sprite.empty() && x1 - x0 >= 60 && y1 - y0 >= 24 && a > 0.3f) {
+      const float lum = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+      const int px = std::max(9, static_cast<int>(std::lround(10.0f * sy)));
+      if (const auto* e = texts_->Get(img->sprite, px, 0, TextCache::Align::Left)) {
+        const Uint8 shade = lum > 0.55f ? 0 : 255;
+        SDL_SetTextureColorMod(e->texture, shade, shade, shade);
+        SDL_SetTextureAlphaMod(e->texture, Channel(a * 0.45f));
+        SDL_FRect dst{x0 + 3, y0 + 2, static_cast<float>(e->width), static_cast<float>(e->height)};
+        if (dst.w < x1 - x0 - 4) SDL_RenderCopyF(target_, e->texture, nullptr, &dst);
+      }
+    }
+    return;
+  }
+
+  if (auto* text = dynamic_cast<engine::Text*>(&g)) {
+    const std::string s = text->parsedText();
+    if (s.empty()) return;
+    const engine::Rect local = rt->rect();
+    float scale = local.height > 0.5f ? (y1 - y0) / local.height : (canvas ? canvas->scaleFactor() * sy : sy);
+    const int px = static_cast<int>(std::lround(text->fontSize * scale));
+    if (px < 2) return;
+    const int anchor = static_cast<int>(text->alignment);
+    const int column = anchor % 3, row = anchor / 3;
+    const auto align = column == 0   ? TextCache::Align::Left
+                       : column == 1 ? TextCache::Align::Center
+                                     : TextCache::Align::Right;
+    const int wrap = std::max(0, static_cast<int>(x1 - x0));
+    const auto* e = texts_->Get(s, px, wrap, align);
+    if (!e) return;
+    const float tw = static_cast<float>(e->width), th = static_cast<float>(e->height);
+    float dx = column == 0 ? x0 : column == 1 ? (x0 + x1 - tw) * 0.5f : x1 - tw;
+    float dy = row == 0 ? y0 : row == 1 ? (y0 + y1 - th) * 0.5f : y1 - th;
+    SDL_Color tc = ToSdl({color.r, color.g, color.b, a * color.a});
+    SDL_SetTextureColorMod(e->texture, tc.r, tc.g, tc.b);
+    SDL_SetTextureAlphaMod(e->texture, tc.a);
+    SDL_FRect dst{std::round(dx), std::round(dy), tw, th};
+    SDL_RenderCopyF(target_, e->texture, nullptr, &dst);
+  }
+}
+
+// ---- frames ----
+
+bool Renderer::CaptureNow() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(target_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  frame_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  SDL_RenderSetClipRect(target_, nullptr);
+  if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, frame_.data(), w * 4) != 0) {
+    engine::Debug::LogErrorFormat("Cannot read the frame: {}", SDL_GetError());
+    frame_.clear();
+    frameW_ = frameH_ = 0;
+    return false;
+  }
+  frameW_ = w;
+  frameH_ = h;
+  return true;
+}
+
+engine::Color32 Renderer::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= frameW_ || y >= frameH_) return {0, 0, 0, 0};
+  const uint32_t p =
+      frame_[static_cast<size_t>(frameH_ - 1 - y) * static_cast<size_t>(frameW_) + static_cast<size_t>(x)];
+  // RGBA32: the bytes R, G, B, A in memory on every machine.
+  const auto* b = reinterpret_cast<const uint8_t*>(&p);
+  return {b[0], b[1], b[2], b[3]};
+}
+
+bool Renderer::SavePng(const std::string& path) const {
+  if (frame_.empty()) {
+    engine::Debug::LogErrorFormat("No frame to write to {}", path);
+    return false;
+  }
+  return WritePng(path, reinterpret_cast<const uint8_t*>(frame_.data()), frameW_, frameH_);
+}
+
+}  // namespace velorim::window

@@ -1,0 +1,96 @@
+#pragma once
+// Renderer: draws what the engine holds into one SDL renderer (a window's, or a software
+// renderer on a surface), once per frame in FramePhase::Render while it exists.
+//
+// World: every enabled camera of an active object, in depth order, clipped to its pixel rect;
+// every enabled MeshRenderer with a MeshFilter whose mesh has triangles, and every SpriteRenderer
+// (a quad of its sprite's size, one unit without one), is projected through the camera.
+// Triangles facing away from the camera are dropped; the rest are filled flat with the first
+// material's "_Color" (white when it has none) times the vertex colours, lit by the face's
+// slope (faces pointing up at full colour, walls darker). Each further material with a visible
+// "_Color" is drawn over it (a blink, a highlight). Order: renderers by sortingOrder, then back to
+// front by the distance of their mesh's centre, triangles within one back to front.
+//
+// UI: the graphics of every canvas in the engine's drawing order (Canvas::GraphicsInDrawOrder:
+// camera and world canvases, then overlays, by sorting order, then hierarchy). An Image is a quad
+// of its colour (Filled: the filled part, horizontal, vertical or radial), with its sprite's
+// name written small in the corner when the quad is large enough; a Text is drawn with SDL2_ttf
+// at its font size times the canvas scale, wrapped at its rect's width, by its alignment,
+// without rich-text tags. Alpha is the colour's times the canvas groups'. The target graphic of a
+// pressed Selectable is tinted 0.78, of a disabled one 0.78 at half alpha. RectMask2D clips
+// everything below it to its rect.
+//
+// Screen points: the engine's y grows upwards from the bottom; the renderer flips to SDL's rows.
+// The output size in pixels is the engine's screen size (the window sets Screen from it).
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Color.h"
+#include "window/TextCache.h"
+
+namespace engine {
+class Camera;
+class Graphic;
+}  // namespace engine
+
+namespace velorim::window {
+
+class Renderer {
+ public:
+  /// Draws into `target` (not owned) from the current engine's render phase on.
+  explicit Renderer(SDL_Renderer* target);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// Draws one frame now: clear, world, UI.
+  void Draw();
+  /// Keeps a copy of every drawn frame (pixel probes, screenshots); off by default.
+  void SetCapture(bool on) { capture_ = on; }
+  /// The last captured frame's pixel at a screen point (origin bottom-left); clear outside it.
+  engine::Color32 PixelAt(int x, int y) const;
+  int frameWidth() const { return frameW_; }
+  int frameHeight() const { return frameH_; }
+  /// Reads the frame drawn last from the target now (before it is presented).
+  bool CaptureNow();
+  /// Writes the last captured frame as a PNG; false (logged) on failure.
+  bool SavePng(const std::string& path) const;
+
+  /// Milliseconds the last Draw took.
+  double lastDrawMs() const { return lastDrawMs_; }
+  int lastTriangleCount() const { return triangles_; }
+  engine::Color background{0.15f, 0.17f, 0.23f, 1};
+
+ private:
+  struct Tri {
+    float depth;
+    SDL_Vertex v[3];
+  };
+  void DrawWorld();
+  void DrawCamera(engine::Camera& cam);
+  void DrawUI();
+  void DrawGraphic(engine::Graphic& g);
+  /// Draws verts_ (whole triangles), blending only where a triangle is not opaque.
+  void SubmitTriangles();
+  /// Draws a convex polygon (screen points in SDL rows) in one colour.
+  void FillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c);
+
+  SDL_Renderer* target_;
+  engine::Engine::HookId hook_ = 0;
+  engine::Engine* engine_ = nullptr;
+  std::unique_ptr<TextCache> texts_;
+  int outW_ = 0, outH_ = 0;
+  bool capture_ = false;
+  std::vector<uint32_t> frame_;  // RGBA8888, top row first
+  int frameW_ = 0, frameH_ = 0;
+  double lastDrawMs_ = 0;
+  int triangles_ = 0;
+  std::vector<Tri> tris_;
+  std::vector<SDL_Vertex> verts_;
+};
+
+}  // namespace velorim::window

@@ -1,0 +1,145 @@
+#include "window/Script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Core.h"
+#include "engine/core/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "window/Window.h"
+
+namespace velorim::window {
+
+bool Script::Load(const std::string& text, std::string& error) {
+  steps_.clear();
+  next_ = 0;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    Step step;
+    if (!(words >> step.at)) {
+      std::string rest;
+      if (std::istringstream(line) >> rest) {
+        error = "line " + std::to_string(number) + ": starts without a time in seconds";
+        return false;
+      }
+      continue;  // blank
+    }
+    words >> step.action;
+    std::getline(words >> std::ws, step.argument);
+    while (!step.argument.empty() && std::isspace(static_cast<unsigned char>(step.argument.back())))
+      step.argument.pop_back();
+    const bool needsArgument = step.action == "tap" || step.action == "screenshot";
+    const bool known = needsArgument || step.action == "back" || step.action == "quit";
+    if (!known || step.at < 0 || (needsArgument && step.argument.empty())) {
+      error = "line " + std::to_string(number) + ": expected '<seconds> tap NAME|back|screenshot FILE|quit'";
+      return false;
+    }
+    steps_.push_back(step);
+  }
+  std::stable_sort(steps_.begin(), steps_.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
+  return true;
+}
+
+bool Script::LoadFile(const std::string& path, std::string& error) {
+  std::ifstream f(path);
+  if (!f) {
+    error = "cannot read " + path;
+    return false;
+  }
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return Load(ss.str(), error);
+}
+
+namespace {
+void PushMouse(Uint32 type, SDL_Point p, SDL_Window* window) {
+  SDL_Event ev{};
+  ev.type = type;
+  ev.button.windowID = SDL_GetWindowID(window);
+  ev.button.which = 0;
+  ev.button.button = SDL_BUTTON_LEFT;
+  ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  ev.button.clicks = 1;
+  ev.button.x = p.x;
+  ev.button.y = p.y;
+  SDL_PushEvent(&ev);
+}
+
+/// The screen point of a named active object: a UI element's rect centre, else its position
+/// through the main camera.
+bool ScreenPointOf(const std::string& name, engine::Vector2& out) {
+  engine::GameObject* go = engine::GameObject::Find(name);
+  if (!go || !go->activeInHierarchy()) return false;
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(go->transform())) {
+    engine::Canvas* c = engine::FindCanvas(rt);
+    const engine::Rect r = rt->rect();
+    out = engine::RectTransformUtility::WorldToScreenPoint(c ? c->eventCamera() : nullptr,
+                                                           rt->TransformPoint(engine::Vector3(r.center())));
+    return true;
+  }
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return false;
+  const engine::Vector3 s = cam->WorldToScreenPoint(go->transform()->position());
+  if (s.z <= 0) return false;
+  out = {s.x, s.y};
+  return true;
+}
+}  // namespace
+
+void Script::BeforeFrame(Window& window) {
+  if (releasePending_) {
+    PushMouse(SDL_MOUSEBUTTONUP, release_, window.sdlWindow());
+    releasePending_ = false;
+    return;  // one action a frame, so a press and its release are two frames apart
+  }
+  while (next_ < steps_.size() && steps_[next_].at <= engine::Time::unscaledTime) {
+    const Step& s = steps_[next_++];
+    if (s.action == "tap") {
+      engine::Vector2 p;
+      if (!ScreenPointOf(s.argument, p)) {
+        engine::Debug::LogWarningFormat("Script: no active object named {} to tap", s.argument);
+        continue;
+      }
+      release_ = window.ToWindowPoint(p);
+      PushMouse(SDL_MOUSEBUTTONDOWN, release_, window.sdlWindow());
+      releasePending_ = true;
+      return;
+    }
+    if (s.action == "back") {
+      SDL_Event ev{};
+      ev.type = SDL_KEYDOWN;
+      ev.key.windowID = SDL_GetWindowID(window.sdlWindow());
+      ev.key.state = SDL_PRESSED;
+      ev.key.keysym.sym = SDLK_AC_BACK;
+      SDL_PushEvent(&ev);
+      return;
+    }
+    if (s.action == "screenshot") {
+      pictures_.push_back(s.argument);
+      window.renderer().SetCapture(true);
+      return;
+    }
+    if (s.action == "quit") quit_ = true;
+  }
+}
+
+bool Script::AfterFrame(Window& window) {
+  bool ok = true;
+  for (const std::string& path : pictures_) ok = window.renderer().SavePng(path) && ok;
+  if (!pictures_.empty()) window.renderer().SetCapture(false);
+  pictures_.clear();
+  return ok;
+}
+
+}  // namespace velorim::window

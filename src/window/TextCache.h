@@ -1,0 +1,59 @@
+#pragma once
+// TextCache: UI strings rendered with SDL2_ttf into textures of one SDL renderer.
+//
+// Faces: DejaVu Sans Bold (fonts-dejavu-core) first; a string holding a character DejaVu lacks
+// is drawn with the first installed Noto face that has every character of it (CJK, Thai, ...),
+// else with DejaVu (missing glyphs show as boxes). VELORIM_FONT names another main face.
+// Textures are white with alpha, so one entry serves every colour (the caller sets the colour
+// and alpha modulation); entries are keyed by pixel size, wrap width, alignment and
+// string (the face follows from the string), and one not used for kMaxIdleFrames frames is released at EndFrame.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace velorim::window {
+
+class TextCache {
+ public:
+  static constexpr int kMaxIdleFrames = 120;
+  /// Horizontal alignment of wrapped lines.
+  enum class Align { Left, Center, Right };
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    int lastUse = 0;
+  };
+
+  explicit TextCache(SDL_Renderer* renderer);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  /// False when no font could be opened (texts are then not drawn; logged once).
+  bool ready() const { return !faces_.empty(); }
+  /// The texture of `text` at `pixelSize` pixels, wrapped at `wrapWidth` pixels (0: no wrapping);
+  /// nullptr for an empty string or a failure.
+  const Entry* Get(const std::string& text, int pixelSize, int wrapWidth, Align align);
+  void EndFrame();
+  size_t size() const { return entries_.size(); }
+
+ private:
+  struct Face {
+    std::string path;
+    std::map<int, TTF_Font*> sizes;
+  };
+  TTF_Font* FontOf(size_t face, int pixelSize);
+  size_t FaceFor(const std::string& text);
+
+  SDL_Renderer* renderer_;
+  bool ttfStarted_ = false;
+  std::vector<Face> faces_;
+  std::map<std::tuple<int, int, int, std::string>, Entry> entries_;
+  int frame_ = 0;
+};
+
+}  // namespace velorim::window
