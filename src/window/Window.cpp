@@ -154,19 +154,9 @@ void Window::HandleEvent(const SDL_Event& ev) {
         default:
           break;
       }
-      if (ev.type == SDL_MOUSEBUTTONDOWN && ev.button.button == SDL_BUTTON_LEFT)
-        engine::EventSystem::current().InjectPointerDown(-1, toScreen(ev.button.x, ev.button.y));
-      if (ev.type == SDL_MOUSEMOTION && (ev.motion.state & SDL_BUTTON_LMASK))
-        engine::EventSystem::current().InjectPointerMove(-1, toScreen(ev.motion.x, ev.motion.y));
-      if (ev.type == SDL_MOUSEBUTTONUP && ev.button.button == SDL_BUTTON_LEFT)
-        engine::EventSystem::current().InjectPointerUp(-1, toScreen(ev.button.x, ev.button.y));
-      if (ev.type == SDL_KEYDOWN && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
-        engine::EventSystem::current().InjectKeyPress(engine::KeyCode::Escape);
-      if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_v)
-        engine::EventSystem::current().InjectKeyPress(engine::KeyCode::V);
-      if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) eng.SetApplicationFocus(false);
-      if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) eng.SetApplicationFocus(true);
-      if (ev.type == SDL_APP_LOWMEMORY) engine::Application::NotifyLowMemory();
+      break;
+    case SDL_APP_LOWMEMORY:
+      engine::Application::NotifyLowMemory();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
