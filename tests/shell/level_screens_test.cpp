@@ -10,6 +10,7 @@
 #include "board/lot/ParkSlot.h"
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
+#include "engine/input/EventSystem.h"
 #include "passengers/AgentRow.h"
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
@@ -394,6 +395,12 @@ std::map<int, int> ColourBook() {
   return book;
 }
 
+/// True when a screen element lies over the vehicle, so a tap on it would not reach the board.
+bool UnderUI(const Bus& bus) {
+  const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(bus.transform()->position());
+  return engine::EventSystem::current().RaycastUI({p.x, p.y}).isValid();
+}
+
 /// Taps free ground vehicles until one is parked and on duty, preferring the colour with the fewest
 /// rows on the map (so that it still misses rows when the sort comes).
 bool ParkOne(velorim::test::Harness& h, InputDriver& in) {
@@ -402,7 +409,8 @@ bool ParkOne(velorim::test::Harness& h, InputDriver& in) {
     for (auto* row : Game::Scripts::Bus::ParkingLot::cur->GetMinionRowOnMap()) onMap[row->rowColor]++;
     Bus* best = nullptr;
     for (auto& b : BusStation::cur->groundBus)
-      if (b && b->IsClearAllNextNode() && b->IsStayOnBusZone && (!best || onMap[b->color] < onMap[best->color]))
+      if (b && b->IsClearAllNextNode() && b->IsStayOnBusZone && !UnderUI(*b) &&
+          (!best || onMap[b->color] < onMap[best->color]))
         best = b.get();
     if (best) in.PressWorld(best->gameObject());
     h.RunUntil([] { return !TransportCenter::cur->BusOnDutyQueue.empty(); }, 4.0);
