@@ -4,6 +4,7 @@
 #include "board/lot/ParkSlot.h"
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
+#include "board/vehicles/BusAmbulance.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "passengers/BusStation.h"
@@ -61,6 +62,7 @@ void BusStation::SendToVipSlot(Bus* bus) {
     vip->PreParkTheBus(bus);
   }
   if (lot) lot->CheckForSpecial();
+  if (auto* ambulance = dynamic_cast<BusAmbulance*>(bus)) ambulance->StopCounting(false);
   engine::Ref<BusStation> self(this);
   engine::Ref<Bus> target(bus);
   engine::Ref<ParkSlot> slot(vip);

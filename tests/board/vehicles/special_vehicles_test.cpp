@@ -18,6 +18,7 @@
 #include "board/vehicles/LeaderBusTag.h"
 #include "engine/physics/Physics.h"
 #include "framework/ExtensionMethodUltimate.h"
+#include "passengers/BusStation.h"
 #include "passengers/Conveyor.h"
 #include "shell/CanvasLose.h"
 #include "support/InputDriver.h"
@@ -163,6 +164,22 @@ TEST(SpecialVehicles, AmbulanceWithoutPresenceFlagOrStoppedNeverLoses) {
   EXPECT_NEAR(amb->countTrans->localScale().x, 0, 1e-4f);
   s.SendOff(s.Car({-1.5f, 0, -12}));
   EXPECT_EQ(amb->currentNum, 4);
+}
+
+TEST(SpecialVehicles, TheClearBoosterLiftingTheAmbulanceStopsItsCount) {
+  Board s;
+  s.lot->IsAmbulancePresent = true;
+  auto* amb = s.Special<BusAmbulance>(JunkColor::Ambulance, {0, 0, -16});
+  amb->SetCount(1);
+  ASSERT_TRUE(amb->isCounting);
+  BusStation::cur->BoosterVipBus();
+  ASSERT_TRUE(s.Press(amb));
+  s.h.RunFor(0.1);
+  ASSERT_EQ(BusStation::cur->CurrentVipBus.get(), amb) << "the pick";
+  EXPECT_FALSE(amb->isCounting);
+  s.SendOff(s.Car({-3, 0, -12}));
+  EXPECT_EQ(amb->currentNum, 1);
+  EXPECT_TRUE(CanvasLose::LoseType.empty()) << "a lifted ambulance cannot run out of moves";
 }
 
 TEST(SpecialVehicles, AmbulanceLeavingStopsItsOwnCount) {
