@@ -104,7 +104,7 @@ void Helicoptar::Lift() {
   if (!bus) return;
   busParent_ = bus->transform()->parent();
   bus->transform()->SetParent(transform(), true);
-  if (bus->smokeObject) bus->smokeObject->SetActive(true);
+  if (bus->smokeEffectObject) bus->smokeEffectObject->SetActive(true);
   engine::Ref<Bus> lifted(bus);
   auto leave = [lifted] {
     if (!lifted) return;

@@ -166,7 +166,7 @@ T* BuildVehicle(GameObject& g, BusType type, int rows) {
   bus->maxMinions = rows;
   bus->upperModelTrans = upper->transform();
   bus->boxCollider = col;
-  bus->bodyRenderers = {ra, rb};
+  bus->mainColorRend = {ra, rb};
   // The front corners of the body (the vehicle faces +z).
   float front = body.center.z + body.size.z * 0.5f;
   for (float side : {-0.5f, 0.5f}) {
@@ -181,13 +181,13 @@ T* BuildVehicle(GameObject& g, BusType type, int rows) {
   AddShape(*bus->arrowObject, "Mesh_Arrow", 0, [&](engine::Mesh& m) {
     MeshBuilder::AddArrow(m, {0, 0, 0}, body.size.x * 0.9f, body.size.x * 0.6f, kArrowColor);
   });
-  bus->questionMarkObject = GameObject::Create("QuestionMark", mark->transform());
-  bus->smokeObject = GameObject::Create("Smoke", g.transform());
+  bus->questionObject = GameObject::Create("QuestionMark", mark->transform());
+  bus->smokeEffectObject = GameObject::Create("Smoke", g.transform());
   auto* counter = GameObject::Create("SeatCounter", g.transform());
-  bus->seatCountObject = counter;
-  bus->seatBackgroundObject = GameObject::Create("SeatBackground", counter->transform());
-  bus->seatCountText = GameObject::Create("SeatText", counter->transform())->AddComponent<engine::Text>();
-  bus->doneObject = GameObject::Create("Done", counter->transform());
+  bus->obj_seatsCount = counter;
+  bus->obj_seatBackground = GameObject::Create("SeatBackground", counter->transform());
+  bus->txt_seatsCount = GameObject::Create("SeatText", counter->transform())->AddComponent<engine::Text>();
+  bus->obj_done = GameObject::Create("Done", counter->transform());
   bus->onParkScaleFactor = 0.92f;
   return bus;
 }
@@ -197,7 +197,7 @@ T* BuildVehicle(GameObject& g, BusType type, int rows) {
 template <class T>
 T* BuildHiddenLook(GameObject& g, BusType type, int rows) {
   T* bus = BuildVehicle<T>(g, type, rows);
-  bus->normalRenderer = bus->bodyRenderers.front();
+  bus->normalRenderer = bus->mainColorRend.front();
   auto* hidden = GameObject::Create("Hidden", g.transform());
   hidden->SetActive(false);
   bus->hiddenObject = hidden;
@@ -254,7 +254,7 @@ void RegisterSpecialKindTemplates() {
   Templates::Register(kDoubleDecker, [](GameObject& g) {
     auto* bus = BuildVehicle<BusDoubleDecker>(g, BusType::Bus, 12);
     bus->busHeight = 1.4f;
-    bus->closeRenderer = bus->bodyRenderers.front();
+    bus->closeRenderer = bus->mainColorRend.front();
     bus->closeRenderer->sharedMaterials = {engine::Material::Create("DoubleDeckerLower"),
                                            engine::Material::Create("DoubleDeckerUpper")};
     auto deck = [&g](const char* name) {

@@ -80,7 +80,7 @@ class WindowTest : public WindowGame {
   }
   static float CanvasGroupAlpha(const GameObject* go) { return engine::CanvasGroup::EffectiveAlpha(go->transform()); }
   static Color BodyColor(const Bus& bus) {
-    engine::Renderer* r = bus.bodyRenderers.empty() ? nullptr : bus.bodyRenderers[0].get();
+    engine::Renderer* r = bus.mainColorRend.empty() ? nullptr : bus.mainColorRend[0].get();
     return r && r->sharedMaterial() ? r->sharedMaterial()->color() : Color::clear();
   }
   /// Home: the Play button shows its image colour at its centre, its label and the top bar's gold

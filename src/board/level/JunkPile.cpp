@@ -53,7 +53,7 @@ engine::Material* JunkPile::MatOf(const std::vector<engine::Ref<engine::Material
 
 void JunkPile::SetMaterial(Bus* bus, engine::Material* m) {
   if (!m) return;
-  for (auto& r : bus->bodyRenderers)
+  for (auto& r : bus->mainColorRend)
     if (r) r->setSharedMaterial(m);
 }
 
@@ -164,8 +164,8 @@ void JunkPile::ChangeColor(Bus* bus, JunkColor color) {
 }
 
 void JunkPile::ChangeToRainBow(Bus* bus, JunkColor color) {
-  if (auto* m = MatOf(busRainbowMats, color); m && !bus->bodyRenderers.empty() && bus->bodyRenderers[0])
-    bus->bodyRenderers[0]->setSharedMaterial(m);
+  if (auto* m = MatOf(busRainbowMats, color); m && !bus->mainColorRend.empty() && bus->mainColorRend[0])
+    bus->mainColorRend[0]->setSharedMaterial(m);
 }
 
 void JunkPile::ChangeToGray(Bus* bus, JunkColor color) {

@@ -92,9 +92,9 @@ void Bus::OnInit() {
   SetBusOpenOrHide(true);
   grayTween.Kill();
   markTween.Kill();
-  Show(smokeObject, false);
+  Show(smokeEffectObject, false);
   Show(arrowObject, true);
-  Show(questionMarkObject, false);
+  Show(questionObject, false);
   if (markTrans) {
     markTrans->SetLocalScale(markRootScale);
     markTrans->gameObject()->SetActive(true);
@@ -206,7 +206,7 @@ bool Bus::Move() {
   LotPath path = lot->GeneratePath(*slot, *this);
   enterPointZ_ = lot->GetEnterPoint(*slot).z;
   if (!slot->IsVipSlot()) slot->PreParkTheBus(this);
-  Show(smokeObject, true);
+  Show(smokeEffectObject, true);
   moveTween.Kill();
   Ref<ParkSlot> target(slot);
   engine::Sequence seq = CreateParkPathTween(path.points, path.curveFlags, path.length, 1, 0.1f, -1, false);
@@ -374,7 +374,7 @@ engine::Routine Bus::MoveAfterRevive() {
   else
     lastTwo = path.points;
   slot->PreParkTheBus(this);
-  Show(smokeObject, true);
+  Show(smokeEffectObject, true);
   moveTween.Kill();
   Vector3 pos = transform()->position();
   float len = lastTwo.empty() ? 0 : (lastTwo[0] - pos).magnitude();
@@ -558,19 +558,19 @@ void Bus::SetBusOpenOrHide(bool isHideSeat) {
 }
 
 void Bus::ShowOrHideSeatCount(bool isShow, int maxSeats) {
-  Show(seatCountObject, isShow);
-  if (isShow && seatCountText) seatCountText->text = std::to_string(maxSeats);
+  Show(obj_seatsCount, isShow);
+  if (isShow && txt_seatsCount) txt_seatsCount->text = std::to_string(maxSeats);
   ShowOrHideDoneState(false);
 }
 
 void Bus::UpdateSeatsRemain(int remainSeats) {
-  if (seatCountText) seatCountText->text = std::to_string(remainSeats);
+  if (txt_seatsCount) txt_seatsCount->text = std::to_string(remainSeats);
   if (remainSeats <= 0) ShowOrHideDoneState(true);
 }
 
 void Bus::ShowOrHideDoneState(bool isShow) {
-  Show(doneObject, isShow);
-  Show(seatBackgroundObject, !isShow);
+  Show(obj_done, isShow);
+  Show(obj_seatBackground, !isShow);
 }
 
 // ---- looks ----
@@ -580,7 +580,7 @@ void Bus::TurnToGray() {
   if (BusStation::cur) BusStation::cur->RemoveGround(this);
   if (JunkPile::ins) JunkPile::ins->ChangeToGray(this, color);
   Show(arrowObject, false);
-  Show(questionMarkObject, true);
+  Show(questionObject, true);
 }
 
 void Bus::TurnBackNormalFromGray() {
@@ -607,7 +607,7 @@ void Bus::TurnBackNormalFromGray() {
     markTween = Tweens::Scale(markTrans.get(), Vector3{}, 0.32f).SetEase(engine::Ease::InSine).OnComplete([self] {
       if (!self || !self->markTrans) return;
       Show(self->arrowObject, true);
-      Show(self->questionMarkObject, false);
+      Show(self->questionObject, false);
       self->markTween = Tweens::Scale(self->markTrans.get(), self->markRootScale, 0.32f).SetEase(engine::Ease::OutSine);
     });
   }

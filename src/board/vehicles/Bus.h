@@ -55,15 +55,15 @@ class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
   std::vector<engine::Ref<engine::Transform>> headPointTrans;  // front corners 0 and 1
   engine::Ref<engine::Transform> upperModelTrans;
   engine::Ref<engine::BoxCollider> boxCollider;
-  std::vector<engine::Ref<engine::Renderer>> bodyRenderers;  // the two body renderers
+  std::vector<engine::Ref<engine::Renderer>> mainColorRend;  // the two body renderers
   engine::Ref<engine::Transform> markTrans;                  // holds the arrow and the question mark
   engine::Ref<engine::GameObject> arrowObject;
-  engine::Ref<engine::GameObject> questionMarkObject;
-  engine::Ref<engine::GameObject> smokeObject;
-  engine::Ref<engine::GameObject> seatCountObject;  // the seat counter
-  engine::Ref<engine::Text> seatCountText;
-  engine::Ref<engine::GameObject> seatBackgroundObject;
-  engine::Ref<engine::GameObject> doneObject;
+  engine::Ref<engine::GameObject> questionObject;
+  engine::Ref<engine::GameObject> smokeEffectObject;
+  engine::Ref<engine::GameObject> obj_seatsCount;  // the seat counter
+  engine::Ref<engine::Text> txt_seatsCount;
+  engine::Ref<engine::GameObject> obj_seatBackground;
+  engine::Ref<engine::GameObject> obj_done;
   float onParkScaleFactor = 1;
   BusType busType = BusType::Car;
   int maxMinions = 4;  // rows

@@ -61,7 +61,7 @@ void BusAutoMove::AutoMove() {
   IsMoveOut = true;
   LotPath path = lot->GeneratePath(*slot, *this);
   if (!slot->IsVipSlot()) slot->PreParkTheBus(this);
-  if (smokeObject) smokeObject->SetActive(true);
+  if (smokeEffectObject) smokeEffectObject->SetActive(true);
   moveTween.Kill();
   engine::Ref<BusAutoMove> self(this);
   engine::Ref<ParkSlot> target(slot);

@@ -20,7 +20,7 @@ struct Factory {
         auto* b = g.AddComponent<Bus>();
         b->busType = t;
         b->boxCollider = g.AddComponent<engine::BoxCollider>();
-        b->bodyRenderers = {g.AddComponent<engine::MeshRenderer>()};
+        b->mainColorRend = {g.AddComponent<engine::MeshRenderer>()};
       };
     };
     engine::Templates::Register("T_Car", body(BusType::Car));
@@ -42,7 +42,7 @@ TEST(JunkPile, PoolsPerKind) {
     Bus* a = f.Get(t);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->busType, t);
-    EXPECT_EQ(a->bodyRenderers[0]->sharedMaterial()->name, "Bus_1");
+    EXPECT_EQ(a->mainColorRend[0]->sharedMaterial()->name, "Bus_1");
     f.pile->Push(a, false);
     EXPECT_FALSE(a->gameObject()->activeSelf());
     Bus* again = f.Get(t, JunkColor::Green);

@@ -243,8 +243,8 @@ TEST(VehicleDrive, SideEffectsOfSettingOff) {
   ASSERT_TRUE(s.h.RunUntil([&] { return s.Parked(a); }, 5));
   EXPECT_FALSE(a->IsTouchable);
   EXPECT_NEAR(a->transform()->localScale().x, a->RootScale.x * a->onParkScaleFactor, 1e-4f);
-  EXPECT_TRUE(a->seatCountObject->activeSelf());
-  EXPECT_EQ(a->seatCountText->text, "16");
+  EXPECT_TRUE(a->obj_seatsCount->activeSelf());
+  EXPECT_EQ(a->txt_seatsCount->text, "16");
   EXPECT_EQ(TransportCenter::cur->BusOnDutyQueue.size(), 1u);
   EXPECT_EQ(TransportCenter::cur->TotalRemainColor(JunkColor::Blue), 4);
   s.h.RunFor(0.7);
@@ -359,9 +359,9 @@ TEST(VehicleLeave, AFullVehicleLeavesAndReturnsToThePool) {
     EXPECT_TRUE(m->IsOnBoard);
     EXPECT_FALSE(m->gameObject()->activeSelf()) << "hidden in its seat";
   }
-  EXPECT_EQ(a->seatCountText->text, "0");
-  EXPECT_TRUE(a->doneObject->activeSelf());
-  EXPECT_FALSE(a->seatBackgroundObject->activeSelf());
+  EXPECT_EQ(a->txt_seatsCount->text, "0");
+  EXPECT_TRUE(a->obj_done->activeSelf());
+  EXPECT_FALSE(a->obj_seatBackground->activeSelf());
   EXPECT_EQ(TransportCenter::cur->BusLeaveQueue.size(), 1u) << "asked to leave once";
   EXPECT_TRUE(TransportCenter::cur->BusOnDutyQueue.empty());
   s.h.RunFor(0.6);
