@@ -18,7 +18,8 @@
 //       (its hash), over at least N seeds (32), with the solvable and agent rates in the level's
 //       band; exit 1 when one does not hold. The levels listed in levels/plans/outside_band.txt
 //       ("N reason" a line) may miss their band, unless their file changed since the verdict;
-//       a listed level that meets its band fails as well, so the list can only shrink.
+//       a listed level that meets its band fails as well, so the list can only shrink;
+//       --ignore-known holds the listed levels to their bands too.
 //   levelcheck [--assets DIR] --fix levels/level_NNNN ...
 //       Rewrites the derived fields of hand-edited files through the board's derivation.
 // --frame-rate F (60) and --belt M (1) play --verify and --replay at a virtual clock step of 1/F s
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> fix;
   bool validate = false, store = false;
   std::string bands, golden;
-  bool writeGolden = false;
+  bool writeGolden = false, ignoreKnown = false;
   int seeds = 1, search = 6, every = 1, minSeeds = 32;
   double frameRate = 60;
   float belt = 1;
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   app.add_option("--fix", fix, "Level names whose derived fields to rewrite");
   app.add_option("--bands", bands, "Levels whose recorded verdicts to check, FIRST-LAST or N");
   app.add_option("--min-seeds", minSeeds, "Seeds a recorded verdict must cover");
+  app.add_flag("--ignore-known", ignoreKnown, "--bands: hold the levels of outside_band.txt to their bands too");
   app.add_option("--golden", golden, "Folder of golden replay traces to compare with");
   app.add_flag("--write-golden", writeGolden, "Write the golden traces instead of comparing");
   app.add_option("--frame-rate", frameRate, "Virtual frames per second")->check(CLI::Range(10.0, 240.0));
@@ -151,7 +153,7 @@ int main(int argc, char** argv) {
     // The levels known to miss their band, one "N reason" a line: listed, a level may miss it;
     // a listed level that meets it fails too, so the list only shrinks.
     std::map<int, std::string> known;
-    {
+    if (!ignoreKnown) {
       std::ifstream in(std::filesystem::path(assets) / "levels" / "plans" / "outside_band.txt");
       std::string line;
       while (std::getline(in, line)) {
