@@ -67,7 +67,8 @@ TEST(LevelLoading, EveryShippedLevelBuildsItsBoard) {
       EXPECT_NEAR(all[k]->transform()->position().x, fitted.x, 1e-4f);
       EXPECT_NEAR(all[k]->transform()->localScale().x, level->scaleSetting.scale, 1e-5f);
     }
-    EXPECT_EQ(BusStation::cur->groundBus.size(), all.size());
+    EXPECT_EQ(BusStation::cur->groundBus.size(), all.size() - level->grayBusIndexes.size())
+        << "a gray vehicle joins the ground list once its way out is free";
     EXPECT_EQ(ParkingLot::cur->maxMinions(), level->totalMinionNum * 4);
     EXPECT_EQ(ParkingLot::cur->MapHardness, HardnessOfAssetIndex(static_cast<int>(i)));
     EXPECT_TRUE(ParkingLot::cur->isSingleLine);

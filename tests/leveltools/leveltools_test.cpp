@@ -14,6 +14,7 @@
 #include "engine/json/Json.h"
 #include "levelcheck/LevelCheck.h"
 #include "levelgen/LevelGen.h"
+#include "passengers/Conveyor.h"
 #include "support/Harness.h"
 
 using namespace Game::Scripts::Bus;
@@ -42,8 +43,9 @@ TEST(LevelGenerator, BandsByAssetIndex) {
   struct Row {
     int index, band, cap, minColours, maxColours;
   };
-  // Hard (every fifth) adds a colour and 1 to the cap, SuperHard (every tenth) 2 and 2.
-  for (const Row& r : {Row{0, 0, 1, 2, 2}, Row{1, 1, 2, 3, 3}, Row{4, 2, 4, 5, 5}, Row{9, 3, 6, 6, 8},
+  // Hard (every fifth) adds a colour and 1 to the cap, SuperHard (every tenth) 2 and 2; not on the
+  // refresh tutorial's level (4), whose band is the tutorials'.
+  for (const Row& r : {Row{0, 0, 1, 2, 2}, Row{1, 1, 2, 3, 3}, Row{4, 2, 3, 4, 4}, Row{9, 3, 6, 6, 8},
                        Row{14, 3, 5, 5, 7}, Row{29, 3, 6, 6, 8}, Row{30, 4, 6, 5, 8}, Row{149, 4, 8, 7, 10},
                        Row{150, 5, 8, 6, 9}, Row{299, 5, 10, 8, 11}}) {
     SCOPED_TRACE(r.index);
@@ -119,7 +121,7 @@ TEST(LevelGenerator, TheSeedDecides) {
 
 TEST(LevelPlans, ReadWrite) {
   const fs::path dir = TempAssets("plans");
-  velorim::levelcheck::StoredPlan plan{4242u, {3, 0, -1, 7}};
+  velorim::levelcheck::StoredPlan plan{4242u, {3, 0, -1, 7}, std::nullopt};
   const fs::path file = velorim::levelcheck::PlanPath(dir, 12);
   EXPECT_EQ(file.filename(), "level_0012.plan");
   ASSERT_TRUE(velorim::levelcheck::WritePlan(file, plan));
@@ -136,7 +138,56 @@ TEST(LevelPlans, ReadWrite) {
     EXPECT_NE(why.find("malformed"), std::string::npos);
   }
   EXPECT_FALSE(velorim::levelcheck::ReadPlan(dir / "none.plan", why));
+  // With the verifier's record.
+  plan.verdict = velorim::levelcheck::RecordedVerdict{12345u, 32, 31, 20, 0x0123456789abcdefull};
+  ASSERT_TRUE(velorim::levelcheck::WritePlan(file, plan));
+  back = velorim::levelcheck::ReadPlan(file, why);
+  ASSERT_TRUE(back) << why;
+  EXPECT_EQ(back->verdict, plan.verdict);
+  for (const char* bad : {"seed 1\ntaps 1\nverdict", "seed 1\ntaps 1\nverdict seeds 1 32 solvable 31 agent 20",
+                          "seed 1\ntaps 1\nverdict seeds 1 32 solvable 33 agent 20 hash 0123456789abcdef",
+                          "seed 1\ntaps 1\nverdict seeds 1 32 solvable 30 agent 31 hash 0123456789abcdef",
+                          "seed 1\ntaps 1\nverdict seeds 1 32 solvable 31 agent 20 hash 0123",
+                          "seed 1\ntaps 1\nverdict seeds 1 32 solvable 31 agent 20 hash 0123456789abcdef x",
+                          "seed 1\ntaps 1\nverdict seeds 1 32 solvable 31 agent 20 hash 0123456789abcdef\nmore"}) {
+    SCOPED_TRACE(bad);
+    std::ofstream(file) << bad;
+    EXPECT_FALSE(velorim::levelcheck::ReadPlan(file, why));
+  }
   fs::remove_all(dir);
+}
+
+TEST(LevelPlans, RecordedVerdictHoldsOnlyForItsFileAndBand) {
+  using velorim::levelcheck::RecordedVerdict;
+  struct Row {
+    const char* name;
+    std::optional<RecordedVerdict> verdict;
+    int assetIndex;
+    const char* why;  // nullptr: holds
+  };
+  const uint64_t hash = 42;
+  // Asset index 10 is Easy (70-95%, solvable 98%), 14 the sort tutorial, 19 SuperHard (15-50%).
+  const Row rows[] = {
+      {"Easy in band", RecordedVerdict{1, 32, 32, 27, hash}, 10, nullptr},
+      {"no verdict", std::nullopt, 10, "no recorded verdict"},
+      {"file changed", RecordedVerdict{1, 32, 32, 27, hash + 1}, 10, "changed"},
+      {"too few seeds", RecordedVerdict{1, 8, 8, 7, hash}, 10, "under 32"},
+      {"Easy too easy", RecordedVerdict{1, 32, 32, 32, hash}, 10, "Easy"},
+      {"Easy not always solved", RecordedVerdict{1, 32, 31, 27, hash}, 10, "Easy"},
+      {"tutorial lost once", RecordedVerdict{1, 32, 32, 31, hash}, 14, nullptr},
+      {"tutorial under 95%", RecordedVerdict{1, 32, 32, 30, hash}, 14, "Tutorial"},
+      {"SuperHard in band", RecordedVerdict{1, 32, 31, 10, hash}, 19, nullptr},
+      {"SuperHard too easy", RecordedVerdict{1, 32, 32, 17, hash}, 19, "SuperHard"},
+      {"SuperHard under 95% solvable", RecordedVerdict{1, 32, 30, 10, hash}, 19, "SuperHard"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    std::string why;
+    EXPECT_EQ(velorim::levelcheck::VerdictHolds(r.verdict, r.assetIndex, hash, 32, why), r.why == nullptr);
+    if (r.why) {
+      EXPECT_NE(why.find(r.why), std::string::npos) << why;
+    }
+  }
 }
 
 TEST(LevelVerifier, ShipsAWinnableLevelAndItsPlanReplays) {
@@ -169,13 +220,40 @@ TEST(LevelVerifier, ShipsAWinnableLevelAndItsPlanReplays) {
   velorim::levelcheck::StoredPlan cut = verdict.plan;
   cut.taps.resize(cut.taps.size() / 2);
   EXPECT_FALSE(v.Replay(2, cut, why));
+  // The verdict is recorded for the file as it is.
+  ASSERT_TRUE(verdict.plan.verdict);
+  EXPECT_EQ(verdict.plan.verdict->seeds, 1);
+  EXPECT_EQ(verdict.plan.verdict->solvable, 1);
+  EXPECT_EQ(verdict.plan.verdict->levelHash,
+            velorim::levelcheck::FileHash(fs::path(VELORIM_ASSETS_DIR) / "levels" / "level_0002.json"));
+}
+
+TEST(LevelVerifier, VariantsChangeTheClockStepAndTheBelt) {
+  {
+    velorim::test::Harness h;
+    engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+    velorim::levelsim::LevelPlayer player(h.engine());
+    velorim::levelsim::PlayOptions o;
+    o.beltMultiplier = 2;
+    std::string why;
+    ASSERT_TRUE(player.Load(2, o, why)) << why;
+    EXPECT_EQ(Conveyor::cur->CurrentSpeedMultiplier(), 2.0f);
+  }
+  // Level 2 at 1/30 s with the belt at twice its speed: its own search finds a plan there too.
+  velorim::levelcheck::Verifier v(VELORIM_ASSETS_DIR, {1.0 / 30.0, 2.0f});
+  velorim::levelcheck::VerifyOptions o;
+  o.seeds = {12345u};
+  auto verdict = v.Verify(2, o);
+  EXPECT_TRUE(verdict.ships) << velorim::levelcheck::FormatVerdict(verdict);
 }
 
 TEST(LevelFilesCheck, AnEditedFileIsRefusedUntilFixed) {
   const fs::path dir = TempAssets("fix");
-  fs::copy_file(fs::path(VELORIM_ASSETS_DIR) / "levels" / "level_0003.json", dir / "levels" / "level_0001.json");
+  // Level 3's file at the second position (the first is the hand tutorial's, with its own rules).
+  fs::copy_file(fs::path(VELORIM_ASSETS_DIR) / "levels" / "level_0001.json", dir / "levels" / "level_0001.json");
+  fs::copy_file(fs::path(VELORIM_ASSETS_DIR) / "levels" / "level_0003.json", dir / "levels" / "level_0002.json");
   std::ofstream(dir / "board" / "LevelDataFragment.json")
-      << R"({"key":"LevelDataFragment_Data","busLevelSoList":["levels/level_0001"]})";
+      << R"({"key":"LevelDataFragment_Data","busLevelSoList":["levels/level_0001","levels/level_0002"]})";
   {
     velorim::test::Harness h;
     engine::Resources::SetRoot(dir);
@@ -185,16 +263,16 @@ TEST(LevelFilesCheck, AnEditedFileIsRefusedUntilFixed) {
   {
     velorim::test::Harness h;
     engine::Resources::SetRoot(dir);
-    BusLevelSO* level = engine::Resources::Load<BusLevelSO>("levels/level_0001");
+    BusLevelSO* level = engine::Resources::Load<BusLevelSO>("levels/level_0002");
     ASSERT_NE(level, nullptr);
     level->busPosDatas.pop_back();
-    std::ofstream(dir / "levels" / "level_0001.json") << engine::JsonConvert::SerializeObject(*level, true);
+    std::ofstream(dir / "levels" / "level_0002.json") << engine::JsonConvert::SerializeObject(*level, true);
   }
   {
     velorim::test::Harness h;
     engine::Resources::SetRoot(dir);
     EXPECT_EQ(velorim::levelcheck::ValidateFiles(dir, true), 1);
-    EXPECT_TRUE(velorim::levelcheck::FixDerived("levels/level_0001"));
+    EXPECT_TRUE(velorim::levelcheck::FixDerived("levels/level_0002"));
   }
   {
     velorim::test::Harness h;
@@ -203,7 +281,7 @@ TEST(LevelFilesCheck, AnEditedFileIsRefusedUntilFixed) {
   }
   // A list entry that is not the file of its position.
   std::ofstream(dir / "board" / "LevelDataFragment.json")
-      << R"({"key":"LevelDataFragment_Data","busLevelSoList":["levels/level_0002"]})";
+      << R"({"key":"LevelDataFragment_Data","busLevelSoList":["levels/level_0002","levels/level_0001"]})";
   {
     velorim::test::Harness h;
     engine::Resources::SetRoot(dir);

@@ -37,6 +37,7 @@ ValidationContext Context(int assetIndex, int playerLevel) {
   ctx.dictionary = engine::Resources::Load<MapDictionary>("maps/MapDictionary");
   ctx.assetIndex = assetIndex;
   ctx.playerLevel = playerLevel;
+  ctx.playRules = true;
   return ctx;
 }
 
@@ -48,27 +49,44 @@ std::optional<StoredPlan> ReadPlan(const std::filesystem::path& file, std::strin
     why = "no plan file " + file.string();
     return std::nullopt;
   }
-  StoredPlan plan;
-  std::string word;
-  long long seed = -1;
-  if (!(in >> word) || word != "seed" || !(in >> seed) || seed < 0 || seed > 0xffffffffLL || !(in >> word) ||
-      word != "taps") {
+  auto malformed = [&] {
     why = "malformed plan file " + file.string();
     return std::nullopt;
-  }
+  };
+  StoredPlan plan;
+  std::string line, word;
+  long long seed = -1;
+  if (!std::getline(in, line)) return malformed();
+  std::istringstream first(line);
+  if (!(first >> word) || word != "seed" || !(first >> seed) || seed < 0 || seed > 0xffffffffLL || (first >> word))
+    return malformed();
   plan.seed = static_cast<uint32_t>(seed);
+  if (!std::getline(in, line)) return malformed();
+  std::istringstream taps(line);
+  if (!(taps >> word) || word != "taps") return malformed();
   int tap = 0;
-  while (in >> tap) {
-    if (tap < -1) {
-      why = "malformed plan file " + file.string();
-      return std::nullopt;
-    }
+  while (taps >> tap) {
+    if (tap < -1) return malformed();
     plan.taps.push_back(tap);
   }
-  if (!in.eof()) {
-    why = "malformed plan file " + file.string();
-    return std::nullopt;
+  if (!taps.eof()) return malformed();
+  if (std::getline(in, line) && !line.empty()) {
+    std::istringstream v(line);
+    RecordedVerdict r;
+    long long firstSeed = -1;
+    std::string k1, k2, k3, k4, k5, hash;
+    if (!(v >> word >> k1 >> firstSeed >> r.seeds >> k2 >> r.solvable >> k3 >> r.agent >> k4 >> hash) ||
+        word != "verdict" || k1 != "seeds" || k2 != "solvable" || k3 != "agent" || k4 != "hash" || (v >> k5) ||
+        firstSeed < 0 || firstSeed > 0xffffffffLL || r.seeds < 1 || r.solvable < 0 || r.solvable > r.seeds ||
+        r.agent < 0 || r.agent > r.solvable || hash.size() != 16 ||
+        hash.find_first_not_of("0123456789abcdef") != std::string::npos)
+      return malformed();
+    r.firstSeed = static_cast<uint32_t>(firstSeed);
+    r.levelHash = std::stoull(hash, nullptr, 16);
+    plan.verdict = r;
   }
+  while (std::getline(in, line))
+    if (!line.empty()) return malformed();
   return plan;
 }
 
@@ -79,7 +97,48 @@ bool WritePlan(const std::filesystem::path& file, const StoredPlan& plan) {
   out << "seed " << plan.seed << "\ntaps";
   for (int t : plan.taps) out << " " << t;
   out << "\n";
+  if (const auto& v = plan.verdict)
+    out << fmt::format("verdict seeds {} {} solvable {} agent {} hash {:016x}\n", v->firstSeed, v->seeds, v->solvable,
+                       v->agent, v->levelHash);
   return static_cast<bool>(out);
+}
+
+uint64_t FileHash(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return 0;
+  uint64_t h = 0xcbf29ce484222325ull;
+  char c;
+  while (in.get(c)) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3ull;
+  }
+  return h;
+}
+
+bool VerdictHolds(const std::optional<RecordedVerdict>& verdict, int assetIndex, uint64_t hash, int minSeeds,
+                  std::string& why) {
+  if (!verdict) {
+    why = "no recorded verdict";
+    return false;
+  }
+  if (verdict->levelHash != hash) {
+    why = "the level file changed since its verdict";
+    return false;
+  }
+  if (verdict->seeds < minSeeds) {
+    why = fmt::format("verdict over {} seeds, under {}", verdict->seeds, minSeeds);
+    return false;
+  }
+  const RateBand band = BandOf(assetIndex);
+  const double n = verdict->seeds;
+  const double solvable = verdict->solvable / n, agent = verdict->agent / n;
+  // A hair of slack: the band edges are whole percentages.
+  if (solvable < band.solvableMin - 1e-9 || agent < band.agentMin - 1e-9 || agent > band.agentMax + 1e-9) {
+    why = fmt::format("{}: solvable {:.0f}%, agent {:.0f}%, band {:.0f}% / {:.0f}-{:.0f}%", band.name, solvable * 100,
+                      agent * 100, band.solvableMin * 100, band.agentMin * 100, band.agentMax * 100);
+    return false;
+  }
+  return true;
 }
 
 std::filesystem::path PlanPath(const std::filesystem::path& assets, int level) {
@@ -108,16 +167,42 @@ std::string FormatVerdict(const LevelVerdict& v) {
       v.plays, v.ms);
 }
 
-Verifier::Verifier(std::filesystem::path assets) : assets_(std::move(assets)) {}
+Verifier::Verifier(std::filesystem::path assets, PlayVariant variant) : assets_(std::move(assets)), variant_(variant) {}
 
 Verifier::Session Verifier::Fresh(uint32_t seed) const {
   Session s;
   engine::EngineOptions options;
   options.seed = seed;
+  options.step = variant_.step;
   s.engine = std::make_unique<engine::Engine>(options);
   engine::Resources::SetRoot(assets_);
   s.player = std::make_unique<levelsim::LevelPlayer>(*s.engine);
   return s;
+}
+
+namespace {
+
+/// The file the shown level plays, with the store's selection (overrides, old-level slots).
+BusLevelSO* SelectedFile(LevelDataFragment* store, int level, int& assetIndex) {
+  const int count = static_cast<int>(store->busLevelSoList.size());
+  assetIndex = LevelDataFragment::LevelIndexFor(level - 1, count);
+  if (assetIndex < 0 || assetIndex >= count) return nullptr;
+  store->gameData.level = level - 1;
+  return store->SelectLevel();
+}
+
+}  // namespace
+
+std::string FileOf(int level) {
+  LevelDataFragment* store = Store();
+  int assetIndex = 0;
+  BusLevelSO* file = store ? SelectedFile(store, level, assetIndex) : nullptr;
+  return file ? file->name : std::string();
+}
+
+std::string Verifier::FileOf(int level) {
+  Session session = Fresh(12345u);
+  return levelcheck::FileOf(level);
 }
 
 bool Verifier::Validate(int level, std::string& errors) {
@@ -127,15 +212,10 @@ bool Verifier::Validate(int level, std::string& errors) {
     errors = "no progression asset";
     return false;
   }
-  const int count = static_cast<int>(store->busLevelSoList.size());
-  const int assetIndex = LevelDataFragment::LevelIndexFor(level - 1, count);
-  if (assetIndex < 0 || assetIndex >= count) {
-    errors = "no such level";
-    return false;
-  }
-  BusLevelSO* file = store->busLevelSoList[static_cast<size_t>(assetIndex)].get();
+  int assetIndex = 0;
+  BusLevelSO* file = SelectedFile(store, level, assetIndex);
   if (!file) {
-    errors = "does not load";
+    errors = "no such level, or its file does not load";
     return false;
   }
   LevelReport r = LevelValidator::Validate(*file, Context(assetIndex, level - 1));
@@ -143,21 +223,26 @@ bool Verifier::Validate(int level, std::string& errors) {
   return r.ok();
 }
 
-levelsim::PlayResult Verifier::PlayAt(int level, uint32_t seed, const std::vector<int>* plan) {
+levelsim::PlayResult Verifier::PlayAt(int level, uint32_t seed, const std::vector<int>* plan, std::ostream* trace) {
   Session session = Fresh(seed);
   engine::Random::InitState(static_cast<int>(seed));
   if (BusStation::cur) BusStation::cur->HighWeightCount = 0;
   // The sort tutorial's scenario is played with the booster it teaches, and the patient player
   // uses none: its level is verified as the player who has seen it plays it.
-  if (LevelDataFragment* store = Store()) store->gameData.isSwapMinionTutShowed = true;
+  if (LevelDataFragment* store = Store()) {
+    store->gameData.isSwapMinionTutShowed = true;
+    if (variant_.tutorialsSeen) store->gameData.isSwapCarTutShowed = store->gameData.isVipBusTutShowed = true;
+  }
   levelsim::PlayOptions o;
   o.checkInvariants = false;
   o.plan = plan;
+  o.trace = trace;
+  o.beltMultiplier = variant_.belt;
   return session.player->Play(level, o);
 }
 
-bool Verifier::Replay(int level, const StoredPlan& plan, std::string& why) {
-  levelsim::PlayResult r = PlayAt(level, plan.seed, &plan.taps);
+bool Verifier::Replay(int level, const StoredPlan& plan, std::string& why, std::ostream* trace) {
+  levelsim::PlayResult r = PlayAt(level, plan.seed, &plan.taps, trace);
   if (r.won() && r.tapped == plan.taps) return true;
   why = r.won() ? "won with other taps than the plan" : levelsim::FormatLine(r);
   return false;
@@ -178,25 +263,33 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
     bool won = r.won();
     agentWins += won ? 1 : 0;
     std::vector<int> winning = r.tapped;
-    // Search a lost seed: from the last tap backwards, another free vehicle at that tap.
+    // Search a lost seed by local moves on the play: at a tap of the current base play another
+    // free vehicle is tapped, the player choosing after it. The taps tried are spread over the
+    // base play, late first (a lost play's mistake is often well before its end); a try that lasts
+    // longer than its base (more taps) becomes the base.
     int budget = options.searchPlays;
-    for (size_t j = r.tapped.size(); !won && j-- > 0 && budget > 0;) {
-      for (int alt : r.freeAtTap[j]) {
-        if (alt == r.tapped[j] || budget <= 0) continue;
-        std::vector<int> prefix(r.tapped.begin(), r.tapped.begin() + static_cast<std::ptrdiff_t>(j));
-        prefix.push_back(alt);
-        levelsim::PlayResult t = PlayAt(level, seed, &prefix);
-        ++v.plays;
-        --budget;
-        if (t.won()) {
-          won = true;
-          winning = t.tapped;
-          break;
-        }
+    levelsim::PlayResult base = r;
+    for (int b = 0; !won && b < budget; ++b) {
+      const size_t len = base.tapped.size();
+      if (len == 0) break;
+      const size_t j = std::min(len - 1, len * static_cast<size_t>(budget - b) / static_cast<size_t>(budget + 1));
+      std::vector<int> alts;
+      for (int alt : base.freeAtTap[j])
+        if (alt != base.tapped[j]) alts.push_back(alt);
+      if (alts.empty()) continue;
+      std::vector<int> prefix(base.tapped.begin(), base.tapped.begin() + static_cast<std::ptrdiff_t>(j));
+      prefix.push_back(alts[static_cast<size_t>(b) % alts.size()]);
+      levelsim::PlayResult t = PlayAt(level, seed, &prefix);
+      ++v.plays;
+      if (t.won()) {
+        won = true;
+        winning = t.tapped;
+      } else if (t.tapped.size() > base.tapped.size()) {
+        base = std::move(t);
       }
     }
     solved += won ? 1 : 0;
-    if (won && !first) first = StoredPlan{seed, winning};
+    if (won && !first) first = StoredPlan{seed, winning, std::nullopt};
   }
   const double n = static_cast<double>(std::max<size_t>(1, options.seeds.size()));
   v.agentRate = agentWins / n;
@@ -205,6 +298,10 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
   v.inBand = v.agentMargin >= 0 && v.solvableRate >= v.band.solvableMin;
   if (first) {
     v.plan = *first;
+    const std::string file = FileOf(level);
+    v.plan.verdict =
+        RecordedVerdict{options.seeds.empty() ? 0u : options.seeds.front(), static_cast<int>(options.seeds.size()),
+                        solved, agentWins, FileHash(assets_ / (file + ".json"))};
     std::string why;
     v.ships = Replay(level, v.plan, why);
     ++v.plays;

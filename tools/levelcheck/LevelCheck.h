@@ -9,15 +9,17 @@
 //      from a generator seeded from it at level start), the carry-over counter of heavy vehicles
 //      starts at 0 and the sort tutorial counts as seen (its scenario needs the sort booster);
 //      the patient player plays; its wins give the agent rate;
-//   3. a seed the player loses is searched: the lost play's taps are replayed up to a point and a
-//      different free vehicle is tapped there, the player choosing after it, from the last tap
-//      backwards, within a budget of plays; a seed won either way counts as solvable;
+//   3. a seed the player loses is searched within a budget of plays: another free vehicle is
+//      tapped at a tap of the lost play (taps spread over the play, late first), the player
+//      choosing after it; a try that lasts longer becomes the play the next tries change. A seed
+//      won either way counts as solvable;
 //   4. the first win is the level's plan (seed and taps), stored beside the levels as
 //      levels/plans/level_NNNN.plan ("seed S" then "taps i j ..."), and replayed once more: the
 //      level ships only when that replay wins.
 // The replay of a stored plan is what CI runs for every shipped level.
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,12 +30,27 @@
 
 namespace velorim::levelcheck {
 
+/// What the verifier measured when it stored a plan: over `seeds` seeds from `firstSeed`, the
+/// seeds won (by the player or the search) and the seeds the patient player won alone, for the
+/// level file whose bytes hash to `levelHash` (FNV-1a, 64 bits).
+struct RecordedVerdict {
+  uint32_t firstSeed = 0;
+  int seeds = 0;
+  int solvable = 0;
+  int agent = 0;
+  uint64_t levelHash = 0;
+  bool operator==(const RecordedVerdict&) const = default;
+};
+
 struct StoredPlan {
   uint32_t seed = 0;
   std::vector<int> taps;
+  std::optional<RecordedVerdict> verdict;
 };
 
-/// "seed S\ntaps i j ...\n"; nullopt (with the reason) for a missing or malformed file.
+/// "seed S\ntaps i j ...\n", then optionally
+/// "verdict seeds FIRST COUNT solvable N agent N hash HEX\n"; nullopt (with the reason) for a
+/// missing or malformed file.
 std::optional<StoredPlan> ReadPlan(const std::filesystem::path& file, std::string& why);
 bool WritePlan(const std::filesystem::path& file, const StoredPlan& plan);
 /// levels/plans/level_NNNN.plan under the asset root, for the shown level number.
@@ -46,6 +63,23 @@ struct RateBand {
   const char* name;
 };
 RateBand BandOf(int assetIndex);
+
+/// FNV-1a (64 bits) of a file's bytes; 0 when it cannot be read.
+uint64_t FileHash(const std::filesystem::path& file);
+
+/// Whether a recorded verdict holds for the level file of `assetIndex` hashing to `hash`: the
+/// hash matches, at least `minSeeds` seeds were played, and the solvable and agent rates are in
+/// the band. False with the reason otherwise.
+bool VerdictHolds(const std::optional<RecordedVerdict>& verdict, int assetIndex, uint64_t hash, int minSeeds,
+                  std::string& why);
+
+/// How a play differs from the standard one: the virtual clock's step and the belt multiplier.
+struct PlayVariant {
+  double step = 1.0 / 60.0;
+  float belt = 1;
+  /// Every booster tutorial counts as seen, so its level plays without its scenario.
+  bool tutorialsSeen = false;
+};
 
 struct VerifyOptions {
   std::vector<uint32_t> seeds{12345u};
@@ -74,14 +108,18 @@ std::string FormatVerdict(const LevelVerdict& v);
 class Verifier {
  public:
   /// Plays on engines of its own, one per play: no other engine may be alive meanwhile.
-  explicit Verifier(std::filesystem::path assets);
+  explicit Verifier(std::filesystem::path assets, PlayVariant variant = {});
+  /// The name of the file the shown level plays ("levels/level_0012", an old-level slot or an
+  /// override); empty when there is none.
+  std::string FileOf(int level);
   /// Validates the file the shown level plays; false with the errors when refused.
   bool Validate(int level, std::string& errors);
+  /// The verdict; when a plan ships it carries the RecordedVerdict of the file.
   LevelVerdict Verify(int level, const VerifyOptions& options);
   /// Tier B replay of a plan; false with the outcome when it does not win.
-  bool Replay(int level, const StoredPlan& plan, std::string& why);
+  bool Replay(int level, const StoredPlan& plan, std::string& why, std::ostream* trace = nullptr);
   /// One play at a seed (with an optional plan prefix, the player choosing after it).
-  levelsim::PlayResult PlayAt(int level, uint32_t seed, const std::vector<int>* plan);
+  levelsim::PlayResult PlayAt(int level, uint32_t seed, const std::vector<int>* plan, std::ostream* trace = nullptr);
 
  private:
   struct Session {
@@ -90,7 +128,12 @@ class Verifier {
   };
   Session Fresh(uint32_t seed) const;
   std::filesystem::path assets_;
+  PlayVariant variant_;
 };
+
+/// The name of the file the shown level plays on the current engine ("levels/level_0012", an
+/// old-level slot or an override); empty when there is none.
+std::string FileOf(int level);
 
 /// The validator over every level file under assets/levels (levels/level_NNNN at asset index
 /// NNNN - 1, levels/old/level_0005 and level_0015 at 4 and 14) and every file the progression

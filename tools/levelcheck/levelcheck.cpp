@@ -11,15 +11,33 @@
 //   levelcheck [--assets DIR] --replay FIRST[-LAST] [--every K]
 //       Replays the stored plan of every K-th level of the range on the game's headless
 //       simulation; exit 1 when a plan is missing or does not win.
+//       With --golden DIR each replay's trace (taps, rows in sight, slots, the end) must equal
+//       DIR/level_NNNN.trace; --write-golden writes them instead.
+//   levelcheck [--assets DIR] --bands FIRST[-LAST] [--min-seeds N]
+//       Checks the verdict recorded with each stored plan: it is for the level file as it is now
+//       (its hash), over at least N seeds (32), with the solvable and agent rates in the level's
+//       band; exit 1 when one does not hold. The levels listed in levels/plans/outside_band.txt
+//       ("N reason" a line) may miss their band, unless their file changed since the verdict;
+//       a listed level that meets its band fails as well, so the list can only shrink;
+//       --ignore-known holds the listed levels to their bands too.
 //   levelcheck [--assets DIR] --fix levels/level_NNNN ...
 //       Rewrites the derived fields of hand-edited files through the board's derivation.
+// --frame-rate F (60) and --belt M (1) play --verify and --replay at a virtual clock step of 1/F s
+// and with the belt at M times its speed; the replay line then gives the plan-transfer rate.
+// --tutorials-seen plays the refresh and clear tutorials' levels without their scenarios.
 // The game scene is built headless first; the lot, slots and templates come from it.
 #include "levelcheck/LevelCheck.h"
+
+#include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
+#include <sstream>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
@@ -31,7 +49,12 @@ int main(int argc, char** argv) {
   std::string assets = "assets", verify, replay;
   std::vector<std::string> fix;
   bool validate = false, store = false;
-  int seeds = 1, search = 6, every = 1;
+  std::string bands, golden;
+  bool writeGolden = false, ignoreKnown = false;
+  int seeds = 1, search = 6, every = 1, minSeeds = 32;
+  double frameRate = 60;
+  float belt = 1;
+  bool tutorialsSeen = false;
   app.add_option("--assets", assets, "The asset folder");
   app.add_flag("--validate", validate, "Validate every level file");
   app.add_option("--verify", verify, "Levels to verify, FIRST-LAST or N (from 1)");
@@ -41,6 +64,14 @@ int main(int argc, char** argv) {
   app.add_option("--replay", replay, "Levels whose stored plans to replay, FIRST-LAST or N");
   app.add_option("--every", every, "Replay every K-th level of the range only");
   app.add_option("--fix", fix, "Level names whose derived fields to rewrite");
+  app.add_option("--bands", bands, "Levels whose recorded verdicts to check, FIRST-LAST or N");
+  app.add_option("--min-seeds", minSeeds, "Seeds a recorded verdict must cover");
+  app.add_flag("--ignore-known", ignoreKnown, "--bands: hold the levels of outside_band.txt to their bands too");
+  app.add_option("--golden", golden, "Folder of golden replay traces to compare with");
+  app.add_flag("--write-golden", writeGolden, "Write the golden traces instead of comparing");
+  app.add_option("--frame-rate", frameRate, "Virtual frames per second")->check(CLI::Range(10.0, 240.0));
+  app.add_flag("--tutorials-seen", tutorialsSeen, "Play the booster tutorials' levels without their scenarios");
+  app.add_option("--belt", belt, "Belt speed multiplier")->check(CLI::Range(0.5f, 4.0f));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -60,7 +91,7 @@ int main(int argc, char** argv) {
       failed += ok ? 0 : 1;
     }
   }
-  velorim::levelcheck::Verifier verifier(assets);
+  velorim::levelcheck::Verifier verifier(assets, {1.0 / frameRate, belt, tutorialsSeen});
   int first = 0, last = 0;
   if (!verify.empty()) {
     if (!velorim::levelsim::ParseRange(verify, first, last)) return 2;
@@ -81,19 +112,82 @@ int main(int argc, char** argv) {
   }
   if (!replay.empty()) {
     if (!velorim::levelsim::ParseRange(replay, first, last)) return 2;
-    int replayed = 0;
+    int replayed = 0, replayFailed = 0;
     for (int level = first; level <= last; level += std::max(1, every)) {
       const auto t0 = std::chrono::steady_clock::now();
       std::string why;
+      std::ostringstream trace;
       auto plan = velorim::levelcheck::ReadPlan(velorim::levelcheck::PlanPath(assets, level), why);
-      bool ok = plan && verifier.Validate(level, why) && verifier.Replay(level, *plan, why);
+      bool ok = plan && verifier.Validate(level, why) &&
+                verifier.Replay(level, *plan, why, golden.empty() ? nullptr : &trace);
+      if (ok && !golden.empty()) {
+        const auto file = std::filesystem::path(golden) / fmt::format("level_{:04d}.trace", level);
+        if (writeGolden) {
+          std::ofstream(file) << trace.str();
+        } else {
+          std::ifstream in(file);
+          std::stringstream want;
+          want << in.rdbuf();
+          if (!in || want.str() != trace.str()) {
+            ok = false;
+            why = in ? "the trace differs from " + file.string() + ":\n" + trace.str()
+                     : "no golden trace " + file.string();
+          }
+        }
+      }
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       std::printf("level %d: %s (%.0f ms)\n", level, ok ? "replay won" : ("FAILED: " + why).c_str(), ms);
       std::fflush(stdout);
-      failed += ok ? 0 : 1;
+      replayFailed += ok ? 0 : 1;
       ++replayed;
     }
-    std::printf("replay: %d levels, %d failed\n", replayed, failed);
+    failed += replayFailed;
+    std::printf("replay: %d levels, %d failed (plan transfer %.0f%%)\n", replayed, replayFailed,
+                replayed ? 100.0 * (replayed - replayFailed) / replayed : 0.0);
+  }
+  if (!bands.empty()) {
+    if (!velorim::levelsim::ParseRange(bands, first, last)) return 2;
+    engine::Engine eng;
+    engine::Resources::SetRoot(assets);
+    velorim::levelsim::LevelPlayer scene(eng);
+    // The levels known to miss their band, one "N reason" a line: listed, a level may miss it;
+    // a listed level that meets it fails too, so the list only shrinks.
+    std::map<int, std::string> known;
+    if (!ignoreKnown) {
+      std::ifstream in(std::filesystem::path(assets) / "levels" / "plans" / "outside_band.txt");
+      std::string line;
+      while (std::getline(in, line)) {
+        int n = 0;
+        if (line.empty() || line[0] == '#' || std::sscanf(line.c_str(), "%d", &n) != 1) continue;
+        known[n] = line;
+      }
+    }
+    int checked = 0, outside = 0, listed = 0;
+    for (int level = first; level <= last; ++level) {
+      std::string why;
+      auto plan = velorim::levelcheck::ReadPlan(velorim::levelcheck::PlanPath(assets, level), why);
+      const std::string file = velorim::levelcheck::FileOf(level);
+      const uint64_t hash =
+          file.empty() ? 0 : velorim::levelcheck::FileHash(std::filesystem::path(assets) / (file + ".json"));
+      bool ok =
+          plan && !file.empty() && velorim::levelcheck::VerdictHolds(plan->verdict, level - 1, hash, minSeeds, why);
+      const bool edited = plan && plan->verdict && plan->verdict->levelHash != hash;
+      ++checked;
+      if (known.count(level) && !edited) {
+        ++listed;
+        if (ok) {
+          std::printf("level %d: meets its band now; take it off outside_band.txt\n", level);
+          ++outside;
+        }
+        continue;
+      }
+      if (!ok) {
+        std::printf("level %d: %s\n", level, why.empty() ? "no file" : why.c_str());
+        ++outside;
+      }
+    }
+    failed += outside;
+    std::printf("bands: %d levels, %d known outside their band, %d failed\n", checked, listed, outside);
   }
   return failed ? 1 : 0;
 }

@@ -12,6 +12,7 @@
 
 #include "board/level/BusBodies.h"
 #include "board/level/BusMapHardness.h"
+#include "board/level/Config.h"
 #include "board/level/LevelDerivation.h"
 #include "board/level/LevelValidator.h"
 #include "board/level/MapDictionary.h"
@@ -257,6 +258,55 @@ void ResetFields(BusLevelSO& level, float s) {
   level.scaleSetting = FitResult{engine::Vector3(0, 0, 0), s};
 }
 
+/// The refresh tutorial paints the station's 30th ground vehicle (busPosDatas[29]): a late entry
+/// of the dig order that is a blocked Car or Van (weight 2 or more) takes that place.
+void PrepareRefreshVehicle(BusLevelSO& level, const LotGeometry& lot, int assetIndex) {
+  auto& v = level.busPosDatas;
+  constexpr size_t kPainted = 29;
+  if (v.size() <= kPainted) return;
+  auto fits = [](const BusPosData& b) { return (b.type == BusType::Car || b.type == BusType::Van) && b.weight >= 2; };
+  if (fits(v[kPainted])) return;
+  for (size_t d = 1; d < v.size(); ++d)
+    for (size_t i : {kPainted + d, kPainted - std::min(kPainted, d)})
+      if (i < v.size() && i != kPainted && fits(v[i])) {
+        std::swap(v[i], v[kPainted]);
+        LevelDerivation::WriteDerived(level, lot, assetIndex);
+        return;
+      }
+}
+
+constexpr int kGrayFromIndex = 10;
+constexpr int kAnchorsFromIndex = 5;
+
+/// Gray vehicles (their colour shows once their way out is free) from asset index 10: a few
+/// blocked ones, one or two on the first levels, up to 2 + class later. Anchors from index 5
+/// (none on the clear tutorial's level, whose lift counts as a move-out): 0-3 vehicles, each
+/// called once about as many vehicles have moved out as stand before it in the dig order.
+void AddGrayAndAnchors(BusLevelSO& level, int assetIndex, std::mt19937& rng) {
+  const auto& v = level.busPosDatas;
+  const int klass = static_cast<int>(HardnessOfAssetIndex(assetIndex));
+  if (assetIndex >= kGrayFromIndex) {
+    std::vector<int32_t> blocked;
+    for (size_t i = 0; i < v.size(); ++i)
+      if (!v[i].nodeIndexList.empty()) blocked.push_back(static_cast<int32_t>(i));
+    std::shuffle(blocked.begin(), blocked.end(), rng);
+    const int most = assetIndex < 30 ? 2 : 2 + klass;
+    const int count = std::min(static_cast<int>(blocked.size()), std::uniform_int_distribution<int>(0, most)(rng));
+    level.grayBusIndexes.assign(blocked.begin(), blocked.begin() + count);
+    std::sort(level.grayBusIndexes.begin(), level.grayBusIndexes.end());
+  }
+  if (assetIndex >= kAnchorsFromIndex && assetIndex != Config::VipBusTutLevel() && v.size() > 6) {
+    const int count = std::uniform_int_distribution<int>(0, 3)(rng);
+    std::vector<int32_t> picks;
+    for (int a = 0; a < count; ++a) {
+      const auto p = std::uniform_int_distribution<int32_t>(4, static_cast<int32_t>(v.size()) - 1)(rng);
+      if (std::find(picks.begin(), picks.end(), p) != picks.end()) continue;
+      picks.push_back(p);
+      level.anchorPoints.push_back({p, std::max(1, p - std::uniform_int_distribution<int32_t>(0, 2)(rng))});
+    }
+  }
+}
+
 }  // namespace
 
 int BandNumberOf(int assetIndex) {
@@ -290,7 +340,9 @@ Band BandFor(int bandNumber, int assetIndex) {
       break;
   }
   const int add = static_cast<int>(HardnessOfAssetIndex(assetIndex));
-  if (bandNumber > 0) {
+  // The refresh tutorial's level (band 2) stands at a Hard position but plays in the tutorial
+  // band: its class adds nothing.
+  if (bandNumber > 0 && bandNumber != 2) {
     b.minColours = std::min(b.minColours + add, kPaletteSize);
     b.maxColours = std::min(b.maxColours + add, kPaletteSize);
     b.weightCap += add;
@@ -299,13 +351,18 @@ Band BandFor(int bandNumber, int assetIndex) {
 }
 
 bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeometry& lot, BusLevelSO& level,
-                  std::string& why) {
+                  std::string& why, float tilt) {
   std::mt19937 rng(seed);
   const bool tutorial = assetIndex == 0;
-  float s = std::uniform_real_distribution<float>(band.minScale, band.maxScale)(rng);
+  // The tilt moves the draws to the crowded end of the band: more vehicles and colours, a smaller
+  // fit (more room on the lot).
+  const float t = std::clamp(tilt, 0.0f, 1.0f);
+  auto upper = [t](int lo, int hi) { return lo + static_cast<int>(std::lround(t * static_cast<float>(hi - lo))); };
+  float s =
+      std::uniform_real_distribution<float>(band.minScale, band.maxScale - t * (band.maxScale - band.minScale))(rng);
   s = std::round(s * 100.0f) / 100.0f;
-  const int n = std::uniform_int_distribution<int>(band.minVehicles, band.maxVehicles)(rng);
-  int k = std::uniform_int_distribution<int>(band.minColours, band.maxColours)(rng);
+  const int n = std::uniform_int_distribution<int>(upper(band.minVehicles, band.maxVehicles), band.maxVehicles)(rng);
+  int k = std::uniform_int_distribution<int>(upper(band.minColours, band.maxColours), band.maxColours)(rng);
   ResetFields(level, s);
   Layout layout(band, s, rng, lot);
   for (const Placed& p : layout.Place(n)) level.busPosDatas.push_back(ToData(p, s));
@@ -326,6 +383,7 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
   }
   Reorder(level, DigOrder(LevelDerivation::Derive(level, lot), rng));
   LevelDerivation::WriteDerived(level, lot, assetIndex);
+  if (assetIndex == Config::SwapCarTutLevel()) PrepareRefreshVehicle(level, lot, assetIndex);
   k = std::min(k, static_cast<int>(level.busPosDatas.size()) / 2);
   const int windowColours = std::min(k, 3 + static_cast<int>(HardnessOfAssetIndex(assetIndex)));
   bool coloured = false;
@@ -334,7 +392,9 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
     why = "no colouring met the balance rules";
     return false;
   }
+  AddGrayAndAnchors(level, assetIndex, rng);
   ValidationContext ctx;
+  ctx.playRules = true;
   ctx.lot = lot;
   ctx.assetIndex = assetIndex;
   ctx.playerLevel = assetIndex;
@@ -354,7 +414,7 @@ GenerateResult Generate(const GenerateOptions& options, const LotGeometry& lot, 
   for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
     const uint32_t seed = options.seed + static_cast<uint32_t>(attempt) * 7919u;
     r.attempts = attempt + 1;
-    const bool made = GenerateOnce(options.assetIndex, band, seed, lot, level, r.why);
+    const bool made = GenerateOnce(options.assetIndex, band, seed, lot, level, r.why, options.tilt);
     if (std::getenv("VELORIM_LEVELGEN_TRACE")) std::fprintf(stderr, "seed %u: %s\n", seed, made ? "ok" : r.why.c_str());
     if (made) {
       r.ok = true;

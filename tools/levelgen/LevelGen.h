@@ -13,6 +13,9 @@
 // the fewest rows so far. A colouring is retried when a colour has under 2 vehicles, rows outside
 // 0.6 ... 1.5 x the mean, or the vehicles free at the start carry under min(k, 3) colours. A
 // layout whose weights exceed the cap loses its heaviest vehicles; a refused level is reseeded.
+// On the refresh tutorial's level a blocked Car or Van is moved to the entry the tutorial paints.
+// From asset index 10 a few blocked vehicles are gray; from index 5, 0-3 anchors call a vehicle's
+// colour about when the dig order reaches it.
 #include <cstdint>
 #include <string>
 
@@ -35,7 +38,7 @@ struct Band {
 /// The band number of an asset index: 0 (index 0), 1 (1-3), 2 (4), 3 (5-29), 4 (30-149), 5 (150+).
 int BandNumberOf(int assetIndex);
 /// The band's parameters, with the class of the asset index added (Hard: a colour and 1 to the cap;
-/// SuperHard: 2 and 2).
+/// SuperHard: 2 and 2), except on the refresh tutorial's level (band 2), which plays as a tutorial.
 Band BandFor(int bandNumber, int assetIndex);
 
 struct GenerateOptions {
@@ -43,6 +46,9 @@ struct GenerateOptions {
   int band = -1;  // below 0: the band of the asset index
   uint32_t seed = 1;
   int attempts = 40;  // reseeds before giving up
+  /// 0 ... 1: how far towards the crowded end of the band the vehicle and colour counts are
+  /// drawn (and the fit towards its small end); 0 draws over the whole band.
+  float tilt = 0;
 };
 
 struct GenerateResult {
@@ -58,6 +64,6 @@ GenerateResult Generate(const GenerateOptions& options, const Game::Scripts::Bus
 
 /// One attempt at a seed, without reseeding; false with the reason when the level is refused.
 bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const Game::Scripts::Bus::LotGeometry& lot,
-                  Game::Scripts::Bus::BusLevelSO& level, std::string& why);
+                  Game::Scripts::Bus::BusLevelSO& level, std::string& why, float tilt = 0);
 
 }  // namespace velorim::levelgen

@@ -97,6 +97,7 @@ bool LevelPlayer::Load(int level, std::string& reason) {
   tapped_.clear();
   freeAtTap_.clear();
   planBroken_ = false;
+  loadTime_ = engine::Time::time;
   LevelDataFragment* store = LevelDataFragment::cur.get();
   if (!store) store = engine::Resources::Load<LevelDataFragment>("board/LevelDataFragment");
   if (!store || !TransportCenter::cur || !ParkingLot::cur || !Conveyor::cur) {
@@ -116,6 +117,12 @@ bool LevelPlayer::Load(int level, std::string& reason) {
     return false;
   }
   if (Conveyor::cur->trays.empty() == false) lastTrayDistance_ = Conveyor::cur->trays.front()->currentDistance;
+  return true;
+}
+
+bool LevelPlayer::Load(int level, const PlayOptions& options, std::string& reason) {
+  if (!Load(level, reason)) return false;
+  if (options.beltMultiplier != 1) Conveyor::cur->ChangeSpeed(options.beltMultiplier);
   return true;
 }
 
@@ -190,7 +197,7 @@ void LevelPlayer::Trace(std::ostream& out, const char* what) const {
   std::map<JunkColor, int> rows;
   for (const AgentRow* row : ParkingLot::cur->GetMinionRowOnMap())
     if (row && row->IsHoldingAgents()) ++rows[row->rowColor];
-  out << fmt::format("{:8.2f} {:<14}", engine::Time::time, what) << " sight:";
+  out << fmt::format("{:8.2f} {:<14}", engine::Time::time - loadTime_, what) << " sight:";
   for (auto& [c, n] : rows) out << " " << EnumName(c) << "=" << n;
   out << " waiting=" << ParkingLot::cur->AwaitMinions.size() << " slots:";
   for (const auto& slot : ParkingLot::cur->parkSlots) {
@@ -308,7 +315,7 @@ PlayResult LevelPlayer::Play(int level, const PlayOptions& options) {
   PlayResult r;
   r.level = level;
   const auto t0 = Clock::now();
-  if (!Load(level, r.reason)) {
+  if (!Load(level, options, r.reason)) {
     r.outcome = PlayResult::Outcome::Refused;
     r.wallMs = MsSince(t0);
     return r;

@@ -39,12 +39,15 @@ struct PlayOptions {
   bool checkInvariants = true;
   /// Taps the vehicle with the fewest rows in sight instead: a careless player, for jam fixtures.
   bool careless = false;
-  /// Each tap and the loss are written here (time, the tapped colour, rows in sight, the slots).
+  /// Each tap and the loss are written here (seconds since the level's load, the tapped colour,
+  /// rows in sight, the slots).
   std::ostream* trace = nullptr;
   /// Taps these vehicles first, in order (indexes into the level's busPosDatas; -1 the clear
   /// tutorial's car), each at the moment the player would tap; then the player chooses. A planned
   /// vehicle that is not free at its turn ends the play, lost "plan broken".
   const std::vector<int>* plan = nullptr;
+  /// The belt's speed multiplier from level start (the speed button's 2x is a player's choice).
+  float beltMultiplier = 1;
 };
 
 struct PlayResult {
@@ -79,6 +82,8 @@ class LevelPlayer {
   // ---- step by step, for tests ----
   /// Loads the level; false (with the reason) when it is refused.
   bool Load(int level, std::string& reason);
+  /// Loads the level and applies the options that hold from level start (the belt multiplier).
+  bool Load(int level, const PlayOptions& options, std::string& reason);
   /// One frame: the tick, then the invariants; taps when the player would.
   void Step(const PlayOptions& options);
   /// The level ended (won or lost) or stalled.
@@ -106,6 +111,7 @@ class LevelPlayer {
   std::vector<int> tapped_;
   std::vector<std::vector<int>> freeAtTap_;
   bool planBroken_ = false;
+  double loadTime_ = 0;  // the virtual clock at Load: traces give times since then
 };
 
 /// Plays the levels first..last on `engine` and prints a line for each, then

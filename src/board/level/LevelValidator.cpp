@@ -9,6 +9,7 @@
 #include "board/level/LevelDerivation.h"
 #include "board/level/MapConfig.h"
 #include "board/level/MapDictionary.h"
+#include "board/level/TutorialRules.h"
 #include "board/lot/ParkingLot.h"
 #include "passengers/ConveyorPath.h"
 
@@ -251,6 +252,16 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
       else
         r.Error("map layout " + it->second.name() + " does not load");
     }
+  }
+
+  // Play rules.
+  if (ctx.playRules) {
+    const MapConfig* map = nullptr;
+    if (ctx.dictionary) {
+      auto it = ctx.dictionary->levelMapping.find(level.loopType);
+      if (it != ctx.dictionary->levelMapping.end()) map = it->second.get();
+    }
+    TutorialRules::Check(level, ctx.playerLevel >= 0 ? ctx.playerLevel : ctx.assetIndex, map, r);
   }
   return r;
 }

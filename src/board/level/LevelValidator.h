@@ -28,6 +28,7 @@
 //     outside [0.98, 1.0] of the baked length; no zone; a lineup path closed or shorter than its
 //     slots; fewer than 8 slots in all; in a built game scene, fewer than 8 park slots or fewer
 //     passenger stand points than trayCount x 4.
+//   Play (with ValidationContext::playRules): the rules of the tutorial played at the level.
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ struct ValidationContext {
   /// The player level the file is played at; below 0 the asset index stands for it (the two are
   /// equal below the wrap). The reserved regions depend on it.
   int playerLevel = -1;
+  /// The play rules: the tutorial levels' rules (TutorialRules) at the player level. The level
+  /// tools and CI switch them on; the loader leaves them off, since each tutorial itself skips
+  /// with a warning on a level that lacks what it needs.
+  bool playRules = false;
 };
 
 /// A box on the ground, in world coordinates (fitted positions), that the game fills during the

@@ -196,10 +196,11 @@ TEST(LevelValidator, EveryShippedLevelPassesAndMatchesItsDerivation) {
     LevelReport r = LevelValidator::Validate(*level, ctx);
     EXPECT_TRUE(r.ok()) << level->name << ": " << r.Errors();
     for (const LevelIssue& issue : r.issues) EXPECT_TRUE(issue.error) << level->name << " warns: " << issue.what;
-    if (i < 10) {
-      EXPECT_GE(level->busPosDatas.size(), previous) << "the hand-made first ten rise in size";
+    // The hand-made first four ramp up; the later levels are generated in bands.
+    if (i < 4) {
+      EXPECT_GE(level->busPosDatas.size(), previous) << "the first four rise in size";
+      previous = level->busPosDatas.size();
     }
-    previous = level->busPosDatas.size();
   }
   // The hand tutorial: vehicles 0..3 plain and free, two colours alternating, up to 8, weights <= 1.
   BusLevelSO* first = store->busLevelSoList[0].get();
