@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ShellGame.h"
+#include "board/level/BusType.h"
 #include "board/level/Config.h"
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
@@ -119,6 +120,7 @@ TEST_F(SpecialCarScreens, TutorialsShowOncePerPlayer) {
   EXPECT_FALSE(CanvasSpecialCarTut::IsOpen) << "once per player";
 
   // Several on one level: the flags are all spent, the last panel stays.
+  bus = BusStation::cur->activeBus[0].get();  // the vehicle sent off may have been the first
   LevelDataFragment::cur->multiDirTutLevel = 7;
   bus->color = JunkColor::PoliceCar;
   bus->IsLeaderBus = true;
@@ -152,8 +154,8 @@ TEST_F(SpecialCarScreens, TutorialsShowOncePerPlayer) {
   EXPECT_TRUE(engine::PlayerPrefs::HasKey("DoubleDecker"));
 }
 
-// Level 8 (asset index 7) with its vehicle 3 (a Bus) turned into a fire truck, in a copy of the
-// asset folder whose other files are linked.
+// Level 7 (asset index 6) with its first free Bus-bodied vehicle of the upper rows (clear of the
+// booster bar) turned into a fire truck, in a copy of the asset folder whose other files are linked.
 class FireTruckLevel : public SpecialCarScreens {
  protected:
   void SetUp() override {
@@ -164,30 +166,39 @@ class FireTruckLevel : public SpecialCarScreens {
       if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), root / e.path().filename());
     fs::create_directory(root / "levels");
     for (const auto& e : fs::directory_iterator(assets / "levels")) {
-      if (e.path().filename() == "level_0008.json") continue;
+      if (e.path().filename() == "level_0007.json") continue;
       if (e.is_directory())
         fs::create_directory_symlink(e.path(), root / "levels" / e.path().filename());
       else
         fs::create_symlink(e.path(), root / "levels" / e.path().filename());
     }
-    std::ifstream in(assets / "levels" / "level_0008.json");
+    std::ifstream in(assets / "levels" / "level_0007.json");
     nlohmann::json level = nlohmann::json::parse(in);
-    level["busPosDatas"][3]["color"] = static_cast<int>(JunkColor::FireTruck);
-    std::ofstream(root / "levels" / "level_0008.json") << level.dump(1);
+    auto& vehicles = level["busPosDatas"];
+    for (size_t i = 0; i < vehicles.size(); ++i)
+      if (vehicles[i]["type"] == static_cast<int>(Game::Scripts::Bus::BusType::Bus) &&
+          vehicles[i]["nodeIndexList"].empty() && vehicles[i]["position"]["z"].get<float>() > -12.0f) {
+        truckIndex = static_cast<int>(i);
+        break;
+      }
+    ASSERT_GE(truckIndex, 0) << "level 7 has no free Bus-bodied vehicle in its upper rows";
+    vehicles[static_cast<size_t>(truckIndex)]["color"] = static_cast<int>(JunkColor::FireTruck);
+    std::ofstream(root / "levels" / "level_0007.json") << level.dump(1);
   }
   void EnterFixture() {
     Boot();
     engine::Resources::SetRoot(assetRoot.path());
     ASSERT_TRUE(h->RunUntil([] { return CanvasLoading::IsDoneLoading; }, 30.0));
     h->RunFrames(2);
-    LevelDataFragment::cur->gameData.level = 7;
-    LevelDataFragment::cur->tutDatas = {{7, 3}};
+    LevelDataFragment::cur->gameData.level = 6;
+    LevelDataFragment::cur->tutDatas = {{6, truckIndex}};
     gm().InitLevel();
     ASSERT_TRUE(h->RunUntil([] { return !UIManager::IsUICanvasOpened<CanvasTransit>(); }, 10));
     TransportCenter::cur->IsGamePlaying = true;
     CanvasLose::LoseType.clear();
   }
   velorim::test::TempFolder assetRoot;
+  int truckIndex = -1;
 };
 
 TEST_F(FireTruckLevel, EntryOpensTheCountdownAndTheTutorialAndTheTruckRunsItsLight) {
@@ -200,7 +211,7 @@ TEST_F(FireTruckLevel, EntryOpensTheCountdownAndTheTutorialAndTheTruckRunsItsLig
   EXPECT_TRUE(Shown(tut->tutObjects[2])) << "the fire-truck panel";
   EXPECT_TRUE(DataManager::ins->gameData.isFireTruckCarTutShowed);
   // The truck leaves the board: the tutorial closes, its owed rows come and start the countdown.
-  Bus* truck = BusStation::cur->activeBus[3].get();
+  Bus* truck = BusStation::cur->activeBus[static_cast<size_t>(truckIndex)].get();
   velorim::test::InputDriver in(*h);
   for (int tries = 0; tries < 6 && truck->IsStayOnBusZone; ++tries) {
     ASSERT_TRUE(in.PressWorld(truck->gameObject()));
@@ -221,6 +232,7 @@ TEST_F(FireTruckLevel, EntryOpensTheCountdownAndTheTutorialAndTheTruckRunsItsLig
   };
   if (rowInSight()) SendOneOff();
   EXPECT_EQ(triggers, 0) << "shut down for as long as it boards";
+  h->RunFor(0.5);  // the timer shrinks away
   EXPECT_FALSE(Shown(noff->timerObject));
   int t0 = noff->currentTime;
   h->RunFor(2);
