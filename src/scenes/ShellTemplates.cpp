@@ -22,7 +22,7 @@
 #include "player/CanvasMoreLiveSetting.h"
 #include "player/LivesRect.h"
 #include "scenes/Scenes.h"
-#include "scenes/ScreenFill.h"
+#include "scenes/TemplateNodes.h"
 #include "shell/CanvasBabyTut.h"
 #include "shell/CanvasBlockage.h"
 #include "shell/CanvasEmergencyBooster.h"
@@ -45,65 +45,6 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Templates;
 using engine::Vector2;
-
-GameObject* Node(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject* g = GameObject::CreateWith<RectTransform>(name, parent->transform());
-  auto* rt = g->GetComponent<RectTransform>();
-  rt->SetAnchors(anchor, anchor);
-  rt->SetAnchoredPosition(pos);
-  rt->SetSizeDelta(size);
-  return g;
-}
-
-/// A label whose text is the translation of `term` ({0} filled by the screen when it has one).
-engine::Text* Label(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, const char* term,
-                    float fontSize = 48) {
-  GameObject* g = Node(name, parent, anchor, pos, size);
-  auto* text = g->AddComponent<engine::Text>();
-  text->fontSize = fontSize;
-  text->alignment = engine::TextAnchor::MiddleCenter;
-  if (term) {
-    g->AddComponent<engine::Localize>()->SetTerm(term);
-    g->AddComponent<LocalizeStringFormatter>();
-  }
-  return text;
-}
-
-/// A nested canvas with its own drawing order on `g` (a screen's sub-layer).
-engine::Canvas* SubLayer(GameObject* g, int order) {
-  auto* c = g->AddComponent<engine::Canvas>();
-  c->overrideSorting = true;
-  c->sortingOrder = order;
-  return c;
-}
-
-/// A button with a coloured background and an optional label.
-GameObject* ButtonNode(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
-                       const char* term, engine::Color color) {
-  GameObject* g = Node(name, parent, anchor, pos, size);
-  g->AddComponent<engine::Image>()->color = color;
-  g->AddComponent<engine::Button>();
-  if (term) Label("Label", g, {0.5f, 0.5f}, {0, 0}, size, term);
-  return g;
-}
-
-/// The screen's root: an overlay canvas at `order` with a full-screen rect under it.
-template <class T>
-T* ScreenRoot(GameObject& root, int order, GameObject*& full) {
-  auto* c = root.AddComponent<engine::Canvas>();
-  c->renderMode = engine::RenderMode::ScreenSpaceOverlay;
-  c->overrideSorting = true;
-  c->sortingOrder = order;
-  full = GameObject::CreateWith<RectTransform>("Full", root.transform());
-  auto* rt = full->GetComponent<RectTransform>();
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  full->AddComponent<ScreenFill>();  // the root is a plain Transform: size the node from the canvas
-  auto* screen = root.AddComponent<T>();
-  screen->canvasObj = &root;
-  screen->canvas = c;
-  return screen;
-}
 
 const engine::Color kGreen{0.25f, 0.75f, 0.3f, 1};
 const engine::Color kBlue{0.2f, 0.5f, 0.95f, 1};

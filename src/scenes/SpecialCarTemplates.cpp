@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/Scenes.h"
+#include "scenes/TemplateNodes.h"
 #include "shell/CanvasSpecialCarIngameNoff.h"
 #include "shell/CanvasSpecialCarTut.h"
 
@@ -17,31 +18,6 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Templates;
 using engine::Vector2;
-
-GameObject* Node(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject* g = GameObject::CreateWith<RectTransform>(name, parent->transform());
-  auto* rt = g->GetComponent<RectTransform>();
-  rt->SetAnchors(anchor, anchor);
-  rt->SetAnchoredPosition(pos);
-  rt->SetSizeDelta(size);
-  return g;
-}
-
-template <class T>
-T* Root(GameObject& root, int order, GameObject*& full) {
-  auto* c = root.AddComponent<engine::Canvas>();
-  c->renderMode = engine::RenderMode::ScreenSpaceOverlay;
-  c->overrideSorting = true;
-  c->sortingOrder = order;
-  full = GameObject::CreateWith<RectTransform>("Full", root.transform());
-  auto* rt = full->GetComponent<RectTransform>();
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  auto* screen = root.AddComponent<T>();
-  screen->canvasObj = &root;
-  screen->canvas = c;
-  return screen;
-}
 
 GameObject* Panel(const char* name, GameObject* parent, const char* sprite) {
   GameObject* g = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {900, 420});
@@ -54,7 +30,7 @@ GameObject* Panel(const char* name, GameObject* parent, const char* sprite) {
 
 void BuildSpecialCarTut(GameObject& root) {
   GameObject* full = nullptr;
-  auto* screen = Root<CanvasSpecialCarTut>(root, 26, full);
+  auto* screen = ScreenRoot<CanvasSpecialCarTut>(root, 26, full);
   screen->canvasGroup = root.AddComponent<engine::CanvasGroup>();
   static constexpr const char* kVehiclePanels[] = {"tut_ambulance", "tut_police",  "tut_fire_truck", "tut_vip",
                                                    "tut_key",       "tut_rope",    "tut_military",   "tut_school",
@@ -80,7 +56,7 @@ void BuildSpecialCarTut(GameObject& root) {
 
 void BuildSpecialCarIngameNoff(GameObject& root) {
   GameObject* full = nullptr;
-  auto* screen = Root<CanvasSpecialCarIngameNoff>(root, 18, full);
+  auto* screen = ScreenRoot<CanvasSpecialCarIngameNoff>(root, 18, full);
   root.AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;  // the board stays tappable
   GameObject* timer = Node("FireTruckTimer", full, {0.5f, 0.5f}, {0, 0}, {220, 110});
   auto* timerImage = timer->AddComponent<engine::Image>();

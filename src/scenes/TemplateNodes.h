@@ -1,0 +1,48 @@
+// TemplateNodes: the building blocks the screen templates are made of.
+// - Node: a rect child of `parent`, anchored at one point, at `pos` with `size`.
+// - Label: a node with a centred text; with a term, the text is that term's translation ({0}
+//   filled by the screen when it has one).
+// - SubLayer: a nested canvas with its own drawing order (a screen's sub-layer).
+// - ButtonNode: a node with a coloured background, a button and an optional label.
+// - ScreenRoot<T>: makes `root` a screen: an overlay canvas at `order`, the screen component T
+//   bound to it, and a "Full" rect stretched over the whole canvas (returned in `full`), which the
+//   screen's content hangs from.
+#pragma once
+
+#include "engine/core/Core.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Camera.h"  // a canvas copies its camera reference: the type must be complete
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/ScreenFill.h"
+
+namespace velorim::scenes {
+
+engine::GameObject* Node(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
+                         engine::Vector2 size);
+engine::Text* Label(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
+                    engine::Vector2 size, const char* term, float fontSize = 48);
+engine::Canvas* SubLayer(engine::GameObject* g, int order);
+engine::GameObject* ButtonNode(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
+                               engine::Vector2 pos, engine::Vector2 size, const char* term, engine::Color color);
+
+template <class T>
+T* ScreenRoot(engine::GameObject& root, int order, engine::GameObject*& full) {
+  auto* c = root.AddComponent<engine::Canvas>();
+  c->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+  c->overrideSorting = true;
+  c->sortingOrder = order;
+  full = engine::GameObject::CreateWith<engine::RectTransform>("Full", root.transform());
+  auto* rt = full->GetComponent<engine::RectTransform>();
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetSizeDelta({0, 0});
+  full->AddComponent<ScreenFill>();  // the root is a plain Transform: size the node from the canvas
+  auto* screen = root.AddComponent<T>();
+  screen->canvasObj = &root;
+  screen->canvas = c;
+  return screen;
+}
+
+}  // namespace velorim::scenes
