@@ -152,6 +152,11 @@ class CanvasGamePlay : public UICanvasPrime {
   engine::Routine TutRefresh();
   engine::Routine TutSort();
   engine::Routine TutClear();
+  /// The refresh and sort tutorials: steps 1-2, the shown vehicles pulled toward the camera and
+  /// the board dimmed, then, once the button was tapped (`clicked`), the dimming cleared, the
+  /// vehicles put back and the tutorial ended.
+  engine::Routine DimmedBoosterTut(int index, std::vector<engine::Ref<engine::Transform>> shown,
+                                   bool CanvasGamePlay::*clicked);
   /// Tutorial steps 1-2 for one booster's button: camera-space layer, camera back, dimming at 0,
   /// layers raised, hand at the button, blocker shown.
   void BeginTutorial(int index);

@@ -186,49 +186,34 @@ void CanvasGamePlay::EndTutorial() {
 }
 
 engine::Routine CanvasGamePlay::TutRefresh() {
-  engine::Ref<CanvasGamePlay> self(this);
-  BeginTutorial(0);
-  std::vector<engine::Ref<Bus>> shown = BusStation::cur ? BusStation::cur->groundBus : std::vector<engine::Ref<Bus>>();
-  std::vector<engine::Vector3> rest;
-  const engine::Vector3 back = CameraForward() * -kCameraPull;
-  for (auto& b : shown) {
-    rest.push_back(b ? b->transform()->position() : engine::Vector3{});
-    if (b) b->transform()->SetPosition(b->transform()->position() + back);
-  }
-  FadeDim(kDimAlpha);
-  engine::WaitWhile dimming([self] { return self && self->tutTween.IsActive(); });
-  co_await dimming;
-  if (!self) co_return;
-  if (tutBlocker) tutBlocker->SetActive(false);
-  engine::WaitUntil tapped([self] { return !self || self->isClickRefresh; });
-  co_await tapped;
-  if (!self) co_return;
-  if (hand) hand->SetActive(false);
-  FadeDim(0);
-  engine::WaitWhile clearing([self] { return self && self->tutTween.IsActive(); });
-  co_await clearing;
-  if (!self) co_return;
-  for (size_t i = 0; i < shown.size(); ++i)
-    if (shown[i]) shown[i]->transform()->SetPosition(rest[i]);
-  EndTutorial();
+  std::vector<engine::Ref<engine::Transform>> shown;
+  if (BusStation::cur)
+    for (auto& b : BusStation::cur->groundBus) shown.emplace_back(b ? b->transform() : nullptr);
+  return DimmedBoosterTut(0, std::move(shown), &CanvasGamePlay::isClickRefresh);
 }
 
 engine::Routine CanvasGamePlay::TutSort() {
+  std::vector<engine::Ref<engine::Transform>> shown;
+  for (auto& b : TransportCenter::tempSortBus) shown.emplace_back(b ? b->transform() : nullptr);
+  return DimmedBoosterTut(2, std::move(shown), &CanvasGamePlay::isClickSort);
+}
+
+engine::Routine CanvasGamePlay::DimmedBoosterTut(int index, std::vector<engine::Ref<engine::Transform>> shown,
+                                                 bool CanvasGamePlay::*clicked) {
   engine::Ref<CanvasGamePlay> self(this);
-  BeginTutorial(2);
-  std::vector<engine::Ref<Bus>> shown = TransportCenter::tempSortBus;
+  BeginTutorial(index);
   std::vector<engine::Vector3> rest;
   const engine::Vector3 back = CameraForward() * -kCameraPull;
-  for (auto& b : shown) {
-    rest.push_back(b ? b->transform()->position() : engine::Vector3{});
-    if (b) b->transform()->SetPosition(b->transform()->position() + back);
+  for (auto& t : shown) {
+    rest.push_back(t ? t->position() : engine::Vector3{});
+    if (t) t->SetPosition(t->position() + back);
   }
   FadeDim(kDimAlpha);
   engine::WaitWhile dimming([self] { return self && self->tutTween.IsActive(); });
   co_await dimming;
   if (!self) co_return;
   if (tutBlocker) tutBlocker->SetActive(false);
-  engine::WaitUntil tapped([self] { return !self || self->isClickSort; });
+  engine::WaitUntil tapped([self, clicked] { return !self || self.get()->*clicked; });
   co_await tapped;
   if (!self) co_return;
   if (hand) hand->SetActive(false);
@@ -237,7 +222,7 @@ engine::Routine CanvasGamePlay::TutSort() {
   co_await clearing;
   if (!self) co_return;
   for (size_t i = 0; i < shown.size(); ++i)
-    if (shown[i]) shown[i]->transform()->SetPosition(rest[i]);
+    if (shown[i]) shown[i]->SetPosition(rest[i]);
   EndTutorial();
 }
 
