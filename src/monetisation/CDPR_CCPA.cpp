@@ -2,25 +2,22 @@
 
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/Timer.h"
 #include "monetisation/Country.h"
+#include "platform/device/Device.h"
 
 namespace {
 
 struct ConsentHolder final : engine::EngineService {
   ConsentPopupSettings settings;
-  std::vector<std::string> openedPages;
 };
 ConsentHolder& Holder() { return engine::Engine::Get().Service<ConsentHolder>(); }
 
 }  // namespace
 
 ConsentPopupSettings& CDPR_CCPA::settings() { return Holder().settings; }
-
-const std::vector<std::string>& CDPR_CCPA::OpenedPages() { return Holder().openedPages; }
 
 void CDPR_CCPA::OnDisable() {
   EndLookup();
@@ -132,6 +129,5 @@ void CDPR_CCPA::Btn_Ruler2() {
     engine::Debug::Log("CDPR/CCPA: no privacy-policy address is set");
     return;
   }
-  Holder().openedPages.push_back(url);
-  engine::Debug::Log("CDPR/CCPA: opens the privacy policy " + url);
+  if (!platform::Device::OpenURL(url)) engine::Debug::LogWarning("CDPR/CCPA: the browser cannot open " + url);
 }

@@ -64,9 +64,6 @@ class CDPR_CCPA : public engine::MonoBehaviour {
   void BtnNoThanks();
   void Btn_Ruler2();
 
-  /// The addresses the privacy-policy button opened (the device's browser), oldest first.
-  static const std::vector<std::string>& OpenedPages();
-
  private:
   static engine::Routine SetupRoutine(engine::Ref<CDPR_CCPA> self);
   static engine::Routine DetectCountryRoutine(engine::Ref<CDPR_CCPA> self);

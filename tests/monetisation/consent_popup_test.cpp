@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "monetisation/CDPR_CCPA.h"
+#include "platform/device/Device.h"
 #include "scenes/Scenes.h"
 #include "support/Harness.h"
 #include "support/LoopbackServer.h"
@@ -157,11 +159,10 @@ TEST_F(ConsentPopup, AStoredAnswerShowsNoPanelAndWithoutAnAddressNothingIsAsked)
 
 TEST_F(ConsentPopup, ThePrivacyPolicyButtonOpensTheSetAddressOnly) {
   popup->Btn_Ruler2();
-  EXPECT_TRUE(CDPR_CCPA::OpenedPages().empty()) << "no address is set as shipped";
+  EXPECT_TRUE(platform::Device::browser().opened.empty()) << "no address is set as shipped";
   CDPR_CCPA::settings().privacyPolicyUrl = "https://velorim.invalid/privacy";
   popup->Btn_Ruler2();
-  ASSERT_EQ(CDPR_CCPA::OpenedPages().size(), 1u);
-  EXPECT_EQ(CDPR_CCPA::OpenedPages()[0], "https://velorim.invalid/privacy");
+  EXPECT_EQ(platform::Device::browser().opened, std::vector<std::string>{"https://velorim.invalid/privacy"});
 }
 
 }  // namespace
