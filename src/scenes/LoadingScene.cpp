@@ -18,6 +18,8 @@
 #include "framework/UIManager.h"
 #include "framework/UIRefSO.h"
 #include "framework/UnbiasedTime.h"
+#include "monetisation/AdmobMediationManager.h"
+#include "monetisation/AdsBlocker.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AppOpenAdsManager.h"
 #include "monetisation/BuyingPackDataFragment.h"
@@ -145,6 +147,11 @@ void BuildLoading() {
   GameObject::Create("AdsManager")->AddComponent<AdsManager>();  // both keep themselves across loads
   GameObject::Create("MaxManager")->AddComponent<MaxManager>();
   GameObject::Create("AppOpenAdsManager")->AddComponent<AppOpenAdsManager>();
+  // The second ad network's back-fill advertisements (kept across loads). Like the app-open
+  // advertisement, nothing in the game calls them: isBackFillInter and IsAOA stay off.
+  GameObject* backFill = GameObject::Create("AdmobMediationManager");
+  backFill->AddComponent<AdmobMediationManager>();
+  backFill->AddComponent<AdsBlocker>();
 
   // The pack service and the pack impression tracker (each keeps itself across loads).
   GameObject::Create("IAPPrime")->AddComponent<IAPPrime>();

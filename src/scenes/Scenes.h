@@ -21,6 +21,8 @@ void RegisterGameScene();
 /// The advertising screens' templates (listed in assets/ui/UIRefSO.json).
 inline constexpr const char* kNoAdsNoffTemplate = "UiNoAdsNoff";
 inline constexpr const char* kVipNoffGiftTemplate = "CanvasVipNoffGift";
+/// The game's own consent pop-up (no scene holds it as shipped).
+inline constexpr const char* kConsentPopupTemplate = "CDPR_CCPA";
 void RegisterAdsTemplates();
 
 /// The shell's screen templates and the lobby scene (ShellTemplates.cpp).
