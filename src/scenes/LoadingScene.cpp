@@ -170,6 +170,7 @@ void RegisterAll() {
   RegisterFrameworkTemplates();
   RegisterGameScene();
   RegisterAdsTemplates();
+  RegisterShopTemplates();
   RegisterShellTemplates();
   RegisterSpecialCarTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
