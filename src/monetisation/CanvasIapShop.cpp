@@ -26,7 +26,12 @@ void CanvasIapShop::OnOpenCanvas() {
   CheckContentAvailable();
   ResizeContent();
   IsOpen = true;
-  if (CanvasFloatingStuff* bar = UIManager::OpenUI<CanvasFloatingStuff>()) {
+  // An open top bar is not opened again: that would drop the shortage toast that led here and
+  // a gold gain in flight.
+  CanvasFloatingStuff* bar = UIManager::IsUICanvasOpened<CanvasFloatingStuff>()
+                                 ? CanvasFloatingStuff::cur.get()
+                                 : UIManager::OpenUI<CanvasFloatingStuff>();
+  if (bar) {
     bar->ChangeGoldRectInShop();
     CanvasFloatingStuff::SetPlusIcon(false);
     bar->SetHighLightGold(true);

@@ -18,6 +18,8 @@
 
 #include "engine/core/Core.h"
 #include "engine/media/Particles.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/UICanvasPrime.h"
@@ -46,7 +48,10 @@ class CanvasIapShop : public UICanvasPrime {
   engine::Ref<engine::RectTransform> contentRect;
   float contentOffsetToBottom = 0.0f;
   std::vector<engine::Ref<engine::ParticleSystem>> particleImages;
+  engine::Ref<engine::CanvasGroup> bgPanelCg;
+  engine::Ref<engine::RectTransform> totalMainRect;
   engine::Vector2 rootTotalPos{0, 0};
+  engine::Tween panelMoveTween;
   RemoveAdsOfferPresentation presentation;
   std::vector<engine::Ref<engine::GameObject>> removeAds_panels;
   StarterOfferPresentation StarterPresentation;

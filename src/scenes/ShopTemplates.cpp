@@ -102,9 +102,9 @@ void VariantPanels(CanvasIapShop* shop, InAppBox* box, std::vector<Ref<GameObjec
 
 /// A VIP pass box: the buy panel, the running pass with its countdown and daily claim, the chest's
 /// info bubble.
-void VipBox(CanvasIapShop* shop, GameObject* content, const char* name, IapShopVipBox::VipType type,
+void VipBox(CanvasIapShop* shop, GameObject* content, const char* name, const char* term, IapShopVipBox::VipType type,
             const char* productId) {
-  InAppBox* box = ShopBox(shop, content, name, name, kRowHeight + 60, nullptr, nullptr);
+  InAppBox* box = ShopBox(shop, content, name, term, kRowHeight + 60, nullptr, nullptr);
   GameObject* g = box->gameObject();
   auto* vip = g->AddComponent<IapShopVipBox>();
   vip->vipType = type;
@@ -172,9 +172,9 @@ void BuildShop(GameObject& root) {
                 {{"Normal", IAPPrime::STARTER_PACK}, {"FlashSale", IAPPrime::STARTER_PACK_FLASHSALE}},
                 &CanvasIapShop::OnClickStarter);
   shop->starterInAppBox = starter;
-  VipBox(shop, content, "Vip3", IapShopVipBox::VipType::Vip_3, IAPPrime::VIP_PASS_3);
-  VipBox(shop, content, "Vip7", IapShopVipBox::VipType::Vip_7, IAPPrime::VIP_PASS_7);
-  VipBox(shop, content, "Vip15", IapShopVipBox::VipType::Vip_15, IAPPrime::VIP_PASS_15);
+  VipBox(shop, content, "Vip3", "SHOP_VIP_3", IapShopVipBox::VipType::Vip_3, IAPPrime::VIP_PASS_3);
+  VipBox(shop, content, "Vip7", "SHOP_VIP_7", IapShopVipBox::VipType::Vip_7, IAPPrime::VIP_PASS_7);
+  VipBox(shop, content, "Vip15", "SHOP_VIP_15", IapShopVipBox::VipType::Vip_15, IAPPrime::VIP_PASS_15);
   ShopBox(shop, content, "Professional", "SHOP_PROFESSIONAL", kRowHeight, IAPPrime::PROFESSIONAL_BUNDLE,
           &CanvasIapShop::OnClickProfessional);
   ShopBox(shop, content, "Master", "SHOP_MASTER", kRowHeight, IAPPrime::MASTER_BUNDLE, &CanvasIapShop::OnClickMaster);
