@@ -15,6 +15,7 @@
 #include "monetisation/IAPPackShowEventHandler.h"
 #include "monetisation/IapFixture.h"
 #include "monetisation/InAppBox.h"
+#include "monetisation/NoffTravelOffer.h"
 #include "monetisation/PopChatBox.h"
 #include "monetisation/TravelOfferDataFragment.h"
 #include "monetisation/UITravelOfferItem.h"
@@ -332,6 +333,32 @@ TEST_F(OfferScreens, AWonLevelCountsInAnOpenTravelWindowOnly) {
   h->SetDeviceUtc(2026, 3, 14, 12, 0, 0);
   UIManager::OpenUI<CanvasVictory>();
   EXPECT_EQ(travel().LevelPassed(), 1) << "between windows a win is not counted";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfferScreens, TheTravelButtonAndItsBadgeFollowTheWindowAndTheClaimablePrizes) {
+  HomeAt(70);
+  travel().ResetData();
+  h->SetDeviceUtc(2026, 3, 14, 12, 0, 0);  // between the March windows
+  CanvasHome* home = CanvasHome::cur.get();
+  CanvasHome::CheckRightIconPosStatic();
+  EXPECT_FALSE(home->travelOfferButtonObject->activeSelf());
+  h->SetDeviceUtc(2026, 3, 20, 12, 0, 0);
+  CanvasHome::CheckRightIconPosStatic();
+  ASSERT_TRUE(home->travelOfferButtonObject->activeSelf());
+  ASSERT_NE(NoffTravelOffer::cur.get(), nullptr);
+  EXPECT_FALSE(NoffTravelOffer::cur->noffObject->activeSelf()) << "nothing reached yet";
+  // A reached milestone shows the badge before the pack is bought.
+  travel().ModifyLevelPassed(travel().GetTargetOnMilestone(0));
+  h->RunFor(1.1);
+  EXPECT_TRUE(NoffTravelOffer::cur->noffObject->activeSelf());
+  // The window ends: the badge's watch hands back to the home, which hides the button.
+  h->SetDeviceUtc(2026, 3, 26, 12, 0, 0);
+  h->RunFor(1.1);
+  EXPECT_FALSE(home->travelOfferButtonObject->activeSelf());
 }
 
 }  // namespace
