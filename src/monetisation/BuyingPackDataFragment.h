@@ -12,10 +12,32 @@
 // - Load: the stored record, or a reset one; when currentEventCode is not EVENT_CODE the event
 //   buy index starts again at 0 under EVENT_CODE.
 #include <cstdint>
+#include <string>
 
 #include "engine/json/Fields.h"
 #include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 #include "player/DataFragment.h"
+
+// ---- Offer presentations (read by the shop and the home screen) ----
+/// Which variant an offer screen shows.
+enum class OfferType : int32_t { Normal = 0, Sale = 1, Supersale = 2 };
+
+/// What a remove-ads offer screen shows.
+struct RemoveAdsOfferPresentation {
+  int32_t offerType = 0;
+  std::string iapProductId;
+  bool showSaleCountdown = false;
+  engine::TimeSpan saleTimeRemaining;
+};
+
+/// What a starter offer screen shows.
+struct StarterOfferPresentation {
+  int32_t offerType = 0;
+  std::string iapProductId;
+  bool showSaleCountdown = false;
+  engine::TimeSpan saleTimeRemaining;
+};
 
 class BuyingPackDataFragment : public DataFragment {
  public:
@@ -100,4 +122,43 @@ class BuyingPackDataFragment : public DataFragment {
   void OnBuyNGUPackTimeHandle();
   /// An event bundle was bought (after the grant raised eventPackBuyIndex): eventTime = now; saved.
   void OnBuyingEventPackTimeHandle();
+
+  // ---- Sales and presentations, and the run-only showing flags (the shop, the travel offer and
+  // the welcome-back pop-up read them) ----
+  // - Remove-ads sale: cleared while no-ads is owned; it starts only right after an interstitial
+  //   and at most once every 48 h: tier 50 from level 50, tier 80 from level 80 (also inside a
+  //   running tier-50 sale), then repeated tier-80 sales every 50 levels once the top tier ended.
+  //   A sale lasts 24 h.
+  // - Starter flash sale: tier 75 from level 75, then every 35 levels once it ended, at most once
+  //   every 36 h; 12 h long; no interstitial needed.
+  // - Presentations: the sale variant while its sale runs (remove ads: level 50 to 79 the sale,
+  //   80 on the super sale; starter: above level 74), else the normal one.
+  static constexpr int REMOVE_ADS_LEVEL_SALE = 50;
+  static constexpr int REMOVE_ADS_LEVEL_SUPER_SALE = 80;
+  static constexpr int REMOVE_ADS_SALE_DURATION_SECONDS = 86400;
+  static constexpr int REMOVE_ADS_REPEAT_LEVEL_INTERVAL = 50;
+  static constexpr double REMOVE_ADS_MIN_HOURS_BETWEEN_SALES = 48.0;
+  static constexpr int STARTER_LEVEL_SALE = 75;
+  static constexpr int STARTER_SALE_DURATION_SECONDS = 43200;
+  static constexpr int STARTER_REPEAT_LEVEL_INTERVAL = 35;
+  static constexpr double STARTER_MIN_HOURS_BETWEEN_SALES = 36.0;
+
+  bool IsShowingTravelOffer = false;
+  bool IsShowingRemoveAdsBundle = false;
+  bool IsShowingStarter = false;
+  bool IsShowingRemoveAds = false;
+  bool IsShowingNeverGiveUp = false;
+  bool IsShowingEventPack = false;
+  bool IsShowingWelcomeBack = false;
+  /// An interstitial was shown since the last remove-ads decision.
+  bool IsJustInter = false;
+
+  void TryRefreshRemoveAdsSaleState();
+  void TryRefreshStarterSaleState();
+  bool HasActiveRemoveAdsSale() const;
+  bool HasActiveStarterSale() const;
+  engine::TimeSpan GetRemoveAdsSaleTimeRemaining() const;
+  engine::TimeSpan GetStarterSaleTimeRemaining() const;
+  RemoveAdsOfferPresentation GetRemoveAdsOfferPresentation();
+  StarterOfferPresentation GetStarterOfferPresentation();
 };

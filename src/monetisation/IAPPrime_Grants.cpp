@@ -8,6 +8,7 @@
 #include "monetisation/AdsManager.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/CanvasBannerOff.h"
+#include "monetisation/CanvasIapShop.h"
 #include "monetisation/CanvasVipNoffGift.h"
 #include "monetisation/IAPPrime.h"
 #include "monetisation/IapShopVipBox.h"
@@ -17,6 +18,7 @@
 #include "player/ResourcesDataFragment.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasGamePlay.h"
+#include "shell/CanvasHome.h"
 #include "shell/CanvasOfferAdsSlot.h"
 #include "shell/GrandManager.h"
 
@@ -109,6 +111,9 @@ void IAPPrime::OnRemoveAds() {
     CanvasGamePlay::CheckBoosterPosStatic();
     CanvasGamePlay::cur->RefreshLevelIndexFromProfile();
   }
+  CanvasHome::CheckNoAdsOfferStatic();
+  CanvasHome::CheckRemoveAdsBundleStatic();
+  CanvasIapShop::CheckContent();
   CanvasBannerOff::CheckActive();
 }
 
@@ -136,10 +141,15 @@ void IAPPrime::OnBoosterExtraPack() {
 
 void IAPPrime::OnStarterPack() {
   BuyingPackDataFragment* offers = BuyingPackDataFragment::cur.get();
-  if (offers && offers->gameData.isStarterPackBought) return;
+  if (offers && offers->gameData.isStarterPackBought) {
+    CanvasHome::CheckStarterPackStatic();
+    return;
+  }
   if (offers) offers->gameData.isStarterPackBought = true;
   Credit(200, 1, 1, 1);
   GoldSplash();
+  CanvasHome::CheckStarterPackStatic();
+  CanvasIapShop::CheckContent();
   SaveWallet();
 }
 
@@ -154,6 +164,9 @@ void IAPPrime::OnRemoveAdsBundle() {
   Credit(500, 1, 1, 1);
   UnlimitedLives(1800);
   GoldSplash();
+  CanvasHome::CheckNoAdsOfferStatic();
+  CanvasHome::CheckRemoveAdsBundleStatic();
+  CanvasIapShop::CheckContent();
   CanvasBannerOff::CheckActive();
   SaveWallet();
 }
@@ -162,6 +175,7 @@ void IAPPrime::OnNeverGiveUp() {
   Credit(400, 2, 2, 2);
   GoldSplash();
   if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->OnBuyNGUPackTimeHandle();
+  CanvasHome::CheckNeverGiveUpBundleStatic();
 }
 
 void IAPPrime::OnProfessionalBundle() {
@@ -263,6 +277,7 @@ void IAPPrime::OnWelcomeBack() {
   Credit(500, 5, 5, 5);
   GoldSplash();
   if (WelcomeBackDataFragment::cur) WelcomeBackDataFragment::cur->gameData.isPackBought = true;
+  CanvasHome::CheckRemoveAdsBundleStatic();
 }
 
 void IAPPrime::OnTreasureVipPass() {

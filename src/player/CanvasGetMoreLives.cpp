@@ -7,6 +7,7 @@
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/CanvasIapShop.h"
 #include "player/CanvasFreeLive.h"
 #include "player/ResourcesDataFragment.h"
 #include "shell/CanvasFloatingStuff.h"
@@ -126,7 +127,7 @@ void CanvasGetMoreLives::Btn_Gold() {
         ExtensionMethodUltimate::ToFullScreenCanvasPosFromOverLayCanvasPos(rt_goldButton->position(), rt_canvas.get());
     CanvasFloatingStuff::cur->PopMoneyShortage(p.x, p.y + 96.0f);
   }
-  // The shop opens here once it is part of the game.
+  UIManager::OpenUI<CanvasIapShop>();
 }
 
 void CanvasGetMoreLives::ProcessFreeLive() {

@@ -5,6 +5,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/UnbiasedTime.h"
+#include "monetisation/WelcomeBackDataFragment.h"
 #include "services/FirebaseManager.h"
 
 using engine::DateTime;
@@ -145,6 +146,7 @@ int DataManager::DeduplicateDataFragments() {
 }
 
 void DataManager::OnPauseOrFocusLoss() {
+  if (WelcomeBackDataFragment::cur) WelcomeBackDataFragment::cur->MarkOpenTime();
   gameData.lastActivityTime = UnbiasedTime::TrueDateTime();
   if (isNeedToSave) SaveData(true);
   isNeedToSave = false;

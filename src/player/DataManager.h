@@ -16,8 +16,8 @@
 // store commit): the day-mark twin, the main record, then with true every registered store in
 // order; afterwards the analytics facade's user-property check when that facade exists.
 //
-// Save triggers: pause or focus loss stamps lastActivityTime and saves once per pair (a pause and
-// a focus loss in a row write once; a resume or focus gain arms the next write); quit always
+// Save triggers: pause or focus loss stamps the welcome-back store's last-seen time and lastActivityTime and saves once
+// per pair (a pause and a focus loss in a row write once; a resume or focus gain arms the next write); quit always
 // saves; the game manager saves on every move between places and after a purchase.
 //
 // Registry keys: a store whose key is empty, is the main record's key or is another registered
@@ -86,7 +86,8 @@ class DataManager : public SingleTons<DataManager> {
   /// lose_type "win r ko tinh", "adaptive_complete"; resets the attempt counter.
   void LogComplete();
   /// The loss (or "restart", "back to home"): "g_game_end" with the lose type and
-  /// lose_final_heart "true" when no life and no unlimited-lives time is left.
+  /// lose_final_heart "true" when no life and no unlimited-lives time is left; the welcome-back
+  /// store's loss mark.
   void LogFail(const std::string& loseType);
   /// The current player level differs from firstTryLevelMark.
   bool IsFirstPlayOnStart() const;

@@ -7,6 +7,7 @@
 #include "board/PlayerRecordDataFragment.h"
 #include "engine/core/Debug.h"
 #include "engine/time/Time.h"
+#include "monetisation/WelcomeBackDataFragment.h"
 #include "player/DataManager.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/AppsflyerEventRegister.h"
@@ -155,4 +156,5 @@ void DataManager::LogFail(const std::string& loseType) {
     levels->CheckHardnessPenaltyCount(busesOut, static_cast<float>(GetPlayTime()));
     levels->TryMarkBoosterUsedThisLevel();
   }
+  if (WelcomeBackDataFragment::cur) WelcomeBackDataFragment::cur->MarkLose();
 }

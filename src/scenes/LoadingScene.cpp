@@ -177,6 +177,7 @@ void RegisterAll() {
   RegisterFrameworkTemplates();
   RegisterGameScene();
   RegisterAdsTemplates();
+  RegisterShopTemplates();
   RegisterShellTemplates();
   RegisterSpecialCarTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);

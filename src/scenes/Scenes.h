@@ -25,6 +25,13 @@ inline constexpr const char* kVipNoffGiftTemplate = "CanvasVipNoffGift";
 inline constexpr const char* kConsentPopupTemplate = "CDPR_CCPA";
 void RegisterAdsTemplates();
 
+/// The shop and offer screens' templates (ShopTemplates.cpp; listed in assets/ui/UIRefSO.json).
+inline constexpr const char* kIapShopTemplate = "CanvasIapShop";
+inline constexpr const char* kTravelOfferTemplate = "CanvasTravelOffer";
+inline constexpr const char* kOfferWelcomebackTemplate = "CanvasOfferWelcomeback";
+inline constexpr const char* kWelcomebackRewardTemplate = "CanvasWelcomebackReward";
+void RegisterShopTemplates();
+
 /// The shell's screen templates and the lobby scene (ShellTemplates.cpp).
 void RegisterShellTemplates();
 /// The special-vehicle tutorial and the fire-truck countdown screens.

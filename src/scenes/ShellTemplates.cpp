@@ -117,6 +117,13 @@ void BuildTopBar(GameObject& root) {
   toast->SetActive(false);
 }
 
+}  // namespace
+
+/// The home screen's shop and offer buttons (ShopTemplates.cpp).
+void AddHomeOfferButtons(CanvasHome* home, GameObject* full);
+
+namespace {
+
 void BuildHome(GameObject& root) {
   GameObject* full = nullptr;
   auto* home = ScreenRoot<CanvasHome>(root, 10, full);
@@ -141,6 +148,7 @@ void BuildHome(GameObject& root) {
   style->subNormalMaterial = engine::Material::Create("LevelText_Normal");
   style->subHardMaterial = engine::Material::Create("LevelText_Hard");
   style->subSuperHardMaterial = engine::Material::Create("LevelText_SuperHard");
+  AddHomeOfferButtons(home, full);
 }
 
 void BuildTransit(GameObject& root) {

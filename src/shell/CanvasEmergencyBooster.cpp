@@ -8,6 +8,7 @@
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AdsRewardPossibleForThatCamp.h"
+#include "monetisation/CanvasIapShop.h"
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
 #include "player/ResourcesDataFragment.h"
@@ -150,7 +151,8 @@ void CanvasEmergencyBooster::OnClickBuyGold() {
           goldButtonRect->position(), canvas ? canvas->GetComponent<engine::RectTransform>() : nullptr);
       CanvasFloatingStuff::cur->PopMoneyShortage(p.x, p.y + 96.0f);
     }
-    return;  // the shop opens here once it is part of the game
+    UIManager::OpenUI<CanvasIapShop>();
+    return;
   }
   const auto& names = wallet->BoosterNames();
   const std::string name = currentFlag < static_cast<int>(names.size()) ? names[static_cast<size_t>(currentFlag)] : "";

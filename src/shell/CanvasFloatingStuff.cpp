@@ -13,6 +13,7 @@
 #include "framework/Timer.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/CanvasIapShop.h"
 #include "player/LivesRect.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/FirebaseManager.h"
@@ -235,13 +236,16 @@ void CanvasFloatingStuff::OnClickSetting() {
 }
 
 void CanvasFloatingStuff::OnClickGoldButton() {
-  if (!isGoldPlusOn) return;
+  if (!isGoldPlusOn || CanvasIapShop::IsOpen) return;
   Sound(SoundType::UIClick);
   ButtonEvent("BUTTON_IAP_SHOP_GOLD");
-  // The shop opens here, with its impression record, once it is part of the game.
+  const bool home = GrandManager::ins && GrandManager::ins->IsHome;
+  CanvasIapShop::OpenWithImpression(home ? "home_icon" : "ingame_icon",
+                                    home ? "icon_gold_home_click" : "icon_gold_ingame_click");
 }
 
 void CanvasFloatingStuff::OnClickShopIap() {
   Sound(SoundType::UIClick);
   ButtonEvent("BUTTON_IAP_SHOP_ICON");
+  CanvasIapShop::OpenWithImpression("home_shop", "icon_shop_home_click");
 }

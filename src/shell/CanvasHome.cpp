@@ -26,12 +26,14 @@ void CanvasHome::Awake() {
   }
   if (homeTreasureRect) ExtensionMethodUltimate::SafeAreaAdaption(homeTreasureRect.get(), c);
   if (homeButtonsRect) ExtensionMethodUltimate::SafeAreaAdaption(homeButtonsRect.get(), c);
+  BindOfferButtons();
 }
 
 void CanvasHome::OnOpenCanvas() {
   UICanvasPrime::OnOpenCanvas();
   if (playLevelText && LevelDataFragment::cur)
     playLevelText->SetAllParam(std::to_string(LevelDataFragment::cur->GetFireBaseLevel()), "");
+  RefreshOfferButtons();
   RunArrivalQueue(BuildArrivalQueue());
 }
 

@@ -45,6 +45,45 @@ class CanvasHome : public UICanvasPrime {
   /// Runs the routines one after the other on the home screen.
   void RunArrivalQueue(std::vector<ArrivalRoutine> list);
 
+  // ---- Shop and offer buttons (CanvasHome_Offers.cpp) ----
+  // - The refreshers act on the buttons the scene binds (an unbound button is left alone) and do
+  //   nothing while no home screen exists.
+  // - The welcome-back button shows exactly while the welcome-back pack is on offer: checked when
+  //   the home opens, by the refreshers and once a second while the home is open.
+  engine::Ref<engine::GameObject> noAdsButtonObject;
+  engine::Ref<engine::GameObject> starterPackButtonObject;
+  engine::Ref<engine::GameObject> removeAdsBundleButtonObject;
+  engine::Ref<engine::GameObject> welcomeBackButtonObject;
+  engine::Ref<engine::GameObject> neverGiveUpButtonObject;
+  engine::Ref<engine::GameObject> travelOfferButtonObject;
+  engine::Ref<engine::GameObject> shopButtonObject;
+
+  /// "BUTTON_IAP_SHOP_ICON": the shop, with its impression ("home_shop", "icon_shop_home_click").
+  void OnClickShopIap();
+  /// "BUTTON_WELCOME_BACK_PACK": the welcome-back pop-up, Pop(false).
+  void OnClickWelcomeBackPack();
+  /// "BUTTON_TRAVEL_OFFER_ICON": the travel offer screen.
+  void OnClickTravelOffer();
+
+  /// No-ads button: no-ads not owned and ads packs not hidden at this level.
+  static void CheckNoAdsOfferStatic();
+  /// Starter button: unlocked by the scheduler and not bought.
+  static void CheckStarterPackStatic();
+  /// Bundle button: unlocked, no-ads not owned, ads packs not hidden, no welcome-back pack showing.
+  static void CheckRemoveAdsBundleStatic();
+  /// Never-give-up button: unlocked and its window enabled; then the travel-offer refresh.
+  static void CheckNeverGiveUpBundleStatic();
+  /// Travel-offer button: a window runs and not every prize is claimed.
+  static void CheckRightIconPosStatic();
+  /// Welcome-back button: the pack is on offer.
+  static void CheckWelcomeBackStatic();
+  /// Unless a level is being played: the no-ads, starter and bundle buttons.
+  static void CheckEvent();
+
  private:
   static engine::Routine QueueRunner(engine::Ref<CanvasHome> self, std::vector<ArrivalRoutine> list);
+  static engine::Routine WelcomeBackWatch(engine::Ref<CanvasHome> self);
+  void BindOfferButtons();
+  void RefreshOfferButtons();
+  engine::Coroutine welcomeBackWatch_;
 };

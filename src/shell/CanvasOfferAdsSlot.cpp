@@ -9,6 +9,7 @@
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AdsRewardPossibleForThatCamp.h"
+#include "monetisation/CanvasIapShop.h"
 #include "passengers/TransportCenter.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/AppsflyerEventRegister.h"
@@ -94,7 +95,8 @@ void CanvasOfferAdsSlot::OnClickUnlockGold() {
           goldButtonRect->position(), canvas ? canvas->GetComponent<engine::RectTransform>() : nullptr);
       CanvasFloatingStuff::cur->PopMoneyShortage(p.x, p.y + 96.0f);
     }
-    return;  // the shop opens here once it is part of the game
+    UIManager::OpenUI<CanvasIapShop>();
+    return;
   }
   wallet->AddGold(-kGoldPrice, "BUY ADS SLOT", false);
   OpenSlot();

@@ -15,6 +15,7 @@
 #include "monetisation/IAPButtonPro.h"
 #include "monetisation/IAPPackShowEventHandler.h"
 #include "monetisation/IAPPrime.h"
+#include "monetisation/TravelOfferDataFragment.h"
 #include "player/DataManager.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/AppsflyerEventRegister.h"
@@ -109,6 +110,7 @@ void CanvasVictory::OnOpenCanvas() {
   if (ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get())
     wallet->gameData.shouldTakeLiveOnKillApp = false;
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->gameData.shouldClearTreasureOnKillApp = false;
+  if (TravelOfferDataFragment::cur) TravelOfferDataFragment::cur->MarkLevelPassed();
   if (normalRewardBoardObject) normalRewardBoardObject->SetActive(true);
   CheckNextButton();
   if (CanvasFloatingStuff* bar = CanvasFloatingStuff::cur.get()) {

@@ -11,6 +11,7 @@
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
 #include "engine/input/EventSystem.h"
+#include "monetisation/CanvasIapShop.h"
 #include "passengers/AgentRow.h"
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
@@ -704,6 +705,8 @@ TEST_F(LevelScreens, ALockedSlotOpensForGoldOrAnAdAndNeverChargesWithoutOne) {
   ASSERT_TRUE(in.TapUI("SlotBuyGold"));
   EXPECT_EQ(wallet().Gold(), 149);
   EXPECT_TRUE(slot->IsAdsSlot);
+  ASSERT_TRUE(UIManager::IsUICanvasOpened<CanvasIapShop>()) << "the shop opens over the pop-up";
+  UIManager::GetUICanvas<CanvasIapShop>()->OnClickExit();
 
   // An ad that does not pay out: the pop-up is usable again, nothing opened.
   RewardedOutcome(platform::ShowOutcome::NoReward);

@@ -5,6 +5,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/time/Time.h"
 #include "features/TreasureDataFragment.h"
+#include "monetisation/CanvasIapShop.h"
 #include "passengers/TransportCenter.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/attribution/LocalAttribution.h"
@@ -127,6 +128,8 @@ TEST_F(ShellGame, TheLivesDialogRefillsForGoldOrShowsTheShortageAndGivesTheFreeL
     EXPECT_EQ(dialog->IsOpening(), c.stillOpen);
     if (c.stillOpen) {
       EXPECT_TRUE(CanvasFloatingStuff::cur->popTextObject->activeSelf());
+      EXPECT_TRUE(UIManager::IsUICanvasOpened<CanvasIapShop>()) << "the shop opens";
+      UIManager::CloseUI<CanvasIapShop>();
     }
     UIManager::CloseUI<CanvasGetMoreLives>();
   }
