@@ -5,6 +5,7 @@
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/BuyingPackDataFragment.h"
 #include "player/CanvasGetMoreLives.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/FirebaseManager.h"
@@ -26,6 +27,7 @@ void CanvasHome::Awake() {
   }
   if (homeTreasureRect) ExtensionMethodUltimate::SafeAreaAdaption(homeTreasureRect.get(), c);
   if (homeButtonsRect) ExtensionMethodUltimate::SafeAreaAdaption(homeButtonsRect.get(), c);
+  WireOfferButtons();
 }
 
 void CanvasHome::OnOpenCanvas() {
@@ -33,6 +35,7 @@ void CanvasHome::OnOpenCanvas() {
   if (playLevelText && LevelDataFragment::cur)
     playLevelText->SetAllParam(std::to_string(LevelDataFragment::cur->GetFireBaseLevel()), "");
   RunArrivalQueue(BuildArrivalQueue());
+  RefreshOfferPresentations();
 }
 
 void CanvasHome::OnClickPlay() {
@@ -45,7 +48,12 @@ void CanvasHome::OnClickPlay() {
   UIManager::OpenUI<CanvasGetMoreLives>();
 }
 
-std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() { return {}; }
+std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() {
+  std::vector<ArrivalRoutine> list;
+  if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->CheckShowOnHome(list);
+  CheckEvent();
+  return list;
+}
 
 void CanvasHome::RunArrivalQueue(std::vector<ArrivalRoutine> list) {
   if (list.empty()) return;

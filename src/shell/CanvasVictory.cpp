@@ -12,6 +12,8 @@
 #include "framework/Timer.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/BuyingPackDataFragment.h"
+#include "monetisation/CanvasOfferRemoveAdsPack.h"
 #include "monetisation/IAPButtonPro.h"
 #include "monetisation/IAPPackShowEventHandler.h"
 #include "monetisation/IAPPrime.h"
@@ -111,6 +113,8 @@ void CanvasVictory::OnOpenCanvas() {
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->gameData.shouldClearTreasureOnKillApp = false;
   if (normalRewardBoardObject) normalRewardBoardObject->SetActive(true);
   CheckNextButton();
+  if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->SetConsecutiveLoseNum(0);
+  UIManager::CloseUI<CanvasOfferRemoveAdsPack>();
   if (CanvasFloatingStuff* bar = CanvasFloatingStuff::cur.get()) {
     bar->SetHighLightGold(true);
     bar->ShowLiveRect(false);
