@@ -78,6 +78,12 @@ void BuyingPackDataFragment::CheatCapping() {
   adsBundleTimePoint -= 60.0f;
 }
 
+int64_t BuyingPackDataFragment::Elapsed(int64_t now, int64_t then) {
+  int64_t out = 0;
+  if (__builtin_sub_overflow(now, then, &out)) return then < 0 ? INT64_MAX : INT64_MIN;
+  return out;
+}
+
 int64_t BuyingPackDataFragment::UnixTime() { return UnbiasedTime::TrueUnixTimeSeconds(); }
 
 int64_t BuyingPackDataFragment::GetUnixTime(engine::DateTime dateTime) {
@@ -86,7 +92,7 @@ int64_t BuyingPackDataFragment::GetUnixTime(engine::DateTime dateTime) {
 
 bool BuyingPackDataFragment::IsRemoveAdsCapping() {
   const int64_t now = UnixTime();
-  if (now - gameData.lastRemoveAdsShowTimeLong <= 3600) return false;
+  if (Elapsed(now, gameData.lastRemoveAdsShowTimeLong) <= 3600) return false;
   gameData.lastRemoveAdsShowTimeLong = now;
   Save();
   return true;
@@ -94,7 +100,7 @@ bool BuyingPackDataFragment::IsRemoveAdsCapping() {
 
 bool BuyingPackDataFragment::IsCappingStarter() {
   const int64_t now = UnixTime();
-  if (now - gameData.lastStarterPackShowTimeLong <= TIME_SPACE_THIRTY_MINUTES) return false;
+  if (Elapsed(now, gameData.lastStarterPackShowTimeLong) <= TIME_SPACE_THIRTY_MINUTES) return false;
   gameData.lastStarterPackShowTimeLong = now;
   Save();
   return true;
@@ -102,7 +108,7 @@ bool BuyingPackDataFragment::IsCappingStarter() {
 
 bool BuyingPackDataFragment::IsCappingRemoveAdsBundle() {
   const int64_t now = UnixTime();
-  if (now - gameData.lastRemoveAdsBundleShowTimeLong < 3600) return false;
+  if (Elapsed(now, gameData.lastRemoveAdsBundleShowTimeLong) < 3600) return false;
   gameData.lastRemoveAdsBundleShowTimeLong = now;
   Save();
   return true;

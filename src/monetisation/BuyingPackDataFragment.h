@@ -241,6 +241,8 @@ class BuyingPackDataFragment : public DataFragment {
 
  private:
   static int Level();
+  /// now - then in Unix seconds, saturated (a stored stamp may hold any value).
+  static int64_t Elapsed(int64_t now, int64_t then);
   void StartRemoveAdsSale(int tier);
   void StartStarterSale(int tier);
   bool RemoveAdsBundleTest();

@@ -77,7 +77,7 @@ void BuyingPackDataFragment::CheckShowOnHome(HomeQueue& list) {
 bool BuyingPackDataFragment::RemoveAdsBundleTest() {
   if (AdsPacksHidden() || !gameData.isShowRemoveAdsBundle) return false;
   const int64_t now = UnixTime();
-  if (now - gameData.lastRemoveAdsBundleShowTimeLong < 3600) return false;
+  if (Elapsed(now, gameData.lastRemoveAdsBundleShowTimeLong) < 3600) return false;
   gameData.lastRemoveAdsBundleShowTimeLong = now;
   Save();
   return true;
@@ -87,7 +87,7 @@ bool BuyingPackDataFragment::StarterTest() {
   if (!gameData.isShowStarterPack || gameData.isStarterPackBought) return false;
   const int64_t now = UnixTime();
   if (Level() > 74 && HasActiveStarterSale()) {
-    if (now - gameData.lastStarterPackShowTimeLong > TIME_SPACE_45_MINUTE) {
+    if (Elapsed(now, gameData.lastStarterPackShowTimeLong) > TIME_SPACE_45_MINUTE) {
       gameData.lastStarterPackShowTimeLong = now;
       IsJustInter = false;
       Save();
@@ -96,7 +96,7 @@ bool BuyingPackDataFragment::StarterTest() {
     engine::Debug::Log("Chua du capping de show sale starter");
     return false;
   }
-  if (now - gameData.lastStarterPackShowTimeLong <= TIME_SPACE_THIRTY_MINUTES) return false;
+  if (Elapsed(now, gameData.lastStarterPackShowTimeLong) <= TIME_SPACE_THIRTY_MINUTES) return false;
   gameData.lastStarterPackShowTimeLong = now;
   Save();
   return true;
@@ -107,7 +107,7 @@ bool BuyingPackDataFragment::RemoveAdsTest() {
   TryRefreshRemoveAdsSaleState();
   const int64_t now = UnixTime();
   if (Level() >= REMOVE_ADS_LEVEL_SALE && HasActiveRemoveAdsSale()) {
-    if (now - gameData.lastRemoveAdsShowTimeLong > 3600 && IsJustInter) {
+    if (Elapsed(now, gameData.lastRemoveAdsShowTimeLong) > 3600 && IsJustInter) {
       gameData.lastRemoveAdsShowTimeLong = now;
       IsJustInter = false;
       Save();

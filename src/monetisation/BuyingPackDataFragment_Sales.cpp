@@ -15,6 +15,7 @@
 
 namespace {
 
+/// Called only while now < end, so end - now cannot overflow.
 engine::TimeSpan Remaining(int64_t end, int64_t now) {
   return end - now > 0 ? engine::TimeSpan::FromSeconds(static_cast<double>(end - now)) : engine::TimeSpan::Zero;
 }
@@ -39,7 +40,7 @@ void BuyingPackDataFragment::TryRefreshRemoveAdsSaleState() {
   if (!IsJustInter) return;
   const int64_t now = UnixTime();
   const int64_t gap = static_cast<int64_t>(REMOVE_ADS_MIN_HOURS_BETWEEN_SALES * 3600);
-  if (d.removeAdsLastSaleTriggerTimeLong != 0 && now - d.removeAdsLastSaleTriggerTimeLong <= gap) return;
+  if (d.removeAdsLastSaleTriggerTimeLong != 0 && Elapsed(now, d.removeAdsLastSaleTriggerTimeLong) <= gap) return;
   const int level = Level();
   if (d.removeAdsSaleEndTimeLong != 0 && now >= d.removeAdsSaleEndTimeLong) {
     d.removeAdsSaleEndTimeLong = 0;
@@ -89,7 +90,7 @@ void BuyingPackDataFragment::TryRefreshStarterSaleState() {
     Save();
   }
   const int64_t gap = static_cast<int64_t>(STARTER_MIN_HOURS_BETWEEN_SALES * 3600);
-  if (d.starterLastSaleTriggerTimeLong != 0 && now - d.starterLastSaleTriggerTimeLong <= gap) return;
+  if (d.starterLastSaleTriggerTimeLong != 0 && Elapsed(now, d.starterLastSaleTriggerTimeLong) <= gap) return;
   if (!HasActiveStarterSale() && level >= STARTER_LEVEL_SALE && d.starterHighestMilestoneTriggered <= 74) {
     StartStarterSale(STARTER_LEVEL_SALE);
   } else if (d.starterRepeatSaleEnabled && level >= d.starterNextRepeatSaleLevel) {

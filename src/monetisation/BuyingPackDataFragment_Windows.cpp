@@ -1,5 +1,7 @@
 // The offer scheduler's timed pack windows, evaluated lazily whenever asked (none saves itself
 // except the two purchase stamps that say so).
+#include <cstdint>
+
 #include "engine/core/Debug.h"
 #include "features/PuzzleBreakDataFragment.h"
 #include "framework/ExtensionMethodUltimate.h"
@@ -78,7 +80,7 @@ void BuyingPackDataFragment::CheckDefaultEventIndexAndResetIfNeed() {
   if (SecondsSince(gameData.defaultPackTime) < 7.0 * 86400) return;
   gameData.defaultPackTime = ExtensionMethodUltimate::GetLastBeginOfWeekDate();
   gameData.eventPackBuyIndex = 0;
-  gameData.defaultPackIndex += 1;
+  if (gameData.defaultPackIndex < INT32_MAX) gameData.defaultPackIndex += 1;
 }
 
 void BuyingPackDataFragment::OnBuyingEventPackTimeHandle() {

@@ -72,6 +72,26 @@ TEST(OfferScheduler, TheBundleIsQueuedHourlyAndKeepsTheRemoveAdsPackOff) {
   EXPECT_TRUE(t.o->IsShowingStarter);
 }
 
+struct Host : engine::MonoBehaviour {};
+
+TEST(OfferScheduler, AQueuedPopupThatCannotOpenClearsItsFlagAndTheQueueMovesOn) {
+  Offers t;
+  t.Level(20);
+  BuyingPackDataFragment::HomeQueue list;
+  t.o->CheckShowOnHome(list);
+  ASSERT_EQ(list.size(), 2u);
+  ASSERT_TRUE(t.o->IsShowingRemoveAdsBundle);
+  auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+  engine::Coroutine first = host->StartCoroutine(list[0]());  // no screen manager: nothing can open
+  t.s.h->RunFrames(2);
+  EXPECT_FALSE(first.IsRunning());
+  EXPECT_FALSE(t.o->IsShowingRemoveAdsBundle);
+  engine::Coroutine second = host->StartCoroutine(list[1]());
+  t.s.h->RunFrames(2);
+  EXPECT_FALSE(second.IsRunning());
+  EXPECT_FALSE(t.o->IsShowingStarter);
+}
+
 TEST(OfferScheduler, StarterCapsAreHalfAnHourAndFortyFiveMinutesDuringItsSale) {
   Offers t;
   t.Level(10);
