@@ -1,7 +1,8 @@
 // One home arrival's offer checks: the offer scheduler's home step (show flags, the weekly event
 // rotation, both sales, the bundle, starter and remove-ads tests with their stamps) and the two
-// offer presentations the home screen reads, at level 85 right after an interstitial, so that
-// every test runs to its end.
+// offer presentations the home screen reads, at level 85 right after an interstitial. The clock
+// stands still, so after the first visit the hourly caps hold: the figure is a visit that queues
+// nothing (the counter shows how few visits queued a pop-up).
 #include <benchmark/benchmark.h>
 
 #include "board/LevelDataFragment.h"
