@@ -18,6 +18,7 @@
 #include "monetisation/IapFixture.h"
 #include "shell/CanvasHome.h"
 #include "shell/CanvasLose.h"
+#include "shell/CanvasVictory.h"
 #include "shell/ShellGame.h"
 
 namespace {
@@ -87,6 +88,7 @@ TEST_F(OfferGame, ABuyRunsTheGrantThenTheCompletionAndAFailedBuyLeavesThePopupOp
   starter->OnClickIapButton(starter->normalIapButtonPro.get());
   h->RunFor(store->sheetDelay + 0.5);
   EXPECT_EQ(wallet().Gold(), gold + 200) << "the grant";
+  EXPECT_EQ(LastParam("iapPurchased", "location"), "OFFER STARTER");
   EXPECT_FALSE(starter->IsOpening()) << "then the completion step";
   EXPECT_FALSE(Offers::cur->IsShowingStarter);
   EXPECT_TRUE(Offers::cur->gameData.isStarterPackBought);
@@ -122,6 +124,15 @@ TEST_F(OfferGame, TheLoseScreensPackBuysOpenAndCloseTheExtraReviveWindow) {
   h->RunFor(store->sheetDelay + 0.5);
   EXPECT_TRUE(Offers::cur->CheckExtraRevivePackAvailable(left));
   EXPECT_LT(left.TotalSeconds(), firstLeft) << "a second plain buy keeps the running window";
+
+  // The recorded loss counts once on the scheduler's loss counter; a win sets it back to 0.
+  const int losses = Offers::cur->ConsecutiveLoseNum();
+  lose->PopSecond();
+  lose->PopSecond();
+  EXPECT_EQ(Offers::cur->ConsecutiveLoseNum(), losses + 1);
+  lose->Close();
+  UIManager::OpenUI<CanvasVictory>();
+  EXPECT_EQ(Offers::cur->ConsecutiveLoseNum(), 0);
 }
 
 TEST_F(OfferGame, TheEventPackShowsThePanelAndPackOfSeasonRotationAndBuyIndex) {
