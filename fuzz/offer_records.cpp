@@ -1,7 +1,7 @@
-// libFuzzer target: the saved records of the travel and welcome-back offers over arbitrary text.
-// The first byte picks the record. Each load must give a usable record (the travel offer's claim
-// list always ten entries), the rules must run on it at a fixed date without crashing, and a saved
-// record must load and save back to itself.
+// libFuzzer target: the offer scheduler's record and the jigsaw event's record over arbitrary
+// stored text. The first byte picks the store; the rest is the stored text. Whatever loads must
+// save and reload to itself (the sales and rotations refresh on load, at a fixed trusted date);
+// nothing may crash.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,28 +10,28 @@
 
 #include "engine/core/Core.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/time/Clock.h"
+#include "features/PuzzleBreakDataFragment.h"
 #include "framework/UnbiasedTime.h"
-#include "monetisation/TravelOfferDataFragment.h"
-#include "monetisation/WelcomeBackDataFragment.h"
+#include "monetisation/BuyingPackDataFragment.h"
 
 namespace {
 
 struct World {
   engine::Engine engine;
-  TravelOfferDataFragment* travel = nullptr;
-  WelcomeBackDataFragment* welcome = nullptr;
+  DataFragment* stores[2] = {};
   World() {
     engine::Debug::SetConsoleEnabled(false);
     engine::PlayerPrefs::SetDataFolder("/dev/null/velorim-fuzz");  // memory only: no disk per input
-    engine.device().SetUtcNow(engine::TicksFromCivil(2026, 3, 7, 12, 0, 0));
     UnbiasedTime::SetIsValidTime(true);
-    travel = engine::Resources::Keep(std::make_unique<TravelOfferDataFragment>());
-    travel->key = "Fuzz_Travel";
-    travel->levelRequirementList = {2, 5, 9};
-    travel->goldList_60 = {1, 2};
-    welcome = engine::Resources::Keep(std::make_unique<WelcomeBackDataFragment>());
-    welcome->key = "Fuzz_Welcome";
+    stores[0] = Make<BuyingPackDataFragment>();
+    stores[1] = Make<PuzzleBreakDataFragment>();
+  }
+  template <class T>
+  DataFragment* Make() {
+    auto* s = engine::Resources::Keep(std::make_unique<T>());
+    s->key = "Fuzz_Store";
+    s->OnLoaded();
+    return s;
   }
 };
 
@@ -47,40 +47,15 @@ std::string Cycle(DataFragment& store, const std::string& text) {
   return engine::PlayerPrefs::GetString(store.key);
 }
 
-void RunTravel(TravelOfferDataFragment& t) {
-  if (t.gameData.claimFlag.size() != static_cast<size_t>(TravelOfferDataFragment::CLAIM_COUNT)) std::abort();
-  for (int i = -2; i < 14; ++i) {
-    t.IsClaimOnIndex(i);
-    t.GetTargetOnMilestone(i);
-    t.GetGoldBaseOnIndex(i);
-  }
-  t.IsAnyClaimablePrize();
-  t.IsNeedToAutoPop();
-  t.GetTotalGold();
-  t.IAPPackId();
-  t.CheckTime();
-  t.HandleOnClaim(t.gameData.levelPassed);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   World& w = world();
-  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  if (data[0] % 2 == 0) {
-    const std::string once = Cycle(*w.travel, text);
-    RunTravel(*w.travel);
-    if (Cycle(*w.travel, once) != once) std::abort();
-  } else {
-    Cycle(*w.welcome, text);
-    w.welcome->CheckShowingWelcomeBackPack();
-    w.welcome->MarkLose();
-    w.welcome->CheckShowingWelcomeBackPack();
-    // The load runs the returning-player rule once; after it the saved record is stable.
-    const std::string once = Cycle(*w.welcome, engine::PlayerPrefs::GetString(w.welcome->key));
-    if (Cycle(*w.welcome, once) != once) std::abort();
-  }
+  DataFragment& store = *w.stores[data[0] % 2];
+  std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::string once = Cycle(store, text);
+  if (Cycle(store, once) != once) std::abort();
   engine::PlayerPrefs::DeleteAll();
   return 0;
 }

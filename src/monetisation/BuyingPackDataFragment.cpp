@@ -1,11 +1,14 @@
 #include "monetisation/BuyingPackDataFragment.h"
 
-#include <algorithm>
-
 #include "board/LevelDataFragment.h"
 #include "engine/core/Debug.h"
 #include "framework/UnbiasedTime.h"
-#include "monetisation/AdsManager.h"
+
+void BuyingPackDataFragment::OnLoaded() {
+  cur = this;
+  ResetStuff();
+  gameData.consecutiveLoseNum = 0;
+}
 
 void BuyingPackDataFragment::Load() {
   if (!LoadData(gameData, key)) ResetData();
@@ -16,6 +19,9 @@ void BuyingPackDataFragment::Load() {
                       "extraBoosterPackTime");
   RestoreDateFromTwin(gameData.extraRevivePackTimeLong, gameData.extraRevivePackTime, "offer scheduler",
                       "extraRevivePackTime");
+  UpdateShowFlag();
+  TryRefreshRemoveAdsSaleState();
+  TryRefreshStarterSaleState();
   if (gameData.currentEventCode != EVENT_CODE) {
     gameData.eventPackBuyIndex = 0;
     gameData.currentEventCode = EVENT_CODE;
@@ -31,139 +37,79 @@ void BuyingPackDataFragment::Save() {
   SaveData(gameData, key);
 }
 
-void BuyingPackDataFragment::OnBuyNGUPackTimeHandle() {
-  const engine::DateTime now = UnbiasedTime::TrueDateTime();
-  gameData.neverGiveUpTime = now.TryAddSeconds(-TIME_SPACE_FIFTEEN_MINUTES).value_or(now);
-  engine::Debug::Log("ON BUY " + now.ToString());
-  gameData.isBoughtNeverGiveUpLastTime = true;
+void BuyingPackDataFragment::ResetData() { gameData = Data(); }
+
+void BuyingPackDataFragment::ResetStuff() {
+  IsJustInter = false;
+  InterShowedNum = 0;
+  welcomeBackTimePoint = std::numeric_limits<float>::lowest();
+  staterPackCappingTimePoint = std::numeric_limits<float>::lowest();
+  adsBundleTimePoint = std::numeric_limits<float>::lowest();
+  happyBirthdayTimePoint = std::numeric_limits<float>::lowest();
+  isEventShowedSinceOpen = false;
 }
 
-void BuyingPackDataFragment::OnBuyingEventPackTimeHandle() {
-  gameData.eventTime = UnbiasedTime::TrueDateTime();
-  Save();
+void BuyingPackDataFragment::SetInterFlag() {
+  if (!cur) return;
+  cur->InterShowedNum += 1;
+  cur->IsJustInter = true;
+  engine::Debug::Log("Just Inter");
 }
 
-// ---- Sales and presentations ----
+int BuyingPackDataFragment::Level() { return LevelDataFragment::cur ? LevelDataFragment::cur->gameData.level : 0; }
 
-namespace {
-
-int CurrentLevel() { return LevelDataFragment::cur ? LevelDataFragment::cur->gameData.level : 0; }
-
-engine::TimeSpan Remaining(int64_t end) {
-  const int64_t left = end - UnbiasedTime::TrueUnixTimeSeconds();
-  return left > 0 ? engine::TimeSpan::FromSeconds(static_cast<double>(left)) : engine::TimeSpan::Zero;
-}
-
-}  // namespace
-
-void BuyingPackDataFragment::TryRefreshRemoveAdsSaleState() {
-  Data& d = gameData;
-  if (AdsManager::isNoAds) {
-    d.removeAdsSaleEndTimeLong = 0;
-    return;
+void BuyingPackDataFragment::UpdateShowFlag() {
+  const int level = Level();
+  if (level > 6) gameData.isShowStarterPack = true;
+  if (level > 16) gameData.isShowRemoveAdsBundle = true;
+  if (level > 12) gameData.isShowNeverGiveUp = true;
+  if (level > 9) gameData.isShowEventPack = true;
+  if (IsJustInter && !gameData.isShowRemoveAds) {
+    gameData.isShowRemoveAds = true;
+    InterShowedNum = MARKER;  // the first remove-ads offer does not wait for 5 interstitials
   }
-  if (!IsJustInter) return;
-  const int64_t now = UnbiasedTime::TrueUnixTimeSeconds();
-  const int64_t gap = static_cast<int64_t>(REMOVE_ADS_MIN_HOURS_BETWEEN_SALES * 3600);
-  if (d.removeAdsLastSaleTriggerTimeLong != 0 && now - d.removeAdsLastSaleTriggerTimeLong <= gap) return;
-  const int level = CurrentLevel();
-  if (d.removeAdsSaleEndTimeLong != 0 && now >= d.removeAdsSaleEndTimeLong) {
-    d.removeAdsSaleEndTimeLong = 0;
-    if (level >= REMOVE_ADS_LEVEL_SUPER_SALE || d.removeAdsHighestMilestoneTriggered >= REMOVE_ADS_LEVEL_SUPER_SALE) {
-      d.removeAdsRepeatSaleEnabled = true;
-      if (d.removeAdsNextRepeatSaleLevel <= 0)
-        d.removeAdsNextRepeatSaleLevel =
-            std::max(level, REMOVE_ADS_LEVEL_SUPER_SALE) + REMOVE_ADS_REPEAT_LEVEL_INTERVAL;
-    }
-    Save();
-  }
-  const auto start = [&](int tier) {
-    engine::Debug::Log("Remove Ads sale");
-    d.removeAdsSaleEndTimeLong = now + REMOVE_ADS_SALE_DURATION_SECONDS;
-    d.removeAdsLastSaleTriggerTimeLong = now;
-    d.lastRemoveAdsShowTimeLong = 0;
-    d.removeAdsHighestMilestoneTriggered = std::max(d.removeAdsHighestMilestoneTriggered, tier);
-  };
-  const bool top =
-      level >= REMOVE_ADS_LEVEL_SUPER_SALE && d.removeAdsHighestMilestoneTriggered < REMOVE_ADS_LEVEL_SUPER_SALE;
-  if (d.removeAdsSaleEndTimeLong != 0) {
-    if (top) start(REMOVE_ADS_LEVEL_SUPER_SALE);
-    return;
-  }
-  if (top) {
-    start(REMOVE_ADS_LEVEL_SUPER_SALE);
-  } else if (level >= REMOVE_ADS_LEVEL_SALE && level < REMOVE_ADS_LEVEL_SUPER_SALE &&
-             d.removeAdsHighestMilestoneTriggered < REMOVE_ADS_LEVEL_SALE) {
-    start(REMOVE_ADS_LEVEL_SALE);
-  } else if (d.removeAdsRepeatSaleEnabled && level >= d.removeAdsNextRepeatSaleLevel) {
-    start(REMOVE_ADS_LEVEL_SUPER_SALE);
-    d.removeAdsNextRepeatSaleLevel = level + REMOVE_ADS_REPEAT_LEVEL_INTERVAL;
-  }
-}
-
-void BuyingPackDataFragment::TryRefreshStarterSaleState() {
-  Data& d = gameData;
-  const int64_t now = UnbiasedTime::TrueUnixTimeSeconds();
-  const int level = CurrentLevel();
-  if (d.starterSaleEndTimeLong != 0 && now >= d.starterSaleEndTimeLong) {
-    d.starterSaleEndTimeLong = 0;
-    if (d.starterHighestMilestoneTriggered >= STARTER_LEVEL_SALE) {
-      d.starterRepeatSaleEnabled = true;
-      if (d.starterNextRepeatSaleLevel <= 0)
-        d.starterNextRepeatSaleLevel = std::max(level, STARTER_LEVEL_SALE) + STARTER_REPEAT_LEVEL_INTERVAL;
-    }
-    Save();
-  }
-  const int64_t gap = static_cast<int64_t>(STARTER_MIN_HOURS_BETWEEN_SALES * 3600);
-  if (d.starterLastSaleTriggerTimeLong != 0 && now - d.starterLastSaleTriggerTimeLong <= gap) return;
-  const auto start = [&](int tier) {
-    d.starterSaleEndTimeLong = now + STARTER_SALE_DURATION_SECONDS;
-    d.starterLastSaleTriggerTimeLong = now;
-    d.lastStarterPackShowTimeLong = 0;
-    d.starterHighestMilestoneTriggered = std::max(d.starterHighestMilestoneTriggered, tier);
-  };
-  if (d.starterSaleEndTimeLong == 0 && level >= STARTER_LEVEL_SALE &&
-      d.starterHighestMilestoneTriggered <= STARTER_LEVEL_SALE - 1) {
-    start(STARTER_LEVEL_SALE);
-  } else if (d.starterRepeatSaleEnabled && level >= d.starterNextRepeatSaleLevel) {
-    start(STARTER_LEVEL_SALE);
-    d.starterNextRepeatSaleLevel = level + STARTER_REPEAT_LEVEL_INTERVAL;
-  }
-}
-
-bool BuyingPackDataFragment::HasActiveRemoveAdsSale() const {
-  return gameData.removeAdsSaleEndTimeLong != 0 &&
-         UnbiasedTime::TrueUnixTimeSeconds() < gameData.removeAdsSaleEndTimeLong;
-}
-
-bool BuyingPackDataFragment::HasActiveStarterSale() const {
-  return gameData.starterSaleEndTimeLong != 0 && UnbiasedTime::TrueUnixTimeSeconds() < gameData.starterSaleEndTimeLong;
-}
-
-engine::TimeSpan BuyingPackDataFragment::GetRemoveAdsSaleTimeRemaining() const {
-  return HasActiveRemoveAdsSale() ? Remaining(gameData.removeAdsSaleEndTimeLong) : engine::TimeSpan::Zero;
-}
-
-engine::TimeSpan BuyingPackDataFragment::GetStarterSaleTimeRemaining() const {
-  return HasActiveStarterSale() ? Remaining(gameData.starterSaleEndTimeLong) : engine::TimeSpan::Zero;
-}
-
-RemoveAdsOfferPresentation BuyingPackDataFragment::GetRemoveAdsOfferPresentation() {
+  CheckDefaultEventIndexAndResetIfNeed();
   TryRefreshRemoveAdsSaleState();
-  const int level = CurrentLevel();
-  if (HasActiveRemoveAdsSale() && level >= REMOVE_ADS_LEVEL_SALE) {
-    if (level < REMOVE_ADS_LEVEL_SUPER_SALE)
-      return {static_cast<int32_t>(OfferType::Sale), "com.velorim.removeads.sale", true,
-              GetRemoveAdsSaleTimeRemaining()};
-    return {static_cast<int32_t>(OfferType::Supersale), "com.velorim.removeads.supersale", true,
-            GetRemoveAdsSaleTimeRemaining()};
-  }
-  return {static_cast<int32_t>(OfferType::Normal), "com.velorim.removeads", false, engine::TimeSpan::Zero};
+  TryRefreshStarterSaleState();
 }
 
-StarterOfferPresentation BuyingPackDataFragment::GetStarterOfferPresentation() {
-  TryRefreshStarterSaleState();
-  if (HasActiveStarterSale() && CurrentLevel() > STARTER_LEVEL_SALE - 1)
-    return {1, "com.velorim.starterpack.flashsale", true, GetStarterSaleTimeRemaining()};
-  return {0, "com.velorim.starterpack", false, engine::TimeSpan::Zero};
+void BuyingPackDataFragment::CheatCapping() {
+  staterPackCappingTimePoint -= 60.0f;
+  adsBundleTimePoint -= 60.0f;
+}
+
+int64_t BuyingPackDataFragment::Elapsed(int64_t now, int64_t then) {
+  int64_t out = 0;
+  if (__builtin_sub_overflow(now, then, &out)) return then < 0 ? INT64_MAX : INT64_MIN;
+  return out;
+}
+
+int64_t BuyingPackDataFragment::UnixTime() { return UnbiasedTime::TrueUnixTimeSeconds(); }
+
+int64_t BuyingPackDataFragment::GetUnixTime(engine::DateTime dateTime) {
+  return UnbiasedTime::ToUnixTimeSecondsSafe(dateTime);
+}
+
+bool BuyingPackDataFragment::IsRemoveAdsCapping() {
+  const int64_t now = UnixTime();
+  if (Elapsed(now, gameData.lastRemoveAdsShowTimeLong) <= 3600) return false;
+  gameData.lastRemoveAdsShowTimeLong = now;
+  Save();
+  return true;
+}
+
+bool BuyingPackDataFragment::IsCappingStarter() {
+  const int64_t now = UnixTime();
+  if (Elapsed(now, gameData.lastStarterPackShowTimeLong) <= TIME_SPACE_THIRTY_MINUTES) return false;
+  gameData.lastStarterPackShowTimeLong = now;
+  Save();
+  return true;
+}
+
+bool BuyingPackDataFragment::IsCappingRemoveAdsBundle() {
+  const int64_t now = UnixTime();
+  if (Elapsed(now, gameData.lastRemoveAdsBundleShowTimeLong) < 3600) return false;
+  gameData.lastRemoveAdsBundleShowTimeLong = now;
+  Save();
+  return true;
 }

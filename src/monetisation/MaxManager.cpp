@@ -13,6 +13,7 @@
 #include "framework/Timer.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/ImpressionData.h"
 #include "platform/attribution/Attribution.h"
 #include "services/AppsflyerEventRegister.h"
@@ -226,6 +227,7 @@ void MaxManager::OnInterEvent(const AdEvent& e) {
       }
       AppsflyerEventRegister::af_inters_displayed();
       CheckinCounter::InterCount += 1;
+      BuyingPackDataFragment::SetInterFlag();
       if (auto* fb = Analytics()) fb->CheckInterWatched();
       break;
     case AdEventType::Hidden:

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "features/PuzzleBreakDataFragment.h"
 #include "features/TreasureDataFragment.h"
 #include "framework/AssetHolder.h"
 #include "framework/AudioClipSO.h"
@@ -94,6 +95,9 @@ void BuildLoading() {
            Resources::Load<WelcomeBackDataFragment>("monetisation/WelcomeBackDataFragment"),
            Resources::Load<TreasureDataFragment>("features/TreasureDataFragment")})
     if (store) data->dataFragmentList.emplace_back(store);
+  // The jigsaw event's store: its clocks answer the offer pop-ups.
+  if (auto* puzzle = Resources::Load<PuzzleBreakDataFragment>("features/PuzzleBreakDataFragment"))
+    data->dataFragmentList.emplace_back(puzzle);
 
   // Shared assets.
   auto* holder = GameObject::Create("AssetHolder")->AddComponent<AssetHolder>();
@@ -126,6 +130,8 @@ void BuildLoading() {
   um->uiRefSO = Resources::Load<UIRefSO>("ui/UIRefSO");
   um->uiCanvasParentTrans = ui->transform();
   um->popCanvasCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  um->upperOffsetForOffer = 240.0f;  // offer pop-ups slide in from above and leave downwards
+  um->bottomOfferForOffer = 240.0f;
 
   // Hit effects.
   GameObject* effects = GameObject::Create("ProjectileManager");
@@ -179,6 +185,7 @@ void RegisterAll() {
   RegisterAdsTemplates();
   RegisterShopTemplates();
   RegisterShellTemplates();
+  RegisterOfferTemplates();
   RegisterSpecialCarTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }

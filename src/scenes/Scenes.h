@@ -2,6 +2,11 @@
 // The game's scenes and templates: which objects exist, with which designer values and wiring.
 // RegisterAll() registers every scene builder and template with the engine (idempotent); the app
 // then loads kFirstScene.
+class CanvasHome;
+namespace engine {
+class GameObject;
+}
+
 namespace velorim::scenes {
 
 inline constexpr const char* kFirstScene = "Loading";
@@ -34,6 +39,10 @@ void RegisterShopTemplates();
 
 /// The shell's screen templates and the lobby scene (ShellTemplates.cpp).
 void RegisterShellTemplates();
+/// The offer pop-ups over the home screen (OfferTemplates.cpp, listed in assets/ui/UIRefSO.json),
+/// and the home screen's offer buttons, which the home template adds through AddHomeOfferButtons.
+void RegisterOfferTemplates();
+void AddHomeOfferButtons(CanvasHome* home, engine::GameObject* parent);
 /// The special-vehicle tutorial and the fire-truck countdown screens.
 void RegisterSpecialCarTemplates();
 

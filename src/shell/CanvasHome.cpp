@@ -5,6 +5,7 @@
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/BuyingPackDataFragment.h"
 #include "player/CanvasGetMoreLives.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/FirebaseManager.h"
@@ -26,7 +27,7 @@ void CanvasHome::Awake() {
   }
   if (homeTreasureRect) ExtensionMethodUltimate::SafeAreaAdaption(homeTreasureRect.get(), c);
   if (homeButtonsRect) ExtensionMethodUltimate::SafeAreaAdaption(homeButtonsRect.get(), c);
-  BindOfferButtons();
+  WireOfferButtons();
 }
 
 void CanvasHome::OnOpenCanvas() {
@@ -35,6 +36,7 @@ void CanvasHome::OnOpenCanvas() {
     playLevelText->SetAllParam(std::to_string(LevelDataFragment::cur->GetFireBaseLevel()), "");
   RefreshOfferButtons();
   RunArrivalQueue(BuildArrivalQueue());
+  RefreshOfferPresentations();
 }
 
 void CanvasHome::OnClickPlay() {
@@ -47,7 +49,12 @@ void CanvasHome::OnClickPlay() {
   UIManager::OpenUI<CanvasGetMoreLives>();
 }
 
-std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() { return {}; }
+std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() {
+  std::vector<ArrivalRoutine> list;
+  if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->CheckShowOnHome(list);
+  CheckEvent();
+  return list;
+}
 
 void CanvasHome::RunArrivalQueue(std::vector<ArrivalRoutine> list) {
   if (list.empty()) return;

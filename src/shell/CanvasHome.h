@@ -18,6 +18,9 @@
 #include "engine/ui/Selectable.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/UICanvasPrime.h"
+#include "monetisation/OfferPresentation.h"
+#include "monetisation/RemoveAdsSaleCountdownDisplay.h"
+#include "monetisation/StarterOfferSaleCountDownDisplay.h"
 
 class CanvasHome : public UICanvasPrime {
  public:
@@ -46,18 +49,36 @@ class CanvasHome : public UICanvasPrime {
   void RunArrivalQueue(std::vector<ArrivalRoutine> list);
 
   // ---- Shop and offer buttons (CanvasHome_Offers.cpp) ----
-  // - The refreshers act on the buttons the scene binds (an unbound button is left alone) and do
-  //   nothing while no home screen exists.
+  // - Each button opens its screen (the offer pop-ups are popped by hand). The refreshers act on
+  //   the buttons the scene binds (an unbound button is left alone) and do nothing while no home
+  //   screen exists.
   // - The welcome-back button shows exactly while the welcome-back pack is on offer: checked when
   //   the home opens, by the refreshers and once a second while the home is open.
+  // - The remove-ads and starter variants are shown on the home screen with their sale countdowns.
   engine::Ref<engine::GameObject> noAdsButtonObject;
   engine::Ref<engine::GameObject> starterPackButtonObject;
+  engine::Ref<engine::GameObject> halloweenPackButtonObject;
+  engine::Ref<engine::GameObject> happyBirthdayButtonObject;
   engine::Ref<engine::GameObject> removeAdsBundleButtonObject;
   engine::Ref<engine::GameObject> welcomeBackButtonObject;
   engine::Ref<engine::GameObject> neverGiveUpButtonObject;
   engine::Ref<engine::GameObject> travelOfferButtonObject;
   engine::Ref<engine::GameObject> shopButtonObject;
+  /// The three icons of the event pack button.
+  std::vector<engine::Ref<engine::GameObject>> eventIconObject;
+  engine::Ref<RemoveAdsSaleCountdownDisplay> saleCountdownDisplay;
+  engine::Ref<StarterOfferSaleCountDownDisplay> starterCountdownDisplay;
+  std::vector<engine::Ref<engine::GameObject>> removeAds_panels;
+  std::vector<engine::Ref<engine::GameObject>> starter_panels;
+  RemoveAdsOfferPresentation presentation;
+  StarterOfferPresentation StarterPresentation;
 
+  void OnClickNoAdsOffer();
+  void OnClickStarterOffer();
+  void OnClickHalloweenOffer();
+  void OnClickNoAdsBundle();
+  void OnClickNeverGiveUp();
+  void OnClickHappyPack();
   /// "BUTTON_IAP_SHOP_ICON": the shop, with its impression ("home_shop", "icon_shop_home_click").
   void OnClickShopIap();
   /// "BUTTON_WELCOME_BACK_PACK": the welcome-back pop-up, Pop(false).
@@ -77,13 +98,20 @@ class CanvasHome : public UICanvasPrime {
   static void CheckRightIconPosStatic();
   /// Welcome-back button: the pack is on offer.
   static void CheckWelcomeBackStatic();
+  /// Jigsaw pack button: shown while the jigsaw event's pack is available.
+  static void CheckHappyPackStatic();
   /// Unless a level is being played: the no-ads, starter and bundle buttons.
   static void CheckEvent();
+  /// Event pack button and its icons by the event pack's availability (no caller).
+  static void CheckHalloweenPackStatic();
+  void CheckHalloweenPack();
+  /// The remove-ads and starter variants and their sale countdowns.
+  void RefreshOfferPresentations();
 
  private:
   static engine::Routine QueueRunner(engine::Ref<CanvasHome> self, std::vector<ArrivalRoutine> list);
   static engine::Routine WelcomeBackWatch(engine::Ref<CanvasHome> self);
-  void BindOfferButtons();
+  void WireOfferButtons();
   void RefreshOfferButtons();
   engine::Coroutine welcomeBackWatch_;
 };

@@ -14,6 +14,7 @@
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AdsRewardPossibleForThatCamp.h"
+#include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/IAPButtonPro.h"
 #include "monetisation/IAPPackShowEventHandler.h"
 #include "monetisation/IAPPrime.h"
@@ -62,6 +63,11 @@ void CanvasLose::Awake() {
   if (auto* b = normalPackIapButton ? normalPackIapButton->gameObject()->GetComponent<engine::Button>() : nullptr) {
     b->onClick += [self] {
       if (self) self->OnClickRevivePack(self->normalPackIapButton.get());
+    };
+  }
+  if (auto* b = extraPackIapButton ? extraPackIapButton->gameObject()->GetComponent<engine::Button>() : nullptr) {
+    b->onClick += [self] {
+      if (self) self->OnClickExtraRevivePack(self->extraPackIapButton.get());
     };
   }
   wire(exitButtonObject.get(), &CanvasLose::OnClickExit);
@@ -148,11 +154,23 @@ void CanvasLose::SetOfferRoute(bool isActive) {
 
 void CanvasLose::OnClickRevivePack(IAPButtonPro* button) {
   if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
-  if (button) IAPPrime::Buy(button->id, "LOSE_CANVAS");
+  if (button)
+    IAPPrime::Buy(button->id, "LOSE_CANVAS", [] {
+      if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->TriggerExtraRevivePack();
+    });
+}
+
+void CanvasLose::OnClickExtraRevivePack(IAPButtonPro* button) {
+  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  if (button)
+    IAPPrime::Buy(button->id, "LOSE_CANVAS", [] {
+      if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->OnBuyExtraRevivePack();
+    });
 }
 
 void CanvasLose::OnCloseCanvas() {
   lookTween.Kill();
+  isExtraPackGroupActive = false;
   if (CanvasFloatingStuff* bar = CanvasFloatingStuff::cur.get()) {
     bar->SetHighLightGold(false);
     bar->NukePopMoney();
@@ -243,6 +261,7 @@ void CanvasLose::PopSecond() {
   if (isLossRecorded) return;
   isLossRecorded = true;
   if (DataManager::ins) DataManager::ins->LogFail(LoseType);
+  BuyingPackDataFragment::AddConsecutiveLose();
 }
 
 void CanvasLose::OnClickBack() {
@@ -269,6 +288,7 @@ void CanvasLose::OnClickRetry() {
   GrandManager::ins->RequireInter(true, "SETTING_REPLAY", [] {
     if (Game::Scripts::Bus::LineupArea::cur) Game::Scripts::Bus::LineupArea::cur->RecallAll(false);
     if (Game::Scripts::Bus::Conveyor::cur) Game::Scripts::Bus::Conveyor::cur->RecallAll(false);
+    BuyingPackDataFragment::AddConsecutiveLose();
     if (GrandManager::ins) GrandManager::ins->InToGame();
   });
 }

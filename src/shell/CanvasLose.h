@@ -57,6 +57,9 @@ class CanvasLose : public UICanvasPrime {
   engine::Vector2 offerShowPos{0, 0};
   engine::Vector2 offerStartPos{0, -400};
   engine::Ref<engine::CanvasGroup> offerCanvasGroup;
+  /// The extra revive pack's price button (a scene value; none on a screen without the pack).
+  engine::Ref<IAPButtonPro> extraPackIapButton;
+  bool isExtraPackGroupActive = false;
   engine::Ref<engine::GameObject> go_AddSlotOnRevive;
   engine::Ref<engine::CanvasGroup> grandCg;
   /// The look-at-board area: held, the whole screen fades out so the board shows (0.32 s); released,
@@ -83,8 +86,11 @@ class CanvasLose : public UICanvasPrime {
 
   void OnClickReviveGold();
   void OnClickRevive();
-  /// Buys the button's revive pack ("LOSE_CANVAS"); the pack does not revive by itself.
+  /// Buys the button's revive pack ("LOSE_CANVAS"); the pack does not revive by itself; once bought
+  /// it opens the extra revive pack's window.
   void OnClickRevivePack(IAPButtonPro* button);
+  /// Buys the extra revive pack ("LOSE_CANVAS"); once bought its window closes.
+  void OnClickExtraRevivePack(IAPButtonPro* button);
   /// false: records the revive pack's impression and puts the pack at offerShowPos; true: at
   /// offerStartPos, its group interactable (no caller passes true).
   void SetOfferRoute(bool isActive);

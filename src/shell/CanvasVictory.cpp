@@ -12,6 +12,8 @@
 #include "framework/Timer.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/BuyingPackDataFragment.h"
+#include "monetisation/CanvasOfferRemoveAdsPack.h"
 #include "monetisation/IAPButtonPro.h"
 #include "monetisation/IAPPackShowEventHandler.h"
 #include "monetisation/IAPPrime.h"
@@ -113,6 +115,8 @@ void CanvasVictory::OnOpenCanvas() {
   if (TravelOfferDataFragment::cur) TravelOfferDataFragment::cur->MarkLevelPassed();
   if (normalRewardBoardObject) normalRewardBoardObject->SetActive(true);
   CheckNextButton();
+  if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->SetConsecutiveLoseNum(0);
+  UIManager::CloseUI<CanvasOfferRemoveAdsPack>();
   if (CanvasFloatingStuff* bar = CanvasFloatingStuff::cur.get()) {
     bar->SetHighLightGold(true);
     bar->ShowLiveRect(false);

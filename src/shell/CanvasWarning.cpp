@@ -3,6 +3,7 @@
 #include "engine/ui/Selectable.h"
 #include "framework/AudioManager.h"
 #include "framework/UIManager.h"
+#include "monetisation/BuyingPackDataFragment.h"
 #include "passengers/Conveyor.h"
 #include "passengers/LineupArea.h"
 #include "player/CanvasMoreLiveSetting.h"
@@ -56,6 +57,7 @@ void CanvasWarning::Btn_QuitLevel() {
   }
   if (!GrandManager::ins) return;
   GrandManager::ins->RequireInter(true, "SETTING_HOME", [] {
+    BuyingPackDataFragment::AddConsecutiveLose();
     if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->AddLives(-1, "BACK_HOME", false);
     if (GrandManager::ins) GrandManager::ins->IntoHome();
   });
@@ -78,6 +80,7 @@ void CanvasWarning::Btn_Retry() {
 void CanvasWarning::RestartSteps() {
   if (Game::Scripts::Bus::LineupArea::cur) Game::Scripts::Bus::LineupArea::cur->RecallAll(false);
   if (Game::Scripts::Bus::Conveyor::cur) Game::Scripts::Bus::Conveyor::cur->RecallAll(false);
+  BuyingPackDataFragment::AddConsecutiveLose();
   if (DataManager::ins) DataManager::ins->LogFail("restart");
   if (GrandManager::ins) GrandManager::ins->InToGame();
 }
