@@ -28,8 +28,7 @@ namespace {
 using Flag = bool BuyingPackDataFragment::*;
 
 template <class T>
-engine::Routine QueuedOffer(engine::Ref<BuyingPackDataFragment> self, Flag flag, bool clearInter, const char* name,
-                            bool pop) {
+engine::Routine QueuedOffer(engine::Ref<BuyingPackDataFragment> self, Flag flag, bool clearInter, const char* name) {
   if (!self) co_return;
   if (clearInter) self->IsJustInter = false;
   engine::Ref<T> screen(UIManager::OpenUI<T>());
@@ -38,7 +37,8 @@ engine::Routine QueuedOffer(engine::Ref<BuyingPackDataFragment> self, Flag flag,
     engine::Debug::LogWarning(std::string("offer pop-up ") + name + " could not open; the home queue moves on");
     co_return;
   }
-  if (pop) screen->Pop(true);
+  // An automatic pop for the offer pop-ups; the travel offer screen has no Pop and just opens.
+  if constexpr (requires(T & t) { t.Pop(true); }) screen->Pop(true);
   engine::WaitUntil closed(
       [self, flag, screen] { return !self || !(self.get()->*flag) || !screen || !screen->IsOpening(); });
   co_await closed;
@@ -50,9 +50,9 @@ engine::Routine QueuedOffer(engine::Ref<BuyingPackDataFragment> self, Flag flag,
 
 template <class T>
 void Append(BuyingPackDataFragment::HomeQueue& list, BuyingPackDataFragment* self, Flag flag, bool clearInter,
-            const char* name, bool pop = true) {
+            const char* name) {
   engine::Ref<BuyingPackDataFragment> ref(self);
-  list.push_back([ref, flag, clearInter, name, pop] { return QueuedOffer<T>(ref, flag, clearInter, name, pop); });
+  list.push_back([ref, flag, clearInter, name] { return QueuedOffer<T>(ref, flag, clearInter, name); });
 }
 
 bool AdsPacksHidden() { return AdsManager::isNoAds || (GrandManager::ins && GrandManager::ins->IsHideAdsPack()); }
@@ -87,8 +87,7 @@ void BuyingPackDataFragment::CheckShowOnHome(HomeQueue& list) {
     return;
   IsShowingTravelOffer = TravelOfferTest();
   if (IsShowingTravelOffer)
-    Append<CanvasTravelOffer>(list, this, &BuyingPackDataFragment::IsShowingTravelOffer, false, "CanvasTravelOffer",
-                              false);
+    Append<CanvasTravelOffer>(list, this, &BuyingPackDataFragment::IsShowingTravelOffer, false, "CanvasTravelOffer");
   IsShowingRemoveAdsBundle = RemoveAdsBundleTest();
   if (IsShowingRemoveAdsBundle)
     Append<CanvasOfferRemoveAdsBundle>(list, this, &BuyingPackDataFragment::IsShowingRemoveAdsBundle, true,
