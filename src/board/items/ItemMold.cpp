@@ -160,8 +160,10 @@ void ItemMold::SetTextTransScale(float factor) {
 void ItemMold::ReleaseBus() {
   released_ = true;
   ModifyBusWeight(-BOOST_WEIGHT);
+  // A covered vehicle already on its way (towed out by its tower) stays untouchable: a tap would
+  // send it off a second time.
   for (auto& b : busList)
-    if (b) b->IsTouchable = true;
+    if (b && b->IsStayOnBusZone) b->IsTouchable = true;
 
   auto completed = std::make_shared<int>(0);
   Ref<ItemMold> self(this);

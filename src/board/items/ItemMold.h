@@ -11,7 +11,8 @@
 // template's listener answers every OnBusMoveOutParkZone with OnBusMovedOut; a key lock calls
 // CheckUnlockKey when its key arrives. A count of 0 never opens.
 //
-// Opening (ReleaseBus): the vehicles are free at once; after 0.4 s of real time the labels shrink
+// Opening (ReleaseBus): the vehicles still standing are free at once (one towed out from under
+// the cover by its tower stays untouchable); after 0.4 s of real time the labels shrink
 // over 0.64 s, then the curtain plays its opening animation once, after which the mould's object is
 // deactivated. Every delayed step is bound to the mould: a mould destroyed mid-opening (the board
 // cleared) stops its waits and nothing acts on it afterwards. Destroying a mould destroys its key

@@ -14,7 +14,7 @@ class RopeMesh : public engine::MonoBehaviour {
   engine::Ref<Rope> rope;
   engine::Ref<engine::MeshFilter> filter;
   float width = 0.05f;
-  engine::Color tint{0.45f, 0.3f, 0.15f, 1};
+  engine::Color tint = engine::Color::white();  // times the material colour
 
   void LateUpdate() override;
   /// Builds the tube now from the rope's current points (the rope samples first).

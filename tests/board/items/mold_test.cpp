@@ -70,6 +70,27 @@ TEST(ItemMolds, ACountMouldOpensAtTheThirdMoveOutAnywhere) {
   EXPECT_EQ(mold->busMoveRemain, 0) << "later move-outs change nothing";
 }
 
+TEST(ItemMolds, AVehicleTowedOutFromUnderItsMouldIsNotSentOffTwice) {
+  ItemBoard b;
+  // Vehicle 4 (covered) is towed by vehicle 0 in front of it.
+  ASSERT_TRUE(b.Load(MakeLevel(Row(), [](BusLevelSO& l) {
+    l.itemMoldDataList.push_back(Mold(ItemMoldType::RequireNumberOfCar, {4}, 3));
+    l.itemRopeDatas.push_back({0, 4});
+  })));
+  ItemMold* mold = OnlyMold();
+  b.Tap(0);
+  Bus* towed = b.At(4);
+  EXPECT_FALSE(towed->IsStayOnBusZone) << "the tower took it along";
+  EXPECT_EQ(mold->busMoveRemain, 1) << "both move-outs counted";
+  b.Tap(1);
+  ASSERT_TRUE(mold->IsReleased());
+  EXPECT_FALSE(towed->IsTouchable);
+  const int moved = BusStation::cur->MovedBus;
+  towed->OnPressed();
+  b.h.RunFrames(1);
+  EXPECT_EQ(BusStation::cur->MovedBus, moved) << "no second hand-over";
+}
+
 TEST(ItemMolds, TheOpeningTimeline) {
   ItemBoard b;
   ASSERT_TRUE(b.Load(MakeLevel(
