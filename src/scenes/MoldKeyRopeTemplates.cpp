@@ -63,7 +63,7 @@ void BuildItemMold(GameObject& g) {
   auto* cover = GameObject::Create("Cover", g.transform());
   mold->coverTrans = cover->transform();
   auto* rend = Shape(*cover, "MoldCover", [](engine::Mesh& m) {
-    MeshBuilder::AddBox(m, {0, 0.45f, 0}, {1, 0.9f, 1}, kCoverColor);
+    MeshBuilder::AddBox(m, {0, 0.8f, 0}, {1, 1.6f, 1}, kCoverColor);  // tall enough to hide a vehicle and its mark
   });
   mold->curtainMat = rend->sharedMaterial();
   mold->curtainObject = cover;

@@ -196,9 +196,13 @@ void ItemMold::ReleaseBus() {
 void ItemMold::Awake() {
   if (curtainAnim || !curtainSkeleton) return;
   engine::GameObject* host = curtainObject ? curtainObject.get() : gameObject();
+  // The skeleton wakes with its data: added while its object is inactive, then activated.
+  const bool toggle = host != gameObject() && host->activeSelf();
+  if (toggle) host->SetActive(false);
   auto* anim = host->AddComponent<engine::SkeletonAnimation>();
   anim->skeletonDataAsset = curtainSkeleton;
-  anim->Initialize(true);
+  if (toggle) host->SetActive(true);
+  if (!anim->valid()) anim->Initialize(true);
   curtainAnim = anim;
 }
 
