@@ -189,6 +189,13 @@ T* BuildVehicle(GameObject& g, BusType type, int rows) {
   bus->txt_seatsCount = GameObject::Create("SeatText", counter->transform())->AddComponent<engine::Text>();
   bus->obj_done = GameObject::Create("Done", counter->transform());
   bus->onParkScaleFactor = 0.92f;
+  // Tow-rope anchors at the head and the tail.
+  auto* dau = GameObject::Create("DauRope", g.transform());
+  dau->transform()->SetLocalPosition({0, body.size.y * 0.35f, front});
+  bus->dauRope = dau->transform();
+  auto* cuoi = GameObject::Create("CuoiRope", g.transform());
+  cuoi->transform()->SetLocalPosition({0, body.size.y * 0.35f, body.center.z - body.size.z * 0.5f});
+  bus->cuoiRope = cuoi->transform();
   return bus;
 }
 
@@ -297,6 +304,7 @@ void RegisterBoardTemplates() {
   // Special kinds have fixed bodies: Ambulance, VipProMax, Military a Van; PoliceCar a Car;
   // FireTruck, School a Bus.
   RegisterSpecialKindTemplates();
+  RegisterMoldKeyRopeTemplates();
   Templates::Register(kConveyorTray, [](GameObject& g) {
     auto* tray = g.AddComponent<Tray>();
     AddShape(g, "Mesh_Tray", kTrayOrder, [](engine::Mesh& m) {
@@ -425,6 +433,7 @@ void BuildGame() {
   }
   pile->busDoubleDeckerPrefabs = Templates::Prefab<BusDoubleDecker>(kDoubleDecker);
   pile->leaderBusTagPrefab = Templates::Prefab<LeaderBusTag>(kLeaderBusTag);
+  WireMoldKeyRopeTemplates(*pile);
   static const engine::Color kColors[] = {{0.16f, 0.45f, 0.95f}, {0.9f, 0.18f, 0.2f},   {0.2f, 0.75f, 0.3f},
                                           {1, 0.85f, 0.1f},      {0.6f, 0.3f, 0.85f},   {1, 0.5f, 0.75f},
                                           {0.55f, 0.35f, 0.2f},  {0.2f, 0.85f, 0.9f},   {1, 0.55f, 0.1f},

@@ -47,3 +47,15 @@ void AddHomeOfferButtons(CanvasHome* home, engine::GameObject* parent);
 void RegisterSpecialCarTemplates();
 
 }  // namespace velorim::scenes
+
+namespace Game::Scripts::Bus {
+class JunkPile;
+}
+
+namespace velorim::scenes {
+/// The mould, mould key, key marker and tow rope templates (MoldKeyRopeTemplates.cpp), and their
+/// factory fields.
+void RegisterMoldKeyRopeTemplates();
+void WireMoldKeyRopeTemplates(Game::Scripts::Bus::JunkPile& pile);
+
+}  // namespace velorim::scenes

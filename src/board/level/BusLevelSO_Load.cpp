@@ -7,6 +7,7 @@
 #include "board/LevelDataFragment.h"
 #include "board/PlayerRecordDataFragment.h"
 #include "board/level/BusLevelSO.h"
+#include "board/level/BusLevelSO_LoadItemsA.h"
 #include "board/level/JunkPile.h"
 #include "board/level/LevelValidator.h"
 #include "board/level/MapLoader.h"
@@ -245,6 +246,7 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
     list[i]->nextNodeList = ConvertToBusList(list, vehicles[i].nodeIndexList);
     list[i]->backTrackNodeList = ConvertToBusList(list, vehicles[i].backTrackList);
   }
+  MoldKeyRopeSteps::BuildMolds(*this, list);  // 15
   station->activeBus = list;  // 16
   station->groundBus = list;
   ExtensionMethodUltimate::SimulatePhysics();  // 17
@@ -253,6 +255,8 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
     lot->IsLeaderBusPresent = true;
     for (int32_t i : leaderBusIndex) list[static_cast<size_t>(i)]->TurnToLeaderBus();
   }
+  MoldKeyRopeSteps::BuildKeys(*this, list);   // 21
+  MoldKeyRopeSteps::BuildRopes(*this, list);  // 22
   for (size_t i = 0; i < list.size(); ++i) {  // 24
     Bus* bus = list[i].get();
     auto c = static_cast<int32_t>(bus->color);
@@ -277,6 +281,7 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
   bool nerf = triggerNerfUser || GetTriggerNerfUser();  // 29
   lot->SetIsCanTriggerDifficultyAdjuster(nerf);
   station->IsTriggerNerfUser = nerf;
+  MoldKeyRopeSteps::CapColorMolds(list, tunnels, slide);  // the board is built: colour moulds capped
   SettingMap();                                      // 30
   lot->FetchMinionsNUm(totalMinionNum - tunnelCut);  // 31
   lot->SetPoliceIndex();                             // 32

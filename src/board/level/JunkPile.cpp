@@ -196,6 +196,7 @@ void JunkPile::RecallAll() {
       m->IsInActiveList = false;
     }
   RecallFresh();
+  RecallItemMolds();
   activeBuses.clear();
   activeMinions.clear();
 }

@@ -18,6 +18,9 @@
 namespace Game::Scripts::Bus {
 
 class Bus;
+class ItemMold;
+class ItemKey;
+class ItemRope;
 class BusAutoMove;
 class BusDoubleDecker;
 class BusMultiDirection;
@@ -66,6 +69,20 @@ class JunkPile : public engine::MonoBehaviour {
   std::vector<engine::Ref<Minion>> activeMinions;
   std::vector<engine::Ref<Minion>> cachedMinions;
 
+  // Moulds, vehicle keys and tow ropes. Moulds are always instantiated (the pool stays empty),
+  // listed in activeItemMolds and destroyed by RecallAll; the key marker and rope templates are
+  // instantiated by the vehicle's key set-up and by the loader. posKey and eulerKey are the pose a
+  // flying key takes on its way to its lock.
+  std::vector<engine::Ref<ItemMold>> itemMoldPool;
+  engine::Ref<ItemMold> itemMoldPrefab;
+  std::vector<engine::Ref<ItemMold>> activeItemMolds;
+  engine::Ref<ItemKey> keyPrefab;
+  engine::Ref<ItemRope> ropePrefabs;
+  engine::Vector3 posKey;
+  engine::Vector3 eulerKey;
+  /// A new mould from the template, listed; nullptr (logged) without a template.
+  ItemMold* GetItemMold();
+
   void Awake() override { ins = this; }
 
   /// A plain vehicle of the body from its pool (or a new one), placed, coloured and initialised;
@@ -107,6 +124,7 @@ class JunkPile : public engine::MonoBehaviour {
 
  private:
   void RecallFresh();
+  void RecallItemMolds();
   template <class T>
   T* MakeFresh(const engine::Ref<T>& prefab, const engine::Vector3& position, const engine::Quaternion& rotation);
   std::vector<engine::Ref<Bus>>* Pool(JunkColor color, BusType type);
@@ -124,6 +142,9 @@ class JunkPile : public engine::MonoBehaviour {
 }  // namespace Game::Scripts::Bus
 
 // Copying the factory holds its passenger templates by handle; that needs the whole types.
+#include "board/items/ItemKey.h"               // IWYU pragma: export
+#include "board/items/ItemMold.h"              // IWYU pragma: export
+#include "board/items/ItemRope.h"              // IWYU pragma: export
 #include "board/vehicles/BusAutoMove.h"        // IWYU pragma: export
 #include "board/vehicles/BusDoubleDecker.h"    // IWYU pragma: export
 #include "board/vehicles/BusMultiDirection.h"  // IWYU pragma: export

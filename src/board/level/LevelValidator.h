@@ -13,7 +13,8 @@
 //     nodeIndexList has all left, by the file's own lists, does not empty the board).
 //   Counts: totalMinionNum unlike the rows of the vehicles (a double-decker 12).
 //   Items: gray and anchor indexes valid and unique, anchor points at least 1. The items whose code
-//     has not landed (tunnels, the slide, keys, ropes, links, moulds, leaders) refuse the file.
+//     has not landed (tunnels, the slide, links, leaders) refuse the file. Moulds, keys and ropes:
+//     ValidateMoldsKeysRopes.
 //   Special kinds (ValidateSpecialKinds): a special colour on a body other than its own (Ambulance,
 //     VipProMax, Military a Van; PoliceCar a Car; FireTruck, School a Bus); police, military and
 //     school schedules not one entry per row of their vehicles, not strictly ascending or outside
@@ -84,6 +85,9 @@ class LevelValidator {
   static void ValidateMap(const MapConfig& map, LevelReport& report);
   /// The special-kind checks above (LevelValidator_Special.cpp); indexes and counts only.
   static void ValidateSpecialKinds(const BusLevelSO& level, LevelReport& report);
+  /// Moulds, vehicle keys and locks, tow ropes (LevelValidator_ItemsA.cpp): indexes, kinds,
+  /// pairs, geometry of ropes, and an elimination that opens moulds and locks.
+  static void ValidateMoldsKeysRopes(const BusLevelSO& level, LevelReport& report);
 };
 
 }  // namespace Game::Scripts::Bus

@@ -103,7 +103,9 @@ void Bus::OnInit() {
   xeFollow = nullptr;
   xeKeo = nullptr;
   destroyedRope = checkedCanPark = false;
+  DestroyRope();
   keyType = KeyType::none;
+  DisposeItemKeyImmediate();
 }
 
 void Bus::OnPush() {
@@ -236,7 +238,8 @@ void Bus::OnArrive() {
 void Bus::CheckTowedAtEnterLine() {
   if (!xeKeo || transform()->position().z <= enterPointZ_ - 0.01f) return;
   if (!destroyedRope) {
-    destroyedRope = true;  // the rope between the pair goes with the ropes of the keys issue
+    destroyedRope = true;
+    DestroyRope();
     if (xeFollow) xeFollow->destroyedRope = true;
     if (xeKeo) xeKeo->destroyedRope = true;
   }
@@ -400,7 +403,10 @@ engine::Routine Bus::MoveAfterRevive() {
   co_await driving;
 }
 
-void Bus::SetOnParkScale() { transform()->SetLocalScale(RootScale * onParkScaleFactor); }
+void Bus::SetOnParkScale() {
+  transform()->SetLocalScale(RootScale * onParkScaleFactor);
+  CheckKeyAfterPark();
+}
 
 void Bus::FollowXeKeo() {
   IsTouchable = false;

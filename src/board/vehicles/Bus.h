@@ -37,6 +37,8 @@
 
 namespace Game::Scripts::Bus {
 
+class ItemKey;
+class ItemRope;
 class LeaderBusTag;
 class Minion;
 class ParkSlot;
@@ -193,6 +195,27 @@ class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
   void RemoveLeaderTag();
   void SetTagToBack();
 
+  // ---- keys, locks and ropes (Bus_Keys.cpp) ----
+  // A vehicle with a key or lock carries its marker (_itemKey, under its node). A key vehicle that
+  // parks sends its key flying to the first vehicle of the station's active list that carries the
+  // matching lock; the flight ends with the lock vehicle in its colour and tappable. Markers are
+  // disposed of after their animation controller's teardown frames (ItemKey).
+  engine::Ref<ItemKey> _itemKey;
+  engine::Ref<engine::Transform> dauRope, cuoiRope;  // rope anchors at the head and the tail
+  engine::Ref<ItemRope> curRope;
+  /// After keyType was written: the old marker goes at once; a key or lock gets a new marker (a
+  /// lock turns the vehicle gray); arrow and question mark hidden.
+  void SetUpKey();
+  void DisposeItemKeyImmediate();
+  /// On arrival in a slot: a key vehicle starts the key flight when a matching lock vehicle exists.
+  void CheckKeyAfterPark();
+  static engine::Routine DestroyItemKeyDeferred(engine::Ref<ItemKey> key);
+  engine::Routine DisposeItemKeySafe(engine::Ref<ItemKey> key);
+  /// The flight of this vehicle's key to the lock vehicle's marker (run on the scheduler's host).
+  engine::Routine KeyFlight(engine::Ref<Bus> lockBus);
+  /// The rope held is destroyed with its two ends (none held: nothing).
+  void DestroyRope();
+
  protected:
   /// Arrival in the reserved slot: on duty with the transport centre, seats shown, tag to the back.
   void OnArrive();
@@ -213,3 +236,7 @@ class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
 
 // A leader vehicle holds its tag by handle; copying a vehicle needs the whole tag type.
 #include "board/vehicles/LeaderBusTag.h"  // IWYU pragma: export
+
+// A vehicle holds its key marker and rope by handle; copying a vehicle needs the whole types.
+#include "board/items/ItemKey.h"   // IWYU pragma: export
+#include "board/items/ItemRope.h"  // IWYU pragma: export
