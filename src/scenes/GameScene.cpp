@@ -297,6 +297,7 @@ void RegisterBoardTemplates() {
   // Special kinds have fixed bodies: Ambulance, VipProMax, Military a Van; PoliceCar a Car;
   // FireTruck, School a Bus.
   RegisterSpecialKindTemplates();
+  RegisterLinkTunnelSlideTemplates();
   Templates::Register(kConveyorTray, [](GameObject& g) {
     auto* tray = g.AddComponent<Tray>();
     AddShape(g, "Mesh_Tray", kTrayOrder, [](engine::Mesh& m) {
@@ -447,6 +448,7 @@ void BuildGame() {
   }
   pile->minionPrefab = Templates::Prefab<Minion>(kMinion);
   pile->leaderMinionTagPrefab = Templates::Prefab<LeaderMinionTag>(kLeaderMinionTag);
+  BuildLinkTunnelSlide(*pile);  // tunnels, links and the slide
 
   // The passengers' baked meshes: 20 idle, 16 run and 10 seat frames, 30 of each per special kind.
   auto* meshes = GameObject::Create("AnimMesher")->AddComponent<AnimMesher>();

@@ -29,3 +29,13 @@ void RegisterShellTemplates();
 void RegisterSpecialCarTemplates();
 
 }  // namespace velorim::scenes
+
+// The colour link's and the tunnel's templates, and the factory's parts and the slide of the game
+// scene (LinkTunnelSlideTemplates.cpp).
+namespace Game::Scripts::Bus {
+class JunkPile;
+}
+namespace velorim::scenes {
+void RegisterLinkTunnelSlideTemplates();
+void BuildLinkTunnelSlide(Game::Scripts::Bus::JunkPile& pile);
+}  // namespace velorim::scenes

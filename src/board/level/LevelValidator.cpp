@@ -138,11 +138,8 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
     const char* what;
   };
   const Unlanded unlanded[] = {
-      {!level.tunnelDataPacks.empty(), "tunnels"},
-      {!level.busSlideDataList.empty() || !level.busSlideAnchorPoints.empty(), "the slide"},
       {!level.keyDatas.empty(), "keys and locks"},
       {!level.itemRopeDatas.empty(), "tow ropes"},
-      {!level.colorLinkDatas.empty(), "colour links"},
       {!level.leaderBusIndex.empty() || !level.leaderMinionIndex.empty(), "leaders"},
       {!level.itemMoldDataList.empty(), "moulds"},
   };
@@ -237,6 +234,7 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
             std::to_string(LevelDerivation::TotalMinionNum(level)) + ")");
   CheckIndexList(level.grayBusIndexes, n, "grayBusIndexes", r);
   ValidateSpecialKinds(level, r);
+  ValidateLinksTunnelsSlide(level, ctx, r);
   std::vector<int32_t> anchors;
   for (const AnchorPointData& a : level.anchorPoints) {
     anchors.push_back(a.busIndex);
