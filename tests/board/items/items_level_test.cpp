@@ -5,6 +5,7 @@
 #include "board/items/BusSlide.h"
 #include "board/items/ColorLink.h"
 #include "board/items/ItemsBoard.h"
+#include "board/items/ItemsFixture.h"
 #include "board/level/BusLevelSO.h"
 #include "board/level/LevelDerivation.h"
 #include "board/level/LevelValidator.h"
@@ -14,41 +15,6 @@
 using namespace itemstest;
 
 namespace {
-
-BusPosData Vehicle(BusType type, JunkColor color, Vector3 pos, float yaw = 0) {
-  BusPosData d;
-  d.type = type;
-  d.color = color;
-  d.position = pos;
-  d.rotation = Quaternion::Euler(0, yaw, 0);
-  return d;
-}
-
-// 0 the tunnel's front (a Car on the park point of a tunnel at (-2, 0, -16)), 1 a Car facing +x
-// whose way out the front blocks, 2 and 3 a linked pair, 4 a free Car; six Cars on the slide.
-std::unique_ptr<BusLevelSO> Fixture() {
-  auto level = std::make_unique<BusLevelSO>();
-  level->name = "links tunnel slide fixture";
-  level->loopType = static_cast<MapLoopType>(1);
-  level->mapIndex = 1;
-  level->scaleSetting = {{0, 0, 0}, 1};
-  level->scaleFactor = 1;
-  level->busPosDatas = {Vehicle(BusType::Car, JunkColor::Red, {-2, 0, -16 + BusTunnel::kParkDistance}),
-                        Vehicle(BusType::Car, JunkColor::Green, {-3.25f, 0, -16 + BusTunnel::kParkDistance}, 90),
-                        Vehicle(BusType::Car, JunkColor::Blue, {1, 0, -10}),
-                        Vehicle(BusType::Car, JunkColor::Yellow, {2.5f, 0, -10}),
-                        Vehicle(BusType::Van, JunkColor::Pink, {-0.5f, 0, -10})};
-  TunnelDataPack tunnel;
-  tunnel.datas = {{BusType::Van, JunkColor::Blue, false}, {BusType::Car, JunkColor::Pink, false}};
-  tunnel.position = {-2, 0, -16};
-  tunnel.lockBusIndex = 0;
-  level->tunnelDataPacks = {tunnel};
-  level->colorLinkDatas = {{2, 3}};
-  level->busSlideDataList.assign(6, SlideBusData{BusType::Car, JunkColor::Yellow});
-  level->busSlideAnchorPoints.push_back({5, 1});
-  LevelDerivation::WriteDerived(*level, LotGeometry::FromScene(), 0);
-  return level;
-}
 
 LevelReport Check(const BusLevelSO& level) {
   ValidationContext ctx;
