@@ -55,7 +55,7 @@ engine::ParticleSystem* Burst(GameObject& parent) {
 
 void BuildTunnel(GameObject& g) {
   auto* tunnel = g.AddComponent<BusTunnel>();
-  Shape(g, "Mesh_Tunnel", {0, 0.45f, 0}, {BusTunnel::kBodyWidth, 0.9f, BusTunnel::kBodyLength}, kTunnelColor);
+  Shape(g, "Mesh_Tunnel", {0, kTunnelBody.size.y / 2, kTunnelBody.center.z}, kTunnelBody.size, kTunnelColor);
   auto* park = GameObject::Create("BusParkTrans", g.transform());
   park->transform()->SetLocalPosition({0, 0, BusTunnel::kParkDistance});
   tunnel->busParkTrans = park->transform();
@@ -63,7 +63,7 @@ void BuildTunnel(GameObject& g) {
   init->transform()->SetLocalPosition({0, 0, 0.4f});
   tunnel->busInitTrans = init->transform();
   auto* barrier = GameObject::Create("Barrier", g.transform());
-  barrier->transform()->SetLocalPosition({-0.5f, 0.55f, BusTunnel::kBodyLength * 0.5f + 0.05f});
+  barrier->transform()->SetLocalPosition({-0.5f, 0.55f, kTunnelBody.size.z * 0.5f + 0.05f});
   Shape(*barrier, "Mesh_TunnelBarrier", {0.5f, 0, 0}, {1.0f, 0.06f, 0.06f}, kBarrierColor);
   tunnel->barrierTrans = barrier->transform();
   tunnel->rootBarrierRotate = {0, 0, 0};

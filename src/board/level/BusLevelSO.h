@@ -155,6 +155,8 @@ class BusLevelSO : public engine::ScriptableObject {
   void SetUpColorLinks(const std::vector<engine::Ref<Bus>>& list) const;
   int SetUpTunnels(std::vector<TunnelDataPack>& tunnels) const;
   void SetUpSlide(const std::vector<SlideBusData>& slide) const;
+  /// SaveLevel's part: one pack per active tunnel (BusTunnel::ExtractDataPack), the slide's data.
+  void SaveTunnelsAndSlide();
 
   template <class T>
   static std::vector<T> ConvertToBusList(const std::vector<T>& list, const std::vector<int32_t>& indexes) {

@@ -131,6 +131,8 @@ void BusLevelSO::SaveLevel() {
   for (size_t i = 0; i < all.size(); ++i) {
     const Bus* b = all[i].get();
     if (!b) continue;
+    // Slide and tunnel vehicles come after the board's; the slide and the tunnels hold their data.
+    if (b->IsSlideBus || b->IsOutOfTunnel) continue;
     BusPosData d;
     d.color = b->color;
     d.type = b->busType;
@@ -143,6 +145,7 @@ void BusLevelSO::SaveLevel() {
     if (b->IsGrayBus) grayBusIndexes.push_back(static_cast<int32_t>(i));
     if (b->keyType != KeyType::none) keyDatas.push_back({static_cast<int32_t>(i), b->keyType});
   }
+  SaveTunnelsAndSlide();
 }
 
 // Steps 11-13: the listed vehicles are replaced by the kinds made fresh for the level (same pose

@@ -73,4 +73,11 @@ void BusLevelSO::SetUpSlide(const std::vector<SlideBusData>& slide) const {
   }
 }
 
+void BusLevelSO::SaveTunnelsAndSlide() {
+  tunnelDataPacks.clear();
+  for (const auto& t : BusStation::cur->activeTunnels)
+    if (t) tunnelDataPacks.push_back(t->ExtractDataPack());
+  busSlideDataList = BusSlide::cur ? BusSlide::cur->GetData() : std::vector<SlideBusData>{};
+}
+
 }  // namespace Game::Scripts::Bus

@@ -132,11 +132,12 @@ void LevelValidator::ValidateLinksTunnelsSlide(const BusLevelSO& level, const Va
       // Nothing stands on the body or drives through it.
       const Vector3 c = BusLevelSO::ApplyFitTo(fit, t.position);
       GroundRect body;
-      body.center = {c.x, c.z};
       body.forward = {std::sin(yaw), std::cos(yaw)};
       body.right = {std::cos(yaw), -std::sin(yaw)};
-      body.halfWidth = BusTunnel::kBodyWidth * fit.scale / 2;
-      body.halfLength = BusTunnel::kBodyLength * fit.scale / 2;
+      body.center = {c.x + body.forward.x * kTunnelBody.center.z * fit.scale,
+                     c.z + body.forward.y * kTunnelBody.center.z * fit.scale};
+      body.halfWidth = kTunnelBody.size.x * fit.scale / 2;
+      body.halfLength = kTunnelBody.size.z * fit.scale / 2;
       for (int v = 0; v < n; ++v) {
         const VehicleGeometry& g = d.geometry[static_cast<size_t>(v)];
         if (g.footprint.Shrunk(0.01f).Overlaps(body))

@@ -29,10 +29,8 @@ struct BusColorData;
 
 class BusTunnel : public engine::MonoBehaviour {
  public:
-  /// The tunnel's body on the ground, in its own frame: centred on its pivot, 1.1222 wide and
-  /// 2.1388 long; the mouth faces +z and a released vehicle stops at kParkDistance along +z.
-  static constexpr float kBodyWidth = 1.1222f;
-  static constexpr float kBodyLength = 2.1388f;
+  /// The mouth faces +z (the body is kTunnelBody of BusBodies.h); a released vehicle stops at
+  /// kParkDistance along +z.
   static constexpr float kParkDistance = 2.15f;
 
   // Template values.

@@ -123,6 +123,15 @@ TEST(ItemsLevel, TheLoaderBuildsLinksTunnelsAndTheSlide) {
   ASSERT_EQ(station->anchorPoints.size(), 1u);
   EXPECT_TRUE(station->anchorPoints[0].bus == slide->busList[5]) << "the slide's anchor";
 
+  // The save tool writes the board vehicles, the tunnel (from the tunnel) and the slide's data.
+  BusLevelSO saved;
+  saved.SaveLevel();
+  EXPECT_EQ(saved.busPosDatas.size(), 5u) << "not the slide's vehicles";
+  ASSERT_EQ(saved.tunnelDataPacks.size(), 1u);
+  EXPECT_EQ(saved.tunnelDataPacks[0].lockBusIndex, 0);
+  EXPECT_EQ(saved.tunnelDataPacks[0].datas.size(), 1u);
+  EXPECT_EQ(saved.busSlideDataList.size(), 6u);
+
   // The next level without these items: the old ones go, the slide hides.
   auto plain = Fixture();
   plain->tunnelDataPacks.clear();
