@@ -31,12 +31,17 @@ engine::SystemRandom& BusStation::Rng() {
   return *rng_;
 }
 
+bool BusStation::IsAllTunnelOutOfData() const {
+  return std::all_of(activeTunnels.begin(), activeTunnels.end(),
+                     [](const engine::Ref<BusTunnel>& t) { return !t || t->IsOutOfData; });
+}
+
 bool BusStation::CallOfDuty(std::vector<JunkColor>& menAtWar) {
   const int n = MinMinionPerCall();
   // Each repetition marks vehicles taken or finds no penalty left to remove, so this ends.
   for (;;) {
     menAtWar.clear();
-    if (activeBus.empty() && AwaitForFetchDataBus.empty()) return false;
+    if (activeBus.empty() && AwaitForFetchDataBus.empty() && IsAllTunnelOutOfData()) return false;
 
     std::vector<engine::Ref<Bus>> list;
     for (auto it = anchorPoints.begin(); it != anchorPoints.end(); ++it) {
@@ -82,6 +87,22 @@ bool BusStation::CallOfDuty(std::vector<JunkColor>& menAtWar) {
       walk([](const Bus& b) { return b.Weight == 1; });
       walk([](const Bus& b) { return b.Weight == 2; });
       walk([](const Bus&) { return true; });
+    }
+
+    if (!activeTunnels.empty()) {
+      // Each pass hands out data or marks a tunnel out of data, so this ends.
+      int tunnelRows = RowsOf(list);
+      while (tunnelRows < n && !IsAllTunnelOutOfData()) {
+        for (const auto& t : activeTunnels) {
+          if (!t) continue;
+          BusColorData d = t->HandOutData(false);
+          if (d.num > 0) {
+            AwaitBusDatas.push_back(d);
+            tunnelRows += d.num;
+          }
+          if (tunnelRows >= n) break;
+        }
+      }
     }
 
     if (!list.empty() || !AwaitBusDatas.empty()) menAtWar = ExtractColorData(list);

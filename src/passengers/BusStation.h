@@ -18,6 +18,8 @@
 //   6. colours: per vehicle GetColorData, then the set-aside data; merged per colour in order of
 //      first appearance; on the first level (level counter 0) each colour repeated, in order,
 //      otherwise cut into chunks, shuffled and spaced (MixMinions);
+//   6b. tunnels: while the vehicles give fewer than N rows and some tunnel still holds data, each
+//      tunnel in turn hands out its next queued vehicle's colour (set-aside for this call);
 //   7. penalty: colours the sort booster already served are removed; a call they empty is made
 //      again at once.
 // Chunk sizes and shuffles draw from the station's own generator, so no other draw of the game
@@ -61,6 +63,8 @@ struct AnchorPoint {
   int anchorPoint = 0;
 };
 
+class BusTunnel;
+
 class BusStation : public engine::MonoBehaviour {
  public:
   static inline engine::Ref<BusStation> cur;
@@ -72,6 +76,10 @@ class BusStation : public engine::MonoBehaviour {
   bool IsTriggerNerfUser = false;
   std::vector<engine::Ref<Bus>> GrayBuses;
   bool IsSuperLevelMixColor = false;
+  /// The level's tunnels: a call short of rows asks them for their queued vehicles' colours.
+  std::vector<engine::Ref<BusTunnel>> activeTunnels;
+  /// Every tunnel has handed out all it holds (true without tunnels).
+  bool IsAllTunnelOutOfData() const;
 
   std::vector<BusColorDataWithBackTrack> AwaitForFetchDataBus;
   std::vector<BusColorData> PenaltyColorData;
@@ -167,3 +175,6 @@ class BusStation : public engine::MonoBehaviour {
 };
 
 }  // namespace Game::Scripts::Bus
+
+// The station lists the tunnels by handle; copying it needs the whole type.
+#include "board/lot/BusTunnel.h"  // IWYU pragma: export

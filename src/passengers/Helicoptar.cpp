@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/items/BusSlide.h"
 #include "board/level/Config.h"
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
@@ -111,6 +112,7 @@ void Helicoptar::Lift() {
     lifted->IsStayOnBusZone = false;
     lifted->OnMoveOutOfParkZone();
     if (TrafficRecord::cur) TrafficRecord::cur->RecordForHelicoptar(lifted.get());
+    if (lifted->IsSlideBus && BusSlide::cur) BusSlide::cur->IsBusDone = true;
   };
   if (bus->IsSlideBus)
     Timer::Schedule(this, 0.32f, leave);

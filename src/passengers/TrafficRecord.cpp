@@ -97,7 +97,12 @@ void TrafficRecord::ReplaceCar(Bus* bus) {
   }
 }
 
-bool TrafficRecord::IsBusInFrontOfTunnel(const Bus* /*bus*/) const { return false; }
+bool TrafficRecord::IsBusInFrontOfTunnel(const Bus* bus) const {
+  const BusStation* station = BusStation::cur.get();
+  if (!bus || !station) return false;
+  return std::any_of(station->activeTunnels.begin(), station->activeTunnels.end(),
+                     [bus](const engine::Ref<BusTunnel>& t) { return t && t->CurrentLockBus.get() == bus; });
+}
 
 const TrafficRecord::Place* TrafficRecord::Recorded(BusType type) const {
   int k = static_cast<int>(type);

@@ -17,9 +17,8 @@
 //   its blocker list and then blocks on `bus` where it blocked on the recorded vehicle; `bus` moves
 //   to the recorded pose (its rest position too), takes the place's blocker list, and the pop effect
 //   plays there.
-// - IsBusInFrontOfTunnel: some tunnel of the board has the vehicle in its mouth. The board builds
-//   no tunnel (the level loader refuses levels with tunnels), so no vehicle is ever in front of
-//   one and the answer is false.
+// - IsBusInFrontOfTunnel: some tunnel of the station (activeTunnels) has the vehicle in its mouth
+//   (CurrentLockBus).
 #include <string_view>
 #include <vector>
 

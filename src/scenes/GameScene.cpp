@@ -305,6 +305,7 @@ void RegisterBoardTemplates() {
   // FireTruck, School a Bus.
   RegisterSpecialKindTemplates();
   RegisterMoldKeyRopeTemplates();
+  RegisterLinkTunnelSlideTemplates();
   Templates::Register(kConveyorTray, [](GameObject& g) {
     auto* tray = g.AddComponent<Tray>();
     AddShape(g, "Mesh_Tray", kTrayOrder, [](engine::Mesh& m) {
@@ -456,6 +457,7 @@ void BuildGame() {
   }
   pile->minionPrefab = Templates::Prefab<Minion>(kMinion);
   pile->leaderMinionTagPrefab = Templates::Prefab<LeaderMinionTag>(kLeaderMinionTag);
+  BuildLinkTunnelSlide(*pile);  // tunnels, links and the slide
 
   // The passengers' baked meshes: 20 idle, 16 run and 10 seat frames, 30 of each per special kind.
   auto* meshes = GameObject::Create("AnimMesher")->AddComponent<AnimMesher>();

@@ -58,4 +58,8 @@ namespace velorim::scenes {
 void RegisterMoldKeyRopeTemplates();
 void WireMoldKeyRopeTemplates(Game::Scripts::Bus::JunkPile& pile);
 
+/// The colour link's and the tunnel's templates, and the factory's parts and the slide of the game
+/// scene (LinkTunnelSlideTemplates.cpp).
+void RegisterLinkTunnelSlideTemplates();
+void BuildLinkTunnelSlide(Game::Scripts::Bus::JunkPile& pile);
 }  // namespace velorim::scenes

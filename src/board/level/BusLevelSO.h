@@ -148,6 +148,15 @@ class BusLevelSO : public engine::ScriptableObject {
   /// factory has no template for one. Then, after the physics step, their ground-list removal.
   bool ReplaceFreshKinds(const std::vector<BusPosData>& vehicles, std::vector<engine::Ref<Bus>>& list) const;
   void TakeFreshKindsOffGround(const std::vector<engine::Ref<Bus>>& list) const;
+  /// Load steps for colour links, tunnels and the slide (BusLevelSO_LoadLinksTunnelsSlide.cpp):
+  /// a link per ColorLinkData; the tunnels filled from the tunnel copy (each cut to the remote
+  /// count, dropping the vehicles that would leave first), returning the rows cut; the slide
+  /// filled and started, or hidden and cleared.
+  void SetUpColorLinks(const std::vector<engine::Ref<Bus>>& list) const;
+  int SetUpTunnels(std::vector<TunnelDataPack>& tunnels) const;
+  void SetUpSlide(const std::vector<SlideBusData>& slide) const;
+  /// SaveLevel's part: one pack per active tunnel (BusTunnel::ExtractDataPack), the slide's data.
+  void SaveTunnelsAndSlide();
 
   template <class T>
   static std::vector<T> ConvertToBusList(const std::vector<T>& list, const std::vector<int32_t>& indexes) {

@@ -6,6 +6,7 @@
 
 #include "board/LevelDataFragment.h"
 #include "board/PlayerRecordDataFragment.h"
+#include "board/items/BusSlide.h"
 #include "board/level/BusLevelSO.h"
 #include "board/level/BusLevelSO_LoadItemsA.h"
 #include "board/level/JunkPile.h"
@@ -45,6 +46,7 @@ void ClearBoard() {
     s->groundBus.clear();
     s->GrayBuses.clear();
     s->anchorPoints.clear();
+    s->activeTunnels.clear();
   }
   if (TransportCenter::cur) TransportCenter::cur->IsGamePlaying = false;
 }
@@ -71,6 +73,10 @@ std::vector<AnchorPoint> BusLevelSO::GetAnchorPoints() const {
   for (const AnchorPointData& a : anchorPoints)
     if (a.busIndex >= 0 && a.busIndex < static_cast<int>(active.size()))
       pairs.push_back({active[static_cast<size_t>(a.busIndex)], a.anchorPoint});
+  if (BusSlide* slide = BusSlide::cur.get())
+    for (const AnchorPointData& a : busSlideAnchorPoints)
+      if (a.busIndex >= 0 && a.busIndex < static_cast<int>(slide->busList.size()))
+        pairs.push_back({slide->busList[static_cast<size_t>(a.busIndex)], a.anchorPoint});
   std::stable_sort(pairs.begin(), pairs.end(),
                    [](const AnchorPoint& a, const AnchorPoint& b) { return a.anchorPoint < b.anchorPoint; });
   int k = GetTruncateNumber();
@@ -126,6 +132,8 @@ void BusLevelSO::SaveLevel() {
   for (size_t i = 0; i < all.size(); ++i) {
     const Bus* b = all[i].get();
     if (!b) continue;
+    // Slide and tunnel vehicles come after the board's; the slide and the tunnels hold their data.
+    if (b->IsSlideBus || b->IsOutOfTunnel) continue;
     BusPosData d;
     d.color = b->color;
     d.type = b->busType;
@@ -138,6 +146,7 @@ void BusLevelSO::SaveLevel() {
     if (b->IsGrayBus) grayBusIndexes.push_back(static_cast<int32_t>(i));
     if (b->keyType != KeyType::none) keyDatas.push_back({static_cast<int32_t>(i), b->keyType});
   }
+  SaveTunnelsAndSlide();
 }
 
 // Steps 11-13: the listed vehicles are replaced by the kinds made fresh for the level (same pose
@@ -221,8 +230,6 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
   std::vector<SlideBusData> slide = busSlideDataList;
   if (AdsManager::Ins && PlayerLevel() >= AdsManager::Ins->ChangeColorLevelThreshold)  // 9
     CastNewColor(vehicles, tunnels, slide);
-  // Tunnels and the slide are refused by the validator until they land: their copies are recoloured
-  // here and built with them.
 
   std::vector<engine::Ref<Bus>> list;  // 10
   for (BusPosData& b : vehicles) {
@@ -257,6 +264,7 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
   }
   MoldKeyRopeSteps::BuildKeys(*this, list);   // 21
   MoldKeyRopeSteps::BuildRopes(*this, list);  // 22
+  SetUpColorLinks(list);                      // 23
   for (size_t i = 0; i < list.size(); ++i) {  // 24
     Bus* bus = list[i].get();
     auto c = static_cast<int32_t>(bus->color);
@@ -275,8 +283,9 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
   }
   station->GrayBuses = ConvertToBusList(list, grayBusIndexes);  // 25
   for (auto& g : station->GrayBuses) g->TurnToGray();
-  const int tunnelCut = 0;                    // 26-27: no tunnels, no slide
-  station->anchorPoints = GetAnchorPoints();  // 28
+  const int tunnelCut = SetUpTunnels(tunnels);  // 26 (the station's activeTunnels of step 28)
+  SetUpSlide(slide);                            // 27
+  station->anchorPoints = GetAnchorPoints();    // 28
   station->highWeightConfig = GetHighWeightConfig();
   bool nerf = triggerNerfUser || GetTriggerNerfUser();  // 29
   lot->SetIsCanTriggerDifficultyAdjuster(nerf);

@@ -195,6 +195,7 @@ void JunkPile::RecallAll() {
       Push(m.get());
       m->IsInActiveList = false;
     }
+  RecallTunnelsAndLinks();
   RecallFresh();
   RecallItemMolds();
   activeBuses.clear();

@@ -24,6 +24,8 @@ class ItemRope;
 class BusAutoMove;
 class BusDoubleDecker;
 class BusMultiDirection;
+class BusTunnel;
+class ColorLink;
 class LeaderBusTag;
 class LeaderMinionTag;
 class Minion;
@@ -122,6 +124,21 @@ class JunkPile : public engine::MonoBehaviour {
   /// The pool of a body or special colour (tests and the tools read the counts).
   const std::vector<engine::Ref<Bus>>* PoolOf(JunkColor color, BusType type) const;
 
+  // ---- tunnels and colour links (JunkPile_TunnelsLinks.cpp) ----
+  // Tunnels are pooled (IsPushed while in busTunnelPool); links are made for each level and
+  // destroyed by RecallAll. transitColorMat: the links' two-colour material by BusType.
+  engine::Ref<BusTunnel> busTunnelPrefab;
+  engine::Ref<ColorLink> colorLinkPrefab;
+  std::vector<engine::Ref<engine::Material>> transitColorMat;
+  std::vector<engine::Ref<BusTunnel>> activeTunnels;
+  std::vector<engine::Ref<ColorLink>> activeColorLinks;
+  /// A tunnel from the pool (or new): detached, active, listed, OnInit; nullptr without a template.
+  BusTunnel* GetTunnel();
+  /// Back to the pool once: inactive, its release animations killed.
+  void Push(BusTunnel* busTunnel);
+  /// A new link, listed; nullptr without a template.
+  ColorLink* GetColorLink();
+
  private:
   void RecallFresh();
   void RecallItemMolds();
@@ -137,6 +154,9 @@ class JunkPile : public engine::MonoBehaviour {
   void SetMinionColor(Minion* minion, JunkColor color);
   std::vector<engine::Ref<Minion>> minionPool;
   std::vector<engine::Ref<Bus>> ambulancePool, policePool, fireTruckPool, vipProMaxPool, militaryPool, schoolPool;
+  std::vector<engine::Ref<BusTunnel>> busTunnelPool;
+  /// RecallAll's step for tunnels (pooled) and links (destroyed), lists emptied.
+  void RecallTunnelsAndLinks();
 };
 
 }  // namespace Game::Scripts::Bus
@@ -145,6 +165,8 @@ class JunkPile : public engine::MonoBehaviour {
 #include "board/items/ItemKey.h"               // IWYU pragma: export
 #include "board/items/ItemMold.h"              // IWYU pragma: export
 #include "board/items/ItemRope.h"              // IWYU pragma: export
+#include "board/items/ColorLink.h"             // IWYU pragma: export
+#include "board/lot/BusTunnel.h"               // IWYU pragma: export
 #include "board/vehicles/BusAutoMove.h"        // IWYU pragma: export
 #include "board/vehicles/BusDoubleDecker.h"    // IWYU pragma: export
 #include "board/vehicles/BusMultiDirection.h"  // IWYU pragma: export

@@ -113,6 +113,21 @@ DerivedBlocking LevelDerivation::Derive(const BusLevelSO& level, const LotGeomet
   DerivedBlocking d;
   d.geometry = Geometry(level, lot);
   const int n = static_cast<int>(d.geometry.size());
+  // A tunnel's front stands for every vehicle that comes out after it: the largest body of them.
+  const float s = EffectiveFit(level).scale;
+  for (const TunnelDataPack& t : level.tunnelDataPacks) {
+    if (t.lockBusIndex < 0 || t.lockBusIndex >= n) continue;
+    BusType largest = level.busPosDatas[static_cast<size_t>(t.lockBusIndex)].type;
+    for (const TunnelBusData& b : t.datas)
+      if (BusBody(b.busType) && static_cast<int32_t>(b.busType) > static_cast<int32_t>(largest)) largest = b.busType;
+    auto body = BusBody(largest);
+    if (!body) continue;
+    VehicleGeometry& g = d.geometry[static_cast<size_t>(t.lockBusIndex)];
+    g.length = body->size.z * s;
+    g.footprint.center = {g.pivot.x + g.forward.x * body->center.z * s, g.pivot.y + g.forward.y * body->center.z * s};
+    g.footprint.halfWidth = body->size.x * s / 2;
+    g.footprint.halfLength = body->size.z * s / 2;
+  }
   d.nodeIndexList.assign(static_cast<size_t>(n), {});
   d.backTrackList.assign(static_cast<size_t>(n), {});
   d.weight.assign(static_cast<size_t>(n), 0);
@@ -171,7 +186,22 @@ DerivedBlocking LevelDerivation::Derive(const BusLevelSO& level, const LotGeomet
       }
     d.weight[static_cast<size_t>(v)] = w;
   }
+  for (const TunnelDataPack& t : level.tunnelDataPacks) {
+    if (t.lockBusIndex < 0 || t.lockBusIndex >= n) continue;
+    const std::vector<int32_t> blocked = TunnelBlocked(d, t.lockBusIndex);
+    std::erase_if(d.backTrackList[static_cast<size_t>(t.lockBusIndex)],
+                  [&blocked](int32_t v) { return std::find(blocked.begin(), blocked.end(), v) != blocked.end(); });
+  }
   return d;
+}
+
+std::vector<int32_t> LevelDerivation::TunnelBlocked(const DerivedBlocking& d, int32_t front) {
+  std::vector<int32_t> out;
+  for (size_t v = 0; v < d.nodeIndexList.size(); ++v) {
+    const auto& list = d.nodeIndexList[v];
+    if (std::find(list.begin(), list.end(), front) != list.end()) out.push_back(static_cast<int32_t>(v));
+  }
+  return out;
 }
 
 int32_t LevelDerivation::TotalMinionNum(const BusLevelSO& level) {
@@ -179,6 +209,9 @@ int32_t LevelDerivation::TotalMinionNum(const BusLevelSO& level) {
   for (const BusPosData& b : level.busPosDatas) rows += BusTypeRows(b.type).value_or(0);
   // A double-decker stands on a Bus entry (10 rows) and carries 12.
   rows += 2 * static_cast<int32_t>(level.doubleDeckDataList.size());
+  for (const TunnelDataPack& t : level.tunnelDataPacks)
+    for (const TunnelBusData& b : t.datas) rows += BusTypeRows(b.busType).value_or(0);
+  for (const SlideBusData& b : level.busSlideDataList) rows += BusTypeRows(b.busType).value_or(0);
   return rows;
 }
 
@@ -189,6 +222,9 @@ void LevelDerivation::WriteDerived(BusLevelSO& level, const LotGeometry& lot, in
     level.busPosDatas[i].backTrackList = d.backTrackList[i];
     level.busPosDatas[i].weight = d.weight[i];
   }
+  for (TunnelDataPack& t : level.tunnelDataPacks)
+    if (t.lockBusIndex >= 0 && t.lockBusIndex < static_cast<int32_t>(level.busPosDatas.size()))
+      t.blockBusIndexList = TunnelBlocked(d, t.lockBusIndex);
   level.totalMinionNum = TotalMinionNum(level);
   level.busMapHardness = HardnessOfAssetIndex(assetIndex);
 }

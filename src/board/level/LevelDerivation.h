@@ -10,7 +10,12 @@
 // - nodeIndexList = B(v) by distance from p to F(u), farthest first (ties by index);
 // - front*(v): the vehicles reachable through nodeIndexList (acyclic); weight = |front*(v)|;
 //   backTrackList(u) = {v : u in front*(v)}, ascending.
-// totalMinionNum is the rows of every board vehicle (Car 4, Van 6, Bus 10).
+// Tunnels: the front vehicle (lockBusIndex) takes the footprint of the largest body among it and
+// the vehicles inside (they stop where it stands); TunnelBlocked = {v : front in B(v)}, ascending,
+// is the tunnel's blockBusIndexList and is kept out of the front's backTrackList (the game adds the
+// vehicles inside to their weights and lowers them per departure).
+// totalMinionNum is the rows of every board vehicle, tunnel entry and slide entry (Car 4, Van 6,
+// Bus 10; a double-decker 12).
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +68,8 @@ class LevelDerivation {
   static std::vector<VehicleGeometry> Geometry(const BusLevelSO& level, const LotGeometry& lot);
   static DerivedBlocking Derive(const BusLevelSO& level, const LotGeometry& lot);
   static int32_t TotalMinionNum(const BusLevelSO& level);
+  /// The vehicles whose derived blockers hold `front` (a tunnel's blockBusIndexList), ascending.
+  static std::vector<int32_t> TunnelBlocked(const DerivedBlocking& d, int32_t front);
   /// Writes the derived blocking lists, weights, totalMinionNum and busMapHardness of `assetIndex`
   /// into the level (the tools' "derive").
   static void WriteDerived(BusLevelSO& level, const LotGeometry& lot, int assetIndex);

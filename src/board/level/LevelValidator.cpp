@@ -138,9 +138,6 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
     const char* what;
   };
   const Unlanded unlanded[] = {
-      {!level.tunnelDataPacks.empty(), "tunnels"},
-      {!level.busSlideDataList.empty() || !level.busSlideAnchorPoints.empty(), "the slide"},
-      {!level.colorLinkDatas.empty(), "colour links"},
       {!level.leaderBusIndex.empty() || !level.leaderMinionIndex.empty(), "leaders"},
   };
   for (const Unlanded& u : unlanded)
@@ -235,6 +232,7 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
   CheckIndexList(level.grayBusIndexes, n, "grayBusIndexes", r);
   ValidateSpecialKinds(level, r);
   ValidateMoldsKeysRopes(level, r);
+  ValidateLinksTunnelsSlide(level, ctx, r);
   std::vector<int32_t> anchors;
   for (const AnchorPointData& a : level.anchorPoints) {
     anchors.push_back(a.busIndex);

@@ -13,8 +13,8 @@
 //     nodeIndexList has all left, by the file's own lists, does not empty the board).
 //   Counts: totalMinionNum unlike the rows of the vehicles (a double-decker 12).
 //   Items: gray and anchor indexes valid and unique, anchor points at least 1. The items whose code
-//     has not landed (tunnels, the slide, links, leaders) refuse the file. Moulds, keys and ropes:
-//     ValidateMoldsKeysRopes.
+//     has not landed (leaders) refuse the file. Moulds, keys and ropes: ValidateMoldsKeysRopes.
+//   Links, tunnels, slide (ValidateLinksTunnelsSlide) below.
 //   Special kinds (ValidateSpecialKinds): a special colour on a body other than its own (Ambulance,
 //     VipProMax, Military a Van; PoliceCar a Car; FireTruck, School a Bus); police, military and
 //     school schedules not one entry per row of their vehicles, not strictly ascending or outside
@@ -88,6 +88,14 @@ class LevelValidator {
   /// Moulds, vehicle keys and locks, tow ropes (LevelValidator_ItemsA.cpp): indexes, kinds,
   /// pairs, geometry of ropes, and an elimination that opens moulds and locks.
   static void ValidateMoldsKeysRopes(const BusLevelSO& level, LevelReport& report);
+  /// Colour links, tunnels and the slide (LevelValidator_LinksTunnelsSlide.cpp): a link joins two
+  /// vehicles of one body in two different normal colours, each vehicle in one link at most and of
+  /// no other kind; a tunnel holds plain bodies in normal colours, sits on the ground, has its front
+  /// vehicle (of no other kind, before one tunnel only) on the park point of its mouth with its yaw,
+  /// blockBusIndexList the derived set, and no vehicle on its body or driving through it; slide
+  /// vehicles have plain bodies and normal colours, as many as the scene's slide has segments and at
+  /// most its carriers; slide anchors name slide vehicles once, at points of at least 1.
+  static void ValidateLinksTunnelsSlide(const BusLevelSO& level, const ValidationContext& context, LevelReport& report);
 };
 
 }  // namespace Game::Scripts::Bus

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/items/BusSlide.h"
 #include "board/level/Config.h"
 #include "board/level/JunkPile.h"
 #include "board/lot/ParkSlot.h"
@@ -47,6 +48,11 @@ void Vibrate(engine::HapticTypes kind) {
 
 // The tuning asset is loaded with the game scene; a vehicle never moves without it.
 const Config& Cfg() { return *Config::cur; }
+
+// A slide vehicle's move attempt has ended: the slide may move on.
+void SlideDone(const Bus& bus) {
+  if (bus.IsSlideBus && BusSlide::cur) BusSlide::cur->IsBusDone = true;
+}
 
 }  // namespace
 
@@ -128,6 +134,7 @@ void Bus::OnPressed() {
   }
   TransportCenter* center = TransportCenter::cur.get();
   if (!IsTouchable || !center || !center->IsGamePlaying) return;
+  if (IsSlideBus && !(BusSlide::cur && BusSlide::cur->WantToMove(this))) return;
   IsTouchable = false;
   PlaySound(SoundType::BusClicked);
   Vibrate(engine::HapticTypes::MediumImpact);
@@ -172,7 +179,9 @@ bool Bus::Move() {
       moveTween = Tweens::PunchPosition(transform(), transform()->forward() * -cfg.bounceBackDistance, 0.24f, 1, 1)
                       .SetEase(engine::Ease::OutSine)
                       .OnComplete([self] {
-                        if (self) self->IsTouchable = true;
+                        if (!self) return;
+                        self->IsTouchable = true;
+                        SlideDone(*self);
                       });
       blocker->GetHit(transform(), surface);
     } else {
@@ -187,7 +196,9 @@ bool Bus::Move() {
                                               .SetSpeedBased()
                                               .SetEase(engine::Ease::OutSine)
                                               .OnComplete([self] {
-                                                if (self) self->IsTouchable = true;
+                                                if (!self) return;
+                                                self->IsTouchable = true;
+                                                SlideDone(*self);
                                               });
                       });
     }
@@ -202,6 +213,7 @@ bool Bus::Move() {
     IsTouchable = true;
     Jiggle();
     CanvasGamePlay::PopOutOfSlotNoffStatic(CanvasGamePlay::OUT_OF_SLOT);
+    SlideDone(*this);
     return false;
   }
   IsStayOnBusZone = false;
@@ -224,6 +236,7 @@ bool Bus::Move() {
   moveTween = seq;
   OnMoveOutOfParkZone();
   if (TrafficRecord::cur) TrafficRecord::cur->RecordData(this);
+  SlideDone(*this);
   return true;
 }
 
@@ -367,6 +380,7 @@ engine::Routine Bus::MoveAfterRevive() {
   if (lot->IsAllSlotTaken(slot)) {  // drives on to slot 0 all the same
     IsTouchable = false;
     CanvasGamePlay::PopOutOfSlotNoffStatic(CanvasGamePlay::OUT_OF_SLOT);
+    SlideDone(*this);
   }
   if (!slot) co_return;
   IsStayOnBusZone = false;

@@ -120,7 +120,7 @@ TEST(LevelValidator, OneMutationPerError) {
       {"a vehicle that never gets out", [](BusLevelSO& l) { l.busPosDatas[0].nodeIndexList = {2}; },
        "elimination fails: 3 vehicles"},
       {"rows", [](BusLevelSO& l) { l.totalMinionNum = 13; }, "totalMinionNum"},
-      {"tunnel", [](BusLevelSO& l) { l.tunnelDataPacks.emplace_back(); }, "tunnels"},
+      {"tunnel front off its mouth", [](BusLevelSO& l) { l.tunnelDataPacks.emplace_back(); }, "not on the park point"},
       {"key",
        [](BusLevelSO& l) {
          l.keyDatas.push_back({0, KeyType::key_1});
