@@ -124,6 +124,7 @@ void BuildLoading() {
   um->uiRefSO = Resources::Load<UIRefSO>("ui/UIRefSO");
   um->uiCanvasParentTrans = ui->transform();
   um->popCanvasCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  BuildCheatPanel(ui);  // development builds only
 
   // Hit effects.
   GameObject* effects = GameObject::Create("ProjectileManager");
@@ -172,6 +173,7 @@ void RegisterAll() {
   RegisterAdsTemplates();
   RegisterShellTemplates();
   RegisterSpecialCarTemplates();
+  RegisterSettingsTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

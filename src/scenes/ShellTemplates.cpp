@@ -141,6 +141,7 @@ void BuildHome(GameObject& root) {
   style->subNormalMaterial = engine::Material::Create("LevelText_Normal");
   style->subHardMaterial = engine::Material::Create("LevelText_Hard");
   style->subSuperHardMaterial = engine::Material::Create("LevelText_SuperHard");
+  BuildHomeProfileAndSettingButtons(home, full);
 }
 
 void BuildTransit(GameObject& root) {

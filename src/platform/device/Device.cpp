@@ -29,3 +29,23 @@ void Device::ReportLowMemoryAtFrame(int frame) {
 }
 
 }  // namespace platform
+
+// ---- Addresses opened in the system browser ----
+namespace platform {
+
+namespace {
+struct BrowserHolder final : engine::EngineService {
+  Device::Browser browser;
+};
+}  // namespace
+
+Device::Browser& Device::browser() { return engine::Engine::Get().Service<BrowserHolder>().browser; }
+
+bool Device::OpenURL(const std::string& url) {
+  Browser& b = browser();
+  if (!b.canOpen || url.empty()) return false;
+  b.opened.push_back(url);
+  return true;
+}
+
+}  // namespace platform

@@ -4,6 +4,9 @@
 //
 // The device's low-memory notice: ReportLowMemory() raises engine::Application's notice now;
 // ReportLowMemoryAtFrame(n) raises it in the poll phase of frame n (the --low-memory-at option).
+#include <string>
+#include <vector>
+
 namespace platform {
 
 class Device {
@@ -18,6 +21,18 @@ class Device {
   static int AndroidApiLevel() { return settings().androidApiLevel; }
   static void ReportLowMemory();
   static void ReportLowMemoryAtFrame(int frame);
+
+  // ---- Addresses opened in the system browser ----
+  // OpenURL hands the address to the browser: it is recorded in browser().opened and true is
+  // returned; with browser().canOpen off (no browser) or an empty address nothing is recorded and
+  // false is returned. Per engine.
+  struct Browser {
+    bool canOpen = true;
+    std::vector<std::string> opened;
+  };
+  static Browser& browser();
+  static bool OpenURL(const std::string& url);
+  // ---- end of the browser ----
 };
 
 }  // namespace platform
