@@ -179,7 +179,7 @@ void CanvasProfile::OpenCheatOnProduction() {
   if (!AdsManager::Ins || !AdsManager::Ins->cheatEnabled) return;
   UIManager* manager = UIManager::ins.get();
   if (!manager || manager->FukCanvas() || !manager->fukCanvas) return;
-  engine::GameObject* panel = engine::Instantiate(manager->fukCanvas.get());
+  engine::GameObject* panel = engine::Instantiate(manager->fukCanvas.get(), manager->uiCanvasParentTrans.get());
   if (!panel) return;
   manager->SetFukCanvas(panel);
   panel->SetActive(true);

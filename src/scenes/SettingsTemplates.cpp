@@ -217,9 +217,6 @@ constexpr const char* kCheatPanelTemplate = "MKTCheatCanvas";
 void BuildCheatCanvas(GameObject& root) {
   auto* canvas = root.AddComponent<engine::Canvas>();
   canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
-  canvas->scaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
-  canvas->referenceResolution = {1080, 1920};
-  canvas->matchWidthOrHeight = 1.0f;
   canvas->overrideSorting = true;
   canvas->sortingOrder = 200;
   GameObject* full = GameObject::CreateWith<RectTransform>("Full", root.transform());
@@ -307,7 +304,15 @@ void BuildCheatPanel([[maybe_unused]] GameObject* uiManager) {
 #if VELORIM_CHEATS
   if (auto* manager = uiManager ? uiManager->GetComponent<UIManager>() : nullptr)
     manager->fukCanvas = Templates::Prefab(kCheatPanelTemplate);
-  engine::Instantiate(kCheatPanelTemplate);
+  // Its own screen-sized canvas, apart from the screen manager's (whose fade it must escape).
+  GameObject* holder = GameObject::CreateWith<RectTransform>("CheatCanvasRoot");
+  auto* canvas = holder->AddComponent<engine::Canvas>();
+  canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+  canvas->scaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
+  canvas->referenceResolution = {1080, 1920};
+  canvas->matchWidthOrHeight = 1.0f;
+  canvas->sortingOrder = 200;
+  engine::Instantiate(kCheatPanelTemplate, holder->transform());
 #endif
 }
 

@@ -78,7 +78,7 @@ void MKTCheatCanvas::ApplyBuildSettings() {
 
 void MKTCheatCanvas::Awake() {
   cur = this;
-  engine::Object::DontDestroyOnLoad(gameObject());
+  engine::Object::DontDestroyOnLoad(transform()->root()->gameObject());
   isCheat = engine::PlayerPrefs::HasKey(CHEAT_KEY);
   Debug::LogFormat("Is cheat {}", isCheat);
   isCheatCanvasAvailable = true;
@@ -160,7 +160,8 @@ bool MKTCheatCanvas::PointerNear(int target) const {
     return false;
   const engine::Vector2 goal = ExtensionMethodUltimate::ToFullScreenCanvasPosFromOverLayCanvasPos(
       cheatPoints[static_cast<size_t>(target)]->position(), canvasRect.get());
-  const engine::Canvas* canvas = canvasRect ? canvasRect->gameObject()->GetComponent<engine::Canvas>() : nullptr;
+  engine::Canvas* canvas = canvasRect ? engine::FindCanvas(canvasRect.get()) : nullptr;
+  if (canvas) canvas = canvas->rootCanvas();
   const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
   const engine::Vector2 mouse = engine::Input::mousePosition();
   const engine::Vector2 pointer{(mouse.x - static_cast<float>(engine::Screen::width()) / 2) / scale,
