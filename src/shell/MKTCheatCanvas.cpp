@@ -126,9 +126,11 @@ void MKTCheatCanvas::Cheat() {
   }
   if (uimanagerCG) uimanagerCG->alpha = 1.0f;
   if (!isHideGamePlayCanvas && CanvasGamePlay::cur) {
-    // Out of the screen manager's object, so that the fade does not reach the in-level screen.
+    // The in-level screen stays out of the fade: its own group ignores the screen manager's.
     canvasGamePlay = CanvasGamePlay::cur->gameObject();
-    canvasGamePlay->transform()->SetParent(nullptr);
+    auto* group = canvasGamePlay->GetComponent<engine::CanvasGroup>();
+    if (!group) group = canvasGamePlay->AddComponent<engine::CanvasGroup>();
+    group->ignoreParentGroups = true;
   }
   if (isAutoDeleteAds) OnClickDeleteAds();
   if (AdsManager::Ins) AdsManager::Ins->isForceMaxCreativeDebug = true;
