@@ -23,7 +23,9 @@
 #include "shell/CanvasHome.h"
 #include "shell/CanvasRating.h"
 #include "shell/CanvasSetting.h"
+#if VELORIM_CHEATS
 #include "shell/MKTCheatCanvas.h"
+#endif
 
 namespace velorim::scenes {
 namespace {

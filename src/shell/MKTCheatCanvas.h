@@ -20,6 +20,7 @@
 // Cheats aimed at a feature that is not part of the game (the game server's data push aside, the
 // competitive events, the win streak, the puzzle board, the mini-game's screens, the offer
 // scheduler's capping and the travel offer) only log that their target is missing.
+#if VELORIM_CHEATS
 #include <array>
 #include <string>
 #include <vector>
@@ -132,3 +133,5 @@ class MKTCheatCanvas : public engine::MonoBehaviour {
   int gesturePosition_ = 0;
   bool hintWatcher_ = false;
 };
+
+#endif  // VELORIM_CHEATS
