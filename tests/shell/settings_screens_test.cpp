@@ -14,6 +14,7 @@
 #include "passengers/TransportCenter.h"
 #include "platform/device/Device.h"
 #include "platform/store/StoreReview.h"
+#include "shell/CanvasLose.h"
 #include "shell/CanvasRating.h"
 #include "shell/CanvasSetting.h"
 #include "shell/CanvasWarning.h"
@@ -228,6 +229,19 @@ TEST_F(SettingsScreens, TheTwoLevelExitsRunTheirStepsInOrderAfterTheInterstitial
     EXPECT_EQ(Steps(log), c.steps);
     ASSERT_TRUE(h->RunUntil([&] { return c.home ? gm().IsHome : gm().IsGame && !gm().IsHome; }, 10.0));
   }
+}
+
+TEST_F(SettingsScreens, TheFinalLosePanelRecordsTheEventDefeatsOnceAfterTheLoss) {
+  EnterLevel(6);
+  const int losses = ConsecutiveLosses();
+  engine::LogCapture log;
+  Game::Scripts::Bus::TransportCenter::cur->LoseHandle("OUT OF SLOT", false);
+  ASSERT_TRUE(h->RunUntil([] { return UIManager::IsUICanvasOpened<CanvasLose>(); }, 10.0));
+  CanvasLose::cur->PopSecond();
+  CanvasLose::cur->PopSecond();  // shown again: the loss stays recorded once
+  EXPECT_EQ(LastParam("g_game_end", "lose_type"), "OUT OF SLOT");
+  EXPECT_EQ(Steps(log), (std::vector<std::string>{"Rovi Zodod", "Doduz Orezuva", "win streak"}));
+  EXPECT_EQ(ConsecutiveLosses(), losses + 1);
 }
 
 // ---- the rating prompt ----
