@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for developers and CI.
 #   tools/run.sh game [velorim options]   build (gcc lane) and run the game
-#   tools/run.sh test                      build and test both lanes (gcc, clang-asan)
+#   tools/run.sh test                      build and test both lanes (gcc, clang-asan), then check
+#                                          that the release executable has no test panel
 #   tools/run.sh bench                     build the Release lane and run the benchmarks
 # Each first installs the Debian packages listed in tools/packages.txt that are missing.
 set -euo pipefail
@@ -35,6 +36,7 @@ case "$cmd" in
   test)
     cmake --workflow --preset clang-asan
     cmake --workflow --preset gcc
+    bash .ci/release_check.sh
     ;;
   bench)
     cmake --workflow --preset release

@@ -19,6 +19,8 @@
 #include "framework/EventChannels.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/CanvasIapShop.h"
+#include "monetisation/CanvasOfferRemoveAdsPack.h"
 #include "passengers/AgentRow.h"
 #include "passengers/BusStation.h"
 #include "passengers/Conveyor.h"
@@ -26,6 +28,7 @@
 #include "passengers/Minion.h"
 #include "passengers/Tray.h"
 #include "services/FirebaseManager.h"
+#include "shell/CanvasSetting.h"
 #include "shell/GrandManager.h"
 #include "shell/LevelEndScreens.h"
 
@@ -389,6 +392,9 @@ engine::Routine TransportCenter::WinRoutine() {
   const int ratingLevel = AdsManager::Ins ? AdsManager::Ins->RatingLevel : 5;
   if (!engine::PlayerPrefs::HasKey(kRatingKey) && store && store->gameData.level == ratingLevel) {
     engine::PlayerPrefs::SetInt(kRatingKey, 2710);
+    UIManager::CloseUI<CanvasIapShop>();
+    UIManager::CloseUI<CanvasOfferRemoveAdsPack>();
+    UIManager::CloseUI<CanvasSetting>();
     if (GrandManager* gm = GrandManager::ins.get()) {
       gm->CallReview();
       engine::WaitWhile reviewing([] { return GrandManager::ins && GrandManager::ins->isReviewing; });

@@ -132,6 +132,7 @@ void BuildLoading() {
   um->popCanvasCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   um->upperOffsetForOffer = 240.0f;  // offer pop-ups slide in from above and leave downwards
   um->bottomOfferForOffer = 240.0f;
+  BuildCheatPanel(ui);  // development builds only
 
   // Hit effects.
   GameObject* effects = GameObject::Create("ProjectileManager");
@@ -187,6 +188,7 @@ void RegisterAll() {
   RegisterShellTemplates();
   RegisterOfferTemplates();
   RegisterSpecialCarTemplates();
+  RegisterSettingsTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

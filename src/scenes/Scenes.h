@@ -46,6 +46,22 @@ void AddHomeOfferButtons(CanvasHome* home, engine::GameObject* parent);
 /// The special-vehicle tutorial and the fire-truck countdown screens.
 void RegisterSpecialCarTemplates();
 
+/// The settings, rating and profile screens, and in development builds the hidden test panel
+/// (SettingsTemplates.cpp).
+void RegisterSettingsTemplates();
+}  // namespace velorim::scenes
+
+class CanvasHome;
+namespace engine {
+class GameObject;
+}
+namespace velorim::scenes {
+/// The home screen's profile and settings buttons, under the home's full-screen rect.
+void BuildHomeProfileAndSettingButtons(CanvasHome* home, engine::GameObject* full);
+/// In a development build: the test panel in the scene (kept across loads) and its template as
+/// the screen manager's fukCanvas; nothing in a release build.
+void BuildCheatPanel(engine::GameObject* uiManager);
+
 }  // namespace velorim::scenes
 
 namespace Game::Scripts::Bus {

@@ -149,6 +149,7 @@ void BuildHome(GameObject& root) {
   style->subHardMaterial = engine::Material::Create("LevelText_Hard");
   style->subSuperHardMaterial = engine::Material::Create("LevelText_SuperHard");
   AddHomeOfferButtons(home, full);
+  BuildHomeProfileAndSettingButtons(home, full);
 }
 
 void BuildTransit(GameObject& root) {

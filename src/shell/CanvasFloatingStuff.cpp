@@ -18,6 +18,7 @@
 #include "player/ResourcesDataFragment.h"
 #include "services/FirebaseManager.h"
 #include "shell/CameraCon.h"
+#include "shell/CanvasSetting.h"
 #include "shell/GrandManager.h"
 
 using engine::Vector2;
@@ -232,7 +233,7 @@ void CanvasFloatingStuff::ToOverlayCanvas() {
 void CanvasFloatingStuff::OnClickSetting() {
   Sound(SoundType::UIClick);
   ButtonEvent("BUTTON_SETTING");
-  // The settings screen opens here once it is part of the game.
+  UIManager::OpenUI<CanvasSetting>();
 }
 
 void CanvasFloatingStuff::OnClickGoldButton() {

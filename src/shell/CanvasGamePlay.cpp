@@ -15,9 +15,11 @@
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
 #include "player/ResourcesDataFragment.h"
+#include "services/FirebaseManager.h"
 #include "shell/CanvasBabyTut.h"
 #include "shell/CanvasBlockage.h"
 #include "shell/CanvasEmergencyBooster.h"
+#include "shell/CanvasSetting.h"
 #include "shell/GrandManager.h"
 
 namespace {
@@ -50,6 +52,7 @@ void CanvasGamePlay::Awake() {
   wire(unlockBoosterButtons[0].get(), &CanvasGamePlay::OnClickSwapCar);
   wire(unlockBoosterButtons[1].get(), &CanvasGamePlay::OnClickVipBus);
   wire(unlockBoosterButtons[2].get(), &CanvasGamePlay::OnClickSwapMinion);
+  wire(settingButton.get(), &CanvasGamePlay::OnClickSetting);
   if (canvas) rootCanvasSortingOrder = canvas->sortingOrder;
 }
 
@@ -231,6 +234,12 @@ bool CanvasGamePlay::BoosterTapGate(int index, bool& tappedFlag) {
     return false;
   }
   return true;
+}
+
+void CanvasGamePlay::OnClickSetting() {
+  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  if (FirebaseManager::Ins) FirebaseManager::Ins->button_click("BUTTON_SETTING");
+  UIManager::OpenUI<CanvasSetting>();
 }
 
 void CanvasGamePlay::OnClickSwapCar() {

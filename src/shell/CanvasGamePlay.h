@@ -124,6 +124,8 @@ class CanvasGamePlay : public UICanvasPrime {
   void OnClickSwapCar();
   void OnClickVipBus();
   void OnClickSwapMinion();
+  /// Click sound, "BUTTON_SETTING", CanvasSetting opens.
+  void OnClickSetting();
 
   /// The unlock animation of a booster, then its tutorial.
   void UnlockBooster(int index);

@@ -9,6 +9,7 @@
 #include "player/CanvasGetMoreLives.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/FirebaseManager.h"
+#include "shell/CanvasSetting.h"
 #include "shell/GrandManager.h"
 
 void CanvasHome::Awake() {
@@ -18,6 +19,10 @@ void CanvasHome::Awake() {
   if (playButton)
     playButton->onClick += [self] {
       if (self) self->OnClickPlay();
+    };
+  if (auto* b = settingButtonRect ? settingButtonRect->gameObject()->GetComponent<engine::Button>() : nullptr)
+    b->onClick += [self] {
+      if (self) self->OnClickSetting();
     };
   const engine::Canvas* c = canvas.get();
   bool tablet = AdsManager::Ins && AdsManager::Ins->IsTabletOrSame();
@@ -47,6 +52,12 @@ void CanvasHome::OnClickPlay() {
     return;
   }
   UIManager::OpenUI<CanvasGetMoreLives>();
+}
+
+void CanvasHome::OnClickSetting() {
+  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  if (FirebaseManager::Ins) FirebaseManager::Ins->button_click("BUTTON_SETTING");
+  UIManager::OpenUI<CanvasSetting>();
 }
 
 std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() {

@@ -41,6 +41,11 @@ class CanvasHome : public UICanvasPrime {
   void OnOpenCanvas() override;
 
   void OnClickPlay();
+  // ---- Settings button (its Button sits on settingButtonRect's object; the profile button is
+  // ProfileHome, a component of profileButtonRect's object) ----
+  /// Click sound, "BUTTON_SETTING", CanvasSetting opens.
+  void OnClickSetting();
+  // ---- end of the settings button ----
 
   /// The arrival queue of this opening, in order. Empty while no feature with an arrival pop-up
   /// is part of the game.

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "features/TreasureDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/HoldButtonSupreme.h"
@@ -261,11 +262,15 @@ void CanvasLose::PopSecond() {
   if (isLossRecorded) return;
   isLossRecorded = true;
   if (DataManager::ins) DataManager::ins->LogFail(LoseType);
+  LavaQuestDefeat();
+  OceanOdysseyDefeat();
+  StreakBackToCheckPoint();
   BuyingPackDataFragment::AddConsecutiveLose();
 }
 
 void CanvasLose::OnClickBack() {
   Click();
+  if (TreasureDataFragment::cur) TreasureDataFragment::cur->NukeRecord();
   if (!GrandManager::ins) return;
   GrandManager::ins->RequireInter(true, "LOSE_BACK", [] {
     if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->AddLives(-1, "LOSE_BACK", false);
@@ -284,11 +289,13 @@ void CanvasLose::OnClickRetry() {
   if (!wallet->IsLivesExits()) return toLivesDialog();
   wallet->AddLives(-1, "RETRY", false);
   if (!wallet->IsLivesExits()) return toLivesDialog();
+  if (TreasureDataFragment::cur) TreasureDataFragment::cur->NukeRecord();
   if (!GrandManager::ins) return;
   GrandManager::ins->RequireInter(true, "SETTING_REPLAY", [] {
     if (Game::Scripts::Bus::LineupArea::cur) Game::Scripts::Bus::LineupArea::cur->RecallAll(false);
     if (Game::Scripts::Bus::Conveyor::cur) Game::Scripts::Bus::Conveyor::cur->RecallAll(false);
     BuyingPackDataFragment::AddConsecutiveLose();
+    LavaQuestDefeat();
     if (GrandManager::ins) GrandManager::ins->InToGame();
   });
 }

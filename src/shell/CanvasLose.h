@@ -100,6 +100,19 @@ class CanvasLose : public UICanvasPrime {
   void OnHandTouchPanel();
   void OnHAndReleasePanel();
 
+  // ---- Loss paths into the win streak and the competitive events ----
+  // Every path that abandons or loses a level reaches those features through these steps (the
+  // final lose panel, the retry and quit of the warning and settings screens). Until its feature
+  // is part of the game, each only logs one line naming what was not recorded
+  // (CanvasLose_LossPaths.cpp).
+  /// The win streak: IsJustLose set, back to the last checkpoint.
+  static void StreakBackToCheckPoint();
+  /// Rovi Zodod records a defeat.
+  static void LavaQuestDefeat();
+  /// Doduz Orezuva records a defeat.
+  static void OceanOdysseyDefeat();
+  // ---- end of the loss paths ----
+
  private:
   void BuildPendingResourceWarnings();
   void ShowNextWarning();

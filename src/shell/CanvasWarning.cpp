@@ -1,6 +1,7 @@
 #include "shell/CanvasWarning.h"
 
 #include "engine/ui/Selectable.h"
+#include "features/TreasureDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/UIManager.h"
 #include "monetisation/BuyingPackDataFragment.h"
@@ -55,10 +56,14 @@ void CanvasWarning::Btn_QuitLevel() {
     ShowNextWarning();
     return;
   }
+  if (TreasureDataFragment::cur) TreasureDataFragment::cur->NukeRecord();
   if (!GrandManager::ins) return;
   GrandManager::ins->RequireInter(true, "SETTING_HOME", [] {
     BuyingPackDataFragment::AddConsecutiveLose();
     if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->AddLives(-1, "BACK_HOME", false);
+    CanvasLose::StreakBackToCheckPoint();
+    CanvasLose::LavaQuestDefeat();
+    CanvasLose::OceanOdysseyDefeat();
     if (GrandManager::ins) GrandManager::ins->IntoHome();
   });
 }
@@ -73,6 +78,7 @@ void CanvasWarning::Btn_Retry() {
   };
   if (!wallet->IsLivesExits()) return toLivesDialog();
   wallet->AddLives(-1, "RETRY", false);
+  if (TreasureDataFragment::cur) TreasureDataFragment::cur->NukeRecord();
   if (!wallet->IsLivesExits()) return toLivesDialog();
   if (GrandManager::ins) GrandManager::ins->RequireInter(true, "SETTING_REPLAY", [] { RestartSteps(); });
 }
@@ -82,10 +88,13 @@ void CanvasWarning::RestartSteps() {
   if (Game::Scripts::Bus::Conveyor::cur) Game::Scripts::Bus::Conveyor::cur->RecallAll(false);
   BuyingPackDataFragment::AddConsecutiveLose();
   if (DataManager::ins) DataManager::ins->LogFail("restart");
+  CanvasLose::StreakBackToCheckPoint();
+  CanvasLose::LavaQuestDefeat();
   if (GrandManager::ins) GrandManager::ins->InToGame();
 }
 
 void CanvasWarning::OnRetry() {
+  if (TreasureDataFragment::cur) TreasureDataFragment::cur->NukeRecord();
   if (!GrandManager::ins) return;
   GrandManager::ins->RequireInter(true, "SETTING_REPLAY", [] { RestartSteps(); });
 }

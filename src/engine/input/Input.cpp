@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Engine.h"
 #include "engine/input/EventSystem.h"
 
 namespace engine {
@@ -24,5 +25,19 @@ Vector2 Input::mousePosition() { return S().mousePosition; }
 bool Input::GetKeyDown(KeyCode key) { return Key(key) == 1; }
 bool Input::GetKey(KeyCode key) { return Key(key) == 1 || Key(key) == 2; }
 bool Input::GetKeyUp(KeyCode key) { return Key(key) == 3; }
+
+}  // namespace engine
+
+// ---- Acceleration ----
+
+namespace engine {
+namespace {
+struct AccelerationHolder final : EngineService {
+  Vector3 value{0, 0, -1};
+};
+}  // namespace
+
+Vector3 Input::acceleration() { return Engine::Get().Service<AccelerationHolder>().value; }
+void Input::SetAcceleration(const Vector3& value) { Engine::Get().Service<AccelerationHolder>().value = value; }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // frame phase 1. Fingers are touches (ids 0 and up); pointer id -1 is the mouse (button 0).
 // A touch that began this frame has phase Began; one that ended has phase Ended this frame and
 // is gone the next. GetMouseButtonDown / Up are true in the frame of the press / release;
-// GetKeyDown in the frame the key was pressed.
+// GetKeyDown in the frame the key was pressed. The device acceleration is set from outside (see
+// its block).
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -11,7 +12,7 @@
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
-enum class KeyCode { None, Escape, Return, Backspace, Space, V };
+enum class KeyCode { None, Escape, Return, Backspace, Space, V, RightArrow, LeftArrow, RightControl, L };
 
 struct Touch {
   int fingerId = 0;
@@ -33,6 +34,14 @@ class Input {
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+
+  // ---- Acceleration ----
+  // The device's acceleration in g (x right, y up, z out of the screen); a phone lying flat on its
+  // back reads (0, 0, -1), which is also the value until something sets it. The platform (or a
+  // test) sets it; it holds until set again. Per engine.
+  static Vector3 acceleration();
+  static void SetAcceleration(const Vector3& value);
+  // ---- end of acceleration ----
 };
 
 }  // namespace engine

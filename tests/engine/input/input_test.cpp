@@ -381,3 +381,15 @@ TEST(EventDispatch, AHandlerMayDestroyItsObject) {
 }
 
 }  // namespace
+
+TEST(DeviceAcceleration, LyingFlatUntilSetAndPerEngine) {
+  {
+    velorim::test::Harness h;
+    EXPECT_EQ(engine::Input::acceleration().z, -1.0f) << "a phone lying on its back";
+    engine::Input::SetAcceleration({0.5f, 2.0f, -0.25f});
+    h.RunFrames(2);
+    EXPECT_EQ(engine::Input::acceleration().y, 2.0f) << "holds until set again";
+  }
+  velorim::test::Harness next;
+  EXPECT_EQ(engine::Input::acceleration().y, 0.0f) << "a new engine starts flat";
+}

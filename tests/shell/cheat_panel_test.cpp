@@ -1,0 +1,219 @@
+// The hidden test panel of development builds, on the booted game: the unlock gesture, the saved
+// unlock, the cheats that touch the wallet and the level, the keys, the shake and the cheats
+// whose target is not part of the game.
+#include "ShellGame.h"
+
+#if VELORIM_CHEATS
+
+#include "engine/core/Debug.h"
+#include "engine/i18n/LocalizationManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "shell/MKTCheatCanvas.h"
+#include "support/InputDriver.h"
+
+using namespace shell_test;
+using velorim::test::InputDriver;
+
+namespace {
+
+class CheatPanel : public ShellGame {
+ protected:
+  void SetUp() override { StartAt(6); }
+  MKTCheatCanvas& panel() { return *MKTCheatCanvas::cur; }
+  engine::Vector2 Point(const engine::GameObject* g) {
+    engine::Vector2 p;
+    EXPECT_TRUE(InputDriver::ScreenPointOfUI(g, p));
+    return p;
+  }
+  engine::Vector2 Target(int step) {
+    return Point(panel().cheatPoints[static_cast<size_t>(panel().unlockCode[static_cast<size_t>(step)])]->gameObject());
+  }
+  engine::Vector2 Toggle() { return Point(panel().toggleButton.get()); }
+  void Unlock() {
+    InputDriver in(*h);
+    in.Down(Toggle(), -1);
+    for (int i = 0; i < 5; ++i) in.Move(Target(i), -1);
+    in.Up(Target(4), -1);
+  }
+  void Key(engine::KeyCode key) {
+    engine::EventSystem::current().InjectKeyPress(key);
+    h->RunFrames(2);
+  }
+  void Typed(const std::string& text) { panel().inputField->SetText(text); }
+  int Level() { return LevelDataFragment::cur->gameData.level; }
+};
+
+}  // namespace
+
+TEST_F(CheatPanel, TheGestureUnlocksOnceAndTheToggleThenOpensAndClosesThePanel) {
+  ASSERT_TRUE(MKTCheatCanvas::cur);
+  EXPECT_FALSE(panel().isCheat);
+  EXPECT_FALSE(panel().cheatPanel->activeSelf());
+  Unlock();
+  EXPECT_TRUE(panel().isCheat);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(MKTCheatCanvas::CHEAT_KEY), 2710);
+  EXPECT_TRUE(panel().cheatPanel->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale, 0.0f);
+  EXPECT_TRUE(AdsManager::Ins->isForceMaxCreativeDebug) << "the unlock effects ran";
+  EXPECT_TRUE(panel().uimanagerCG);
+  InputDriver in(*h);
+  in.Tap(Toggle(), -1);
+  EXPECT_FALSE(panel().cheatPanel->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale, 1.0f) << "the time scale comes back";
+}
+
+TEST_F(CheatPanel, LiftingTheFingerBetweenTargetsEndsTheGestureAtTheNextCheck) {
+  InputDriver in(*h);
+  // The targets in another order pass nothing beyond the first one reached in turn.
+  in.Down(Toggle(), -1);
+  for (int i = 4; i >= 1; --i) in.Move(Target(i), -1);
+  EXPECT_EQ(panel().GesturePosition(), 0);
+  in.Up(Target(1), -1);
+  in.Down(Toggle(), -1);
+  in.Move(Target(0), -1);
+  EXPECT_EQ(panel().GesturePosition(), 1);
+  in.Up(Target(0), -1);
+  EXPECT_TRUE(panel().IsGestureRunning()) << "still waiting for the next target";
+  in.Move(Target(1), -1);
+  EXPECT_FALSE(panel().IsGestureRunning());
+  for (int i = 2; i < 5; ++i) in.Move(Target(i), -1);
+  EXPECT_FALSE(panel().isCheat);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(MKTCheatCanvas::CHEAT_KEY));
+}
+
+TEST_F(CheatPanel, PressingTheToggleAgainRestartsTheGestureFromTheFirstTarget) {
+  InputDriver in(*h);
+  engine::LogCapture log;
+  in.Down(Toggle(), -1);
+  in.Move(Target(0), -1);
+  in.Move(Target(1), -1);
+  EXPECT_EQ(panel().GesturePosition(), 2);
+  in.Up(Target(1), -1);
+  in.Down(Toggle(), -1);
+  EXPECT_EQ(panel().GesturePosition(), 0);
+  int pre = 0;
+  for (const auto& line : log.Lines()) pre += line.text == "PASS PRE";
+  EXPECT_EQ(pre, 2);
+  for (int i = 0; i < 5; ++i) in.Move(Target(i), -1);
+  in.Up(Target(4), -1);
+  EXPECT_TRUE(panel().isCheat) << "the whole code after the restart unlocks";
+}
+
+TEST_F(CheatPanel, ASavedUnlockRunsTheEffectsOnArrivalWithoutAGesture) {
+  engine::PlayerPrefs::SetInt(MKTCheatCanvas::CHEAT_KEY, 2710);
+  engine::PlayerPrefs::Save();
+  engine::LogCapture log;
+  Start();
+  ASSERT_TRUE(MKTCheatCanvas::cur);
+  EXPECT_TRUE(panel().isCheat);
+  EXPECT_TRUE(log.Contains("CHeating UI"));
+  EXPECT_TRUE(AdsManager::Ins->isForceMaxCreativeDebug);
+  EXPECT_FALSE(panel().cheatPanel->activeSelf()) << "unlocked, the panel waits for its toggle";
+}
+
+TEST_F(CheatPanel, CheatAllFlipsTheWalletAndLevelsNeverGoBelowZero) {
+  wallet().gameData.gold = 0;
+  wallet().gameData.swapCarNum = 0;
+  wallet().gameData.vipBusNum = -3;
+  wallet().gameData.swapMinionNum = 0;
+  panel().OnCLickCheatAll();
+  EXPECT_EQ(wallet().Gold(), 2710);
+  EXPECT_EQ(wallet().gameData.swapCarNum, 2710);
+  EXPECT_EQ(wallet().gameData.vipBusNum, 2710);
+  EXPECT_EQ(wallet().gameData.swapMinionNum, 2710);
+  EXPECT_TRUE(LevelDataFragment::cur->gameData.isSwapMinionTutShowed);
+  panel().OnCLickCheatAll();
+  EXPECT_EQ(wallet().Gold(), 0);
+  EXPECT_EQ(wallet().gameData.swapCarNum, 0);
+  EXPECT_EQ(wallet().gameData.vipBusNum, 0);
+
+  struct Case {
+    const char* what;
+    int from;
+    const char* typed;
+    void (MKTCheatCanvas::*cheat)();
+    int level;
+  } cases[] = {
+      {"jump to typed level 12", 6, "12", &MKTCheatCanvas::OnClickJumpToLevel, 11},
+      {"a negative jump stops at 0", 6, "-5", &MKTCheatCanvas::OnClickJumpToLevel, 0},
+      {"text that is not a number counts as 0", 6, "abc", &MKTCheatCanvas::OnClickJumpToLevel, 0},
+      {"back from the first level stays there", 0, "", &MKTCheatCanvas::OnClickBackLevel, 0},
+      {"back one level", 6, "", &MKTCheatCanvas::OnClickBackLevel, 5},
+      {"next level", 6, "", &MKTCheatCanvas::OnClickNextLevel, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelDataFragment::cur->gameData.level = c.from;
+    Typed(c.typed);
+    (panel().*c.cheat)();
+    EXPECT_EQ(Level(), c.level);
+    h->RunFor(2.0);
+    EXPECT_TRUE(gm().IsGame);
+  }
+}
+
+TEST_F(CheatPanel, KeysAndTheShakeActOnlyOnceUnlocked) {
+  engine::LogCapture log;
+  Key(engine::KeyCode::RightArrow);
+  EXPECT_EQ(Level(), 6) << "locked: no keys";
+  engine::Input::SetAcceleration({3, 0, -1});
+  h->RunFrames(2);
+  EXPECT_FALSE(log.Contains("Shake detected"));
+
+  panel().isCheat = true;
+  Key(engine::KeyCode::RightArrow);
+  EXPECT_EQ(Level(), 7);
+  LevelDataFragment::cur->gameData.level = 0;
+  Key(engine::KeyCode::LeftArrow);
+  EXPECT_EQ(Level(), 0) << "never below 0";
+  Key(engine::KeyCode::L);
+  EXPECT_EQ(engine::LocalizationManager::CurrentLanguageCode(), "en");
+  Key(engine::KeyCode::L);
+  EXPECT_EQ(engine::LocalizationManager::CurrentLanguageCode(), "zh");
+  engine::LocalizationManager::SetCurrentLanguageCode("en");
+
+  log.Clear();
+  engine::Input::SetAcceleration({0, 0, -1});
+  h->RunFrames(1);
+  EXPECT_TRUE(log.Contains("Shake detected")) << "a change longer than 2 g";
+  EXPECT_TRUE(log.Contains("interIndex: 10"));
+  EXPECT_TRUE(log.Contains("adsPenalty: 45"));
+  EXPECT_TRUE(log.Contains("Current Camp Name"));
+  log.Clear();
+  engine::Input::SetAcceleration({3, 0, -1});
+  h->RunFrames(1);
+  EXPECT_FALSE(log.Contains("Shake detected")) << "inside the 0.1 s cool-down";
+  h->RunFor(0.5);
+  engine::Input::SetAcceleration({4, 0, -1});
+  h->RunFrames(1);
+  EXPECT_FALSE(log.Contains("Shake detected")) << "a change of 1 g is no shake";
+}
+
+TEST_F(CheatPanel, CheatsWithoutTheirTargetOnlyLogIt) {
+  panel().isCheat = true;
+  struct Case {
+    void (MKTCheatCanvas::*cheat)();
+    const char* target;
+  } cases[] = {
+      {&MKTCheatCanvas::OnClickCheatKingCup, "King Cup"},
+      {&MKTCheatCanvas::OnClickCheatLavaQuest, "Rovi Zodod"},
+      {&MKTCheatCanvas::OnClickCheatOceanOdyssey, "Doduz Orezuva"},
+      {&MKTCheatCanvas::OnClickCheatCapping, "capping"},
+      {&MKTCheatCanvas::OnClickAddPuzzlePiece, "puzzle-break"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    engine::LogCapture log;
+    const int gold = wallet().Gold();
+    (panel().*c.cheat)();
+    EXPECT_TRUE(log.Contains(std::string(c.target)));
+    EXPECT_TRUE(log.Contains("is not part of the game"));
+    EXPECT_EQ(wallet().Gold(), gold);
+  }
+  panel().OnClickCheatGold();
+  EXPECT_GE(wallet().Gold(), 10000000);
+}
+
+#endif  // VELORIM_CHEATS
