@@ -168,7 +168,12 @@ TEST_F(WindowTest, LevelBoardProbesAndAParkedVehicle) {
     if (!b || !b->gameObject()->activeInHierarchy()) continue;
     ++vehicles;
     const Vector2 p = ScreenOf(b->transform()->position());
-    if (CoveredByUI(p)) continue;  // the tutorial's hand
+    if (CoveredByUI(p)) {
+      const Box hand = BoxOf(CanvasBabyTut::cur->handRect.get());
+      EXPECT_TRUE(p.x >= hand.x0 && p.x <= hand.x1 && p.y >= hand.y0 && p.y <= hand.y1)
+          << "vehicle at " << p.ToString() << " under a screen element other than the tutorial's hand";
+      continue;
+    }
     ++probed;
     const Color expected = BodyColor(*b);
     EXPECT_TRUE(Shaded(Pixel(p), expected)) << "vehicle at " << p.ToString() << ": " << Describe(Pixel(p)) << " vs "
