@@ -234,10 +234,7 @@ void BuildGamePlay(GameObject& root) {
   screen->dimImage = dim->AddComponent<engine::Image>();
   screen->dimImage->color = {0, 0, 0, 0};
   screen->dimPanel = dim;
-  GameObject* hand = Node("TutHand", full, {0.5f, 0.5f}, {0, 0}, {140, 140});
-  auto* handLook = hand->AddComponent<engine::Image>();
-  handLook->sprite = "ui_hand";
-  handLook->raycastTarget = false;
+  GameObject* hand = HandNode("TutHand", full, {100, 100});
   screen->handLayer = SubLayer(hand, 10);
   screen->hand = hand;
   GameObject* blocker = Node("TutBlocker", full, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -459,8 +456,7 @@ void BuildBabyTut(GameObject& root) {
   auto* screen = ScreenRoot<CanvasBabyTut>(root, 25, full);
   screen->canvasGroup = root.AddComponent<engine::CanvasGroup>();
   screen->canvasGroup->blocksRaycasts = false;
-  GameObject* hand = Node("Hand", full, {0.5f, 0.5f}, {0, 0}, {140, 140});
-  hand->AddComponent<engine::Image>()->sprite = "ui_hand";
+  GameObject* hand = HandNode("Hand", full, {100, 100});
   screen->handObject = hand;
   screen->handRect = hand->GetComponent<RectTransform>();
   hand->SetActive(false);

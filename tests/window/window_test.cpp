@@ -169,7 +169,11 @@ TEST_F(WindowTest, LevelBoardProbesAndAParkedVehicle) {
     ++vehicles;
     const Vector2 p = ScreenOf(b->transform()->position());
     if (CoveredByUI(p)) {
-      const Box hand = BoxOf(CanvasBabyTut::cur->handRect.get());
+      Box hand = BoxOf(CanvasBabyTut::cur->handRect.get());  // with its picture, wherever its tap has it
+      for (auto* g : CanvasBabyTut::cur->handObject->GetComponentsInChildren<engine::Graphic>()) {
+        const Box b = BoxOf(g->rectTransform());
+        hand = {std::min(hand.x0, b.x0), std::min(hand.y0, b.y0), std::max(hand.x1, b.x1), std::max(hand.y1, b.y1)};
+      }
       EXPECT_TRUE(p.x >= hand.x0 && p.x <= hand.x1 && p.y >= hand.y0 && p.y <= hand.y1)
           << "vehicle at " << p.ToString() << " under a screen element other than the tutorial's hand";
       continue;
