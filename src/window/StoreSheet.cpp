@@ -147,4 +147,12 @@ bool StoreSheet::PointerUp(engine::Vector2 p, int w, int h) {
   return true;
 }
 
+bool StoreSheet::Back() {
+  platform::LocalStore* store = OpenStore();
+  if (!store) return false;
+  store->Answer(platform::LocalStore::Outcome::Cancelled);
+  pressed_.reset();
+  return true;
+}
+
 }  // namespace velorim::window

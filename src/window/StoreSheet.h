@@ -6,7 +6,8 @@
 // (paid later) and "Cancel" (Cancelled).
 //
 // Input: while the sheet is open every pointer event goes to it and none reaches the game. A
-// button answers when a press that began on it is released on it; other presses do nothing.
+// button answers when a press that began on it is released on it; other presses do nothing. The
+// back key cancels the sheet (and does not reach the game).
 //
 // Geometry is in the engine's screen points (origin bottom-left, y up) of a w x h screen: the
 // panel is centred, min(0.88 w, 0.5 h) wide, the buttons side by side along its lower edge.
@@ -48,6 +49,8 @@ class StoreSheet {
   /// the game's).
   bool PointerDown(engine::Vector2 p, int w, int h);
   bool PointerUp(engine::Vector2 p, int w, int h);
+  /// The back key: cancels the open sheet; false when the sheet is closed (the key is the game's).
+  bool Back();
 
  private:
   static std::optional<Button> ButtonAt(engine::Vector2 p, int w, int h);

@@ -204,8 +204,10 @@ void Window::HandleEvent(const SDL_Event& ev) {
       break;
     }
     case SDL_KEYDOWN:
-      if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
+      if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
+        if (sheet_.Back()) break;  // the open sheet is cancelled, the game sees no back key
         input.InjectKeyPress(engine::KeyCode::Escape);
+      }
       if (ev.key.keysym.sym == SDLK_v) input.InjectKeyPress(engine::KeyCode::V);
       break;
     default:

@@ -9,7 +9,7 @@
 // are the back key. Window points are turned into the renderer's output pixels, which are the
 // engine's Screen (set at opening and on every resize), so scaled displays map exactly.
 // While the store stand-in holds a manual purchase sheet open, the window draws it over the game
-// and every pointer event goes to it (StoreSheet.h), none to the game.
+// and every pointer event goes to it (StoreSheet.h), none to the game; the back key cancels it.
 // Application state: focus changes are application focus; minimising is application pause (the
 // engine stops stepping until the window is restored, which resumes it); closing quits.
 // Pacing: vsync when the renderer has it, and in any case no frame starts before 1/60 s after the

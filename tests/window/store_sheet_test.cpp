@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"  // a canvas copies its camera reference: the type must be complete
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +24,7 @@
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 #include "window/Renderer.h"
+#include "window/Script.h"
 #include "window/StoreSheet.h"
 #include "window/Window.h"
 
@@ -53,6 +56,15 @@ struct SheetStore {
     l.pending = [this](const std::string& id) { answers.push_back("pending " + id); };
     store->Connect({{kProduct, platform::ProductType::Consumable}}, std::move(l));
     h.RunFor(store->connectDelay + 0.05);
+  }
+};
+
+/// Counts the frames in which the game sees the back key.
+class BackCounter : public engine::MonoBehaviour {
+ public:
+  int* count = nullptr;
+  void Update() override {
+    if (count && engine::Input::GetKeyDown(engine::KeyCode::Escape)) ++*count;
   }
 };
 
@@ -178,12 +190,36 @@ TEST(StoreSheetWindow, TheOpenSheetTakesTheWindowsPointer) {
   window.Frame();
   ASSERT_TRUE(window.storeSheet().isOpen());
   click(l.panel.center());
-  click(l.buttons[0].center());
+  // A script answers through the window's own input path, as a click on the button would.
+  auto script = std::make_unique<velorim::window::Script>();
+  std::string error;
+  ASSERT_TRUE(script->Load(std::to_string(engine::Time::unscaledTime) + " store buy\n", error)) << error;
+  window.SetScript(std::move(script));
+  for (int i = 0; i < 4; ++i) window.Frame();
   EXPECT_EQ(clicks, 1) << "the open sheet keeps the clicks from the game";
   EXPECT_EQ(s.answers, std::vector<std::string>{std::string("purchased ") + kProduct}) << "Buy answered the sheet";
   EXPECT_FALSE(window.storeSheet().isOpen());
   click(l.panel.center());
   EXPECT_EQ(clicks, 2) << "closed again: the game takes the click";
+
+  // The back key cancels an open sheet and is not the game's.
+  int backs = 0;
+  engine::GameObject::Create("BackListener")->AddComponent<BackCounter>()->count = &backs;
+  s.answers.clear();
+  s.store->Purchase(kProduct);
+  window.Frame();
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.windowID = SDL_GetWindowID(window.sdlWindow());
+  key.key.state = SDL_PRESSED;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&key);
+  for (int i = 0; i < 3; ++i) window.Frame();
+  EXPECT_EQ(s.answers, std::vector<std::string>{std::string("failed ") + kProduct + " UserCancelled"});
+  EXPECT_EQ(backs, 0);
+  SDL_PushEvent(&key);
+  for (int i = 0; i < 3; ++i) window.Frame();
+  EXPECT_EQ(backs, 1) << "no sheet: the back key is the game's";
 }
 
 }  // namespace

@@ -105,12 +105,13 @@ class WindowTest : public WindowGame {
 TEST(WindowScript, ReadsTimedActionsAndNamesTheLineItCannotRead) {
   velorim::window::Script script;
   std::string error;
-  ASSERT_TRUE(script.Load("# a comment\n\n2.5 tap PlayButton  # Play\n1 back\n3 screenshot a b.png\n4 quit\n", error));
-  ASSERT_EQ(script.steps().size(), 4u);
+  ASSERT_TRUE(script.Load(
+      "# a comment\n\n2.5 tap PlayButton  # Play\n1 back\n3 screenshot a b.png\n4 quit\n5 store pending\n", error));
+  ASSERT_EQ(script.steps().size(), 5u);
   EXPECT_EQ(script.steps()[0].action, "back") << "in time order";
   EXPECT_EQ(script.steps()[1].argument, "PlayButton") << "without the comment and the spaces before it";
   EXPECT_EQ(script.steps()[2].argument, "a b.png");
-  for (const char* bad : {"tap PlayButton", "1 tap", "1 jump X", "-1 quit"}) {
+  for (const char* bad : {"tap PlayButton", "1 tap", "1 jump X", "-1 quit", "1 store", "1 store maybe"}) {
     EXPECT_FALSE(script.Load(std::string("0 back\n") + bad + "\n", error)) << bad;
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
   }
