@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
   std::string storeProducts, storeOutcome;
   app.add_option("--store-products", storeProducts, "JSON product list the store stand-in sells (default: none)");
   app.add_option("--store-outcome", storeOutcome,
-                 "Outcome of every purchase: purchased (default), cancelled, failed, pending, pending-failed, owned");
+                 "Outcome of every purchase: purchased (default headless), cancelled, failed, pending, "
+                 "pending-failed, owned; in the window the purchase sheet asks without it");
   std::string windowSize, screenshot, scriptFile;
   bool virtualClock = false;
   app.add_option("--size", windowSize, "Window size in points, WxH (default 540x1170)");
@@ -239,6 +240,8 @@ int main(int argc, char** argv) {
       std::cerr << "--store-outcome: '" << storeOutcome << "' is not an outcome\n";
       return 2;
     }
+    // In the window a person answers each purchase on the store's sheet, unless an outcome is scripted.
+    if (!headless && autoplay.empty() && storeOutcome.empty()) store->manualSheet = true;
     store->appId = IAPPrime::settings().appId;
     IAPPrime::settings().receiptPublicKeyPem = store->PublicKeyPem();
   }

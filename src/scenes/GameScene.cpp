@@ -370,7 +370,7 @@ void BuildGame() {
   fitter->profiles = Resources::Load<ResolutionProfileSO>(ResolutionProfileSO::kAssetName);
   fitter->targetCamera = cam;
   auto* upperLimit = GameObject::Create("UpperMapLimit", fitter->transform());
-  upperLimit->transform()->SetPosition({0, 0, 4.2f});
+  upperLimit->transform()->SetPosition({0, 0, 1.8f});  // the far end of the lineups
   fitter->upperMapLimit = upperLimit->transform();
 
   // The lot: x -4.4 ... 4.4, z -18.4 ... -6.4; passenger line at z -3.6; slots facing +z at z -5.2.

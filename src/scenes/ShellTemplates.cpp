@@ -59,34 +59,45 @@ void BuildTopBar(GameObject& root) {
   GameObject* full = nullptr;
   auto* bar = ScreenRoot<CanvasFloatingStuff>(root, 20, full);
   bar->canvasGroup = root.AddComponent<engine::CanvasGroup>();
-  GameObject* top = Node("Top", full, {0.5f, 1}, {0, -90}, {1080, 180});
+  // The top row spans the screen's width; from the left: the gold box (its left edge stays put
+  // when the plus icon widens it), the lives box, and the settings button on the right. The row
+  // is 810 units long, so it fits the narrowest phone (21:9, 823 units wide).
+  GameObject* top = Node("Top", full, {0.5f, 1}, {0, -90}, {0, 180});
   bar->topRect = top->GetComponent<RectTransform>();
+  bar->topRect->SetAnchors({0, 1}, {1, 1});
+  constexpr float kMargin = 24, kGap = 16;
+  bar->goldRectNormalSize = {270, 110};
+  bar->goldRectPlusSize = {320, 110};
+  bar->goldHomePos = bar->goldIngamePos = bar->goldInShopPos = {kMargin, 0};
 
-  GameObject* goldCanvasObj = Node("GoldCounter", top, {0.5f, 0.5f}, bar->goldHomePos, bar->goldRectNormalSize);
+  GameObject* goldCanvasObj = Node("GoldCounter", top, {0, 0.5f}, bar->goldHomePos, bar->goldRectNormalSize);
+  goldCanvasObj->GetComponent<RectTransform>()->SetPivot({0, 0.5f});
   bar->goldCanvas = goldCanvasObj->AddComponent<engine::Canvas>();
   bar->goldRect = goldCanvasObj->GetComponent<RectTransform>();
   auto* goldBox = goldCanvasObj->AddComponent<engine::Image>();
   goldBox->sprite = "ui_gold_box";
   goldBox->color = kCounterBox;
-  bar->goldText = Label("GoldText", goldCanvasObj, {0.5f, 0.5f}, {20, 0}, {200, 90}, nullptr, 52);
-  GameObject* plus = ButtonNode("GoldPlus", goldCanvasObj, {1, 0.5f}, {-30, 0}, {70, 70}, nullptr, kGreen);
+  bar->goldText = Label("GoldText", goldCanvasObj, {0.5f, 0.5f}, {-10, 0}, {180, 90}, nullptr, 52);
+  GameObject* plus = ButtonNode("GoldPlus", goldCanvasObj, {1, 0.5f}, {-40, 0}, {70, 70}, nullptr, kGreen);
   bar->goldPlusIconObject = plus;
   bar->goldButton = plus;
 
-  GameObject* livesObj = Node("Lives", top, {0.5f, 0.5f}, {160, 0}, {340, 110});
+  const float livesX = kMargin + bar->goldRectPlusSize.x + kGap;
+  GameObject* livesObj = Node("Lives", top, {0, 0.5f}, {livesX, 0}, {300, 110});
+  livesObj->GetComponent<RectTransform>()->SetPivot({0, 0.5f});
   bar->liveCanvas = livesObj->AddComponent<engine::Canvas>();
   auto* livesBox = livesObj->AddComponent<engine::Image>();
   livesBox->sprite = "ui_lives_box";
   livesBox->color = kCounterBox;
   auto* lives = livesObj->AddComponent<LivesRect>();
-  lives->txt_amount = Label("Count", livesObj, {0, 0.5f}, {60, 0}, {80, 90}, nullptr, 52);
-  lives->txt_coolDown = Label("Cooldown", livesObj, {0.5f, 0.5f}, {10, 0}, {180, 90}, nullptr, 40);
-  lives->img_infinity = Node("Infinity", livesObj, {0, 0.5f}, {60, 0}, {80, 80});
+  lives->txt_amount = Label("Count", livesObj, {0, 0.5f}, {55, 0}, {80, 90}, nullptr, 52);
+  lives->txt_coolDown = Label("Cooldown", livesObj, {0.5f, 0.5f}, {15, 0}, {140, 90}, nullptr, 40);
+  lives->img_infinity = Node("Infinity", livesObj, {0, 0.5f}, {55, 0}, {80, 80});
   lives->img_infinity->AddComponent<engine::Image>()->sprite = "ui_infinity";
-  lives->obj_addLives = ButtonNode("AddLives", livesObj, {1, 0.5f}, {-30, 0}, {70, 70}, nullptr, kGreen);
+  lives->obj_addLives = ButtonNode("AddLives", livesObj, {1, 0.5f}, {-30, 0}, {60, 60}, nullptr, kGreen);
   bar->livesRect = lives;
 
-  bar->settingButton = ButtonNode("Setting", top, {1, 0.5f}, {-80, 0}, {110, 110}, nullptr, kBlue);
+  bar->settingButton = ButtonNode("Setting", top, {1, 0.5f}, {-kMargin - 55, 0}, {110, 110}, nullptr, kBlue);
 
   GameObject* noff = Node("GoldNoff", full, {0.5f, 0.5f}, {0, 0}, {100, 100});
   bar->goldNoffRect = noff->GetComponent<RectTransform>();
@@ -183,9 +194,10 @@ void BuildInet(GameObject& root) {
 void BuildGamePlay(GameObject& root) {
   GameObject* full = nullptr;
   auto* screen = ScreenRoot<CanvasGamePlay>(root, 10, full);
-  GameObject* holder = Node("LevelHolder", full, {0.5f, 1}, {0, -260}, {600, 90});
+  GameObject* holder = Node("LevelHolder", full, {0.5f, 1}, {0, -260}, {360, 90});
   screen->levelTextHolder = holder;
-  screen->levelText = Label("LevelText", holder, {0.5f, 0.5f}, {0, 0}, {600, 90}, "HOME_LEVEL", 56)
+  screen->levelTextParentRect = holder->GetComponent<RectTransform>();
+  screen->levelText = Label("LevelText", holder, {0.5f, 0.5f}, {0, 0}, {360, 90}, "HOME_LEVEL", 56)
                           ->GetComponent<LocalizeStringFormatter>();
   screen->hardLevelNoffObject =
       Label("HardLevel", full, {0.5f, 0.6f}, {0, 0}, {800, 120}, "HARD_LEVEL", 72)->gameObject();
@@ -231,10 +243,7 @@ void BuildGamePlay(GameObject& root) {
   screen->dimImage = dim->AddComponent<engine::Image>();
   screen->dimImage->color = {0, 0, 0, 0};
   screen->dimPanel = dim;
-  GameObject* hand = Node("TutHand", full, {0.5f, 0.5f}, {0, 0}, {140, 140});
-  auto* handLook = hand->AddComponent<engine::Image>();
-  handLook->sprite = "ui_hand";
-  handLook->raycastTarget = false;
+  GameObject* hand = HandNode("TutHand", full, {100, 100});
   screen->handLayer = SubLayer(hand, 10);
   screen->hand = hand;
   GameObject* blocker = Node("TutBlocker", full, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -456,8 +465,7 @@ void BuildBabyTut(GameObject& root) {
   auto* screen = ScreenRoot<CanvasBabyTut>(root, 25, full);
   screen->canvasGroup = root.AddComponent<engine::CanvasGroup>();
   screen->canvasGroup->blocksRaycasts = false;
-  GameObject* hand = Node("Hand", full, {0.5f, 0.5f}, {0, 0}, {140, 140});
-  hand->AddComponent<engine::Image>()->sprite = "ui_hand";
+  GameObject* hand = HandNode("Hand", full, {100, 100});
   screen->handObject = hand;
   screen->handRect = hand->GetComponent<RectTransform>();
   hand->SetActive(false);

@@ -45,10 +45,7 @@ void BuildSpecialCarTut(GameObject& root) {
   screen->doubleDeckerTutObject = Panel("DoubleDeckerPanel", full, "tut_double_decker");
   screen->itemMoldTutObject = Panel("ItemMoldPanel", full, "tut_item_mold");
   screen->multiLineTutPanelObject = Panel("MultiLinePanel", full, "tut_multi_line");
-  GameObject* hand = Node("Hand", full, {0.5f, 0.5f}, {0, 0}, {140, 140});
-  auto* handImage = hand->AddComponent<engine::Image>();
-  handImage->sprite = "ui_hand";
-  handImage->raycastTarget = false;  // the pointed vehicle takes the tap
+  GameObject* hand = HandNode("Hand", full, {100, 100});
   hand->SetActive(false);
   screen->handObject = hand;
   screen->handTutRect = hand->GetComponent<RectTransform>();

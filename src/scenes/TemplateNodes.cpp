@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "framework/LocalizeStringFormatter.h"
+#include "scenes/PointingHand.h"
 
 namespace velorim::scenes {
 
@@ -47,6 +48,17 @@ GameObject* ButtonNode(const char* name, GameObject* parent, Vector2 anchor, Vec
   g->AddComponent<engine::Button>();
   if (term) Label("Label", g, {0.5f, 0.5f}, {0, 0}, size, term);
   return g;
+}
+
+GameObject* HandNode(const char* name, GameObject* parent, Vector2 size) {
+  GameObject* hand = Node(name, parent, {0.5f, 0.5f}, {0, 0}, size);
+  GameObject* picture = Node("Picture", hand, {0.5f, 0.5f}, {0, 0}, size);
+  auto* look = picture->AddComponent<engine::Image>();
+  look->sprite = "ui_hand";
+  look->color = {1, 1, 1, 0.6f};  // the pointed object shows through
+  look->raycastTarget = false;    // and takes the tap
+  hand->AddComponent<PointingHand>()->picture = picture->GetComponent<RectTransform>();
+  return hand;
 }
 
 }  // namespace velorim::scenes

@@ -4,6 +4,8 @@
 //   filled by the screen when it has one).
 // - SubLayer: a nested canvas with its own drawing order (a screen's sub-layer).
 // - ButtonNode: a node with a coloured background, a button and an optional label.
+// - HandNode: a tutorial's pointing hand: a node of `size` (the screens place it on the point)
+//   whose "Picture" child is the hand image (taking no taps), tapping by PointingHand.
 // - ScreenRoot<T>: makes `root` a screen: an overlay canvas at `order`, the screen component T
 //   bound to it, and a "Full" rect stretched over the whole canvas (returned in `full`), which the
 //   screen's content hangs from.
@@ -27,6 +29,7 @@ engine::Text* Label(const char* name, engine::GameObject* parent, engine::Vector
 engine::Canvas* SubLayer(engine::GameObject* g, int order);
 engine::GameObject* ButtonNode(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                                engine::Vector2 pos, engine::Vector2 size, const char* term, engine::Color color);
+engine::GameObject* HandNode(const char* name, engine::GameObject* parent, engine::Vector2 size);
 
 template <class T>
 T* ScreenRoot(engine::GameObject& root, int order, engine::GameObject*& full) {

@@ -132,7 +132,17 @@ void CanvasGamePlay::CheckBoosterPosStatic() {
 void CanvasGamePlay::RefreshLevelIndexFromProfile() {
   const auto* fitter = Game::Scripts::Bus::ResolutionFitter::cur.get();
   const auto* layout = fitter ? fitter->ActiveLayout() : nullptr;
-  if (levelTextHolder) levelTextHolder->SetActive(!layout || layout->showLevel);
+  const bool shown = !layout || layout->showLevel;
+  if (levelTextHolder) levelTextHolder->SetActive(shown);
+  // The label's parent keeps its x and takes the height of the fitter's mid point (a point of the
+  // rectangle the parent hangs from).
+  auto* area = levelTextParentRect ? dynamic_cast<engine::RectTransform*>(levelTextParentRect->parent()) : nullptr;
+  engine::Vector2 mid;
+  if (shown && fitter && area && fitter->TryGetMidAnchoredPosBetweenUpperMapLimitAndSafeTop(area, mid)) {
+    const engine::Vector3 world = area->TransformPoint({mid.x, mid.y, 0});
+    const engine::Vector3 at = levelTextParentRect->position();
+    levelTextParentRect->SetPosition({at.x, world.y, at.z});
+  }
   if (levelText && LevelDataFragment::cur)
     levelText->SetAllParam(std::to_string(LevelDataFragment::cur->GetFireBaseLevel()), "");
 }

@@ -75,6 +75,8 @@ class CanvasGamePlay : public UICanvasPrime {
   engine::Vector2 outOfSlotRootPos{0, 0};
   float outOfSlotMoveOffset = 120.0f;
   engine::Ref<engine::GameObject> levelTextHolder;
+  /// The label's parent: moved to the height midway between the map's top and the safe top.
+  engine::Ref<engine::RectTransform> levelTextParentRect;
   engine::Ref<LocalizeStringFormatter> levelText;
   engine::Ref<engine::RectTransform> boosterParentRect;
   float boosterOffset = 160.0f;

@@ -143,6 +143,7 @@ void Renderer::Draw() {
   DrawWorld();
   DrawUI();
   SDL_RenderSetClipRect(target_, nullptr);
+  if (overlay) overlay(target_, *texts_, outW_, outH_);
   texts_->EndFrame();
   if (capture_) CaptureNow();
   lastDrawMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

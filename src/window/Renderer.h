@@ -20,10 +20,13 @@
 // pressed Selectable is tinted 0.78, of a disabled one 0.78 at half alpha. RectMask2D clips
 // everything below it to its rect.
 //
+// Overlay: `overlay`, when set, draws last, over the UI (the window's store sheet).
+//
 // Screen points: the engine's y grows upwards from the bottom; the renderer flips to SDL's rows.
 // The output size in pixels is the engine's screen size (the window sets Screen from it).
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +67,9 @@ class Renderer {
   double lastDrawMs() const { return lastDrawMs_; }
   int lastTriangleCount() const { return triangles_; }
   engine::Color background{0.15f, 0.17f, 0.23f, 1};
+  /// Drawn over the UI in every frame (before the frame is captured): the window's own modal
+  /// layers. Called with the target, the text cache and the output size in pixels.
+  std::function<void(SDL_Renderer*, TextCache&, int, int)> overlay;
 
  private:
   struct Tri {

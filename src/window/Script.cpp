@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Core.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +17,18 @@
 #include "window/Window.h"
 
 namespace velorim::window {
+
+namespace {
+/// The store sheet's button a script answer names.
+std::optional<StoreSheet::Button> SheetButtonOf(const std::string& answer) {
+  for (StoreSheet::Button b : StoreSheet::kButtons) {
+    std::string label = StoreSheet::LabelOf(b);
+    std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (label == answer) return b;
+  }
+  return std::nullopt;
+}
+}  // namespace
 
 bool Script::Load(const std::string& text, std::string& error) {
   steps_.clear();
@@ -39,10 +53,12 @@ bool Script::Load(const std::string& text, std::string& error) {
     std::getline(words >> std::ws, step.argument);
     while (!step.argument.empty() && std::isspace(static_cast<unsigned char>(step.argument.back())))
       step.argument.pop_back();
-    const bool needsArgument = step.action == "tap" || step.action == "screenshot";
+    const bool needsArgument = step.action == "tap" || step.action == "screenshot" || step.action == "store";
     const bool known = needsArgument || step.action == "back" || step.action == "quit";
-    if (!known || step.at < 0 || (needsArgument && step.argument.empty())) {
-      error = "line " + std::to_string(number) + ": expected '<seconds> tap NAME|back|screenshot FILE|quit'";
+    const bool badAnswer = step.action == "store" && !SheetButtonOf(step.argument);
+    if (!known || step.at < 0 || (needsArgument && step.argument.empty()) || badAnswer) {
+      error = "line " + std::to_string(number) +
+              ": expected '<seconds> tap NAME|back|screenshot FILE|store buy|pending|cancel|quit'";
       return false;
     }
     steps_.push_back(step);
@@ -112,6 +128,18 @@ void Script::BeforeFrame(Window& window) {
         continue;
       }
       release_ = window.ToWindowPoint(p);
+      PushMouse(SDL_MOUSEBUTTONDOWN, release_, window.sdlWindow());
+      releasePending_ = true;
+      return;
+    }
+    if (s.action == "store") {
+      if (!window.storeSheet().isOpen()) {
+        engine::Debug::LogWarningFormat("Script: no store sheet open to answer {}", s.argument);
+        continue;
+      }
+      const auto layout = StoreSheet::LayoutFor(engine::Screen::width(), engine::Screen::height());
+      const auto index = static_cast<size_t>(*SheetButtonOf(s.argument));
+      release_ = window.ToWindowPoint(layout.buttons[index].center());
       PushMouse(SDL_MOUSEBUTTONDOWN, release_, window.sdlWindow());
       releasePending_ = true;
       return;

@@ -5,6 +5,7 @@
 //                     centre, else a world object at its position through the main camera;
 //   back              the back key;
 //   screenshot FILE   writes the frame as a PNG (after it is drawn);
+//   store ANSWER      presses and releases the open store sheet's button: buy, pending or cancel;
 //   quit              closes the window.
 // Taps and keys are pushed as SDL events, so the window's own input path runs them. A line that
 // cannot be read fails the load with its number; an action whose object is missing is logged

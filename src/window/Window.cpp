@@ -57,6 +57,9 @@ bool Window::Open() {
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SyncScreenSize();
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  renderer_->overlay = [this](SDL_Renderer* target, TextCache& texts, int w, int h) {
+    sheet_.Draw(target, texts, w, h);
+  };
   open_ = true;
   return true;
 }
@@ -120,6 +123,13 @@ void Window::Scroll(float dx, float dy) {
                                             (dx + dy) * kWheelStep / (content.width - view.width));
 }
 
+bool Window::SheetTakes(Uint32 type, engine::Vector2 p) {
+  if (!sheet_.isOpen()) return false;
+  if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) sheet_.PointerDown(p, outW_, outH_);
+  if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) sheet_.PointerUp(p, outW_, outH_);
+  return true;  // moves and wheels are dropped while the sheet is open
+}
+
 void Window::HandleEvent(const SDL_Event& ev) {
   auto& input = engine::EventSystem::current();
   switch (ev.type) {
@@ -159,19 +169,20 @@ void Window::HandleEvent(const SDL_Event& ev) {
       engine::Application::NotifyLowMemory();
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-        input.InjectPointerDown(-1, ToScreenPoint(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)));
+    case SDL_MOUSEBUTTONUP: {
+      if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+      const engine::Vector2 p = ToScreenPoint(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+      if (SheetTakes(ev.type, p)) break;
+      if (ev.type == SDL_MOUSEBUTTONDOWN) input.InjectPointerDown(-1, p);
+      if (ev.type == SDL_MOUSEBUTTONUP) input.InjectPointerUp(-1, p);
       break;
+    }
     case SDL_MOUSEMOTION:
-      if (ev.motion.which != SDL_TOUCH_MOUSEID && (ev.motion.state & SDL_BUTTON_LMASK))
+      if (ev.motion.which != SDL_TOUCH_MOUSEID && (ev.motion.state & SDL_BUTTON_LMASK) && !sheet_.isOpen())
         input.InjectPointerMove(-1, ToScreenPoint(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)));
       break;
-    case SDL_MOUSEBUTTONUP:
-      if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-        input.InjectPointerUp(-1, ToScreenPoint(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)));
-      break;
     case SDL_MOUSEWHEEL:
-      if (ev.wheel.which != SDL_TOUCH_MOUSEID) {
+      if (ev.wheel.which != SDL_TOUCH_MOUSEID && !sheet_.isOpen()) {
         const float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
         Scroll(ev.wheel.preciseX * flip, ev.wheel.preciseY * flip);
       }
@@ -181,6 +192,7 @@ void Window::HandleEvent(const SDL_Event& ev) {
     case SDL_FINGERUP: {
       const engine::Vector2 p{ev.tfinger.x * static_cast<float>(outW_),
                               (1.0f - ev.tfinger.y) * static_cast<float>(outH_)};
+      if (SheetTakes(ev.type, p)) break;
       const int id = PointerOfFinger(ev.tfinger.fingerId);
       if (ev.type == SDL_FINGERDOWN) input.InjectPointerDown(id, p);
       if (ev.type == SDL_FINGERMOTION) input.InjectPointerMove(id, p);
@@ -192,8 +204,10 @@ void Window::HandleEvent(const SDL_Event& ev) {
       break;
     }
     case SDL_KEYDOWN:
-      if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
+      if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
+        if (sheet_.Back()) break;  // the open sheet is cancelled, the game sees no back key
         input.InjectKeyPress(engine::KeyCode::Escape);
+      }
       if (ev.key.keysym.sym == SDLK_v) input.InjectKeyPress(engine::KeyCode::V);
       break;
     default:

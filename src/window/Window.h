@@ -8,6 +8,8 @@
 // are dropped); the wheel scrolls the ScrollRect under the mouse; Escape and the Android back key
 // are the back key. Window points are turned into the renderer's output pixels, which are the
 // engine's Screen (set at opening and on every resize), so scaled displays map exactly.
+// While the store stand-in holds a manual purchase sheet open, the window draws it over the game
+// and every pointer event goes to it (StoreSheet.h), none to the game; the back key cancels it.
 // Application state: focus changes are application focus; minimising is application pause (the
 // engine stops stepping until the window is restored, which resumes it); closing quits.
 // Pacing: vsync when the renderer has it, and in any case no frame starts before 1/60 s after the
@@ -22,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Vector.h"
 #include "window/Renderer.h"
+#include "window/StoreSheet.h"
 
 namespace velorim::window {
 
@@ -58,6 +61,7 @@ class Window {
   void SetScript(std::unique_ptr<Script> script);
 
   Renderer& renderer() { return *renderer_; }
+  const StoreSheet& storeSheet() const { return sheet_; }
   SDL_Window* sdlWindow() { return window_; }
   bool hasVsync() const { return vsync_; }
   bool isMinimised() const { return minimised_; }
@@ -74,6 +78,8 @@ class Window {
   void SyncScreenSize();
   void Scroll(float dx, float dy);
   int PointerOfFinger(SDL_FingerID id);
+  /// True when the store sheet took a pointer event at a screen point (down or up).
+  bool SheetTakes(Uint32 type, engine::Vector2 p);
 
   engine::Engine& engine_;
   WindowOptions options_;
@@ -81,6 +87,7 @@ class Window {
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Script> script_;
+  StoreSheet sheet_;
   bool sdlStarted_ = false;
   bool vsync_ = false;
   bool open_ = false;

@@ -105,12 +105,13 @@ class WindowTest : public WindowGame {
 TEST(WindowScript, ReadsTimedActionsAndNamesTheLineItCannotRead) {
   velorim::window::Script script;
   std::string error;
-  ASSERT_TRUE(script.Load("# a comment\n\n2.5 tap PlayButton  # Play\n1 back\n3 screenshot a b.png\n4 quit\n", error));
-  ASSERT_EQ(script.steps().size(), 4u);
+  ASSERT_TRUE(script.Load(
+      "# a comment\n\n2.5 tap PlayButton  # Play\n1 back\n3 screenshot a b.png\n4 quit\n5 store pending\n", error));
+  ASSERT_EQ(script.steps().size(), 5u);
   EXPECT_EQ(script.steps()[0].action, "back") << "in time order";
   EXPECT_EQ(script.steps()[1].argument, "PlayButton") << "without the comment and the spaces before it";
   EXPECT_EQ(script.steps()[2].argument, "a b.png");
-  for (const char* bad : {"tap PlayButton", "1 tap", "1 jump X", "-1 quit"}) {
+  for (const char* bad : {"tap PlayButton", "1 tap", "1 jump X", "-1 quit", "1 store", "1 store maybe"}) {
     EXPECT_FALSE(script.Load(std::string("0 back\n") + bad + "\n", error)) << bad;
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
   }
@@ -168,7 +169,16 @@ TEST_F(WindowTest, LevelBoardProbesAndAParkedVehicle) {
     if (!b || !b->gameObject()->activeInHierarchy()) continue;
     ++vehicles;
     const Vector2 p = ScreenOf(b->transform()->position());
-    if (CoveredByUI(p)) continue;  // the tutorial's hand
+    if (CoveredByUI(p)) {
+      Box hand = BoxOf(CanvasBabyTut::cur->handRect.get());  // with its picture, wherever its tap has it
+      for (auto* g : CanvasBabyTut::cur->handObject->GetComponentsInChildren<engine::Graphic>()) {
+        const Box b = BoxOf(g->rectTransform());
+        hand = {std::min(hand.x0, b.x0), std::min(hand.y0, b.y0), std::max(hand.x1, b.x1), std::max(hand.y1, b.y1)};
+      }
+      EXPECT_TRUE(p.x >= hand.x0 && p.x <= hand.x1 && p.y >= hand.y0 && p.y <= hand.y1)
+          << "vehicle at " << p.ToString() << " under a screen element other than the tutorial's hand";
+      continue;
+    }
     ++probed;
     const Color expected = BodyColor(*b);
     EXPECT_TRUE(Shaded(Pixel(p), expected)) << "vehicle at " << p.ToString() << ": " << Describe(Pixel(p)) << " vs "

@@ -66,6 +66,8 @@ class LocalStore final : public IStore {
   const std::string& SheetProduct() const { return sheetProduct_; }
   /// Closes the open sheet with `answer` (manual sheets); false when no sheet is open.
   bool Answer(Outcome answer);
+  /// The open sheet's product as listed (nullptr when no sheet is open).
+  const ProductDetails* SheetDetails() const { return sheetProduct_.empty() ? nullptr : Find(sheetProduct_); }
 
   const std::vector<std::string>& Calls() const { return calls_; }
   /// Orders purchased and not yet acknowledged, by transaction id.

@@ -15,6 +15,11 @@ using engine::Resources;
 
 namespace {
 
+// The shipped profile asset's sizes: phones with room for a banner, phones without a banner, tablets.
+constexpr float kBannerSize = 14.2f;
+constexpr float kNoBannerSize = 12.5f;
+constexpr float kTabletSize = 12.5f;
+
 TEST(CameraFit, ProfileChoiceTable) {
   velorim::test::Harness h;
   Resources::SetRoot(VELORIM_ASSETS_DIR);
@@ -76,15 +81,15 @@ TEST(CameraFit, AppliesThePhoneAndTabletLayouts) {
   s.fitter->Apply();
   ASSERT_NE(platform::Analytics::Local(), nullptr);
   EXPECT_EQ(platform::Analytics::Local()->UserProperty("resolution"), "1080x2400");
-  EXPECT_FLOAT_EQ(s.cam->orthographicSize, 10.5f);
+  EXPECT_FLOAT_EQ(s.cam->orthographicSize, kBannerSize);
   EXPECT_NEAR(s.cam->transform()->eulerAngles().x, 60, 1e-3f);
   EXPECT_TRUE(s.label->activeSelf());
   EXPECT_TRUE(s.fitter->IsCanShowBannerOnThisResolution());
-  EXPECT_FLOAT_EQ(s.fitter->GetCameraTF().first.z, -17.9f);
+  EXPECT_FLOAT_EQ(s.fitter->GetCameraTF().first.z, -19.3f);
 
   engine::Screen::SetDevice(engine::ScreenDevice::Tablet());
   s.fitter->Apply();
-  EXPECT_FLOAT_EQ(s.cam->orthographicSize, 12.4f);
+  EXPECT_FLOAT_EQ(s.cam->orthographicSize, kTabletSize);
   EXPECT_FALSE(s.label->activeSelf());
   EXPECT_FALSE(s.fitter->IsCanShowBannerOnThisResolution());
 }
@@ -93,17 +98,17 @@ TEST(CameraFit, NoBannerFallbackWithoutTheFacade) {
   FitScene s;  // no advertising facade: the banner layout is not active
   engine::Screen::SetResolution(1080, 2340);
   s.fitter->Apply();
-  EXPECT_FLOAT_EQ(s.cam->orthographicSize, 10.2f) << "the profile's no-banner layout";
+  EXPECT_FLOAT_EQ(s.cam->orthographicSize, kNoBannerSize) << "the profile's no-banner layout";
   ResolutionProfileSO::Profile p = s.fitter->profiles->profiles[0];
   p.useNoBannerFallback = false;
-  EXPECT_FLOAT_EQ(p.GetEffectiveLayout(false).cameraOrthoSize, 10.5f);
+  EXPECT_FLOAT_EQ(p.GetEffectiveLayout(false).cameraOrthoSize, kBannerSize);
   EXPECT_TRUE(s.fitter->HasAspectChanged() == false);
   engine::Screen::SetResolution(1536, 2048);
   EXPECT_TRUE(s.fitter->HasAspectChanged());
 }
 
 // The banner layout follows the facade's banner rule; on the 1080 x 2340 profile (room for the
-// banner, with a no-banner fallback of size 10.2) it decides the layout applied.
+// banner, with a no-banner fallback) it decides the layout applied.
 TEST(CameraFit, BannerLayoutRuleTable) {
   struct Case {
     const char* what;
@@ -138,7 +143,8 @@ TEST(CameraFit, BannerLayoutRuleTable) {
     }
     s.fitter->Apply();
     EXPECT_EQ(ResolutionFitter::IsBannerLayoutActive(), c.active);
-    EXPECT_FLOAT_EQ(s.cam->orthographicSize, c.active ? 10.5f : 10.2f) << "the profile's own layout or its fallback";
+    EXPECT_FLOAT_EQ(s.cam->orthographicSize, c.active ? kBannerSize : kNoBannerSize)
+        << "the profile's own layout or its fallback";
     EXPECT_TRUE(s.fitter->IsCanShowBannerOnThisResolution()) << "the resolution itself still has room";
   }
   AdsManager::isNoAds = false;
