@@ -1,4 +1,4 @@
-// The fixture level with a colour link, a tunnel and the slide (tests/board/items/ItemsFixture.h),
+// The fixture level with a colour link, a tunnel and the slide (tests/board/items/LinksTunnelSlideFixture.h),
 // headless:
 // - BM_LoadLinksTunnelsSlide: BusLevelSO::LoadLevel again and again, one frame between loads
 //   (validation with the item checks, the recall that pools the tunnel and destroys the link, the
@@ -13,7 +13,7 @@
 #include <string>
 
 #include "board/LevelDataFragment.h"
-#include "board/items/ItemsFixture.h"
+#include "board/items/LinksTunnelSlideFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/json/Json.h"

@@ -36,6 +36,8 @@ inline constexpr const char* kTravelOfferTemplate = "CanvasTravelOffer";
 inline constexpr const char* kOfferWelcomebackTemplate = "CanvasOfferWelcomeback";
 inline constexpr const char* kWelcomebackRewardTemplate = "CanvasWelcomebackReward";
 void RegisterShopTemplates();
+/// The home screen's shop, travel-offer and welcome-back buttons, added by the home template.
+void AddHomeShopButtons(CanvasHome* home, engine::GameObject* full);
 
 /// The shell's screen templates and the lobby scene (ShellTemplates.cpp).
 void RegisterShellTemplates();

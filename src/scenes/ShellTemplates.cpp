@@ -130,9 +130,6 @@ void BuildTopBar(GameObject& root) {
 
 }  // namespace
 
-/// The home screen's shop and offer buttons (ShopTemplates.cpp).
-void AddHomeOfferButtons(CanvasHome* home, GameObject* full);
-
 namespace {
 
 void BuildHome(GameObject& root) {
@@ -159,6 +156,7 @@ void BuildHome(GameObject& root) {
   style->subNormalMaterial = engine::Material::Create("LevelText_Normal");
   style->subHardMaterial = engine::Material::Create("LevelText_Hard");
   style->subSuperHardMaterial = engine::Material::Create("LevelText_SuperHard");
+  AddHomeShopButtons(home, full);
   AddHomeOfferButtons(home, full);
   BuildHomeProfileAndSettingButtons(home, full);
 }
