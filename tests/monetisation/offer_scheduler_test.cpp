@@ -103,10 +103,10 @@ TEST(OfferScheduler, TheTravelOfferComesFirstWhenItPopsByItselfOrHasPrizesLeftAf
   CanvasTravelOffer::IsNeedToAutoScroll = false;
   BuyingPackDataFragment::HomeQueue list;
   t.o->CheckShowOnHome(list);
-  ASSERT_EQ(list.size(), 2u) << "the travel offer, then the starter";
+  ASSERT_EQ(list.size(), 3u) << "the travel offer, then the bundle and the starter";
   EXPECT_TRUE(t.o->IsShowingTravelOffer);
   EXPECT_TRUE(CanvasTravelOffer::IsNeedToAutoScroll);
-  EXPECT_EQ(t.Home(), 0u) << "the same point opens the travel offer once; the starter waits half an hour";
+  EXPECT_EQ(t.Home(), 0u) << "the same point opens the travel offer once; the bundle and the starter wait";
   EXPECT_FALSE(t.o->IsShowingTravelOffer);
 
   // The window closed on a bought pack with a reached, unclaimed milestone: queued to claim.
@@ -116,7 +116,7 @@ TEST(OfferScheduler, TheTravelOfferComesFirstWhenItPopsByItselfOrHasPrizesLeftAf
   ASSERT_FALSE(travel.CheckTime());
   ASSERT_TRUE(travel.IsAnyClaimablePrize());
   CanvasTravelOffer::IsNeedToAutoClaim = false;
-  EXPECT_EQ(t.Home(), 2u) << "the travel offer and the starter (its half hour has passed)";
+  EXPECT_EQ(t.Home(), 3u) << "the travel offer, the bundle and the starter (their caps have passed)";
   EXPECT_TRUE(t.o->IsShowingTravelOffer);
   EXPECT_TRUE(CanvasTravelOffer::IsNeedToAutoClaim);
   CanvasTravelOffer::IsNeedToAutoClaim = false;
