@@ -143,7 +143,6 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
       {!level.keyDatas.empty(), "keys and locks"},
       {!level.itemRopeDatas.empty(), "tow ropes"},
       {!level.colorLinkDatas.empty(), "colour links"},
-      {!level.leaderBusIndex.empty() || !level.leaderMinionIndex.empty(), "leaders"},
       {!level.itemMoldDataList.empty(), "moulds"},
   };
   for (const Unlanded& u : unlanded)
