@@ -63,9 +63,11 @@ while [ "$level" -le "$last" ]; do
     if [ $# -eq 3 ] && [ "$1" -le $(($3 + 15)) ] && [ "$1" -ge $(($2 - 15)) ]; then
       line=$("$check" --assets "$assets" --verify "$level" --seeds 32 --search "$search" --store)
       set -- $(echo "$line" | rates)
-      # The shipping try closest to the agent band, for FORCE.
+      # The shipping try closest to the band, for FORCE: the agent rate's distance from its band
+      # plus the seeds the search could not win.
       if [ $# -eq 3 ] && echo "$line" | grep -q ": ships"; then
-        off=$(( $1 < $2 ? $2 - $1 : ($1 > $3 ? $1 - $3 : 0) ))
+        solved=$(echo "$line" | sed -n 's/.*solvable \([0-9]*\)%.*/\1/p')
+        off=$(( ($1 < $2 ? $2 - $1 : ($1 > $3 ? $1 - $3 : 0)) + 100 - ${solved:-0} ))
         if [ -z "$best" ] || [ "$off" -lt "$best" ]; then
           best=$off
           cp "$file" "$work/best.json"

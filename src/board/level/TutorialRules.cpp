@@ -16,7 +16,8 @@ namespace Game::Scripts::Bus::TutorialRules {
 namespace {
 
 constexpr int kHandTutorialLevel = 0;
-constexpr int kRefreshVehicle = 29;  // the station's ground list entry the refresh tutorial paints
+constexpr int kIntroductionAmbulanceCount = 12;  // a gentle first countdown
+constexpr int kRefreshVehicle = 29;              // the station's ground list entry the refresh tutorial paints
 
 bool FacesUp(const engine::Quaternion& q) {
   // Yaw only: forward z = cos(theta) = 1 - 2 y^2.
@@ -180,6 +181,10 @@ void CheckIntroductions(const BusLevelSO& level, int playerLevel, const LevelDat
       r.Error(std::string(intro.name) + " before its introduction at level " + std::to_string(intro.level));
     if (playerLevel != intro.level) continue;
     if (vehicles.empty()) r.Error(std::string("the ") + intro.name + "'s introduction has none");
+    if (intro.kind == Kind::Ambulance)
+      for (int i : vehicles)
+        if (level.GetAmbulanceNum(i) < kIntroductionAmbulanceCount)
+          r.Error("the ambulance's introduction counts from under " + std::to_string(kIntroductionAmbulanceCount));
     if (!intro.vehicleTutorial || !progression) continue;
     const bool named = std::any_of(entries.begin(), entries.end(), [&](const LevelDataFragment::TutData* t) {
       return std::find(vehicles.begin(), vehicles.end(), t->index) != vehicles.end();

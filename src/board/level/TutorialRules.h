@@ -15,7 +15,8 @@
 //     tutorial sets aside (trays plus lineup slots).
 // Introductions (every player level; the progression asset's tutDatas and mechanic levels): each
 //   special kind of Introductions() first appears at its level, so no level brings two new kinds;
-//   on its level a vehicle kind is named by a tutDatas entry of that level, and every tutDatas
+//   on its level a vehicle kind is named by a tutDatas entry of that level (the ambulance's counts
+//   from 12 or more), and every tutDatas
 //   entry names a vehicle with a tutorial (a special colour, a key, a rope, a leader, or an
 //   auto-move vehicle on the auto-move tutorial's level); the multi-direction, double-decker and
 //   auto-move tutorial levels hold their mechanic.

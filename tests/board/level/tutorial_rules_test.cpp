@@ -153,6 +153,13 @@ TEST(TutorialRules, KindsComeAtTheirIntroductions) {
   // The introduction without its kind.
   level.busPosDatas[static_cast<size_t>(truck)].color = JunkColor::Blue;
   EXPECT_NE(errors(level, fireTruck.level).find("the fire truck's introduction has none"), std::string::npos);
+  // The ambulance's introduction counts gently.
+  const TutorialRules::Introduction& ambulance = TutorialRules::Introductions()[1];
+  ASSERT_EQ(ambulance.kind, TutorialRules::Kind::Ambulance);
+  BusLevelSO first = *engine::Resources::Load<BusLevelSO>(file(ambulance.level));
+  EXPECT_EQ(errors(first, ambulance.level), "");
+  first.ambulanceCountDatas[0].countNum = 10;
+  EXPECT_NE(errors(first, ambulance.level).find("counts from under 12"), std::string::npos);
   // A mechanic tutorial's level without its mechanic.
   BusLevelSO multi = *engine::Resources::Load<BusLevelSO>(file(progression->multiDirTutLevel));
   multi.busMultiDirectionIndexList = {};
