@@ -10,11 +10,14 @@
 #      when the file was too easy, and back when it was too hard;
 #   3. after TRIES tries (6) without a verdict that holds, the file and plan of step 1 are put
 #      back and the level is reported "outside its band".
+# With FORCE=1 a level is regenerated even when its verdict holds (the generator changed what the
+# level must carry), and when no try holds, the try closest to the band that ships is kept instead
+# of the previous file, unless the level is not on outside_band.txt (the list only shrinks).
 # One line per level on stdout.
-#   [REGEN=1] [TRIES=N] [TILT=T] [SEARCH=P] tools/make_levels.sh BUILD_DIR ASSETS FIRST LAST
+#   [REGEN=1] [FORCE=1] [TRIES=N] [TILT=T] [SEARCH=P] tools/make_levels.sh BUILD_DIR ASSETS FIRST LAST
 set -u
 build=$1 assets=$2 first=$3 last=$4
-tries=${TRIES:-6} regen=${REGEN:-0} search=${SEARCH:-8}
+tries=${TRIES:-6} regen=${REGEN:-0} search=${SEARCH:-8} force=${FORCE:-0}
 gen="$build/tools/levelgen/levelgen"
 check="$build/tools/levelcheck/levelcheck"
 work=$(mktemp -d)
@@ -29,9 +32,12 @@ while [ "$level" -le "$last" ]; do
   index=$((level - 1))
   name=$(printf 'level_%04d' "$level")
   file="$assets/levels/$name.json" plan="$assets/levels/plans/$name.plan"
-  if holds "$level"; then echo "$name: verdict holds"; level=$((level + 1)); continue; fi
-  line=""
-  if [ "$regen" != 1 ]; then
+  if [ "$force" != 1 ] && holds "$level"; then echo "$name: verdict holds"; level=$((level + 1)); continue; fi
+  line="" best=""
+  rm -f "$work/best.json" "$work/best.plan"
+  listed=0
+  if grep -q "^$level " "$assets/levels/plans/outside_band.txt" 2>/dev/null; then listed=1; fi
+  if [ "$regen" != 1 ] && [ "$force" != 1 ]; then
     line=$("$check" --assets "$assets" --verify "$level" --seeds 32 --search "$search" --store)
   fi
   cp "$file" "$work/$name.json"
@@ -46,7 +52,9 @@ while [ "$level" -le "$last" ]; do
     fi
   }
   steer $(echo "$line" | rates)
-  while ! holds "$level" && [ "$try" -lt "$tries" ]; do
+  first_try=1
+  while { [ "$force" = 1 ] && [ "$first_try" = 1 ]; } || { ! holds "$level" && [ "$try" -lt "$tries" ]; }; do
+    first_try=0
     try=$((try + 1))
     "$gen" --assets "$assets" --index "$index" --seed "$base" --tilt "$tilt" > /dev/null
     base=$((base + 1000))
@@ -55,15 +63,33 @@ while [ "$level" -le "$last" ]; do
     if [ $# -eq 3 ] && [ "$1" -le $(($3 + 15)) ] && [ "$1" -ge $(($2 - 15)) ]; then
       line=$("$check" --assets "$assets" --verify "$level" --seeds 32 --search "$search" --store)
       set -- $(echo "$line" | rates)
+      # The shipping try closest to the band, for FORCE: the agent rate's distance from its band
+      # plus the seeds the search could not win.
+      if [ $# -eq 3 ] && echo "$line" | grep -q ": ships"; then
+        solved=$(echo "$line" | sed -n 's/.*solvable \([0-9]*\)%.*/\1/p')
+        off=$(( ($1 < $2 ? $2 - $1 : ($1 > $3 ? $1 - $3 : 0)) + 100 - ${solved:-0} ))
+        if [ -z "$best" ] || [ "$off" -lt "$best" ]; then
+          best=$off
+          cp "$file" "$work/best.json"
+          cp "$plan" "$work/best.plan"
+          bestline=$line
+        fi
+      fi
     fi
     steer "$@"
   done
   if holds "$level"; then
     echo "$name: $line (try $try, tilt $tilt)"
+  elif [ "$force" = 1 ] && [ "$listed" = 1 ] && [ -n "$best" ]; then
+    cp "$work/best.json" "$file"
+    cp "$work/best.plan" "$plan"
+    echo "$name: outside its band after $try tries; kept the closest try ($bestline)"
   else
     cp "$work/$name.json" "$file"
     if [ -f "$work/$name.plan" ]; then cp "$work/$name.plan" "$plan"; fi
     echo "$name: outside its band after $try tries; kept the previous file ($line)"
   fi
+  # The tutorial entry of the file kept (levelgen wrote the last try's).
+  "$gen" --assets "$assets" --index "$index" --tutorial-entry-only > /dev/null
   level=$((level + 1))
 done

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "board/LevelDataFragment.h"
 #include "board/level/JunkPile.h"
@@ -67,8 +68,16 @@ TEST(LevelLoading, EveryShippedLevelBuildsItsBoard) {
       EXPECT_NEAR(all[k]->transform()->position().x, fitted.x, 1e-4f);
       EXPECT_NEAR(all[k]->transform()->localScale().x, level->scaleSetting.scale, 1e-5f);
     }
-    EXPECT_EQ(BusStation::cur->groundBus.size(), all.size() - level->grayBusIndexes.size())
-        << "a gray vehicle joins the ground list once its way out is free";
+    // Off the ground list: a gray vehicle until its way out is free; the fresh kinds, the leader
+    // vehicles and the special vehicles for good.
+    std::set<int32_t> off(level->grayBusIndexes.begin(), level->grayBusIndexes.end());
+    off.insert(level->busMultiDirectionIndexList.begin(), level->busMultiDirectionIndexList.end());
+    off.insert(level->busAutoMoveIndexList.begin(), level->busAutoMoveIndexList.end());
+    off.insert(level->leaderBusIndex.begin(), level->leaderBusIndex.end());
+    for (const DoubleDeckData& d : level->doubleDeckDataList) off.insert(d.index);
+    for (size_t k = 0; k < all.size(); ++k)
+      if (!IsNormalColor(level->busPosDatas[k].color)) off.insert(static_cast<int32_t>(k));
+    EXPECT_EQ(BusStation::cur->groundBus.size(), all.size() - off.size()) << "level " << i;
     EXPECT_EQ(ParkingLot::cur->maxMinions(), level->totalMinionNum * 4);
     EXPECT_EQ(ParkingLot::cur->MapHardness, HardnessOfAssetIndex(static_cast<int>(i)));
     EXPECT_TRUE(ParkingLot::cur->isSingleLine);

@@ -103,7 +103,11 @@ const Fixture kFixtures[] = {
        j["totalMinionNum"] = j["totalMinionNum"].get<int>() + 2;
      }},
     {"multi-direction", [](nlohmann::json& j) { j["busMultiDirectionIndexList"] = {8}; }},
-    {"auto-move", [](nlohmann::json& j) { j["busAutoMoveIndexList"] = {9}; }},
+    // One free (the player never taps it: it ignores taps) and one blocked.
+    {"auto-move",
+     [](nlohmann::json& j) {
+       j["busAutoMoveIndexList"] = {0, 9};
+     }},
 };
 
 TEST(SpecialFixtures, EachKindIsWonHeadless) {
@@ -124,25 +128,53 @@ TEST(SpecialFixtures, EachKindIsWonHeadless) {
   }
 }
 
-TEST(SpecialFixtures, TooSlowAroundTheAmbulanceLosesItsCountdown) {
-  velorim::test::TempFolder root;
-  nlohmann::json level = Shipped();
-  kFixtures[1].make(level);
-  level["ambulanceCountDatas"][0]["countNum"] = 10;
-  WriteRoot(root.path(), level);
-  velorim::test::Harness h;
-  engine::Resources::SetRoot(root.path());
-  LevelPlayer player(h.engine());
-  // The player leaves the ambulance for last: everything else it can free goes first.
+/// Eleven vehicles other than `skip`, each free once the ones before it left.
+std::vector<int> AllBut(const nlohmann::json& level, size_t skip) {
+  const auto& v = level["busPosDatas"];
   std::vector<int> plan;
-  for (int i = 0; i < static_cast<int>(level["busPosDatas"].size()) && plan.size() < 10; ++i)
-    if (i != 4 && level["busPosDatas"][i]["nodeIndexList"].empty()) plan.push_back(i);
-  PlayOptions slow;
-  slow.plan = &plan;
-  PlayResult r = player.Play(6, slow);
-  EXPECT_EQ(r.outcome, PlayResult::Outcome::Lost) << velorim::levelsim::FormatLine(r);
-  EXPECT_EQ(r.reason, "AMBULANCE NOT ARRIVE IN TIME") << velorim::levelsim::FormatLine(r);
-  for (const auto& v : r.violations) ADD_FAILURE() << v;
+  std::vector<bool> gone(v.size(), false);
+  for (bool more = true; more && plan.size() < 11;) {
+    more = false;
+    for (size_t i = 0; i < v.size() && plan.size() < 11; ++i) {
+      if (i == skip || gone[i]) continue;
+      bool free = true;
+      for (int u : v[i]["nodeIndexList"]) free = free && gone[static_cast<size_t>(u)];
+      if (!free) continue;
+      gone[i] = true;
+      plan.push_back(static_cast<int>(i));
+      more = true;
+    }
+  }
+  return plan;
+}
+
+// Too slow around a vehicle on a countdown: the player leaves it for last (the patient player
+// would take it first once its rows are in sight). The fire truck's countdown is the level's
+// screen, which the headless game builds too.
+TEST(SpecialFixtures, TooSlowAroundACountdownLoses) {
+  const struct {
+    int fixture;
+    size_t vehicle;
+    const char* loss;
+  } cases[] = {{1, 4, "AMBULANCE NOT ARRIVE IN TIME"}, {2, 3, "FIRE TRUCK NOT ARRIVE IN TIME"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(kFixtures[c.fixture].kind);
+    velorim::test::TempFolder root;
+    nlohmann::json level = Shipped();
+    kFixtures[c.fixture].make(level);
+    if (c.fixture == 1) level["ambulanceCountDatas"][0]["countNum"] = 10;
+    WriteRoot(root.path(), level);
+    velorim::test::Harness h;
+    engine::Resources::SetRoot(root.path());
+    LevelPlayer player(h.engine());
+    const std::vector<int> plan = AllBut(level, c.vehicle);
+    PlayOptions slow;
+    slow.plan = &plan;
+    PlayResult r = player.Play(6, slow);
+    EXPECT_EQ(r.outcome, PlayResult::Outcome::Lost) << velorim::levelsim::FormatLine(r);
+    EXPECT_EQ(r.reason, c.loss) << velorim::levelsim::FormatLine(r);
+    for (const auto& v : r.violations) ADD_FAILURE() << v;
+  }
 }
 
 }  // namespace

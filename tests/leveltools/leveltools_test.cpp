@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "board/level/BusLevelSO.h"
@@ -10,6 +12,7 @@
 #include "board/level/LevelDerivation.h"
 #include "board/level/LevelValidator.h"
 #include "board/level/MapDictionary.h"
+#include "board/level/TutorialRules.h"
 #include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
 #include "levelcheck/LevelCheck.h"
@@ -84,11 +87,11 @@ TEST(LevelGenerator, EveryBandGivesAValidLevelWithinItsRules) {
     EXPECT_GE(level.scaleSetting.scale, band.minScale - 0.005f);
     EXPECT_LE(level.scaleSetting.scale, band.maxScale + 0.005f);
     EXPECT_EQ(level.scaleFactor, level.scaleSetting.scale);
-    std::map<JunkColor, int> vehicles;
+    std::map<JunkColor, int> vehicles;  // of the normal colours (a special kind stands alone)
     int free = 0;
     for (const BusPosData& d : level.busPosDatas) {
       EXPECT_LE(d.weight, band.weightCap);
-      ++vehicles[d.color];
+      if (IsNormalColor(d.color)) ++vehicles[d.color];
       free += d.weight == 0 ? 1 : 0;
     }
     EXPECT_GT(free, 0);
@@ -101,6 +104,53 @@ TEST(LevelGenerator, EveryBandGivesAValidLevelWithinItsRules) {
       EXPECT_EQ(level.busPosDatas[i].weight, d.weight[i]);
     }
     EXPECT_EQ(level.totalMinionNum, LevelDerivation::TotalMinionNum(level));
+  }
+}
+
+TEST(LevelGenerator, SpecialKindsFollowTheTimeline) {
+  using velorim::levelgen::KindsFor;
+  using Kind = TutorialRules::Kind;
+  // An introduction carries its kind alone; the next Hard position that is no tutorial's reuses
+  // it (the sort tutorial's level 14 takes no fire truck: 19); tutorials and earlier levels none.
+  for (uint32_t seed = 1; seed <= 50; ++seed) {
+    for (int index : {0, 4, 9, 12, 14}) EXPECT_TRUE(KindsFor(index, seed).empty()) << index;
+    EXPECT_EQ(KindsFor(13, seed), std::vector<Kind>{Kind::FireTruck});
+    EXPECT_EQ(KindsFor(86, seed), std::vector<Kind>{Kind::Leader});
+    const auto reuse = KindsFor(19, seed);
+    EXPECT_NE(std::find(reuse.begin(), reuse.end(), Kind::FireTruck), reuse.end());
+  }
+  // Later levels: each introduced kind now and then, at most two a level, none before its level.
+  std::map<Kind, int> seen;
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
+    const auto kinds = KindsFor(200, seed);
+    EXPECT_LE(kinds.size(), 2u);
+    for (Kind k : kinds) ++seen[k];
+    for (Kind k : KindsFor(30, seed)) EXPECT_TRUE(k == Kind::FireTruck || k == Kind::Ambulance);
+  }
+  EXPECT_EQ(seen.size(), TutorialRules::Introductions().size());
+  for (auto& [kind, n] : seen) EXPECT_GT(n, 20);
+
+  // A generated introduction: the kind on a free vehicle, which its tutorial entry names.
+  velorim::test::Harness h;
+  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+  for (const TutorialRules::Introduction& intro : TutorialRules::Introductions()) {
+    SCOPED_TRACE(intro.name);
+    BusLevelSO level;
+    velorim::levelgen::GenerateOptions o;
+    o.assetIndex = intro.level;
+    o.seed = 3;
+    auto r = velorim::levelgen::Generate(o, LotGeometry(), level);
+    ASSERT_TRUE(r.ok) << r.why;
+    const std::vector<int> vehicles = TutorialRules::VehiclesOf(level, intro.kind);
+    ASSERT_FALSE(vehicles.empty());
+    if (intro.vehicleTutorial) {
+      ASSERT_GE(r.tutorialVehicle, 0);
+      EXPECT_NE(std::find(vehicles.begin(), vehicles.end(), r.tutorialVehicle), vehicles.end());
+      // Free, except the auto-move vehicle, which waits for a way out to open.
+      EXPECT_EQ(level.busPosDatas[static_cast<size_t>(r.tutorialVehicle)].weight, intro.kind == Kind::AutoMove ? 1 : 0);
+    } else {
+      EXPECT_EQ(r.tutorialVehicle, -1);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "board/LevelDataFragment.h"
 #include "board/level/BusLevelSO.h"
 #include "board/level/BusMapHardness.h"
+#include "board/level/Config.h"
 #include "board/level/LevelDerivation.h"
 #include "board/level/LevelValidator.h"
 #include "board/level/MapDictionary.h"
@@ -226,7 +227,15 @@ bool Verifier::Validate(int level, std::string& errors) {
 levelsim::PlayResult Verifier::PlayAt(int level, uint32_t seed, const std::vector<int>* plan, std::ostream* trace) {
   Session session = Fresh(seed);
   engine::Random::InitState(static_cast<int>(seed));
-  if (BusStation::cur) BusStation::cur->HighWeightCount = 0;
+  if (variant_.trigger && Config::cur) Config::cur->triggerNerfUserEveryLevels = true;
+  if (BusStation::cur) {
+    BusStation::cur->HighWeightCount = 0;
+    if (variant_.highWeightFromAnchor) {
+      const std::string name = levelcheck::FileOf(level);
+      if (const BusLevelSO* file = name.empty() ? nullptr : engine::Resources::Load<BusLevelSO>(name))
+        BusStation::cur->HighWeightCount = std::max(0, file->highWeightConfig.anchorPoint - 1);
+    }
+  }
   // The sort tutorial's scenario is played with the booster it teaches, and the patient player
   // uses none: its level is verified as the player who has seen it plays it.
   if (LevelDataFragment* store = Store()) {

@@ -79,6 +79,13 @@ struct PlayVariant {
   float belt = 1;
   /// Every booster tutorial counts as seen, so its level plays without its scenario.
   bool tutorialsSeen = false;
+  /// The carry-over count of heavy vehicles starts one below the level's
+  /// highWeightConfig.anchorPoint (a player arriving from other levels), not at 0: the first
+  /// move-out brings the heavy call.
+  bool highWeightFromAnchor = false;
+  /// The difficulty trigger on at every level (Config::triggerNerfUserEveryLevels), as the
+  /// difficulty assistance may switch it on: the colours of the chosen vehicles are held back.
+  bool trigger = false;
 };
 
 struct VerifyOptions {

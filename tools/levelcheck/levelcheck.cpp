@@ -25,6 +25,9 @@
 // --frame-rate F (60) and --belt M (1) play --verify and --replay at a virtual clock step of 1/F s
 // and with the belt at M times its speed; the replay line then gives the plan-transfer rate.
 // --tutorials-seen plays the refresh and clear tutorials' levels without their scenarios.
+// --high-weight-from-anchor starts the heavy-vehicle carry-over count one below the level's
+// highWeightConfig.anchorPoint instead of 0; --trigger plays with the difficulty trigger on at every
+// level (Config::triggerNerfUserEveryLevels).
 // The game scene is built headless first; the lot, slots and templates come from it.
 #include "levelcheck/LevelCheck.h"
 
@@ -72,6 +75,10 @@ int main(int argc, char** argv) {
   app.add_option("--frame-rate", frameRate, "Virtual frames per second")->check(CLI::Range(10.0, 240.0));
   app.add_flag("--tutorials-seen", tutorialsSeen, "Play the booster tutorials' levels without their scenarios");
   app.add_option("--belt", belt, "Belt speed multiplier")->check(CLI::Range(0.5f, 4.0f));
+  bool highWeightFromAnchor = false, trigger = false;
+  app.add_flag("--trigger", trigger, "Play with the difficulty trigger on at every level");
+  app.add_flag("--high-weight-from-anchor", highWeightFromAnchor,
+               "Start the heavy-vehicle carry-over count at the level's anchorPoint - 1");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -91,7 +98,7 @@ int main(int argc, char** argv) {
       failed += ok ? 0 : 1;
     }
   }
-  velorim::levelcheck::Verifier verifier(assets, {1.0 / frameRate, belt, tutorialsSeen});
+  velorim::levelcheck::Verifier verifier(assets, {1.0 / frameRate, belt, tutorialsSeen, highWeightFromAnchor, trigger});
   int first = 0, last = 0;
   if (!verify.empty()) {
     if (!velorim::levelsim::ParseRange(verify, first, last)) return 2;

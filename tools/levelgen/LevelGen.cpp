@@ -9,13 +9,16 @@
 #include <map>
 #include <numeric>
 #include <random>
+#include <set>
 
+#include "board/LevelDataFragment.h"
 #include "board/level/BusBodies.h"
 #include "board/level/BusMapHardness.h"
 #include "board/level/Config.h"
 #include "board/level/LevelDerivation.h"
 #include "board/level/LevelValidator.h"
 #include "board/level/MapDictionary.h"
+#include "board/level/TutorialRules.h"
 #include "engine/assets/Resources.h"
 
 namespace velorim::levelgen {
@@ -275,6 +278,205 @@ void PrepareRefreshVehicle(BusLevelSO& level, const LotGeometry& lot, int assetI
       }
 }
 
+using TutorialRules::Introduction;
+using TutorialRules::Kind;
+
+bool IsTutorialLevel(int assetIndex) {
+  return assetIndex <= 4 || assetIndex == Config::VipBusTutLevel() || assetIndex == Config::SwapMinionTutLevel();
+}
+
+/// The Hard (or SuperHard) position that reuses an introduction: the first after it that is no
+/// tutorial's (the sort tutorial's level takes no fire truck).
+int ReusePosition(const Introduction& intro) {
+  for (int j = intro.level + 1;; ++j)
+    if ((j + 1) % 5 == 0 && !IsTutorialLevel(j)) return j;
+}
+
+constexpr float kKindRate = 0.15f;  // per introduced kind on a later level
+constexpr int kMostKinds = 2;
+
+}  // namespace
+
+std::vector<Kind> KindsFor(int assetIndex, uint32_t seed) {
+  std::vector<Kind> out;
+  if (IsTutorialLevel(assetIndex)) return out;
+  for (const Introduction& intro : TutorialRules::Introductions())
+    if (assetIndex == intro.level) return {intro.kind};  // an introduction brings its kind alone
+  for (const Introduction& intro : TutorialRules::Introductions())
+    if (assetIndex == ReusePosition(intro)) out.push_back(intro.kind);
+  std::mt19937 rng(seed ^ 0x5eedu);
+  for (const Introduction& intro : TutorialRules::Introductions()) {
+    if (intro.level >= assetIndex || static_cast<int>(out.size()) >= kMostKinds) continue;
+    if (std::find(out.begin(), out.end(), intro.kind) != out.end()) continue;
+    if (std::uniform_real_distribution<float>(0, 1)(rng) < kKindRate) out.push_back(intro.kind);
+  }
+  return out;
+}
+
+namespace {
+
+/// Places the special kinds on vehicles of the level (dig-ordered, derived), each on a vehicle of
+/// its body and a normal colour no other kind claimed. A kind the player meets first here stands
+/// free (its tutorial points at it); the timed kinds (fire truck, ambulance) stand at most lightly
+/// blocked. Schedules put the rows of a kind about when the dig order reaches its vehicle: the rows
+/// of the vehicles before it, a few more, then one row after another. `tutorial` is the vehicle an
+/// introduction's tutorial names (-1 for none).
+bool AddSpecialKinds(BusLevelSO& level, int assetIndex, const std::vector<Kind>& kinds, std::mt19937& rng,
+                     std::set<int>& claimed, int& tutorial, std::string& why) {
+  auto& v = level.busPosDatas;
+  const int n = static_cast<int>(v.size());
+  tutorial = -1;
+  std::vector<int> rowsBefore(static_cast<size_t>(n) + 1, 0);
+  for (int i = 0; i < n; ++i)
+    rowsBefore[static_cast<size_t>(i) + 1] =
+        rowsBefore[static_cast<size_t>(i)] + BusTypeRows(v[static_cast<size_t>(i)].type).value_or(0);
+  auto pick = [&](std::optional<BusType> body, int minWeight, int maxWeight) {
+    std::vector<int> c;
+    for (int i = 0; i < n; ++i) {
+      const BusPosData& b = v[static_cast<size_t>(i)];
+      if (claimed.count(i) || !IsNormalColor(b.color) || (body && b.type != *body)) continue;
+      if (b.weight < minWeight || b.weight > maxWeight) continue;
+      c.push_back(i);
+    }
+    if (c.empty()) return -1;
+    const int i = c[std::uniform_int_distribution<size_t>(0, c.size() - 1)(rng)];
+    claimed.insert(i);
+    return i;
+  };
+  auto schedule = [&](int vehicle, int rows, int slack) {
+    std::vector<int32_t> at;
+    int p = rowsBefore[static_cast<size_t>(vehicle)] + std::uniform_int_distribution<int>(2, 6)(rng);
+    for (int k = 0; k < rows; ++k) {
+      at.push_back(p);
+      p += 1 + std::uniform_int_distribution<int>(0, slack)(rng);
+    }
+    const int last = rowsBefore.back() - 2;  // totalMinionNum - 2 before a double-decker adds its rows
+    if (at.back() > last) {
+      const int shift = at.back() - last;
+      for (int32_t& a : at) a -= shift;
+    }
+    return at;
+  };
+  for (Kind kind : kinds) {
+    const auto& timeline = TutorialRules::Introductions();
+    const auto introduced = std::find_if(timeline.begin(), timeline.end(), [&](const Introduction& i) {
+      return i.kind == kind && i.level == assetIndex;
+    });
+    const bool intro = introduced != timeline.end();
+    const int light = intro ? 0 : 2;
+    int chosen = -1;
+    switch (kind) {
+      case Kind::FireTruck:
+        chosen = pick(BusType::Bus, 0, intro ? 0 : 1);
+        if (chosen >= 0) v[static_cast<size_t>(chosen)].color = JunkColor::FireTruck;
+        break;
+      case Kind::Vip:
+        chosen = pick(BusType::Van, 0, intro ? 0 : 99);
+        if (chosen >= 0) v[static_cast<size_t>(chosen)].color = JunkColor::VipProMax;
+        break;
+      case Kind::Ambulance: {
+        chosen = pick(BusType::Van, 0, light);
+        if (chosen < 0) break;
+        v[static_cast<size_t>(chosen)].color = JunkColor::Ambulance;
+        const int at =
+            std::clamp(rowsBefore[static_cast<size_t>(chosen)] + std::uniform_int_distribution<int>(0, 4)(rng), 0,
+                       rowsBefore.back() - 7);
+        level.ambulanceIndex.push_back(at);
+        std::sort(level.ambulanceIndex.begin(), level.ambulanceIndex.end());
+        level.ambulanceCountDatas.push_back({chosen, std::uniform_int_distribution<int>(intro ? 12 : 10, 15)(rng)});
+        break;
+      }
+      case Kind::Police:
+      case Kind::Military:
+      case Kind::School: {
+        const BusType body = kind == Kind::Police ? BusType::Car : kind == Kind::Military ? BusType::Van : BusType::Bus;
+        chosen = pick(body, 0, intro ? 0 : 99);
+        if (chosen < 0) break;
+        const JunkColor c = kind == Kind::Police     ? JunkColor::PoliceCar
+                            : kind == Kind::Military ? JunkColor::Military
+                                                     : JunkColor::School;
+        v[static_cast<size_t>(chosen)].color = c;
+        auto& list = kind == Kind::Police     ? level.policeCarIndex
+                     : kind == Kind::Military ? level.militaryIndex
+                                              : level.schoolIndex;
+        const std::vector<int32_t> at = schedule(chosen, BusTypeRows(body).value_or(0), 1);
+        list.assign(at.begin(), at.end());
+        break;
+      }
+      case Kind::MultiDirection: {
+        const int count = intro ? 2 : std::uniform_int_distribution<int>(1, 2)(rng);
+        for (int k = 0; k < count; ++k)
+          if (int i = pick(std::nullopt, 0, 99); i >= 0) {
+            level.busMultiDirectionIndexList.push_back(i);
+            chosen = i;
+          }
+        std::sort(level.busMultiDirectionIndexList.begin(), level.busMultiDirectionIndexList.end());
+        break;
+      }
+      case Kind::DoubleDecker: {
+        chosen = pick(BusType::Bus, 0, 99);
+        if (chosen < 0) break;
+        const JunkColor first = v[static_cast<size_t>(chosen)].color;
+        std::vector<JunkColor> others;
+        for (const BusPosData& b : v)
+          if (IsNormalColor(b.color) && b.color != first &&
+              std::find(others.begin(), others.end(), b.color) == others.end())
+            others.push_back(b.color);
+        const JunkColor second =
+            others.empty() ? first : others[std::uniform_int_distribution<size_t>(0, others.size() - 1)(rng)];
+        level.doubleDeckDataList.push_back({chosen, first, second});
+        break;
+      }
+      case Kind::AutoMove:
+        chosen = pick(std::nullopt, 1, intro ? 1 : 99);
+        if (chosen >= 0) level.busAutoMoveIndexList.push_back(chosen);
+        break;
+      case Kind::Leader: {
+        chosen = pick(std::nullopt, 0, intro ? 0 : 99);
+        if (chosen < 0) break;
+        // The leader rows come in the order of leaderBusIndex: keep both sorted by row position.
+        std::vector<std::pair<int32_t, int32_t>> leaders;
+        for (size_t k = 0; k < level.leaderBusIndex.size(); ++k)
+          leaders.emplace_back(level.leaderMinionIndex[k], level.leaderBusIndex[k]);
+        leaders.emplace_back(schedule(chosen, 1, 0).front(), chosen);
+        std::sort(leaders.begin(), leaders.end());
+        level.leaderBusIndex.clear();
+        level.leaderMinionIndex.clear();
+        for (auto [at, bus] : leaders) {
+          level.leaderMinionIndex.push_back(at);
+          level.leaderBusIndex.push_back(bus);
+        }
+        break;
+      }
+    }
+    if (chosen < 0) {
+      why = fmt::format("no vehicle for a {}",
+                        std::find_if(TutorialRules::Introductions().begin(), TutorialRules::Introductions().end(),
+                                     [&](const Introduction& i) { return i.kind == kind; })
+                            ->name);
+      return false;
+    }
+    if (intro && introduced->vehicleTutorial) tutorial = chosen;
+  }
+  return true;
+}
+
+/// The progression's tutorial entry of `assetIndex` names `vehicle` (none when -1), in memory: the
+/// validator reads it; levelgen writes it to the progression file.
+void SetTutorialEntry(int assetIndex, int vehicle) {
+  LevelDataFragment* p = LevelDataFragment::cur.get();
+  if (!p) p = engine::Resources::Load<LevelDataFragment>("board/LevelDataFragment");
+  if (!p) return;
+  auto& t = p->tutDatas;
+  t.erase(
+      std::remove_if(t.begin(), t.end(), [&](const LevelDataFragment::TutData& d) { return d.level == assetIndex; }),
+      t.end());
+  if (vehicle >= 0) {
+    t.push_back({assetIndex, vehicle});
+    std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.level < b.level; });
+  }
+}
+
 constexpr int kGrayFromIndex = 10;
 constexpr int kAnchorsFromIndex = 5;
 
@@ -282,13 +484,14 @@ constexpr int kAnchorsFromIndex = 5;
 /// blocked ones, one or two on the first levels, up to 2 + class later. Anchors from index 5
 /// (none on the clear tutorial's level, whose lift counts as a move-out): 0-3 vehicles, each
 /// called once about as many vehicles have moved out as stand before it in the dig order.
-void AddGrayAndAnchors(BusLevelSO& level, int assetIndex, std::mt19937& rng) {
+void AddGrayAndAnchors(BusLevelSO& level, int assetIndex, std::mt19937& rng, const std::set<int>& claimed) {
   const auto& v = level.busPosDatas;
   const int klass = static_cast<int>(HardnessOfAssetIndex(assetIndex));
   if (assetIndex >= kGrayFromIndex) {
     std::vector<int32_t> blocked;
     for (size_t i = 0; i < v.size(); ++i)
-      if (!v[i].nodeIndexList.empty()) blocked.push_back(static_cast<int32_t>(i));
+      if (!v[i].nodeIndexList.empty() && !claimed.count(static_cast<int>(i)))
+        blocked.push_back(static_cast<int32_t>(i));
     std::shuffle(blocked.begin(), blocked.end(), rng);
     const int most = assetIndex < 30 ? 2 : 2 + klass;
     const int count = std::min(static_cast<int>(blocked.size()), std::uniform_int_distribution<int>(0, most)(rng));
@@ -300,7 +503,7 @@ void AddGrayAndAnchors(BusLevelSO& level, int assetIndex, std::mt19937& rng) {
     std::vector<int32_t> picks;
     for (int a = 0; a < count; ++a) {
       const auto p = std::uniform_int_distribution<int32_t>(4, static_cast<int32_t>(v.size()) - 1)(rng);
-      if (std::find(picks.begin(), picks.end(), p) != picks.end()) continue;
+      if (std::find(picks.begin(), picks.end(), p) != picks.end() || claimed.count(p)) continue;
       picks.push_back(p);
       level.anchorPoints.push_back({p, std::max(1, p - std::uniform_int_distribution<int32_t>(0, 2)(rng))});
     }
@@ -351,7 +554,7 @@ Band BandFor(int bandNumber, int assetIndex) {
 }
 
 bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeometry& lot, BusLevelSO& level,
-                  std::string& why, float tilt) {
+                  std::string& why, float tilt, int* tutorialOut) {
   std::mt19937 rng(seed);
   const bool tutorial = assetIndex == 0;
   // The tilt moves the draws to the crowded end of the band: more vehicles and colours, a smaller
@@ -392,7 +595,13 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
     why = "no colouring met the balance rules";
     return false;
   }
-  AddGrayAndAnchors(level, assetIndex, rng);
+  std::set<int> claimed;
+  int tutorialVehicle = -1;
+  if (!AddSpecialKinds(level, assetIndex, KindsFor(assetIndex, seed), rng, claimed, tutorialVehicle, why)) return false;
+  LevelDerivation::WriteDerived(level, lot, assetIndex);  // a double-decker's rows
+  SetTutorialEntry(assetIndex, tutorialVehicle);
+  if (tutorialOut) *tutorialOut = tutorialVehicle;
+  AddGrayAndAnchors(level, assetIndex, rng, claimed);
   ValidationContext ctx;
   ctx.playRules = true;
   ctx.lot = lot;
@@ -404,6 +613,11 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
     why = report.Errors();
     return false;
   }
+  for (const LevelIssue& issue : report.issues)
+    if (!issue.error) {  // shipped files carry no warnings either (two kinds on one row position)
+      why = "warning: " + issue.what;
+      return false;
+    }
   return true;
 }
 
@@ -414,7 +628,7 @@ GenerateResult Generate(const GenerateOptions& options, const LotGeometry& lot, 
   for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
     const uint32_t seed = options.seed + static_cast<uint32_t>(attempt) * 7919u;
     r.attempts = attempt + 1;
-    const bool made = GenerateOnce(options.assetIndex, band, seed, lot, level, r.why, options.tilt);
+    const bool made = GenerateOnce(options.assetIndex, band, seed, lot, level, r.why, options.tilt, &r.tutorialVehicle);
     if (std::getenv("VELORIM_LEVELGEN_TRACE")) std::fprintf(stderr, "seed %u: %s\n", seed, made ? "ok" : r.why.c_str());
     if (made) {
       r.ok = true;

@@ -16,11 +16,17 @@
 // On the refresh tutorial's level a blocked Car or Van is moved to the entry the tutorial paints.
 // From asset index 10 a few blocked vehicles are gray; from index 5, 0-3 anchors call a vehicle's
 // colour about when the dig order reaches it.
+// Special kinds (KindsFor): an introduction level of the timeline (TutorialRules::Introductions)
+// carries its kind alone, on a free vehicle its tutorial entry names; the next Hard position that
+// is no tutorial's reuses it; later levels take each introduced kind at a rate of 15 %, at most
+// two kinds a level. Gray vehicles and anchors keep off the vehicles of a kind.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board/level/BusLevelSO.h"
 #include "board/level/LotGeometry.h"
+#include "board/level/TutorialRules.h"
 
 namespace velorim::levelgen {
 
@@ -56,7 +62,13 @@ struct GenerateResult {
   std::string why;    // the last refusal when !ok
   uint32_t seed = 0;  // the seed that produced the level
   int attempts = 0;
+  /// On an introduction level, the vehicle its tutorial names (the progression's tutDatas entry
+  /// for the level, set in memory); -1 elsewhere.
+  int tutorialVehicle = -1;
 };
+
+/// The special kinds the level at `assetIndex` carries (the draw of later levels from `seed`).
+std::vector<Game::Scripts::Bus::TutorialRules::Kind> KindsFor(int assetIndex, uint32_t seed);
 
 /// Fills `level` (all fields) with a validated level; the lot is the game scene's.
 GenerateResult Generate(const GenerateOptions& options, const Game::Scripts::Bus::LotGeometry& lot,
@@ -64,6 +76,7 @@ GenerateResult Generate(const GenerateOptions& options, const Game::Scripts::Bus
 
 /// One attempt at a seed, without reseeding; false with the reason when the level is refused.
 bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const Game::Scripts::Bus::LotGeometry& lot,
-                  Game::Scripts::Bus::BusLevelSO& level, std::string& why, float tilt = 0);
+                  Game::Scripts::Bus::BusLevelSO& level, std::string& why, float tilt = 0,
+                  int* tutorialVehicle = nullptr);
 
 }  // namespace velorim::levelgen

@@ -1,22 +1,32 @@
 // levelgen: writes generated levels into an asset folder.
 //
 //   levelgen --assets DIR --index FIRST[-LAST] [--band B] [--seed N] [--tilt T] [--name NAME]
+//   levelgen --assets DIR --index FIRST[-LAST] --tutorial-entry-only
 //
 // For each asset index (from 0) it generates a level (the band of the index unless --band is
 // given; seed N + index), writes levels/level_NNNN.json (NNNN = index + 1, all 30 fields in order)
 // (or NAME.json under DIR, for one index: "levels/old/level_0005"); --tilt T (0 ... 1) draws the
 // vehicle and colour counts from the crowded end of the band. It prints "level_NNNN: V vehicles, R rows, C colours,
-// scale S (seed X, A attempts)". The game scene is built headless first and the lot is read from it. Exit code 1 when a
-// level could not be generated, 2 for a bad command line.
+// scale S (seed X, A attempts)". The game scene is built headless first and the lot is read from it. A level of the
+// progression's list also gets its tutorial entry rewritten in board/LevelDataFragment.json (the vehicle an
+// introduction's tutorial names, or none). Exit code 1 when a level could not be generated, 2 for a bad command line.
 #include "levelgen/LevelGen.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "board/level/BusLevelSO.h"
 #include "board/level/LotGeometry.h"
+#include "board/level/TutorialRules.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/core/Debug.h"
@@ -24,6 +34,68 @@
 #include "scenes/Scenes.h"
 
 using namespace Game::Scripts::Bus;
+
+namespace {
+
+/// Rewrites the tutDatas entry of `assetIndex` in board/LevelDataFragment.json: none when
+/// `vehicle` is -1, else {"level": assetIndex, "index": vehicle}; the rest of the file as it was.
+bool WriteTutorialEntry(int assetIndex, int vehicle) {
+  const auto path = engine::Resources::Root() / "board" / "LevelDataFragment.json";
+  // Several generators may run at once: one writer at a time, and readers see the old file or the
+  // new one (written beside it, then renamed over it).
+  const std::string lockName = (std::filesystem::temp_directory_path() / "velorim_levelgen.lock").string();
+  const int lock = ::open(lockName.c_str(), O_CREAT | O_RDWR, 0644);
+  if (lock < 0 || ::flock(lock, LOCK_EX) != 0) return false;
+  struct Unlock {
+    int fd;
+    ~Unlock() {
+      ::flock(fd, LOCK_UN);
+      ::close(fd);
+    }
+  } unlock{lock};
+  std::ifstream in(path);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string s = text.str();
+  nlohmann::json j = nlohmann::json::parse(s, nullptr, false);
+  if (j.is_discarded() || !j.contains("tutDatas") || !j["tutDatas"].is_array()) return false;
+  std::vector<std::pair<int, int>> entries;
+  for (const auto& e : j["tutDatas"])
+    if (e.value("level", -1) != assetIndex) entries.emplace_back(e.value("level", 0), e.value("index", 0));
+  if (vehicle >= 0) entries.emplace_back(assetIndex, vehicle);
+  std::sort(entries.begin(), entries.end());
+  std::string list = "[";
+  for (size_t k = 0; k < entries.size(); ++k)
+    list += fmt::format("{}{{\"level\": {}, \"index\": {}}}", k ? ", " : "", entries[k].first, entries[k].second);
+  list += "]";
+  const size_t key = s.find("\"tutDatas\":");
+  const size_t from = key == std::string::npos ? key : s.find('[', key);
+  const size_t to = from == std::string::npos ? from : s.find(']', from);
+  if (to == std::string::npos) return false;
+  s.replace(from, to - from + 1, list);
+  const auto temp = path.string() + ".new";
+  {
+    std::ofstream out(temp);
+    out << s;
+    if (!out) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(temp, path, error);
+  return !error;
+}
+
+/// The vehicle the tutorial of an introduction level names: the first of its kind; -1 elsewhere.
+int TutorialVehicleOf(const BusLevelSO& level, int assetIndex) {
+  for (const TutorialRules::Introduction& intro : TutorialRules::Introductions())
+    if (intro.level == assetIndex && intro.vehicleTutorial) {
+      const std::vector<int> v = TutorialRules::VehiclesOf(level, intro.kind);
+      return v.empty() ? -1 : v.front();
+    }
+  return -1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"levelgen"};
@@ -38,6 +110,9 @@ int main(int argc, char** argv) {
   app.add_option("--index", range, "Asset index or FIRST-LAST (from 0)")->required();
   app.add_option("--band", band, "Band number 0-5 (default: the band of the index)");
   app.add_option("--seed", seed, "Base seed (the index is added)");
+  bool entryOnly = false;
+  app.add_flag("--tutorial-entry-only", entryOnly,
+               "Generate nothing: rewrite the tutorial entries of the levels as their files stand");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -56,6 +131,13 @@ int main(int argc, char** argv) {
   engine.Tick();
   const LotGeometry lot = LotGeometry::FromScene();
   int failed = 0;
+  if (entryOnly) {
+    for (int i = first; i <= last; ++i) {
+      const BusLevelSO* level = engine::Resources::Load<BusLevelSO>(fmt::format("levels/level_{:04d}", i + 1));
+      if (!level || !WriteTutorialEntry(i, TutorialVehicleOf(*level, i))) ++failed;
+    }
+    return failed ? 1 : 0;
+  }
   for (int i = first; i <= last; ++i) {
     BusLevelSO level;
     velorim::levelgen::GenerateOptions o;
@@ -72,6 +154,10 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(engine::Resources::Root() / (name + ".json"));
     out << engine::JsonConvert::SerializeObject(level, true) << "\n";
+    if (fileName.empty() && !WriteTutorialEntry(i, r.tutorialVehicle)) {
+      std::printf("%s: the tutorial entry could not be written to board/LevelDataFragment.json\n", name.c_str());
+      ++failed;
+    }
     std::set<int> colours;
     for (const auto& d : level.busPosDatas) colours.insert(static_cast<int>(d.color));
     std::printf("%s: %zu vehicles, %d rows, %zu colours, scale %.2f (seed %u, %d attempts)\n", name.c_str(),

@@ -11,6 +11,7 @@
 #include "board/lot/ParkSlot.h"
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
+#include "board/vehicles/BusAutoMove.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "passengers/AgentRow.h"
@@ -20,6 +21,7 @@
 #include "passengers/TransportCenter.h"
 #include "passengers/Tray.h"
 #include "scenes/Scenes.h"
+#include "shell/CanvasSpecialCarIngameNoff.h"
 #include "shell/LevelEndScreens.h"
 
 namespace velorim::levelsim {
@@ -36,7 +38,8 @@ std::vector<Bus*> FreeVehicles() {
   std::vector<Bus*> out;
   auto consider = [&](Bus* b) {
     if (!b || !b->gameObject()->activeInHierarchy() || !b->IsStayOnBusZone || !b->IsTouchable) return;
-    if (b->xeKeo) return;  // a towed vehicle goes with its tower
+    if (b->xeKeo) return;                             // a towed vehicle goes with its tower
+    if (dynamic_cast<const BusAutoMove*>(b)) return;  // it ignores taps and drives off by itself
     if (std::find(out.begin(), out.end(), b) != out.end()) return;
     if (b->IsClearAllNextNode()) out.push_back(b);
   };
@@ -84,6 +87,12 @@ LevelPlayer::LevelPlayer(engine::Engine& engine) : engine_(engine) {
     engine_.Tick();
     engine_.Tick();
   }
+  // The fire-truck countdown is a screen of the level, which the game opens on every level with a
+  // special vehicle: its loss is a rule of play, so the headless game has it too (no drawing).
+  if (!CanvasSpecialCarIngameNoff::cur) {
+    auto* countdown = engine::GameObject::Create("FireTruckCountdown");
+    countdown->AddComponent<CanvasSpecialCarIngameNoff>();
+  }
 }
 
 bool LevelPlayer::Load(int level, std::string& reason) {
@@ -106,6 +115,7 @@ bool LevelPlayer::Load(int level, std::string& reason) {
   }
   store->gameData.level = level - 1;
   CanvasLose::LoseType.clear();
+  if (CanvasSpecialCarIngameNoff::cur) CanvasSpecialCarIngameNoff::cur->StopTimer();
   engine::LogCapture log;
   if (!store->LoadLevel() || !BusLevelSO::active) {
     reason = "(the level file was refused)";
@@ -262,6 +272,8 @@ bool LevelPlayer::TapNext(const PlayOptions& options) {
   int best = careless ? 1 << 30 : -(1 << 30);
   for (Bus* b : free) {
     int n = rows[b->color];
+    // A vehicle on a countdown (the fire truck, the ambulance) whose rows are in sight goes first.
+    if (!careless && n > 0 && (b->color == JunkColor::FireTruck || b->color == JunkColor::Ambulance)) n += 1 << 20;
     if (careless ? n < best : n > best) {
       best = n;
       pick = b;

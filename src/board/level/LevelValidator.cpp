@@ -132,17 +132,6 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
   if (ctx.assetIndex >= 0 && level.busMapHardness != HardnessOfAssetIndex(ctx.assetIndex))
     r.Warn("busMapHardness is not the class of its position");
 
-  // Items whose code has not landed.
-  struct Unlanded {
-    bool used;
-    const char* what;
-  };
-  const Unlanded unlanded[] = {
-      {!level.leaderBusIndex.empty() || !level.leaderMinionIndex.empty(), "leaders"},
-  };
-  for (const Unlanded& u : unlanded)
-    if (u.used) r.Error(std::string("uses ") + u.what + ", which this build cannot play yet");
-
   // Vehicles.
   if (n == 0) r.Error("no vehicles");
   bool geometryUsable = true;

@@ -12,8 +12,8 @@
 //     included); a cycle; an elimination that fails (taking out, one at a time, a vehicle whose
 //     nodeIndexList has all left, by the file's own lists, does not empty the board).
 //   Counts: totalMinionNum unlike the rows of the vehicles (a double-decker 12).
-//   Items: gray and anchor indexes valid and unique, anchor points at least 1. The items whose code
-//     has not landed (leaders) refuse the file. Moulds, keys and ropes: ValidateMoldsKeysRopes.
+//   Items: gray and anchor indexes valid and unique, anchor points at least 1. Moulds, keys and
+//     ropes: ValidateMoldsKeysRopes.
 //   Links, tunnels, slide (ValidateLinksTunnelsSlide) below.
 //   Special kinds (ValidateSpecialKinds): a special colour on a body other than its own (Ambulance,
 //     VipProMax, Military a Van; PoliceCar a Car; FireTruck, School a Bus); police, military and
@@ -22,9 +22,11 @@
 //     totalMinionNum - 7; an ambulance count for a vehicle that is no ambulance; an ambulance whose
 //     blockers (its weight: the fewest move-outs before it can leave) reach max(count, 10); a
 //     multi-direction, double-decker or auto-move index that is bad, on a special vehicle or shared
-//     by two of these kinds; a double-decker whose entry is not a Bus of its first
-//     deck's colour or whose deck colours are not normal. Warnings: a schedule without its
-//     vehicles, two kinds on one position, an ambulance count below 10.
+//     by two of these kinds or by a leader vehicle; a double-decker whose entry is not a Bus of its
+//     first deck's colour or whose deck colours are not normal; a leader vehicle that is gray or not
+//     of a normal colour; leaderMinionIndex not one entry per leader vehicle, not strictly ascending
+//     or outside 0 ... totalMinionNum - 2. Warnings: a schedule without its vehicles, two kinds on
+//     one position, an ambulance count below 10.
 //   Map: no lineup or slot; a belt open or under 3 points; trayCount under 4; trayCount x spacing
 //     outside [0.98, 1.0] of the baked length; no zone; a lineup path closed or shorter than its
 //     slots; fewer than 8 slots in all; in a built game scene, fewer than 8 park slots or fewer

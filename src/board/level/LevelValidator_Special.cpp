@@ -1,5 +1,5 @@
-// LevelValidator: the checks of the special vehicle kinds, their passenger schedules and the
-// kinds the loader makes fresh for each level (see LevelValidator.h).
+// LevelValidator: the checks of the special vehicle kinds, their passenger schedules, the kinds the
+// loader makes fresh for each level and the leader vehicles (see LevelValidator.h).
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -94,6 +94,19 @@ void LevelValidator::ValidateSpecialKinds(const BusLevelSO& level, LevelReport& 
       ++kindsAt[p];
     }
   }
+  // Leader vehicles: each waits for one leader row (its colour + 100), scheduled like the police.
+  {
+    if (level.leaderMinionIndex.size() != level.leaderBusIndex.size())
+      r.Error("leaderMinionIndex: " + std::to_string(level.leaderMinionIndex.size()) + " entries for " +
+              std::to_string(level.leaderBusIndex.size()) + " leader vehicles");
+    for (size_t k = 0; k < level.leaderMinionIndex.size(); ++k) {
+      const int32_t p = level.leaderMinionIndex[k];
+      if (k > 0 && p <= level.leaderMinionIndex[k - 1]) r.Error("leaderMinionIndex is not strictly ascending");
+      if (p < 0 || p > total - 2)
+        r.Error("leaderMinionIndex: position " + std::to_string(p) + " outside 0 ... totalMinionNum - 2");
+      ++kindsAt[p];
+    }
+  }
   for (const auto& [position, kinds] : kindsAt)
     if (kinds > 1) r.Warn("two special kinds at row position " + std::to_string(position));
 
@@ -138,6 +151,13 @@ void LevelValidator::ValidateSpecialKinds(const BusLevelSO& level, LevelReport& 
       r.Error(V(d.index) + ": double-decker decks must be normal colours");
   }
   for (int32_t i : level.busAutoMoveIndexList) claim(i, "auto-move");
+  // A leader vehicle leaves the station's ground list at set-up, as a gray one does until it is
+  // free: the two would fight over it. A double-decker's demand has no leader correction.
+  for (int32_t i : level.leaderBusIndex) {
+    if (!claim(i, "leader")) continue;
+    if (std::find(level.grayBusIndexes.begin(), level.grayBusIndexes.end(), i) != level.grayBusIndexes.end())
+      r.Error(V(i) + ": a leader vehicle is gray");
+  }
 }
 
 }  // namespace Game::Scripts::Bus

@@ -9,10 +9,22 @@
 //     vehicle keeps off the station's ground list, whose entry 29 is painted); vehicle 29 a Car or
 //     Van with weight 2 or more, and a vehicle of its body free at the start.
 //   Clear tutorial (Config::VipBusTutLevel): no Pink vehicle (the tutorial's car is Pink), no
-//     anchors (the lift counts as a move-out); its ground is a reserved region (LevelValidator).
+//     anchors and no ambulance (the lift counts as a move-out); its ground is a reserved region
+//     (LevelValidator).
 //   Sort tutorial (Config::SwapMinionTutLevel): no fire truck, and the map holds the 16 rows the
 //     tutorial sets aside (trays plus lineup slots).
+// Introductions (every player level; the progression asset's tutDatas and mechanic levels): each
+//   special kind of Introductions() first appears at its level, so no level brings two new kinds;
+//   on its level a vehicle kind is named by a tutDatas entry of that level (the ambulance's counts
+//   from 12 or more), and every tutDatas
+//   entry names a vehicle with a tutorial (a special colour, a key, a rope, a leader, or an
+//   auto-move vehicle on the auto-move tutorial's level); the multi-direction, double-decker and
+//   auto-move tutorial levels hold their mechanic.
+#include <vector>
+
 #include "board/level/BusLevelSO.h"
+
+class LevelDataFragment;
 
 namespace Game::Scripts::Bus {
 
@@ -21,7 +33,29 @@ struct LevelReport;
 
 namespace TutorialRules {
 
-/// Adds the errors of the tutorial played at `playerLevel` (none at other levels). `map` may be
+/// The special kinds a level may carry that the player is introduced to.
+enum class Kind { FireTruck, Ambulance, Police, MultiDirection, DoubleDecker, AutoMove, Military, School, Vip, Leader };
+
+struct Introduction {
+  Kind kind;
+  int level;             // the player level that shows the kind first
+  bool vehicleTutorial;  // its tutorial points at a vehicle named by tutDatas
+  const char* name;
+};
+
+/// The introduction timeline, in level order: fire truck 13, ambulance 26, police 41,
+/// multi-direction 51, double-decker 56, auto-move 61, military 71, school 76, VIP 81, leader 86.
+const std::vector<Introduction>& Introductions();
+/// The vehicles (indexes into busPosDatas) of the kind in the level, ascending.
+std::vector<int> VehiclesOf(const BusLevelSO& level, Kind kind);
+
+/// Adds the introduction errors of the level played at `playerLevel` against the progression's
+/// tutDatas and mechanic tutorial levels (the tutDatas checks skipped without a progression).
+void CheckIntroductions(const BusLevelSO& level, int playerLevel, const LevelDataFragment* progression,
+                        LevelReport& report);
+
+/// Adds the errors of the tutorial played at `playerLevel` (none at other levels) and the
+/// introduction errors against the progression asset (board/LevelDataFragment). `map` may be
 /// null: the sort tutorial's map check is skipped.
 void Check(const BusLevelSO& level, int playerLevel, const MapConfig* map, LevelReport& report);
 

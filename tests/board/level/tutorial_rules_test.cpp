@@ -1,5 +1,6 @@
 // The tutorial levels' rules: each tutorial's shipped level passes the validator with the play
 // rules on, and one change per rule breaks that rule.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -109,4 +110,69 @@ TEST(TutorialRules, OnlyAtTheirLevelsAndOnlyWithThePlayRules) {
   // The loader leaves them off: the tutorial itself skips on a level that lacks what it needs.
   EXPECT_TRUE(Check(*level, 0, false).ok());
   EXPECT_TRUE(Check(*level, Config::SwapCarTutLevel(), false).ok());
+}
+
+// Each special kind first appears at its introduction level, which its tutorial entry names.
+TEST(TutorialRules, KindsComeAtTheirIntroductions) {
+  velorim::test::Harness h;
+  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+  auto* progression = engine::Resources::Load<LevelDataFragment>("board/LevelDataFragment");
+  ASSERT_NE(progression, nullptr);
+  auto file = [](int playerLevel) { return "levels/level_" + fmt::format("{:04d}", playerLevel + 1); };
+  for (const TutorialRules::Introduction& intro : TutorialRules::Introductions()) {
+    SCOPED_TRACE(intro.name);
+    const BusLevelSO* shipped = engine::Resources::Load<BusLevelSO>(file(intro.level));
+    ASSERT_NE(shipped, nullptr);
+    LevelReport r = Check(*shipped, intro.level);
+    EXPECT_TRUE(r.ok()) << r.Errors();
+    EXPECT_FALSE(TutorialRules::VehiclesOf(*shipped, intro.kind).empty());
+  }
+  auto errors = [&](const BusLevelSO& level, int playerLevel) {
+    LevelReport r;
+    TutorialRules::CheckIntroductions(level, playerLevel, progression, r);
+    return r.Errors();
+  };
+  const TutorialRules::Introduction& fireTruck = TutorialRules::Introductions().front();
+  ASSERT_EQ(fireTruck.kind, TutorialRules::Kind::FireTruck);
+  BusLevelSO level = *engine::Resources::Load<BusLevelSO>(file(fireTruck.level));
+  const int truck = TutorialRules::VehiclesOf(level, fireTruck.kind).front();
+  // Too early: the same level played before the introduction.
+  EXPECT_NE(errors(level, fireTruck.level - 1).find("fire truck before its introduction at level 13"),
+            std::string::npos);
+  // The tutorial entry names a plain vehicle instead.
+  int plain = 0;
+  while (!IsNormalColor(level.busPosDatas[static_cast<size_t>(plain)].color)) ++plain;
+  for (auto& t : progression->tutDatas)
+    if (t.level == fireTruck.level) t.index = plain;
+  std::string e = errors(level, fireTruck.level);
+  EXPECT_NE(e.find("no tutDatas entry names the fire truck"), std::string::npos) << e;
+  EXPECT_NE(e.find("has no vehicle tutorial"), std::string::npos) << e;
+  for (auto& t : progression->tutDatas)
+    if (t.level == fireTruck.level) t.index = truck;
+  EXPECT_EQ(errors(level, fireTruck.level), "");
+  // The introduction without its kind.
+  level.busPosDatas[static_cast<size_t>(truck)].color = JunkColor::Blue;
+  EXPECT_NE(errors(level, fireTruck.level).find("the fire truck's introduction has none"), std::string::npos);
+  // The ambulance's introduction counts gently.
+  const TutorialRules::Introduction& ambulance = TutorialRules::Introductions()[1];
+  ASSERT_EQ(ambulance.kind, TutorialRules::Kind::Ambulance);
+  BusLevelSO first = *engine::Resources::Load<BusLevelSO>(file(ambulance.level));
+  EXPECT_EQ(errors(first, ambulance.level), "");
+  first.ambulanceCountDatas[0].countNum = 10;
+  EXPECT_NE(errors(first, ambulance.level).find("counts from under 12"), std::string::npos);
+  // A mechanic tutorial's level without its mechanic.
+  BusLevelSO multi = *engine::Resources::Load<BusLevelSO>(file(progression->multiDirTutLevel));
+  multi.busMultiDirectionIndexList = {};
+  EXPECT_NE(errors(multi, progression->multiDirTutLevel).find("the multi-direction tutorial's level has none"),
+            std::string::npos);
+  // The clear tutorial's lift counts as a move-out: no ambulance there.
+  BusLevelSO clear = *engine::Resources::Load<BusLevelSO>(file(Config::VipBusTutLevel()));
+  for (BusPosData& b : clear.busPosDatas)
+    if (b.type == BusType::Van) {
+      b.color = JunkColor::Ambulance;
+      break;
+    }
+  LevelReport r;
+  TutorialRules::Check(clear, Config::VipBusTutLevel(), nullptr, r);
+  EXPECT_NE(r.Errors().find("has an ambulance"), std::string::npos) << r.Errors();
 }

@@ -48,6 +48,11 @@ TEST(LevelValidatorSpecial, AcceptsTheKindsAndRefusesBadUses) {
     l->busMultiDirectionIndexList = {};
     l->busAutoMoveIndexList = {3};
     EXPECT_TRUE(LevelValidator::Validate(*l, {}).ok());
+    l->doubleDeckDataList = {};
+    l->totalMinionNum -= 2;
+    l->leaderBusIndex = {2};
+    l->leaderMinionIndex = {12};
+    EXPECT_TRUE(LevelValidator::Validate(*l, {}).ok()) << LevelValidator::Validate(*l, {}).Errors();
   }
   struct Case {
     const char* what;
@@ -104,6 +109,44 @@ TEST(LevelValidatorSpecial, AcceptsTheKindsAndRefusesBadUses) {
          l.totalMinionNum += 2;
        },
        "first deck's"},
+      {"a leader row short",
+       [](BusLevelSO& l) {
+         l.leaderBusIndex = {2, 3};
+         l.leaderMinionIndex = {12};
+       },
+       "leaderMinionIndex: 1 entries for 2"},
+      {"leader rows not ascending",
+       [](BusLevelSO& l) {
+         l.leaderBusIndex = {2, 3};
+         l.leaderMinionIndex = {12, 11};
+       },
+       "leaderMinionIndex is not strictly ascending"},
+      {"leader row too late",
+       [](BusLevelSO& l) {
+         l.leaderBusIndex = {2};
+         l.leaderMinionIndex = {23};
+       },
+       "leaderMinionIndex: position 23 outside"},
+      {"leader on a special vehicle",
+       [](BusLevelSO& l) {
+         l.leaderBusIndex = {0};
+         l.leaderMinionIndex = {12};
+       },
+       "leader on a special colour"},
+      {"leader and auto-move on one vehicle",
+       [](BusLevelSO& l) {
+         l.busAutoMoveIndexList = {3};
+         l.leaderBusIndex = {3};
+         l.leaderMinionIndex = {12};
+       },
+       "leader and auto-move"},
+      {"gray leader",
+       [](BusLevelSO& l) {
+         l.grayBusIndexes = {3};
+         l.leaderBusIndex = {3};
+         l.leaderMinionIndex = {12};
+       },
+       "a leader vehicle is gray"},
       {"double-decker rows",
        [](BusLevelSO& l) {
          l.doubleDeckDataList = {{2, JunkColor::Red, JunkColor::Red}};
