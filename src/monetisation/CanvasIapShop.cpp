@@ -9,6 +9,8 @@
 #include "monetisation/IAPPackShowEventHandler.h"
 #include "monetisation/IAPPrime.h"
 #include "monetisation/InAppBox.h"
+#include "monetisation/RemoveAdsSaleCountdownDisplay.h"
+#include "monetisation/StarterOfferSaleCountDownDisplay.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasLose.h"
 #include "shell/GrandManager.h"
@@ -101,6 +103,8 @@ void CanvasIapShop::RefreshOfferUI() {
   StarterPresentation = offers->GetStarterOfferPresentation();
   ExtensionMethodUltimate::SetActiveAtIndex(removeAds_panels, presentation.offerType);
   ExtensionMethodUltimate::SetActiveAtIndex(starter_panels, StarterPresentation.offerType);
+  if (saleCountdownDisplay) saleCountdownDisplay->BeginCountdown();
+  if (starterCountdownDisplay) starterCountdownDisplay->BeginCountdown();
 }
 
 void CanvasIapShop::TriggerEffect() {

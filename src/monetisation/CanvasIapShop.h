@@ -9,7 +9,8 @@
 // - List height: contentOffsetToBottom + the heights of the active boxes; on the next frame the
 //   list scrolls back to the top.
 // - Offer variants: the remove-ads and starter panels of the scheduler's presentations (exactly
-//   one of each group active); each variant's buy button carries its own product.
+//   one of each group active); each variant's buy button carries its own product. Then the two
+//   sale countdowns start (when present); they do not close the shop when a sale ends, they stop.
 // - Opening moves the top bar's gold counter to the shop position, hides its plus icon and the
 //   lives, and highlights the gold. Closing at home puts them back (the highlight stays while the
 //   lose screen is open); in a level the gold stays highlighted with its plus icon.
@@ -27,6 +28,8 @@
 
 class IAPButtonPro;
 class InAppBox;
+class RemoveAdsSaleCountdownDisplay;
+class StarterOfferSaleCountDownDisplay;
 
 class CanvasIapShop : public UICanvasPrime {
  public:
@@ -52,8 +55,10 @@ class CanvasIapShop : public UICanvasPrime {
   engine::Ref<engine::RectTransform> totalMainRect;
   engine::Vector2 rootTotalPos{0, 0};
   engine::Tween panelMoveTween;
+  engine::Ref<RemoveAdsSaleCountdownDisplay> saleCountdownDisplay;
   RemoveAdsOfferPresentation presentation;
   std::vector<engine::Ref<engine::GameObject>> removeAds_panels;
+  engine::Ref<StarterOfferSaleCountDownDisplay> starterCountdownDisplay;
   StarterOfferPresentation StarterPresentation;
   std::vector<engine::Ref<engine::GameObject>> starter_panels;
 

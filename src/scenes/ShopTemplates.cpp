@@ -23,6 +23,8 @@
 #include "monetisation/InAppBox.h"
 #include "monetisation/NoffTravelOffer.h"
 #include "monetisation/PopChatBox.h"
+#include "monetisation/RemoveAdsSaleCountdownDisplay.h"
+#include "monetisation/StarterOfferSaleCountDownDisplay.h"
 #include "monetisation/TravelOfferDataFragment.h"
 #include "monetisation/UITravelOfferItem.h"
 #include "scenes/Scenes.h"
@@ -100,6 +102,15 @@ void VariantPanels(CanvasIapShop* shop, InAppBox* box, std::vector<Ref<GameObjec
   }
 }
 
+/// A sale countdown label under the title of `box`, hidden until a countdown shows it; its term's
+/// translation holds "{0}" where the clock goes.
+engine::Text* CountdownLabel(InAppBox* box) {
+  engine::Text* t =
+      Label("SaleCountdown", box->gameObject(), {0, 0.5f}, {300, -85}, {560, 60}, "OFFER_SALE_ENDS_IN", 34);
+  t->gameObject()->SetActive(false);
+  return t;
+}
+
 /// A VIP pass box: the buy panel, the running pass with its countdown and daily claim, the chest's
 /// info bubble.
 void VipBox(CanvasIapShop* shop, GameObject* content, const char* name, const char* term, IapShopVipBox::VipType type,
@@ -165,6 +176,11 @@ void BuildShop(GameObject& root) {
                  {"SuperSale", IAPPrime::REMOVE_ADS_SUPER_SALE}},
                 &CanvasIapShop::OnClickNoAdsPack);
   shop->noAdsPackInAppBox = noAds;
+  // Both countdowns sit on their box (active while the box shows) and leave the shop open when
+  // their sale ends.
+  auto* removeAdsCountdown = noAds->gameObject()->AddComponent<RemoveAdsSaleCountdownDisplay>();
+  removeAdsCountdown->anyOfferCountdownText = CountdownLabel(noAds);
+  shop->saleCountdownDisplay = removeAdsCountdown;
   shop->removeAdsBundleInAppBox = ShopBox(shop, content, "NoAdsBundle", "SHOP_NO_ADS_BUNDLE", kRowHeight,
                                           IAPPrime::REMOVE_ADS_BUNDLE, &CanvasIapShop::OnClickNoAdsBundle);
   InAppBox* starter = ShopBox(shop, content, "Starter", "SHOP_STARTER", kRowHeight, nullptr, nullptr);
@@ -172,6 +188,9 @@ void BuildShop(GameObject& root) {
                 {{"Normal", IAPPrime::STARTER_PACK}, {"FlashSale", IAPPrime::STARTER_PACK_FLASHSALE}},
                 &CanvasIapShop::OnClickStarter);
   shop->starterInAppBox = starter;
+  auto* starterCountdown = starter->gameObject()->AddComponent<StarterOfferSaleCountDownDisplay>();
+  starterCountdown->saleCountdownText = CountdownLabel(starter);
+  shop->starterCountdownDisplay = starterCountdown;
   VipBox(shop, content, "Vip3", "SHOP_VIP_3", IapShopVipBox::VipType::Vip_3, IAPPrime::VIP_PASS_3);
   VipBox(shop, content, "Vip7", "SHOP_VIP_7", IapShopVipBox::VipType::Vip_7, IAPPrime::VIP_PASS_7);
   VipBox(shop, content, "Vip15", "SHOP_VIP_15", IapShopVipBox::VipType::Vip_15, IAPPrime::VIP_PASS_15);

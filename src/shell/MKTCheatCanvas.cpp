@@ -9,6 +9,7 @@
 
 #include "board/LevelDataFragment.h"
 #include "board/level/JunkPile.h"
+#include "board/lot/BusTunnel.h"
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
 #include "engine/core/Debug.h"
@@ -27,7 +28,9 @@
 #include "framework/UIManager.h"
 #include "framework/UnbiasedTime.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/CanvasBannerOff.h"
+#include "monetisation/TravelOfferDataFragment.h"
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
 #include "player/DataManager.h"
@@ -323,16 +326,24 @@ void MKTCheatCanvas::OnClickPassLevelFree() {
   using Game::Scripts::Bus::TransportCenter;
   if (!TransportCenter::cur || !TransportCenter::cur->IsGamePlaying || !GrandManager::ins || !GrandManager::ins->IsGame)
     return;
-  if (TreasureDataFragment* treasure = TreasureDataFragment::cur.get()) {
-    // The passenger half counts every seat of every vehicle left, the vehicle half each vehicle.
-    if (Game::Scripts::Bus::BusStation::cur)
-      for (const auto& bus : Game::Scripts::Bus::BusStation::cur->activeBus) {
-        if (!bus) continue;
-        if (treasure->IsRed())
-          treasure->RecordObject(bus->Seats(), TreasureDataFragment::TreasureType::Minion);
-        else
-          treasure->RecordObject(1, TreasureDataFragment::TreasureType::Bus);
-      }
+  using Game::Scripts::Bus::BusStation;
+  using Game::Scripts::Bus::BusTunnel;
+  TreasureDataFragment* treasure = TreasureDataFragment::cur.get();
+  if (treasure && BusStation::cur) {
+    // The passenger half counts every seat of every vehicle left, the vehicle half each vehicle:
+    // those on the board and those still waiting inside a tunnel.
+    auto record = [treasure](int seats) {
+      if (treasure->IsRed())
+        treasure->RecordObject(seats, TreasureDataFragment::TreasureType::Minion);
+      else
+        treasure->RecordObject(1, TreasureDataFragment::TreasureType::Bus);
+    };
+    for (const auto& bus : BusStation::cur->activeBus)
+      if (bus) record(bus->Seats());
+    for (const auto& tunnel : BusStation::cur->activeTunnels)
+      if (tunnel)
+        for (const auto& waiting : tunnel->awaitBuses)
+          record(BusTunnel::GetSeatNum(waiting.busType) * Game::Scripts::Bus::Bus::seatMultiply);
   }
   TransportCenter::cur->IsGamePlaying = false;
   UIManager::OpenUI<CanvasVictory>();
@@ -364,7 +375,9 @@ void MKTCheatCanvas::OnCheatWinStreak() {
   if (GrandManager::ins) GrandManager::ins->IntoHome();
 }
 
-void MKTCheatCanvas::OnClickCheatCapping() { Missing("the offer scheduler's capping"); }
+void MKTCheatCanvas::OnClickCheatCapping() {
+  if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->CheatCapping();
+}
 
 void MKTCheatCanvas::OnClickSetHeight() {
   if (CanvasBannerOff::cur) CanvasBannerOff::cur->SetPos(static_cast<float>(TypedNumber()));
@@ -442,7 +455,9 @@ void MKTCheatCanvas::OnClickCheatLavaQuest() { Missing("Rovi Zodod"); }
 void MKTCheatCanvas::OnClickCheatKingCup() { Missing("King Cup"); }
 void MKTCheatCanvas::OnClickCheatKingCupOvercome() { Missing("King Cup"); }
 void MKTCheatCanvas::OnClickCheatOceanOdyssey() { Missing("Doduz Orezuva"); }
-void MKTCheatCanvas::OnClickCheatTravelOffer() { Missing("the travel offer's level count"); }
+void MKTCheatCanvas::OnClickCheatTravelOffer() {
+  if (TravelOfferDataFragment::cur) TravelOfferDataFragment::cur->MarkLevelPassed();
+}
 
 void MKTCheatCanvas::OnClickAddPuzzlePiece() {
   Missing("the puzzle-break screen");

@@ -18,8 +18,8 @@
 // s of game time after the last shake.
 //
 // Cheats aimed at a feature that is not part of the game (the game server's data push aside, the
-// competitive events, the win streak, the puzzle board, the mini-game's screens, the offer
-// scheduler's capping and the travel offer) only log that their target is missing.
+// competitive events, the win streak, the puzzle board and the mini-game's screens) only log that
+// their target is missing.
 #if VELORIM_CHEATS
 #include <array>
 #include <string>

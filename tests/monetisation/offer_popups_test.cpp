@@ -1,13 +1,14 @@
 // The offer pop-ups and countdowns in the booted game: the home queue opening them one after the
 // other, impressions, purchases and their completion steps, the event-pack and jigsaw panels, the
-// sale countdowns closing their pop-up, the language change, the extra-pack countdown, and the
-// countdown text itself.
+// sale countdowns closing their pop-up (and only stopping in the shop), the language change, the
+// extra-pack countdown, and the countdown text itself.
 #include <gtest/gtest.h>
 
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/time/Clock.h"
 #include "features/PuzzleBreakDataFragment.h"
 #include "monetisation/CanvasHappyBirthdayOffer.h"
+#include "monetisation/CanvasIapShop.h"
 #include "monetisation/CanvasOfferHalloween.h"
 #include "monetisation/CanvasOfferNeverGiveUp.h"
 #include "monetisation/CanvasOfferRemoveAdsBundle.h"
@@ -16,6 +17,8 @@
 #include "monetisation/ExtraRevivePackCountDown.h"
 #include "monetisation/IAPButtonPro.h"
 #include "monetisation/IapFixture.h"
+#include "monetisation/RemoveAdsSaleCountdownDisplay.h"
+#include "monetisation/StarterOfferSaleCountDownDisplay.h"
 #include "shell/CanvasHome.h"
 #include "shell/CanvasLose.h"
 #include "shell/CanvasVictory.h"
@@ -235,6 +238,61 @@ TEST_F(OfferGame, ASaleEndingClosesItsPopupAndOnlyStopsTheHomeCountdown) {
   EXPECT_FALSE(home->_routine.IsRunning());
   EXPECT_FALSE(home->BeginCountdown());
   EXPECT_FALSE(home->anyOfferCountdownText->gameObject()->activeSelf());
+}
+
+TEST_F(OfferGame, TheShopCountsDownBothSalesAndStaysOpenWhenEachEnds) {
+  HomeAt(12);
+  for (UICanvasPrime* s : {static_cast<UICanvasPrime*>(UIManager::GetUICanvas<CanvasOfferStarter>())})
+    if (s) s->Close();
+  h->RunFor(0.5);
+  LevelDataFragment::cur->gameData.level = 85;
+  const int64_t now = UnbiasedTime::TrueUnixTimeSeconds();
+  Offers::cur->gameData.removeAdsSaleEndTimeLong = now + 3600;
+  Offers::cur->gameData.starterSaleEndTimeLong = now + 7200;
+  Offers::cur->gameData.starterLastSaleTriggerTimeLong = now;  // no new starter sale starts here
+  Offers::cur->gameData.isShowStarterPack = true;
+
+  auto* shop = UIManager::OpenUI<CanvasIapShop>();
+  ASSERT_NE(shop, nullptr);
+  RemoveAdsSaleCountdownDisplay* removeAds = shop->saleCountdownDisplay.get();
+  StarterOfferSaleCountDownDisplay* starter = shop->starterCountdownDisplay.get();
+  ASSERT_TRUE(removeAds && starter);
+  EXPECT_TRUE(shop->removeAds_panels[2]->activeSelf()) << "the super-sale panel";
+  EXPECT_TRUE(shop->starter_panels[1]->activeSelf()) << "the flash-sale panel";
+  int removeAdsExpired = 0, starterExpired = 0;
+  removeAds->onSaleExpired.Add([&removeAdsExpired] { ++removeAdsExpired; });
+  starter->onSaleExpired.Add([&starterExpired] { ++starterExpired; });
+  h->RunFor(1.5);
+  engine::Text* removeAdsLabel = removeAds->anyOfferCountdownText.get();
+  engine::Text* starterLabel = starter->saleCountdownText.get();
+  EXPECT_TRUE(removeAdsLabel->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(starterLabel->gameObject()->activeInHierarchy());
+  EXPECT_EQ(removeAdsLabel->text.rfind("Ends in  <color=#FFD277>00:59:5", 0), 0u) << removeAdsLabel->text;
+  EXPECT_EQ(starterLabel->text.rfind("Ends in  <color=#FFD277>01:59:5", 0), 0u) << starterLabel->text;
+
+  Later(3600 + 60);
+  h->RunFor(1.5);
+  EXPECT_EQ(removeAdsExpired, 1);
+  EXPECT_FALSE(removeAds->_routine.IsRunning());
+  EXPECT_TRUE(shop->IsOpening() && CanvasIapShop::IsOpen) << "the shop stays open when a sale ends";
+  EXPECT_TRUE(starter->_routine.IsRunning()) << "the starter sale still runs";
+  EXPECT_EQ(starterLabel->text.rfind("Ends in  <color=#FFD277>00:5", 0), 0u) << starterLabel->text;
+
+  Later(7200 + 60);
+  h->RunFor(1.5);
+  EXPECT_EQ(starterExpired, 1);
+  EXPECT_FALSE(starter->_routine.IsRunning());
+  EXPECT_TRUE(shop->IsOpening() && CanvasIapShop::IsOpen);
+
+  // Opened again without sales: the normal panels and no countdown.
+  shop->Close();
+  h->RunFor(1.0);
+  shop = UIManager::OpenUI<CanvasIapShop>();
+  EXPECT_TRUE(shop->removeAds_panels[0]->activeSelf());
+  EXPECT_TRUE(shop->starter_panels[0]->activeSelf());
+  EXPECT_FALSE(removeAdsLabel->gameObject()->activeSelf());
+  EXPECT_FALSE(starterLabel->gameObject()->activeSelf());
+  EXPECT_FALSE(removeAds->_routine.IsRunning() || starter->_routine.IsRunning());
 }
 
 TEST_F(OfferGame, AnExtraPackBoughtDuringItsWindowRaisesTheRunOutEvent) {

@@ -1,15 +1,25 @@
 // The hidden test panel of development builds, on the booted game: the unlock gesture, the saved
-// unlock, the cheats that touch the wallet and the level, the keys, the shake and the cheats
-// whose target is not part of the game.
+// unlock, the cheats that touch the wallet and the level, the pass-level cheat's objectives, the
+// keys, the shake and the cheats whose target is not part of the game.
 #include "ShellGame.h"
 
 #if VELORIM_CHEATS
 
+#include "board/level/JunkPile.h"
+#include "board/lot/BusTunnel.h"
+#include "board/lot/ParkingLot.h"
+#include "board/vehicles/Bus.h"
 #include "engine/core/Debug.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "features/TreasureDataFragment.h"
+#include "monetisation/BuyingPackDataFragment.h"
+#include "monetisation/TravelOfferDataFragment.h"
+#include "passengers/BusStation.h"
+#include "passengers/TransportCenter.h"
+#include "shell/CanvasVictory.h"
 #include "shell/MKTCheatCanvas.h"
 #include "support/InputDriver.h"
 
@@ -154,6 +164,48 @@ TEST_F(CheatPanel, CheatAllFlipsTheWalletAndLevelsNeverGoBelowZero) {
   }
 }
 
+TEST_F(CheatPanel, PassingALevelRecordsTheVehiclesOnTheBoardAndThoseWaitingInTunnels) {
+  using namespace Game::Scripts::Bus;
+  panel().isCheat = true;
+  gm().InitLevel();
+  h->RunFor(1.0);
+  ASSERT_TRUE(gm().IsGame && BusStation::cur && !BusStation::cur->activeBus.empty());
+  ParkingLot::cur->MapHardness = BusMapHardness::Easy;
+  TreasureDataFragment& treasure = *TreasureDataFragment::cur;
+  treasure.gameData.isTreasureOpened = true;
+  // A tunnel still holding a Bus (10 rows) and a Car (4 rows), one of them already promised to a call.
+  BusTunnel* tunnel = JunkPile::ins->GetTunnel();
+  ASSERT_NE(tunnel, nullptr);
+  tunnel->awaitBuses = {{BusType::Bus, JunkColor::Red, false}, {BusType::Car, JunkColor::Blue, true}};
+  BusStation::cur->activeTunnels.emplace_back(tunnel);
+
+  TransportCenter::cur->IsGamePlaying = false;
+  treasure.NukeRecord();
+  panel().OnClickPassLevelFree();
+  EXPECT_EQ(treasure.RecordedNum(), 0) << "nothing outside a running level";
+  EXPECT_FALSE(UIManager::IsUICanvasOpened<CanvasVictory>());
+
+  struct Case {
+    TreasureDataFragment::TreasureType half;
+    int fromTunnel;  // passengers: rows x 4 seats each; vehicles: one each
+  } cases[] = {{TreasureDataFragment::TreasureType::Minion, (10 + 4) * Bus::seatMultiply},
+               {TreasureDataFragment::TreasureType::Bus, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.half));
+    treasure.gameData.currentTreasureType = c.half;
+    int onBoard = 0;
+    for (const auto& bus : BusStation::cur->activeBus)
+      if (bus) onBoard += c.half == TreasureDataFragment::TreasureType::Minion ? bus->Seats() : 1;
+    ASSERT_GT(onBoard, 0);
+    treasure.NukeRecord();
+    TransportCenter::cur->IsGamePlaying = true;
+    panel().OnClickPassLevelFree();
+    EXPECT_EQ(treasure.RecordedNum(), onBoard + c.fromTunnel);
+    EXPECT_FALSE(TransportCenter::cur->IsGamePlaying);
+    EXPECT_TRUE(UIManager::IsUICanvasOpened<CanvasVictory>());
+  }
+}
+
 TEST_F(CheatPanel, KeysAndTheShakeActOnlyOnceUnlocked) {
   engine::LogCapture log;
   Key(engine::KeyCode::RightArrow);
@@ -200,7 +252,6 @@ TEST_F(CheatPanel, CheatsWithoutTheirTargetOnlyLogIt) {
       {&MKTCheatCanvas::OnClickCheatKingCup, "King Cup"},
       {&MKTCheatCanvas::OnClickCheatLavaQuest, "Rovi Zodod"},
       {&MKTCheatCanvas::OnClickCheatOceanOdyssey, "Doduz Orezuva"},
-      {&MKTCheatCanvas::OnClickCheatCapping, "capping"},
       {&MKTCheatCanvas::OnClickAddPuzzlePiece, "puzzle-break"},
   };
   for (const Case& c : cases) {
@@ -214,6 +265,24 @@ TEST_F(CheatPanel, CheatsWithoutTheirTargetOnlyLogIt) {
   }
   panel().OnClickCheatGold();
   EXPECT_GE(wallet().Gold(), 10000000);
+}
+
+TEST_F(CheatPanel, TheOfferCheatsReachTheSchedulerAndTheTravelOffer) {
+  panel().isCheat = true;
+  BuyingPackDataFragment& offers = *BuyingPackDataFragment::cur;
+  offers.staterPackCappingTimePoint = 100.0f;
+  offers.adsBundleTimePoint = 200.0f;
+  panel().OnClickCheatCapping();
+  EXPECT_FLOAT_EQ(offers.staterPackCappingTimePoint, 40.0f) << "a minute off each capping";
+  EXPECT_FLOAT_EQ(offers.adsBundleTimePoint, 140.0f);
+
+  TravelOfferDataFragment& travel = *TravelOfferDataFragment::cur;
+  travel.gameData.isUnlock = true;
+  h->SetDeviceUtc(2026, 5, 2, 12, 0, 0);  // the day after the month's first Friday: a window is open
+  ASSERT_TRUE(travel.CheckTime());
+  const int passed = travel.gameData.levelPassed;
+  panel().OnClickCheatTravelOffer();
+  EXPECT_EQ(travel.gameData.levelPassed, passed + 1);
 }
 
 #endif  // VELORIM_CHEATS
