@@ -1,0 +1,90 @@
+// The fixture level with every board item together (tests/board/items/AllItemsFixture.h), headless:
+// - BM_LoadAllItems: BusLevelSO::LoadLevel again and again, one frame between loads (validation
+//   with the item checks and the items' elimination, the recall of the last load's moulds, keys,
+//   rope, link and tunnel, the tunnel filled, the slide's six vehicles made and started);
+// - BM_PlayAllItems: the level played to its end by the patient player as level 6 of a copy of the asset folder,
+// invariant checks off; counters: frames, game
+//   seconds, and busiest_fps, the frames per wall second of its busiest one-second window.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "board/LevelDataFragment.h"
+#include "board/items/AllItemsFixture.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Core.h"
+#include "engine/json/Json.h"
+#include "levelsim/LevelSim.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Game::Scripts::Bus::BusLevelSO;
+
+void BM_LoadAllItems(benchmark::State& state) {
+  engine::Debug::SetConsoleEnabled(false);
+  engine::Engine eng;
+  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+  velorim::scenes::RegisterGameScene();
+  engine::SceneManager::LoadScene(velorim::scenes::kGameScene);
+  eng.Tick();
+  eng.Tick();
+  engine::Resources::Load<LevelDataFragment>("board/LevelDataFragment")->gameData.level = 5;
+  auto level = itemstest::AllItemsFixture();
+  bool ok = level->LoadLevel(5);
+  for (auto _ : state) {
+    ok = level->LoadLevel(5) && ok;
+    state.PauseTiming();
+    eng.Tick();  // the frame after a load: the last load's deferred destructions run
+    state.ResumeTiming();
+  }
+  state.SetLabel(ok ? "loaded" : "REFUSED");
+}
+BENCHMARK(BM_LoadAllItems)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayAllItems(benchmark::State& state) {
+  engine::Debug::SetConsoleEnabled(false);
+  const fs::path root = fs::temp_directory_path() / ("velorim_bench_all_items_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "levels");
+  const fs::path assets(VELORIM_ASSETS_DIR);
+  for (const auto& e : fs::directory_iterator(assets))
+    if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), root / e.path().filename());
+  for (const auto& e : fs::directory_iterator(assets / "levels"))
+    if (e.path().filename() != "level_0006.json") {
+      if (e.is_directory())
+        fs::create_directory_symlink(e.path(), root / "levels" / e.path().filename());
+      else
+        fs::create_symlink(e.path(), root / "levels" / e.path().filename());
+    }
+  std::ofstream(root / "levels" / "level_0006.json")
+      << engine::JsonUtility::ToJson(*itemstest::AllItemsFixture(), true);
+
+  engine::Engine eng;
+  engine::Resources::SetRoot(root.string());
+  velorim::levelsim::LevelPlayer player(eng);
+  velorim::levelsim::PlayOptions options;
+  options.checkInvariants = false;
+  double busiest = 0, sim = 0;
+  int frames = 0;
+  bool won = true;
+  for (auto _ : state) {
+    velorim::levelsim::PlayResult r = player.Play(6, options);
+    busiest = std::max(busiest, r.busiestFrameMs);
+    sim += r.simSeconds;
+    frames += r.frames;
+    won = won && r.won();
+  }
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+  state.counters["sim_s"] = benchmark::Counter(sim, benchmark::Counter::kAvgIterations);
+  state.counters["busiest_fps"] = busiest > 0 ? 1000.0 / busiest : 0;
+  state.SetLabel(won ? "won" : "NOT WON");
+  fs::remove_all(root);
+}
+BENCHMARK(BM_PlayAllItems)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The fixture level with every board item together (tests/board/items/AllItemsFixture.h): accepted
+// by the validator, then won headless by the patient player with every invariant checked each
+// frame, as level 6 of a copy of the asset folder (the other files linked). The player's own choice
+// wins it: no stored taps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "board/items/AllItemsFixture.h"
+#include "board/items/BusSlide.h"
+#include "board/level/LevelValidator.h"
+#include "engine/assets/Resources.h"
+#include "engine/json/Json.h"
+#include "levelsim/LevelSim.h"
+#include "passengers/BusStation.h"
+#include "support/Harness.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Game::Scripts::Bus;
+using velorim::levelsim::LevelPlayer;
+using velorim::levelsim::PlayResult;
+
+constexpr const char* kLevel = "level_0006.json";
+
+void WriteRoot(const std::string& root, const BusLevelSO& level) {
+  const fs::path assets(VELORIM_ASSETS_DIR);
+  for (const auto& e : fs::directory_iterator(assets))
+    if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), fs::path(root) / e.path().filename());
+  fs::create_directory(fs::path(root) / "levels");
+  for (const auto& e : fs::directory_iterator(assets / "levels"))
+    if (e.path().filename() != kLevel) {
+      if (e.is_directory())
+        fs::create_directory_symlink(e.path(), fs::path(root) / "levels" / e.path().filename());
+      else
+        fs::create_symlink(e.path(), fs::path(root) / "levels" / e.path().filename());
+    }
+  std::ofstream(fs::path(root) / "levels" / kLevel) << engine::JsonUtility::ToJson(level, true);
+}
+
+TEST(AllItemsFixture, IsValidAndWonHeadless) {
+  auto level = itemstest::AllItemsFixture();
+  LevelReport report = LevelValidator::Validate(*level, {});
+  ASSERT_TRUE(report.ok()) << report.Errors();
+
+  velorim::test::TempFolder root;
+  WriteRoot(root.path(), *level);
+  velorim::test::Harness h;
+  engine::Resources::SetRoot(root.path());
+  LevelPlayer player(h.engine());
+  PlayResult r = player.Play(6);
+  EXPECT_TRUE(r.won()) << velorim::levelsim::FormatLine(r);
+  for (const auto& v : r.violations) ADD_FAILURE() << v;
+
+  ASSERT_TRUE(BusLevelSO::active);
+  EXPECT_EQ(BusLevelSO::active->itemMoldDataList.size(), 3u) << "the fixture was played";
+  EXPECT_EQ(BusLevelSO::active->tunnelDataPacks.size(), 1u);
+  ASSERT_TRUE(BusStation::cur);
+  EXPECT_TRUE(BusStation::cur->IsAllTunnelOutOfData()) << "the tunnel released all it held";
+  ASSERT_TRUE(BusSlide::cur);
+  EXPECT_EQ(BusSlide::cur->remainNum, 0) << "every slide vehicle left";
+}
+
+}  // namespace
