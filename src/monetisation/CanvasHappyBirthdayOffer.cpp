@@ -24,6 +24,13 @@ void CanvasHappyBirthdayOffer::OpeningStep() {
   if (PuzzleBreakDataFragment::cur) PuzzleBreakDataFragment::cur->CheckBuyAllSaleDate();
 }
 
+void CanvasHappyBirthdayOffer::UpdateSlashSize() {
+  if (!slashedText || !slashRect) return;
+  slashedText->ForceMeshUpdate();
+  slashRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                       minSlashWidth + slashedText->textBounds().x);
+}
+
 void CanvasHappyBirthdayOffer::CheckTime() { StartCoroutine(Countdown(engine::Ref<CanvasHappyBirthdayOffer>(this))); }
 
 engine::Routine CanvasHappyBirthdayOffer::Countdown(engine::Ref<CanvasHappyBirthdayOffer> self) {

@@ -31,6 +31,9 @@ class CanvasHappyBirthdayOffer : public OfferPopupCanvas {
   void OnClickBuyHappyPack_3(IAPButtonPro* button);
   void OnClickBuyHappyPack_All(IAPButtonPro* button);
   void OnClickBuyHappyPack_All_Sale(IAPButtonPro* button);
+  /// Fits the strike line to the old price: slashRect's width becomes minSlashWidth plus the
+  /// freshly measured width of slashedText, its height kept (no caller).
+  void UpdateSlashSize();
   /// Starts the sale countdown (no caller).
   void CheckTime();
 

@@ -29,6 +29,13 @@ void CanvasOfferStarter::OnClickIapButton(IAPButtonPro* button) {
   });
 }
 
+void CanvasOfferStarter::UpdateSlashSize() {
+  if (!slashedText || !slashRect) return;
+  slashedText->ForceMeshUpdate();
+  slashRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                       minSlashWidth + slashedText->textBounds().x);
+}
+
 void CanvasOfferStarter::CheckTime() { StartCoroutine(MiniCountdown(engine::Ref<CanvasOfferStarter>(this))); }
 
 engine::Routine CanvasOfferStarter::MiniCountdown(engine::Ref<CanvasOfferStarter> self) {

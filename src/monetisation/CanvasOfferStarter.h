@@ -35,6 +35,9 @@ class CanvasOfferStarter : public OfferPopupCanvas {
   void Awake() override;
   void RefreshOfferUI();
   void OnClickIapButton(IAPButtonPro* button);
+  /// Fits the strike line to the old price: slashRect's width becomes minSlashWidth plus the
+  /// freshly measured width of slashedText, its height kept (no caller).
+  void UpdateSlashSize();
   /// A 1 s countdown of the starter mini window into timeLeftText (no caller).
   void CheckTime();
 

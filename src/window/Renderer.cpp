@@ -124,12 +124,19 @@ std::vector<Vector2> FilledShape(const engine::Image& img, float w, float h) {
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target), engine_(&engine::Engine::Get()) {
   texts_ = std::make_unique<TextCache>(target_);
+  // Texts of this engine measure with the faces they are drawn with.
+  if (texts_->ready()) {
+    measurer_ = std::make_unique<TextCacheMeasurer>(*texts_);
+    engine::Text::SetMeasurer(measurer_.get());
+  }
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
   hook_ = engine_->AddHook(engine::FramePhase::Render, [this] { Draw(); });
 }
 
 Renderer::~Renderer() {
-  if (engine::Engine::Current() == engine_) engine_->RemoveHook(hook_);
+  if (engine::Engine::Current() != engine_) return;
+  engine_->RemoveHook(hook_);
+  if (measurer_ && &engine::Text::measurer() == measurer_.get()) engine::Text::SetMeasurer(nullptr);
 }
 
 void Renderer::Draw() {

@@ -20,6 +20,9 @@
 // pressed Selectable is tinted 0.78, of a disabled one 0.78 at half alpha. RectMask2D clips
 // everything below it to its rect.
 //
+// Text measure: while it exists (and a font opened), the engine's texts measure their bounds with
+// this renderer's text cache (engine::Text::SetMeasurer), so measured widths are drawn widths.
+//
 // Overlay: `overlay`, when set, draws last, over the UI (the window's store sheet).
 //
 // Screen points: the engine's y grows upwards from the bottom; the renderer flips to SDL's rows.
@@ -89,6 +92,7 @@ class Renderer {
   engine::Engine::HookId hook_ = 0;
   engine::Engine* engine_ = nullptr;
   std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<TextCacheMeasurer> measurer_;
   int outW_ = 0, outH_ = 0;
   bool capture_ = false;
   std::vector<uint32_t> frame_;  // RGBA8888, top row first

@@ -1,5 +1,7 @@
 #include "window/TextCache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -40,7 +42,8 @@ std::vector<uint32_t> CodePoints(const std::string& s) {
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  // Each cache holds one count of the library's init, so one cache closing leaves another's fonts valid.
+  if (TTF_Init() != 0) {
     engine::Debug::LogErrorFormat("Texts cannot be drawn: {}", TTF_GetError());
     return;
   }
@@ -120,6 +123,22 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, i
   return stored.texture ? &stored : nullptr;
 }
 
+std::pair<int, int> TextCache::Measure(const std::string& text, int pixelSize) {
+  if (!ready() || text.empty() || pixelSize < 1) return {0, 0};
+  TTF_Font* font = FontOf(FaceFor(text), std::min(pixelSize, 400));
+  if (!font) return {0, 0};
+  int widest = 0, lines = 0;
+  for (size_t start = 0; start <= text.size(); ++lines) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    int w = 0, h = 0;
+    if (end > start && TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, &h) == 0)
+      widest = std::max(widest, w);
+    start = end + 1;
+  }
+  return {widest, TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font)};
+}
+
 void TextCache::EndFrame() {
   ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
@@ -130,6 +149,14 @@ void TextCache::EndFrame() {
       ++it;
     }
   }
+}
+
+engine::Vector2 TextCacheMeasurer::Measure(const std::string& parsed, float fontSize, const std::string&) const {
+  if (parsed.empty() || !(fontSize > 0.0f)) return {0, 0};
+  const int px = std::clamp(static_cast<int>(std::lround(fontSize)), 1, 400);
+  const auto [w, h] = cache_.Measure(parsed, px);
+  const float k = fontSize / static_cast<float>(px);
+  return {static_cast<float>(w) * k, static_cast<float>(h) * k};
 }
 
 }  // namespace velorim::window

@@ -7,13 +7,19 @@
 // Textures are white with alpha, so one entry serves every colour (the caller sets the colour
 // and alpha modulation); entries are keyed by pixel size, wrap width, alignment and
 // string (the face follows from the string), and one not used for kMaxIdleFrames frames is released at EndFrame.
+//
+// TextCacheMeasurer: the engine texts' measurer in a window (see engine/ui/Text.h), from the faces
+// and pixel sizes this cache draws with, so a measured width is the drawn one at canvas scale 1.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
+
+#include "engine/ui/Text.h"
 
 namespace velorim::window {
 
@@ -38,6 +44,9 @@ class TextCache {
   /// The texture of `text` at `pixelSize` pixels, wrapped at `wrapWidth` pixels (0: no wrapping);
   /// nullptr for an empty string or a failure.
   const Entry* Get(const std::string& text, int pixelSize, int wrapWidth, Align align);
+  /// Size in pixels of `text` at `pixelSize` on unwrapped lines (split at '\n'): the widest
+  /// line's width, and the height the drawn texture has; (0, 0) for "" or without a font.
+  std::pair<int, int> Measure(const std::string& text, int pixelSize);
   void EndFrame();
   size_t size() const { return entries_.size(); }
 
@@ -54,6 +63,16 @@ class TextCache {
   std::vector<Face> faces_;
   std::map<std::tuple<int, int, int, std::string>, Entry> entries_;
   int frame_ = 0;
+};
+
+class TextCacheMeasurer final : public engine::TextMeasurer {
+ public:
+  explicit TextCacheMeasurer(TextCache& cache) : cache_(cache) {}
+  /// Measured at the nearest whole pixel size (1..400) and scaled to `fontSize`.
+  engine::Vector2 Measure(const std::string& parsed, float fontSize, const std::string& font) const override;
+
+ private:
+  TextCache& cache_;
 };
 
 }  // namespace velorim::window

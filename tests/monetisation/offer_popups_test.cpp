@@ -313,6 +313,29 @@ TEST_F(OfferGame, AnExtraPackBoughtDuringItsWindowRaisesTheRunOutEvent) {
   EXPECT_EQ(ranOut, 1);
 }
 
+// The strike line over the old price of both pop-ups that show one.
+TEST(SlashSize, TheStrikeLineSpansTheMeasuredOldPricePlusItsMinimumAndKeepsItsHeight) {
+  velorim::test::Harness h;
+  auto check = [](auto* popup) {
+    engine::Transform* root = popup->transform();
+    popup->slashedText =
+        engine::GameObject::CreateWith<engine::RectTransform>("OldPrice", root)->AddComponent<engine::Text>();
+    popup->slashedText->fontSize = 40;
+    popup->slashRect =
+        engine::GameObject::CreateWith<engine::RectTransform>("Slash", root)->GetComponent<engine::RectTransform>();
+    popup->slashRect->SetSizeDelta({300, 6});
+    popup->minSlashWidth = 20;
+    for (auto [price, width] : {std::pair{"<s>$19.99</s>", 140.0f}, std::pair{"$4.99", 120.0f}, std::pair{"", 20.0f}}) {
+      popup->slashedText->text = price;
+      popup->UpdateSlashSize();
+      EXPECT_FLOAT_EQ(popup->slashRect->rect().width, width) << price;
+      EXPECT_FLOAT_EQ(popup->slashRect->rect().height, 6) << price;
+    }
+  };
+  check(engine::GameObject::CreateWith<engine::RectTransform>("Starter")->AddComponent<CanvasOfferStarter>());
+  check(engine::GameObject::CreateWith<engine::RectTransform>("Jigsaw")->AddComponent<CanvasHappyBirthdayOffer>());
+}
+
 TEST(CountdownBinder, PrefixAndClockTexts) {
   velorim::test::Harness h;
   struct Prefix {

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "support/Harness.h"
 
 namespace {
@@ -98,6 +99,26 @@ TEST_F(RendererTest, GroupsMasksFillsAndWidgetStates) {
   EXPECT_TRUE(Near(At(50, 40), {0, 0, 0, 1})) << "the empty right half";
   EXPECT_TRUE(Near(At(100, 40), {0.78f, 0.78f, 0.78f, 1})) << "pressed tint";
   EXPECT_TRUE(Near(At(160, 40), {0.39f, 0.39f, 0.39f, 1}, 4)) << "disabled: tinted, half alpha";
+}
+
+TEST_F(RendererTest, TextsMeasureWithTheFacesTheyAreDrawnWithWhileTheRendererLives) {
+  velorim::window::TextCache fonts(sdl_);
+  if (!fonts.ready()) GTEST_SKIP() << "no font installed";
+  auto* label = canvas_->AddComponent<engine::Text>();
+  label->fontSize = 24;
+  for (const char* s : {"Buy 9,99 €", "WWWW iiii", "Zoë\nrounds 12"}) {
+    const auto* drawn = fonts.Get(s, 24, 0, velorim::window::TextCache::Align::Left);
+    ASSERT_NE(drawn, nullptr) << s;
+    label->text = s;
+    label->ForceMeshUpdate();
+    EXPECT_FLOAT_EQ(label->textBounds().x, static_cast<float>(drawn->width)) << s;
+    EXPECT_FLOAT_EQ(label->textBounds().y, static_cast<float>(drawn->height)) << s;
+  }
+  renderer_.reset();
+  label->text = "WWWW iiii";
+  label->ForceMeshUpdate();
+  EXPECT_FLOAT_EQ(label->textBounds().x, 9 * engine::FixedAdvanceTextMeasurer::kAdvanceEm * 24)
+      << "the headless measure once the renderer is gone";
 }
 
 }  // namespace

@@ -214,6 +214,32 @@ TEST(Text, RichTextTagsAreKeptAndParsedApart) {
   EXPECT_EQ(t->parsedText(), t->text);
 }
 
+TEST(Text, HeadlessBoundsCountCharactersOfTheParsedTextAtHalfAnEm) {
+  Harness h;
+  auto* t = GameObject::CreateWith<RectTransform>("T")->AddComponent<Text>();
+  struct Case {
+    const char* text;
+    float fontSize;
+    Vector2 bounds;
+  };
+  const Case cases[] = {
+      {"", 36, {0, 0}},
+      {"<color=#FF0000></color>", 36, {0, 0}},
+      {"$9.99", 36, {90, 36}},
+      {"<s><color=#FF0000>$9.99</color></s>", 36, {90, 36}},
+      {"Zoë 日本", 20, {60, 20}},  // six characters, eleven bytes
+      {"ab\nabcd\n", 10, {20, 30}},
+      {"a<b", 10, {15, 10}},
+  };
+  for (const Case& c : cases) {
+    t->text = c.text;
+    t->fontSize = c.fontSize;
+    t->ForceMeshUpdate();
+    EXPECT_FLOAT_EQ(t->textBounds().x, c.bounds.x) << c.text;
+    EXPECT_FLOAT_EQ(t->textBounds().y, c.bounds.y) << c.text;
+  }
+}
+
 TEST(Canvas, DrawOrderFollowsSortingThenSiblings) {
   UiScene s;
   Canvas* top = MakeCanvas("Top");
