@@ -5,9 +5,9 @@
 // vehicle standing in the mouth. The slide runs below the lot (z -19.3): seven anchors from
 // x 6 to -6 (six carriers' worth of segments, eight carriers), tappable for x strictly inside
 // (-3.9, 3.9), its search box a column of the lot above the tapped vehicle.
-#include "board/items/BoardItemHook.h"
 #include "board/items/BusSlide.h"
 #include "board/items/ColorLink.h"
+#include "board/items/ItemEventHook.h"
 #include "board/level/BusBodies.h"
 #include "board/level/JunkPile.h"
 #include "board/lot/BusTunnel.h"
@@ -89,7 +89,7 @@ void BuildTunnel(GameObject& g) {
   hollow->busCollider = colliders;
   hollow->boxCollider = colliders.front();
   tunnel->busHollow = hollow;
-  BoardItemHook::Add<BusTunnel>(g, VoidEventType::OnBusMoveOutParkZone, &BusTunnel::OnBusMoveOutParkZone);
+  AddItemEventHook<BusTunnel>(g, VoidEventType::OnBusMoveOutParkZone, [](BusTunnel& t) { t.OnBusMoveOutParkZone(); });
 }
 
 void BuildColorLink(GameObject& g) {
@@ -111,7 +111,7 @@ void BuildColorLink(GameObject& g) {
   link->subEffectTrans = b->transform();
   link->subEffect = Burst(*b);
   for (size_t i = 0; i < 3; ++i) link->localPosition[i] = {0, BusBody(kBodies[i])->size.y + 0.05f, 0};
-  BoardItemHook::Add<ColorLink>(g, VoidEventType::OnBusMoveOutParkZone, &ColorLink::OnBusMoveOut);
+  AddItemEventHook<ColorLink>(g, VoidEventType::OnBusMoveOutParkZone, [](ColorLink& l) { l.OnBusMoveOut(); });
 }
 
 }  // namespace

@@ -32,11 +32,6 @@ using engine::RectTransform;
 using engine::Templates;
 using engine::Vector2;
 
-const engine::Color kGreen{0.25f, 0.75f, 0.3f, 1};
-const engine::Color kRed{0.85f, 0.25f, 0.25f, 1};
-const engine::Color kPanel{0.18f, 0.22f, 0.36f, 1};
-const engine::Color kShade{0, 0, 0, 0.6f};
-const engine::Color kOfferButton{0.95f, 0.55f, 0.15f, 1};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
 /// The shared frame: shade, fading group, main panel with a picture and a close button.
@@ -241,7 +236,7 @@ void AddHomeOfferButtons(CanvasHome* home, GameObject* parent) {
   };
   float y = 500;
   for (const auto& b : buttons) {
-    GameObject* g = ButtonNode(b.name, column, {0.5f, 0.5f}, {0, y}, {160, 160}, nullptr, kOfferButton);
+    GameObject* g = ButtonNode(b.name, column, {0.5f, 0.5f}, {0, y}, {160, 160}, nullptr, kOrange);
     g->SetActive(false);
     *b.slot = g;
     y -= 190;

@@ -35,11 +35,6 @@ using engine::RectTransform;
 using engine::Templates;
 using engine::Vector2;
 
-const engine::Color kGreen{0.25f, 0.75f, 0.3f, 1};
-const engine::Color kBlue{0.2f, 0.5f, 0.95f, 1};
-const engine::Color kRed{0.9f, 0.3f, 0.3f, 1};
-const engine::Color kPanel{0.18f, 0.22f, 0.36f, 1};
-const engine::Color kShade{0, 0, 0, 0.6f};
 const engine::Color kDark{0.1f, 0.12f, 0.2f, 0.85f};
 
 GameObject* Picture(const char* name, GameObject* parent, Vector2 pos, Vector2 size, const char* sprite) {

@@ -46,14 +46,10 @@ using engine::RectTransform;
 using engine::Templates;
 using engine::Vector2;
 
-const engine::Color kGreen{0.25f, 0.75f, 0.3f, 1};
-const engine::Color kBlue{0.2f, 0.5f, 0.95f, 1};
 const engine::Color kGold{1, 0.78f, 0.2f, 1};
-const engine::Color kPanel{0.18f, 0.22f, 0.36f, 1};
 // Boxes behind the top bar's counters and the home backdrop (white texts stay readable on them).
 const engine::Color kCounterBox{0.1f, 0.12f, 0.2f, 0.85f};
 const engine::Color kHomeSky{0.42f, 0.68f, 0.93f, 1};
-const engine::Color kShade{0, 0, 0, 0.6f};
 
 void BuildTopBar(GameObject& root) {
   GameObject* full = nullptr;

@@ -40,12 +40,7 @@ using engine::Ref;
 using engine::Templates;
 using engine::Vector2;
 
-const engine::Color kGreen{0.25f, 0.75f, 0.3f, 1};
-const engine::Color kBlue{0.2f, 0.5f, 0.95f, 1};
-const engine::Color kOrange{0.95f, 0.55f, 0.15f, 1};
-const engine::Color kPanel{0.18f, 0.22f, 0.36f, 1};
 const engine::Color kBox{0.26f, 0.3f, 0.48f, 1};
-const engine::Color kShade{0, 0, 0, 0.6f};
 
 constexpr float kShopWidth = 1000;
 constexpr float kRowHeight = 240;

@@ -22,6 +22,14 @@
 
 namespace velorim::scenes {
 
+// The screens' shared palette.
+inline const engine::Color kShade{0, 0, 0, 0.6f};  // behind a modal panel
+inline const engine::Color kPanel{0.18f, 0.22f, 0.36f, 1};
+inline const engine::Color kGreen{0.25f, 0.75f, 0.3f, 1};
+inline const engine::Color kBlue{0.2f, 0.5f, 0.95f, 1};
+inline const engine::Color kRed{0.85f, 0.25f, 0.25f, 1};
+inline const engine::Color kOrange{0.95f, 0.55f, 0.15f, 1};
+
 engine::GameObject* Node(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
                          engine::Vector2 size);
 engine::Text* Label(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,

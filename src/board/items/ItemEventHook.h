@@ -37,7 +37,8 @@ class ItemEventHook : public engine::MonoBehaviour {
   uint64_t id_ = 0;
 };
 
-/// Adds to `g` a hook for `type` that calls `handler` on the component T of the hook's object.
+/// Adds to `g` a hook for `type` that calls `handler` on the component T of the hook's object. A
+/// hook added to an active object starts listening at once.
 template <class T, class F>
 ItemEventHook* AddItemEventHook(engine::GameObject& g, VoidEventType type, F handler) {
   auto* hook = g.AddComponent<ItemEventHook>();
@@ -45,6 +46,10 @@ ItemEventHook* AddItemEventHook(engine::GameObject& g, VoidEventType type, F han
   hook->response = [handler](engine::GameObject& owner) {
     if (T* item = owner.GetComponent<T>()) handler(*item);
   };
+  if (hook->isActiveAndEnabled()) {  // enabled before its event type was set: subscribe again
+    hook->OnDisable();
+    hook->OnEnable();
+  }
   return hook;
 }
 
