@@ -485,18 +485,45 @@ bool AddSpecialKinds(BusLevelSO& level, int assetIndex, const std::vector<Kind>&
         chosen = t;
         break;
       }
-      case Kind::CountMould: {
-        // One vehicle under a mould opening after 2-3 move-outs (2-5 later; the validator's
-        // elimination refuses a count the board cannot reach); free at the introduction.
+      case Kind::CountMould:
+      case Kind::KeyMould:
+      case Kind::ColourMould: {
+        // One vehicle under a mould (free at the introduction). A count mould opens after 2-3
+        // move-outs (2-5 later), a colour mould after 2-3 of another colour of the level, a key
+        // mould when its key, a free vehicle, has left; the validator's elimination refuses a
+        // count the board cannot reach.
         chosen = pick(std::nullopt, 0, intro ? 0 : 99);
         if (chosen < 0) break;
+        int key = -1;
+        if (kind == Kind::KeyMould && (key = pick(std::nullopt, 0, 0)) < 0) {
+          chosen = -1;
+          break;
+        }
+        std::vector<JunkColor> targets;
+        for (const BusPosData& b : v)
+          if (IsNormalColor(b.color) && b.color != v[static_cast<size_t>(chosen)].color &&
+              std::find(targets.begin(), targets.end(), b.color) == targets.end())
+            targets.push_back(b.color);
+        if (kind == Kind::ColourMould && targets.empty()) {
+          chosen = -1;
+          break;
+        }
         const BusPosData& b = v[static_cast<size_t>(chosen)];
         const float s = level.scaleFactor;
         const float yaw = 2.0f * std::atan2(b.rotation.y, b.rotation.w) * 180.0f / 3.14159265358979f;
         ItemMoldData m;
-        m.itemMoldType = ItemMoldType::RequireNumberOfCar;
+        m.itemMoldType = kind == Kind::CountMould ? ItemMoldType::RequireNumberOfCar
+                         : kind == Kind::KeyMould ? ItemMoldType::RequireKey
+                                                  : ItemMoldType::RequireNumberOfColor;
         m.indexList = {chosen};
-        m.numberOfBus = std::uniform_int_distribution<int>(2, intro ? 3 : 5)(rng);
+        if (kind == Kind::KeyMould) {
+          m.keyIndexList = {key};
+          m.numberOfBus = 1;
+        } else {
+          m.numberOfBus = std::uniform_int_distribution<int>(2, intro || kind == Kind::ColourMould ? 3 : 5)(rng);
+        }
+        if (kind == Kind::ColourMould)
+          m.targetColor = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng)];
         m.coverPosition = engine::Vector3(b.position.x * s, 0, b.position.z * s);
         m.coverRotation = engine::Vector3(0, yaw, 0);
         m.coverScale = engine::Vector3(s, s, s);

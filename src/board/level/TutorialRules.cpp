@@ -131,7 +131,9 @@ const std::vector<Introduction>& Introductions() {
       {Kind::Rope, 21, true, "tow rope"},
       {Kind::Ambulance, 26, true, "ambulance"},
       {Kind::CountMould, 36, false, "count mould"},
+      {Kind::KeyMould, 38, false, "key mould"},
       {Kind::Police, 41, true, "police car"},
+      {Kind::ColourMould, 42, false, "colour mould"},
       {Kind::ColorLink, 46, false, "colour link"},
       {Kind::MultiDirection, 51, false, "multi-direction"},
       {Kind::DoubleDecker, 56, false, "double-decker"},
@@ -171,9 +173,15 @@ std::vector<int> VehiclesOf(const BusLevelSO& level, Kind kind) {
           out.push_back(r.indexXeKeo);
       break;
     case Kind::CountMould:
+    case Kind::KeyMould:
+    case Kind::ColourMould: {
+      const ItemMoldType type = kind == Kind::CountMould ? ItemMoldType::RequireNumberOfCar
+                                : kind == Kind::KeyMould ? ItemMoldType::RequireKey
+                                                         : ItemMoldType::RequireNumberOfColor;
       for (const ItemMoldData& m : level.itemMoldDataList)
-        if (m.itemMoldType == ItemMoldType::RequireNumberOfCar) fromList(m.indexList);
+        if (m.itemMoldType == type) fromList(m.indexList);
       break;
+    }
     case Kind::ColorLink:
       for (const ColorLinkData& l : level.colorLinkDatas) fromList(std::vector<int32_t>{l.index, l.subIndex});
       break;

@@ -40,7 +40,9 @@ enum class Kind {
   Rope,
   Ambulance,
   CountMould,
+  KeyMould,
   Police,
+  ColourMould,
   ColorLink,
   MultiDirection,
   DoubleDecker,
@@ -59,12 +61,12 @@ struct Introduction {
 };
 
 /// The introduction timeline, in level order: fire truck 13, key 16, rope 21, ambulance 26,
-/// count mould 36, police 41, colour link 46,
+/// count mould 36, key mould 38, police 41, colour mould 42, colour link 46,
 /// multi-direction 51, double-decker 56, auto-move 61, military 71, school 76, VIP 81, leader 86.
 const std::vector<Introduction>& Introductions();
 /// The vehicles (indexes into busPosDatas) of the kind in the level, ascending: for a key the
-/// vehicles carrying a key (not the locks), for a rope the towers, for a count mould the vehicles
-/// under one, for a colour link both of its vehicles.
+/// vehicles carrying a key (not the locks), for a rope the towers, for a mould the vehicles under
+/// one of its kind, for a colour link both of its vehicles.
 std::vector<int> VehiclesOf(const BusLevelSO& level, Kind kind);
 
 /// Adds the introduction errors of the level played at `playerLevel` against the progression's
