@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -61,7 +62,12 @@ TEST(LevelLoading, EveryShippedLevelBuildsItsBoard) {
       const BusPosData& d = level->busPosDatas[k];
       EXPECT_EQ(Indexes(all[k]->nextNodeList, all), d.nodeIndexList) << "level " << i << " vehicle " << k;
       EXPECT_EQ(Indexes(all[k]->backTrackNodeList, all), d.backTrackList);
-      EXPECT_EQ(all[k]->Weight, d.weight);
+      // A vehicle under a mould weighs 1000 more until the mould opens.
+      const bool covered =
+          std::any_of(level->itemMoldDataList.begin(), level->itemMoldDataList.end(), [k](const ItemMoldData& m) {
+            return std::find(m.indexList.begin(), m.indexList.end(), static_cast<int32_t>(k)) != m.indexList.end();
+          });
+      EXPECT_EQ(all[k]->Weight, d.weight + (covered ? 1000 : 0)) << "level " << i << " vehicle " << k;
       EXPECT_EQ(all[k]->color, d.color);
       EXPECT_EQ(all[k]->busType, d.type);
       engine::Vector3 fitted = level->FitPosition(d.position);
@@ -75,6 +81,11 @@ TEST(LevelLoading, EveryShippedLevelBuildsItsBoard) {
     off.insert(level->busAutoMoveIndexList.begin(), level->busAutoMoveIndexList.end());
     off.insert(level->leaderBusIndex.begin(), level->leaderBusIndex.end());
     for (const DoubleDeckData& d : level->doubleDeckDataList) off.insert(d.index);
+    // The items' vehicles: locks until their key flies, both vehicles of a rope or a link.
+    for (const KeyData& kd : level->keyDatas)
+      if (IsLock(kd.keyType)) off.insert(kd.index);
+    for (const ItemRopeData& r : level->itemRopeDatas) off.insert({r.indexXeKeo, r.indexXeFollow});
+    for (const ColorLinkData& l : level->colorLinkDatas) off.insert({l.index, l.subIndex});
     for (size_t k = 0; k < all.size(); ++k)
       if (!IsNormalColor(level->busPosDatas[k].color)) off.insert(static_cast<int32_t>(k));
     EXPECT_EQ(BusStation::cur->groundBus.size(), all.size() - off.size()) << "level " << i;

@@ -125,7 +125,8 @@ TEST(LevelGenerator, SpecialKindsFollowTheTimeline) {
     const auto kinds = KindsFor(200, seed);
     EXPECT_LE(kinds.size(), 2u);
     for (Kind k : kinds) ++seen[k];
-    for (Kind k : KindsFor(30, seed)) EXPECT_TRUE(k == Kind::FireTruck || k == Kind::Ambulance);
+    for (Kind k : KindsFor(30, seed))
+      EXPECT_TRUE(k == Kind::FireTruck || k == Kind::Key || k == Kind::Rope || k == Kind::Ambulance);
   }
   EXPECT_EQ(seen.size(), TutorialRules::Introductions().size());
   for (auto& [kind, n] : seen) EXPECT_GT(n, 20);

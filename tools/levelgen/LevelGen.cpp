@@ -305,7 +305,10 @@ std::vector<Kind> KindsFor(int assetIndex, uint32_t seed) {
   for (const Introduction& intro : TutorialRules::Introductions())
     if (assetIndex == ReusePosition(intro)) out.push_back(intro.kind);
   std::mt19937 rng(seed ^ 0x5eedu);
-  for (const Introduction& intro : TutorialRules::Introductions()) {
+  // The introduced kinds are drawn in an order of the seed's, so the cap of two starves none.
+  std::vector<Introduction> drawn = TutorialRules::Introductions();
+  std::shuffle(drawn.begin(), drawn.end(), rng);
+  for (const Introduction& intro : drawn) {
     if (intro.level >= assetIndex || static_cast<int>(out.size()) >= kMostKinds) continue;
     if (std::find(out.begin(), out.end(), intro.kind) != out.end()) continue;
     if (std::uniform_real_distribution<float>(0, 1)(rng) < kKindRate) out.push_back(intro.kind);
@@ -425,6 +428,128 @@ bool AddSpecialKinds(BusLevelSO& level, int assetIndex, const std::vector<Kind>&
         const JunkColor second =
             others.empty() ? first : others[std::uniform_int_distribution<size_t>(0, others.size() - 1)(rng)];
         level.doubleDeckDataList.push_back({chosen, first, second});
+        break;
+      }
+      case Kind::Key: {
+        // The key vehicle (free at the introduction), then its lock: a vehicle later in the dig
+        // order that does not block the key. Pairs use the next free key number.
+        chosen = pick(std::nullopt, 0, intro ? 0 : 99);
+        if (chosen < 0) break;
+        std::vector<int> locks;
+        for (int i = chosen + 1; i < n; ++i) {
+          const BusPosData& b = v[static_cast<size_t>(i)];
+          const auto& behind = b.backTrackList;
+          if (claimed.count(i) || !IsNormalColor(b.color)) continue;
+          if (std::find(behind.begin(), behind.end(), chosen) != behind.end()) continue;
+          locks.push_back(i);
+        }
+        if (locks.empty()) {
+          chosen = -1;
+          break;
+        }
+        const int lock = locks[std::uniform_int_distribution<size_t>(0, locks.size() - 1)(rng)];
+        claimed.insert(lock);
+        const int pair = static_cast<int>(level.keyDatas.size()) / 2;  // 0 ... 3
+        level.keyDatas.push_back({chosen, static_cast<KeyType>(1 + 2 * pair)});
+        level.keyDatas.push_back({lock, static_cast<KeyType>(2 + 2 * pair)});
+        break;
+      }
+      case Kind::Rope: {
+        // A tower and the vehicle right behind it facing the same way, whose other blockers all
+        // block the tower too (the tower free at the introduction).
+        std::vector<std::pair<int, int>> pairs;
+        for (int t = 0; t < n; ++t) {
+          const BusPosData& tower = v[static_cast<size_t>(t)];
+          if (claimed.count(t) || !IsNormalColor(tower.color) || (intro && tower.weight != 0)) continue;
+          for (int f = 0; f < n; ++f) {
+            const BusPosData& towed = v[static_cast<size_t>(f)];
+            if (f == t || claimed.count(f) || !IsNormalColor(towed.color)) continue;
+            if (std::abs(towed.rotation.y - tower.rotation.y) > 1e-4f ||
+                std::abs(towed.rotation.w - tower.rotation.w) > 1e-4f)
+              continue;
+            const auto& by = towed.nodeIndexList;
+            if (std::find(by.begin(), by.end(), t) == by.end()) continue;
+            bool covered = true;
+            for (int u : by)
+              if (u != t &&
+                  std::find(tower.nodeIndexList.begin(), tower.nodeIndexList.end(), u) == tower.nodeIndexList.end())
+                covered = false;
+            if (covered && (!intro || by.size() == 1)) pairs.emplace_back(t, f);
+          }
+        }
+        if (pairs.empty()) break;
+        const auto [t, f] = pairs[std::uniform_int_distribution<size_t>(0, pairs.size() - 1)(rng)];
+        claimed.insert(t);
+        claimed.insert(f);
+        level.itemRopeDatas.push_back({t, f});
+        chosen = t;
+        break;
+      }
+      case Kind::CountMould:
+      case Kind::KeyMould:
+      case Kind::ColourMould: {
+        // One vehicle under a mould (free at the introduction). A count mould opens after 2-3
+        // move-outs (2-5 later), a colour mould after 2-3 of another colour of the level, a key
+        // mould when its key, a free vehicle, has left; the validator's elimination refuses a
+        // count the board cannot reach.
+        chosen = pick(std::nullopt, 0, intro ? 0 : 99);
+        if (chosen < 0) break;
+        int key = -1;
+        if (kind == Kind::KeyMould && (key = pick(std::nullopt, 0, 0)) < 0) {
+          chosen = -1;
+          break;
+        }
+        std::vector<JunkColor> targets;
+        for (const BusPosData& b : v)
+          if (IsNormalColor(b.color) && b.color != v[static_cast<size_t>(chosen)].color &&
+              std::find(targets.begin(), targets.end(), b.color) == targets.end())
+            targets.push_back(b.color);
+        if (kind == Kind::ColourMould && targets.empty()) {
+          chosen = -1;
+          break;
+        }
+        const BusPosData& b = v[static_cast<size_t>(chosen)];
+        const float s = level.scaleFactor;
+        const float yaw = 2.0f * std::atan2(b.rotation.y, b.rotation.w) * 180.0f / 3.14159265358979f;
+        ItemMoldData m;
+        m.itemMoldType = kind == Kind::CountMould ? ItemMoldType::RequireNumberOfCar
+                         : kind == Kind::KeyMould ? ItemMoldType::RequireKey
+                                                  : ItemMoldType::RequireNumberOfColor;
+        m.indexList = {chosen};
+        if (kind == Kind::KeyMould) {
+          m.keyIndexList = {key};
+          m.numberOfBus = 1;
+        } else {
+          m.numberOfBus = std::uniform_int_distribution<int>(2, intro || kind == Kind::ColourMould ? 3 : 5)(rng);
+        }
+        if (kind == Kind::ColourMould)
+          m.targetColor = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng)];
+        m.coverPosition = engine::Vector3(b.position.x * s, 0, b.position.z * s);
+        m.coverRotation = engine::Vector3(0, yaw, 0);
+        m.coverScale = engine::Vector3(s, s, s);
+        level.itemMoldDataList.push_back(m);
+        break;
+      }
+      case Kind::ColorLink: {
+        // Two vehicles of one body in two normal colours (both free at the introduction).
+        chosen = pick(std::nullopt, 0, intro ? 0 : 99);
+        if (chosen < 0) break;
+        const BusPosData& a = v[static_cast<size_t>(chosen)];
+        std::vector<int> partners;
+        for (int i = 0; i < n; ++i) {
+          const BusPosData& b = v[static_cast<size_t>(i)];
+          if (i == chosen || claimed.count(i) || !IsNormalColor(b.color) || b.type != a.type || b.color == a.color)
+            continue;
+          if (intro && b.weight != 0) continue;
+          partners.push_back(i);
+        }
+        if (partners.empty()) {
+          chosen = -1;
+          break;
+        }
+        const int partner = partners[std::uniform_int_distribution<size_t>(0, partners.size() - 1)(rng)];
+        claimed.insert(partner);
+        level.colorLinkDatas.push_back({std::min(chosen, partner), std::max(chosen, partner)});
         break;
       }
       case Kind::AutoMove:

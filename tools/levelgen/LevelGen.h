@@ -19,7 +19,11 @@
 // Special kinds (KindsFor): an introduction level of the timeline (TutorialRules::Introductions)
 // carries its kind alone, on a free vehicle its tutorial entry names; the next Hard position that
 // is no tutorial's reuses it; later levels take each introduced kind at a rate of 15 %, at most
-// two kinds a level. Gray vehicles and anchors keep off the vehicles of a kind.
+// two kinds a level, drawn in an order of the seed's. Gray vehicles and anchors keep off the
+// vehicles of a kind. The board items of the timeline are kinds too: a key and its lock (later in
+// the dig order, not blocking the key), a tower and the vehicle right behind it on a rope (its
+// other blockers all the tower's), a mould of each kind over one vehicle (a key mould's key a
+// free vehicle), a colour link joining two vehicles of one body in two colours.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -127,8 +127,14 @@ const LevelDataFragment* Progression() {
 const std::vector<Introduction>& Introductions() {
   static const std::vector<Introduction> timeline = {
       {Kind::FireTruck, 13, true, "fire truck"},
+      {Kind::Key, 16, true, "key"},
+      {Kind::Rope, 21, true, "tow rope"},
       {Kind::Ambulance, 26, true, "ambulance"},
+      {Kind::CountMould, 36, false, "count mould"},
+      {Kind::KeyMould, 38, false, "key mould"},
       {Kind::Police, 41, true, "police car"},
+      {Kind::ColourMould, 42, false, "colour mould"},
+      {Kind::ColorLink, 46, false, "colour link"},
       {Kind::MultiDirection, 51, false, "multi-direction"},
       {Kind::DoubleDecker, 56, false, "double-decker"},
       {Kind::AutoMove, 61, true, "auto-move"},
@@ -155,6 +161,29 @@ std::vector<int> VehiclesOf(const BusLevelSO& level, Kind kind) {
       break;
     case Kind::Leader:
       fromList(level.leaderBusIndex);
+      break;
+    case Kind::Key:
+      for (const KeyData& k : level.keyDatas)
+        if (IsKey(k.keyType) && k.index >= 0 && static_cast<size_t>(k.index) < level.busPosDatas.size())
+          out.push_back(k.index);
+      break;
+    case Kind::Rope:
+      for (const ItemRopeData& r : level.itemRopeDatas)
+        if (r.indexXeKeo >= 0 && static_cast<size_t>(r.indexXeKeo) < level.busPosDatas.size())
+          out.push_back(r.indexXeKeo);
+      break;
+    case Kind::CountMould:
+    case Kind::KeyMould:
+    case Kind::ColourMould: {
+      const ItemMoldType type = kind == Kind::CountMould ? ItemMoldType::RequireNumberOfCar
+                                : kind == Kind::KeyMould ? ItemMoldType::RequireKey
+                                                         : ItemMoldType::RequireNumberOfColor;
+      for (const ItemMoldData& m : level.itemMoldDataList)
+        if (m.itemMoldType == type) fromList(m.indexList);
+      break;
+    }
+    case Kind::ColorLink:
+      for (const ColorLinkData& l : level.colorLinkDatas) fromList(std::vector<int32_t>{l.index, l.subIndex});
       break;
     case Kind::DoubleDecker:
       for (const DoubleDeckData& d : level.doubleDeckDataList)
@@ -204,7 +233,9 @@ void CheckIntroductions(const BusLevelSO& level, int playerLevel, const LevelDat
     const char* name;
   } mechanics[] = {{progression->multiDirTutLevel, Kind::MultiDirection, "multi-direction"},
                    {progression->doubleDeckerTutLevel, Kind::DoubleDecker, "double-decker"},
-                   {progression->autoBusTutLevel, Kind::AutoMove, "auto-move"}};
+                   {progression->autoBusTutLevel, Kind::AutoMove, "auto-move"},
+                   {progression->itemMoldTutLevel, Kind::CountMould, "mould"},
+                   {progression->colorLinkTutLevel, Kind::ColorLink, "colour link"}};
   for (const auto& m : mechanics)
     if (m.tutLevel > 0 && playerLevel == m.tutLevel && VehiclesOf(level, m.kind).empty())  // 0: not set
       r.Error(std::string("the ") + m.name + " tutorial's level has none");

@@ -18,8 +18,8 @@
 //   on its level a vehicle kind is named by a tutDatas entry of that level (the ambulance's counts
 //   from 12 or more), and every tutDatas
 //   entry names a vehicle with a tutorial (a special colour, a key, a rope, a leader, or an
-//   auto-move vehicle on the auto-move tutorial's level); the multi-direction, double-decker and
-//   auto-move tutorial levels hold their mechanic.
+//   auto-move vehicle on the auto-move tutorial's level); the multi-direction, double-decker,
+//   auto-move, mould and colour-link tutorial levels hold their mechanic (a count mould, a link).
 #include <vector>
 
 #include "board/level/BusLevelSO.h"
@@ -34,7 +34,24 @@ struct LevelReport;
 namespace TutorialRules {
 
 /// The special kinds a level may carry that the player is introduced to.
-enum class Kind { FireTruck, Ambulance, Police, MultiDirection, DoubleDecker, AutoMove, Military, School, Vip, Leader };
+enum class Kind {
+  FireTruck,
+  Key,
+  Rope,
+  Ambulance,
+  CountMould,
+  KeyMould,
+  Police,
+  ColourMould,
+  ColorLink,
+  MultiDirection,
+  DoubleDecker,
+  AutoMove,
+  Military,
+  School,
+  Vip,
+  Leader
+};
 
 struct Introduction {
   Kind kind;
@@ -43,10 +60,13 @@ struct Introduction {
   const char* name;
 };
 
-/// The introduction timeline, in level order: fire truck 13, ambulance 26, police 41,
+/// The introduction timeline, in level order: fire truck 13, key 16, rope 21, ambulance 26,
+/// count mould 36, key mould 38, police 41, colour mould 42, colour link 46,
 /// multi-direction 51, double-decker 56, auto-move 61, military 71, school 76, VIP 81, leader 86.
 const std::vector<Introduction>& Introductions();
-/// The vehicles (indexes into busPosDatas) of the kind in the level, ascending.
+/// The vehicles (indexes into busPosDatas) of the kind in the level, ascending: for a key the
+/// vehicles carrying a key (not the locks), for a rope the towers, for a mould the vehicles under
+/// one of its kind, for a colour link both of its vehicles.
 std::vector<int> VehiclesOf(const BusLevelSO& level, Kind kind);
 
 /// Adds the introduction errors of the level played at `playerLevel` against the progression's

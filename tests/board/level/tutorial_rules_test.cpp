@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -154,8 +155,9 @@ TEST(TutorialRules, KindsComeAtTheirIntroductions) {
   level.busPosDatas[static_cast<size_t>(truck)].color = JunkColor::Blue;
   EXPECT_NE(errors(level, fireTruck.level).find("the fire truck's introduction has none"), std::string::npos);
   // The ambulance's introduction counts gently.
-  const TutorialRules::Introduction& ambulance = TutorialRules::Introductions()[1];
-  ASSERT_EQ(ambulance.kind, TutorialRules::Kind::Ambulance);
+  const TutorialRules::Introduction& ambulance =
+      *std::find_if(TutorialRules::Introductions().begin(), TutorialRules::Introductions().end(),
+                    [](const TutorialRules::Introduction& i) { return i.kind == TutorialRules::Kind::Ambulance; });
   BusLevelSO first = *engine::Resources::Load<BusLevelSO>(file(ambulance.level));
   EXPECT_EQ(errors(first, ambulance.level), "");
   first.ambulanceCountDatas[0].countNum = 10;
