@@ -106,7 +106,9 @@ TEST_F(Template, TheEndpointIsAskedOnlyWithoutANameWithinEightDays) {
   std::ofstream(ca) << server.certificatePem();
   server.Script("GET", "/api/appflyerdata/id9/campaign/velorim/android",
                 velorim::test::LoopbackServer::Reply::Text(R"({"campaign_name":"srv"})"));
-  AttributionEndpoint::settings() = {server.Url(""), ca, 5.0};
+  // The request's timeout counts the virtual clock, which runs far ahead of the loopback server
+  // when the machine is busy: a long one, so only the answer ends the wait.
+  AttributionEndpoint::settings() = {server.Url(""), ca, 600.0};
   platform::LocalAttribution::Options a;
   a.givenId = "id9";
   platform::Attribution::Local()->SetOptions(a);
@@ -131,7 +133,7 @@ TEST_F(Template, TheEndpointIsAskedOnlyWithoutANameWithinEightDays) {
       engine::PlayerPrefs::SetString(Demo::FIRST_OPEN_KEY,
                                      std::to_string(engine::DateTime::UtcNow().Ticks() - c.firstOpenDaysAgo * day));
     Demo::RequestAfServerInfo();
-    h.RunUntil([&] { return server.requests().size() > before || !c.asked; }, 3.0);
+    if (c.asked) h.RunUntil([&] { return Demo::CampName() == "srv"; }, 300.0);
     h.RunFrames(3);
     EXPECT_EQ(server.requests().size(), before + (c.asked ? 1 : 0));
     EXPECT_EQ(Demo::CampName(), c.asked ? "srv" : c.stored);
