@@ -361,9 +361,7 @@ LocalAdNetwork::OnScreenState LocalAdNetwork::OnScreen() const {
   return s;
 }
 
-void LocalAdNetwork::After(double delay, std::function<void()> fn) {
-  jobs_.push_back(Job{engine::Time::unscaledTime + std::max(delay, 0.0), engine::Time::frameCount, std::move(fn)});
-}
+void LocalAdNetwork::After(double delay, std::function<void()> fn) { jobs_.After(delay, std::move(fn)); }
 
 void LocalAdNetwork::Emit(NetworkAdEvent e) {
   if (!Find(e.handle)) return;  // destroyed: no further events
@@ -372,15 +370,6 @@ void LocalAdNetwork::Emit(NetworkAdEvent e) {
     if (l) l(e);
 }
 
-void LocalAdNetwork::Poll() {
-  const double now = engine::Time::unscaledTime + 1e-9;
-  const int frame = engine::Time::frameCount;
-  std::vector<Job> due;
-  std::vector<Job> later;
-  for (auto& j : jobs_) (j.due <= now && j.frame < frame ? due : later).push_back(std::move(j));
-  jobs_ = std::move(later);
-  std::stable_sort(due.begin(), due.end(), [](const Job& a, const Job& b) { return a.due < b.due; });
-  for (auto& j : due) j.fn();
-}
+void LocalAdNetwork::Poll() { jobs_.Run(); }
 
 }  // namespace platform

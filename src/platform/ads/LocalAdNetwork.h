@@ -28,6 +28,7 @@
 
 #include "engine/core/Engine.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/ads/DelayedCalls.h"
 
 namespace platform {
 
@@ -108,11 +109,6 @@ class LocalAdNetwork final : public IAdNetwork {
     bool paidThisLoad = false;
     int loadSerial = 0;
   };
-  struct Job {
-    double due;
-    int frame;
-    std::function<void()> fn;
-  };
 
   FormatScript& ScriptOf(NetworkAdFormat f);
   const FormatScript& ScriptOf(NetworkAdFormat f) const;
@@ -130,7 +126,7 @@ class LocalAdNetwork final : public IAdNetwork {
   engine::Engine::HookId hook_ = 0;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListener_ = 1;
-  std::vector<Job> jobs_;
+  DelayedCalls jobs_;
   std::vector<std::pair<int, Entry>> entries_;
   int nextHandle_ = 1;
   size_t loadIndex_[4] = {0, 0, 0, 0};

@@ -479,9 +479,7 @@ AdsOnScreen LocalAds::OnScreen() const {
   return s;
 }
 
-void LocalAds::After(double delay, std::function<void()> fn) {
-  jobs_.push_back(Job{engine::Time::unscaledTime + std::max(delay, 0.0), engine::Time::frameCount, std::move(fn)});
-}
+void LocalAds::After(double delay, std::function<void()> fn) { jobs_.After(delay, std::move(fn)); }
 
 void LocalAds::Emit(AdEvent e) {
   auto copy = listeners_;  // a listener may subscribe or unsubscribe
@@ -489,15 +487,6 @@ void LocalAds::Emit(AdEvent e) {
     if (l) l(e);
 }
 
-void LocalAds::Poll() {
-  const double now = engine::Time::unscaledTime + 1e-9;
-  const int frame = engine::Time::frameCount;
-  std::vector<Job> due;
-  std::vector<Job> later;
-  for (auto& j : jobs_) (j.due <= now && j.frame < frame ? due : later).push_back(std::move(j));
-  jobs_ = std::move(later);
-  std::stable_sort(due.begin(), due.end(), [](const Job& a, const Job& b) { return a.due < b.due; });
-  for (auto& j : due) j.fn();
-}
+void LocalAds::Poll() { jobs_.Run(); }
 
 }  // namespace platform

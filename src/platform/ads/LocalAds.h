@@ -36,6 +36,7 @@
 
 #include "engine/core/Engine.h"
 #include "platform/ads/Ads.h"
+#include "platform/ads/DelayedCalls.h"
 
 namespace platform {
 
@@ -144,11 +145,6 @@ class LocalAds final : public IAds {
     bool shown = false;
     bool paidThisShow = false;
   };
-  struct Job {
-    double due;
-    int frame;
-    std::function<void()> fn;
-  };
 
   FormatScript& ScriptOf(AdFormat f);
   Unit& UnitOf(AdFormat f, const std::string& id);
@@ -169,7 +165,7 @@ class LocalAds final : public IAds {
   engine::Engine::HookId hook_ = 0;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListener_ = 1;
-  std::vector<Job> jobs_;
+  DelayedCalls jobs_;
   std::vector<std::pair<std::pair<int, std::string>, Unit>> units_;
   BannerState banner_;
   bool initializing_ = false;
