@@ -8,6 +8,7 @@
 #include "monetisation/IAPButtonPro.h"
 #include "monetisation/IAPPackShowEventHandler.h"
 #include "monetisation/IAPPrime.h"
+#include "monetisation/OfferCountdown.h"
 #include "monetisation/WelcomeBackDataFragment.h"
 
 using engine::Ref;
@@ -75,21 +76,9 @@ void CanvasOfferWelcomeback::OnCloseCanvas() {
 
 void CanvasOfferWelcomeback::CheckTime() {
   if (countDown_) StopCoroutine(countDown_);
-  countDown_ = StartCoroutine(CountDownRoutine(Ref<CanvasOfferWelcomeback>(this)));
-}
-
-engine::Routine CanvasOfferWelcomeback::CountDownRoutine(Ref<CanvasOfferWelcomeback> self) {
-  for (;;) {
-    engine::TimeSpan left;
-    const bool open = WelcomeBackDataFragment::cur && WelcomeBackDataFragment::cur->CheckShowingWelcomeBackPack(left);
-    if (self->timeLeftText)
-      self->timeLeftText->text =
-          ExtensionMethodUltimate::ToTimeFormatLocalizedCountdown(open ? left : engine::TimeSpan::Zero);
-    if (!open) co_return;
-    engine::WaitForSeconds second(1.0f);
-    co_await second;
-    if (!self) co_return;
-  }
+  countDown_ = StartCoroutine(OfferCountdown(timeLeftText, [](engine::TimeSpan& left) {
+    return WelcomeBackDataFragment::cur && WelcomeBackDataFragment::cur->CheckShowingWelcomeBackPack(left);
+  }));
 }
 
 void CanvasOfferWelcomeback::OnClickExit() {

@@ -46,7 +46,6 @@ class CanvasOfferWelcomeback : public UICanvasPrime {
   void OnClickIapButton(IAPButtonPro* button);
 
  private:
-  static engine::Routine CountDownRoutine(engine::Ref<CanvasOfferWelcomeback> self);
   engine::Coroutine countDown_;
   bool closing_ = false;
 };

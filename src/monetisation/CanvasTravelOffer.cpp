@@ -9,6 +9,7 @@
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/IAPButtonPro.h"
 #include "monetisation/IAPPrime.h"
+#include "monetisation/OfferCountdown.h"
 #include "monetisation/PopChatBox.h"
 #include "monetisation/TravelOfferDataFragment.h"
 #include "monetisation/UITravelOfferItem.h"
@@ -229,19 +230,7 @@ void CanvasTravelOffer::OnCloseCanvas() {
 
 void CanvasTravelOffer::CountDown() {
   if (countDown_) StopCoroutine(countDown_);
-  countDown_ = StartCoroutine(CountDownRoutine(Ref<CanvasTravelOffer>(this)));
-}
-
-engine::Routine CanvasTravelOffer::CountDownRoutine(Ref<CanvasTravelOffer> self) {
-  for (;;) {
-    engine::TimeSpan left;
-    const bool open = TravelOfferDataFragment::cur && TravelOfferDataFragment::cur->CheckTime(left);
-    if (self->timeLeftText)
-      self->timeLeftText->text =
-          ExtensionMethodUltimate::ToTimeFormatLocalizedCountdown(open ? left : engine::TimeSpan::Zero);
-    if (!open) co_return;
-    engine::WaitForSeconds second(1.0f);
-    co_await second;
-    if (!self) co_return;
-  }
+  countDown_ = StartCoroutine(OfferCountdown(timeLeftText, [](engine::TimeSpan& left) {
+    return TravelOfferDataFragment::cur && TravelOfferDataFragment::cur->CheckTime(left);
+  }));
 }

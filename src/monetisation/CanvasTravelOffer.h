@@ -80,7 +80,6 @@ class CanvasTravelOffer : public UICanvasPrime {
   static engine::Routine AutoScrollRoutine(engine::Ref<CanvasTravelOffer> self, float scrollDuration,
                                            int lastClaimable);
   static engine::Routine AutoClaimRoutine(engine::Ref<CanvasTravelOffer> self);
-  static engine::Routine CountDownRoutine(engine::Ref<CanvasTravelOffer> self);
   void AutoScroll();
   void ShowBoughtObjects();
   void ShowChatBox(UITravelOfferItem* row);
