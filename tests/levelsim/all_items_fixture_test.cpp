@@ -9,6 +9,7 @@
 
 #include "board/items/AllItemsFixture.h"
 #include "board/items/BusSlide.h"
+#include "board/level/LevelDerivation.h"
 #include "board/level/LevelValidator.h"
 #include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
@@ -62,6 +63,23 @@ TEST(AllItemsFixture, IsValidAndWonHeadless) {
   EXPECT_TRUE(BusStation::cur->IsAllTunnelOutOfData()) << "the tunnel released all it held";
   ASSERT_TRUE(BusSlide::cur);
   EXPECT_EQ(BusSlide::cur->remainNum, 0) << "every slide vehicle left";
+}
+
+// The link's Yellow made Red and the Red mould asking for every Red outside it (2, 4, 7, 10, 12):
+// the mould then needs the pair's Red from 12, while 13 waits behind the mould. Played, the board
+// stalls whenever 12 leaves Pink; the validator reports that order of play.
+TEST(AllItemsFixture, ALinkThatCanLeaveTheMouldsLastRedBehindItIsReported) {
+  auto level = itemstest::AllItemsFixture();
+  level->busPosDatas[12].color = JunkColor::Red;
+  level->itemMoldDataList[1].numberOfBus = 5;
+  LevelDerivation::WriteDerived(*level, LotGeometry::FromScene(), 5);
+  LevelReport report = LevelValidator::Validate(*level, {});
+  ASSERT_TRUE(report.ok()) << report.Errors();
+  std::string warnings;
+  for (const LevelIssue& i : report.issues)
+    if (!i.error) warnings += i.what + "; ";
+  EXPECT_NE(warnings.find("an order of play stalls the board"), std::string::npos) << warnings;
+  EXPECT_NE(warnings.find("when vehicle 12 leaves Pink, Red stays on vehicle 13"), std::string::npos) << warnings;
 }
 
 }  // namespace
