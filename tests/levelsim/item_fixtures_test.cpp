@@ -1,9 +1,10 @@
 // Fixture levels with moulds, keys and locks, and tow ropes, played headless by the patient player
 // with every invariant checked each frame: level 6 (asset index 5) is replaced by the fixture in a
-// copy of the asset folder (the other files linked). A lock vehicle ignores taps until its key has
-// flown, which the player cannot see, so the key fixtures start with a stored tap: the key vehicle.
+// copy of the asset folder (the other files linked). No stored taps: the player leaves a lock
+// vehicle alone until its key has flown, as the vehicle's tap entry does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Game::Scripts::Bus;
 using velorim::levelsim::LevelPlayer;
-using velorim::levelsim::PlayOptions;
 using velorim::levelsim::PlayResult;
 
 constexpr const char* kLevel = "level_0006.json";
@@ -99,15 +99,14 @@ void TowRope(BusLevelSO& l) { l.itemRopeDatas = {{0, 1}}; }
 struct Fixture {
   const char* kind;
   std::function<void(BusLevelSO&)> make;
-  std::vector<int> plan;
 };
 
 const Fixture kFixtures[] = {
-    {"count mould", CountMold, {}},
-    {"colour mould", ColorMold, {}},
-    {"key mould", KeyMold, {}},
-    {"key and lock", KeyAndLock, {2}},
-    {"tow rope", TowRope, {}},
+    {"count mould", CountMold},
+    {"colour mould", ColorMold},
+    {"key mould", KeyMold},
+    {"key and lock", KeyAndLock},
+    {"tow rope", TowRope},
     {"all of them",
      [](BusLevelSO& l) {
        CountMold(l);
@@ -117,8 +116,7 @@ const Fixture kFixtures[] = {
        l.itemMoldDataList.back().coverPosition.z = -8;
        KeyAndLock(l);
        TowRope(l);
-     },
-     {2}},
+     }},
 };
 
 TEST(ItemFixtures, EachItemIsWonHeadless) {
@@ -131,15 +129,32 @@ TEST(ItemFixtures, EachItemIsWonHeadless) {
     velorim::test::Harness h;
     engine::Resources::SetRoot(root.path());
     LevelPlayer player(h.engine());
-    PlayOptions options;
-    options.plan = &f.plan;
-    PlayResult r = player.Play(6, options);
+    PlayResult r = player.Play(6);
     EXPECT_TRUE(r.won()) << velorim::levelsim::FormatLine(r);
     for (const auto& v : r.violations) ADD_FAILURE() << v;
     ASSERT_TRUE(BusLevelSO::active);
     EXPECT_EQ(BusLevelSO::active->itemMoldDataList.size(), level.itemMoldDataList.size()) << "the fixture was played";
     EXPECT_EQ(BusLevelSO::active->keyDatas.size(), level.keyDatas.size());
   }
+}
+
+// A lock standing free from the start (4, the Red Van in front at x 0; its key on 6): the player
+// leaves it alone while it is locked, and taps it once its key has arrived.
+TEST(ItemFixtures, AFreeLockIsTappedOnlyOnceItsKeyHasArrived) {
+  BusLevelSO level = Board();
+  level.keyDatas = {{6, KeyType::key_1}, {4, KeyType::lock_1}};
+  velorim::test::TempFolder root;
+  WriteRoot(root.path(), engine::JsonConvert::SerializeObject(level, true));
+  velorim::test::Harness h;
+  engine::Resources::SetRoot(root.path());
+  LevelPlayer player(h.engine());
+  PlayResult r = player.Play(6);
+  EXPECT_TRUE(r.won()) << velorim::levelsim::FormatLine(r);
+  const auto key = std::find(r.tapped.begin(), r.tapped.end(), 6);
+  ASSERT_NE(key, r.tapped.end());
+  for (size_t i = 0; i <= static_cast<size_t>(key - r.tapped.begin()); ++i)
+    EXPECT_EQ(std::count(r.freeAtTap[i].begin(), r.freeAtTap[i].end(), 4), 0) << "the lock was offered at tap " << i;
+  EXPECT_EQ(std::count(r.tapped.begin(), r.tapped.end(), 4), 1) << "a tap the lock refused";
 }
 
 }  // namespace
