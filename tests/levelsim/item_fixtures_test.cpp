@@ -5,13 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
+#include "board/items/ItemFixtureLevels.h"
 #include "board/level/BusLevelSO.h"
-#include "board/level/LevelDerivation.h"
-#include "board/level/LotGeometry.h"
 #include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
 #include "levelsim/LevelSim.h"
@@ -20,76 +17,23 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Game::Scripts::Bus;
 using velorim::levelsim::LevelPlayer;
 using velorim::levelsim::PlayResult;
 
 constexpr const char* kLevel = "level_0006.json";
 
-void WriteRoot(const std::string& root, const std::string& level) {
-  const fs::path assets(VELORIM_ASSETS_DIR);
-  for (const auto& e : fs::directory_iterator(assets))
-    if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), fs::path(root) / e.path().filename());
-  fs::create_directory(fs::path(root) / "levels");
-  for (const auto& e : fs::directory_iterator(assets / "levels"))
-    if (e.path().filename() != kLevel) {
-      if (e.is_directory())
-        fs::create_directory_symlink(e.path(), fs::path(root) / "levels" / e.path().filename());
-      else
-        fs::create_symlink(e.path(), fs::path(root) / "levels" / e.path().filename());
-    }
-  std::ofstream(fs::path(root) / "levels" / kLevel) << level;
-}
+using itemstest::FiveColumns;
+using itemstest::Mould;
 
-// Five columns facing the slots, two vehicles each (front at z -8, back at z -10):
-//   x -3: 0 Car Blue, 1 Van Blue;   x -1.5: 2 Car Red, 3 Car Green;   x 0: 4 Van Red, 5 Car Green;
-//   x 1.5: 6 Car Blue, 7 Car Red;   x 3: 8 Van Green, 9 Car Red.
-BusLevelSO Board() {
-  struct V {
-    float x, z;
-    BusType t;
-    JunkColor c;
-  };
-  const V vs[] = {{-3, -8, BusType::Car, JunkColor::Blue},   {-3, -10, BusType::Van, JunkColor::Blue},
-                  {-1.5f, -8, BusType::Car, JunkColor::Red}, {-1.5f, -10, BusType::Car, JunkColor::Green},
-                  {0, -8, BusType::Van, JunkColor::Red},     {0, -10, BusType::Car, JunkColor::Green},
-                  {1.5f, -8, BusType::Car, JunkColor::Blue}, {1.5f, -10, BusType::Car, JunkColor::Red},
-                  {3, -8, BusType::Van, JunkColor::Green},   {3, -10, BusType::Car, JunkColor::Red}};
-  BusLevelSO l;
-  l.loopType = MapLoopType::Ellipse;
-  l.scaleSetting.scale = 1;
-  l.scaleFactor = 1;
-  for (const V& v : vs) {
-    BusPosData d;
-    d.position = {v.x, 0, v.z};
-    d.type = v.t;
-    d.color = v.c;
-    l.busPosDatas.push_back(d);
-  }
-  LevelDerivation::WriteDerived(l, LotGeometry(), 5);
-  return l;
-}
-
-ItemMoldData Mold(ItemMoldType kind, std::vector<int32_t> covered, int number, float x) {
-  ItemMoldData d;
-  d.itemMoldType = kind;
-  d.indexList = std::move(covered);
-  d.numberOfBus = number;
-  d.coverPosition = {x, 0, -10};
-  d.coverScale = {1, 1, 1};
-  return d;
-}
-
-void CountMold(BusLevelSO& l) { l.itemMoldDataList.push_back(Mold(ItemMoldType::RequireNumberOfCar, {5}, 2, 0)); }
+void CountMold(BusLevelSO& l) { l.itemMoldDataList.push_back(Mould(ItemMoldType::RequireNumberOfCar, {5}, 2, 0, -10)); }
 void ColorMold(BusLevelSO& l) {
-  ItemMoldData d = Mold(ItemMoldType::RequireNumberOfColor, {9}, 2, 3);
+  ItemMoldData d = Mould(ItemMoldType::RequireNumberOfColor, {9}, 2, 3, -10);
   d.targetColor = JunkColor::Red;
   l.itemMoldDataList.push_back(d);
 }
 void KeyMold(BusLevelSO& l) {
-  ItemMoldData d = Mold(ItemMoldType::RequireKey, {8}, 0, 3);
-  d.coverPosition.z = -8;
+  ItemMoldData d = Mould(ItemMoldType::RequireKey, {8}, 0, 3, -8);
   d.keyIndexList = {6, 4};
   l.itemMoldDataList.push_back(d);
 }
@@ -111,9 +55,8 @@ const Fixture kFixtures[] = {
      [](BusLevelSO& l) {
        CountMold(l);
        ColorMold(l);
-       l.itemMoldDataList.push_back(Mold(ItemMoldType::RequireKey, {8}, 0, 3));
+       l.itemMoldDataList.push_back(Mould(ItemMoldType::RequireKey, {8}, 0, 3, -8));
        l.itemMoldDataList.back().keyIndexList = {6};
-       l.itemMoldDataList.back().coverPosition.z = -8;
        KeyAndLock(l);
        TowRope(l);
      }},
@@ -122,10 +65,10 @@ const Fixture kFixtures[] = {
 TEST(ItemFixtures, EachItemIsWonHeadless) {
   for (const Fixture& f : kFixtures) {
     SCOPED_TRACE(f.kind);
-    BusLevelSO level = Board();
+    BusLevelSO level = FiveColumns();
     f.make(level);
     velorim::test::TempFolder root;
-    WriteRoot(root.path(), engine::JsonConvert::SerializeObject(level, true));
+    itemstest::WriteAssetsWithLevel(root.path(), kLevel, engine::JsonConvert::SerializeObject(level, true));
     velorim::test::Harness h;
     engine::Resources::SetRoot(root.path());
     LevelPlayer player(h.engine());
@@ -141,10 +84,10 @@ TEST(ItemFixtures, EachItemIsWonHeadless) {
 // A lock standing free from the start (4, the Red Van in front at x 0; its key on 6): the player
 // leaves it alone while it is locked, and taps it once its key has arrived.
 TEST(ItemFixtures, AFreeLockIsTappedOnlyOnceItsKeyHasArrived) {
-  BusLevelSO level = Board();
+  BusLevelSO level = FiveColumns();
   level.keyDatas = {{6, KeyType::key_1}, {4, KeyType::lock_1}};
   velorim::test::TempFolder root;
-  WriteRoot(root.path(), engine::JsonConvert::SerializeObject(level, true));
+  itemstest::WriteAssetsWithLevel(root.path(), kLevel, engine::JsonConvert::SerializeObject(level, true));
   velorim::test::Harness h;
   engine::Resources::SetRoot(root.path());
   LevelPlayer player(h.engine());
