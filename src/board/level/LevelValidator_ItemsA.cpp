@@ -213,7 +213,13 @@ void Eliminate(const BusLevelSO& level, LevelReport& r) {
   const itemplay::Outcome o = itemplay::Play(itemplay::BoardOf(level));
   switch (o.finishes) {
     case itemplay::Verdict::No:
-      r.Error("elimination with the items fails: " + StallText(level, o));
+      if (o.approximate)
+        r.Warn(
+            "elimination with the items may fail (slide or auto-move vehicles can change the count of "
+            "move-outs): " +
+            StallText(level, o));
+      else
+        r.Error("elimination with the items fails: " + StallText(level, o));
       return;
     case itemplay::Verdict::Unknown:
       r.Warn("elimination with the items: colour links and colour moulds give more orders of play than " +

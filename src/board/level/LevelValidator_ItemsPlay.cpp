@@ -36,6 +36,7 @@ class Player {
     }
     Outcome o = Search(s);
     o.states = states_;
+    o.approximate = approximate_;
     // A stall found state by state: name the links, which alone make the order matter.
     const auto relevant = Relevant(s);
     if (o.canStall && o.stallWhy.empty() && !relevant.empty()) {
@@ -119,6 +120,11 @@ class Player {
 
   bool AllGone(const State& s) const {
     return std::all_of(s.gone.begin(), s.gone.end(), [](char g) { return g != 0; });
+  }
+  bool AutoPending(const State& s) const {
+    for (int u = 0; u < Count(); ++u)
+      if (!s.gone[static_cast<size_t>(u)] && b_.units[static_cast<size_t>(u)].autoMove) return true;
+    return false;
   }
   bool ForcedPending(const State& s) const {
     for (int u = 0; u < Count(); ++u)
@@ -233,6 +239,7 @@ class Player {
       if (AllGone(t)) return Decided(Verdict::Yes);
       return Stalled(t);
     }
+    if (b_.slide || AutoPending(s)) approximate_ = true;
     const std::string key = Key(s);
     if (auto it = memo_.find(key); it != memo_.end()) return it->second;
     if (relevant.size() == 1 && !ForcedPending(s))
@@ -265,6 +272,7 @@ class Player {
   const Board& b_;
   int budget_;
   int states_ = 0;
+  bool approximate_ = false;
   std::map<std::string, Outcome> memo_;
 };
 
@@ -322,6 +330,7 @@ Board BoardOf(const BusLevelSO& level) {
         u.blockers.push_back(previous);
     }
   }
+  b.slide = !level.busSlideDataList.empty();
   for (const ItemMoldData& d : level.itemMoldDataList) {
     Mould m;
     m.type = d.itemMoldType;

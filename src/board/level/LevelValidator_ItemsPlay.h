@@ -48,6 +48,9 @@ struct Mould {
 struct Board {
   std::vector<Unit> units;
   std::vector<Mould> moulds;
+  /// The level has slide vehicles: they leave too (each a move-out), at moments the board does not
+  /// decide, so they are not played here.
+  bool slide = false;
 };
 
 /// The board of a level whose item indexes were checked; links and tunnels that the link and
@@ -63,6 +66,10 @@ struct Outcome {
   std::vector<char> stallGone;          // the units gone in that stall
   std::vector<int> stallRemain;         // the moulds' requirements left in it
   int states = 0;                       // states searched
+  /// The order of play mattered (a link) while move-outs the units do not model could come: slide
+  /// vehicles, or auto-move vehicles, which leave at a move-out or a vehicle leaving the city with a
+  /// slot free. A "No" is then not certain.
+  bool approximate = false;
 };
 
 /// Plays `board` from its load. `budget` caps the states searched with more than one link that

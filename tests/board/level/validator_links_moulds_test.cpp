@@ -90,6 +90,11 @@ TEST(LevelValidatorLinksAndMoulds, ALinkedVehicleCountsWithTheColourItLeavesIn) 
        },
        "mould 0 still needs 1; colour link 1/3: no order of play brings a mould's colour out before it opens",
        nullptr},
+      {"the same with an auto-move vehicle, whose moment the board does not decide: reported, not refused",
+       {At(3, -8, JunkColor::Green), At(3, -10, JunkColor::Green)},
+       [](BusLevelSO& l) { l.busAutoMoveIndexList = {5}; },
+       nullptr,
+       "elimination with the items may fail"},
       {"a link of other colours than the target changes nothing: refused as before",
        {},
        [](BusLevelSO& l) {
