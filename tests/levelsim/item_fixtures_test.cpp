@@ -9,6 +9,9 @@
 
 #include "board/items/ItemFixtureLevels.h"
 #include "board/level/BusLevelSO.h"
+#include "board/level/LevelDerivation.h"
+#include "board/level/LevelValidator.h"
+#include "board/level/LotGeometry.h"
 #include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
 #include "levelsim/LevelSim.h"
@@ -79,6 +82,38 @@ TEST(ItemFixtures, EachItemIsWonHeadless) {
     EXPECT_EQ(BusLevelSO::active->itemMoldDataList.size(), level.itemMoldDataList.size()) << "the fixture was played";
     EXPECT_EQ(BusLevelSO::active->keyDatas.size(), level.keyDatas.size());
   }
+}
+
+// A colour link and a Red colour mould of 1: 0 Blue in front of 1 Pink, 2 Blue under the mould in
+// front of 3 Red, 1 and 3 linked. 1 can leave only after 0 has, when the pair has swapped: it
+// leaves Red, the mould opens and the level is won (the validator counts the pair by the colour it
+// leaves in, not by its colours at load).
+TEST(ItemFixtures, ALinkedVehicleOpensAColourMouldInTheColourItLeavesIn) {
+  BusLevelSO level = FiveColumns();
+  level.busPosDatas = {level.busPosDatas[0], level.busPosDatas[1], level.busPosDatas[4], level.busPosDatas[5]};
+  level.busPosDatas[1].type = BusType::Car;
+  level.busPosDatas[1].color = JunkColor::Pink;
+  level.busPosDatas[2].type = BusType::Car;
+  level.busPosDatas[2].color = JunkColor::Blue;
+  level.busPosDatas[3].color = JunkColor::Red;
+  LevelDerivation::WriteDerived(level, LotGeometry(), 5);
+  ItemMoldData mould = Mould(ItemMoldType::RequireNumberOfColor, {2}, 1, 0, -8);
+  mould.targetColor = JunkColor::Red;
+  level.itemMoldDataList = {mould};
+  level.colorLinkDatas = {{1, 3}};
+  const LevelReport report = LevelValidator::Validate(level, {});
+  ASSERT_TRUE(report.ok()) << report.Errors();
+  EXPECT_TRUE(report.issues.empty()) << report.issues.front().what;
+
+  velorim::test::TempFolder root;
+  itemstest::WriteAssetsWithLevel(root.path(), kLevel, engine::JsonConvert::SerializeObject(level, true));
+  velorim::test::Harness h;
+  engine::Resources::SetRoot(root.path());
+  LevelPlayer player(h.engine());
+  PlayResult r = player.Play(6);
+  EXPECT_TRUE(r.won()) << velorim::levelsim::FormatLine(r);
+  for (const auto& v : r.violations) ADD_FAILURE() << v;
+  EXPECT_EQ(r.tapped, (std::vector<int>{0, 1, 2, 3}));
 }
 
 // A lock standing free from the start (4, the Red Van in front at x 0; its key on 6): the player
