@@ -8,6 +8,7 @@
 
 #include "board/level/LevelDerivation.h"
 #include "board/level/LevelValidator.h"
+#include "board/level/LevelValidator_ItemsPlay.h"
 
 using namespace Game::Scripts::Bus;
 
@@ -143,6 +144,20 @@ TEST(LevelValidatorLinksAndMoulds, ALinkedVehicleCountsWithTheColourItLeavesIn) 
       EXPECT_EQ(Warnings(r), "");
     }
   }
+}
+
+// The search state by state (a rope's pair leaves together) decides within its budget and says
+// nothing beyond it.
+TEST(LevelValidatorLinksAndMoulds, TheSearchBeyondItsBudgetDecidesNothing) {
+  std::vector<BusPosData> vehicles = Vehicles();
+  vehicles.push_back(At(3, -8, JunkColor::Green));
+  vehicles.push_back(At(3, -10, JunkColor::Green));
+  auto l = Level(vehicles, [](BusLevelSO& level) { level.itemRopeDatas = {{4, 5}}; });
+  const itemplay::Board board = itemplay::BoardOf(*l);
+  const itemplay::Outcome decided = itemplay::Play(board);
+  EXPECT_EQ(decided.finishes, itemplay::Verdict::No);
+  EXPECT_GT(decided.states, 1);
+  EXPECT_EQ(itemplay::Play(board, 1).finishes, itemplay::Verdict::Unknown);
 }
 
 }  // namespace
