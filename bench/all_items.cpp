@@ -9,11 +9,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "board/LevelDataFragment.h"
 #include "board/items/AllItemsFixture.h"
+#include "board/items/ItemFixtureLevels.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/json/Json.h"
@@ -50,19 +50,8 @@ void BM_PlayAllItems(benchmark::State& state) {
   engine::Debug::SetConsoleEnabled(false);
   const fs::path root = fs::temp_directory_path() / ("velorim_bench_all_items_" + std::to_string(::getpid()));
   fs::remove_all(root);
-  fs::create_directories(root / "levels");
-  const fs::path assets(VELORIM_ASSETS_DIR);
-  for (const auto& e : fs::directory_iterator(assets))
-    if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), root / e.path().filename());
-  for (const auto& e : fs::directory_iterator(assets / "levels"))
-    if (e.path().filename() != "level_0006.json") {
-      if (e.is_directory())
-        fs::create_directory_symlink(e.path(), root / "levels" / e.path().filename());
-      else
-        fs::create_symlink(e.path(), root / "levels" / e.path().filename());
-    }
-  std::ofstream(root / "levels" / "level_0006.json")
-      << engine::JsonUtility::ToJson(*itemstest::AllItemsFixture(), true);
+  itemstest::WriteAssetsWithLevel(root, "level_0006.json",
+                                  engine::JsonUtility::ToJson(*itemstest::AllItemsFixture(), true));
 
   engine::Engine eng;
   engine::Resources::SetRoot(root.string());

@@ -9,10 +9,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "board/LevelDataFragment.h"
+#include "board/items/ItemFixtureLevels.h"
 #include "board/items/LinksTunnelSlideFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
@@ -50,18 +50,7 @@ void BM_PlayLinksTunnelsSlide(benchmark::State& state) {
   engine::Debug::SetConsoleEnabled(false);
   const fs::path root = fs::temp_directory_path() / ("velorim_bench_items_" + std::to_string(::getpid()));
   fs::remove_all(root);
-  fs::create_directories(root / "levels");
-  const fs::path assets(VELORIM_ASSETS_DIR);
-  for (const auto& e : fs::directory_iterator(assets))
-    if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), root / e.path().filename());
-  for (const auto& e : fs::directory_iterator(assets / "levels"))
-    if (e.path().filename() != "level_0006.json") {
-      if (e.is_directory())
-        fs::create_directory_symlink(e.path(), root / "levels" / e.path().filename());
-      else
-        fs::create_symlink(e.path(), root / "levels" / e.path().filename());
-    }
-  std::ofstream(root / "levels" / "level_0006.json") << engine::JsonUtility::ToJson(*itemstest::Fixture(), true);
+  itemstest::WriteAssetsWithLevel(root, "level_0006.json", engine::JsonUtility::ToJson(*itemstest::Fixture(), true));
 
   engine::Engine eng;
   engine::Resources::SetRoot(root.string());

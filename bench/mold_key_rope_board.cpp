@@ -8,12 +8,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 
 #include "board/LevelDataFragment.h"
+#include "board/items/ItemFixtureLevels.h"
 #include "board/level/BusLevelSO.h"
-#include "board/level/LevelDerivation.h"
-#include "board/level/LotGeometry.h"
 #include "engine/core/Core.h"
 #include "engine/json/Json.h"
 #include "levelsim/LevelSim.h"
@@ -25,42 +23,12 @@ namespace fs = std::filesystem;
 using namespace Game::Scripts::Bus;
 
 BusLevelSO ItemsBoard() {
-  struct V {
-    float x, z;
-    BusType t;
-    JunkColor c;
-  };
-  const V vs[] = {{-3, -8, BusType::Car, JunkColor::Blue},   {-3, -10, BusType::Van, JunkColor::Blue},
-                  {-1.5f, -8, BusType::Car, JunkColor::Red}, {-1.5f, -10, BusType::Car, JunkColor::Green},
-                  {0, -8, BusType::Van, JunkColor::Red},     {0, -10, BusType::Car, JunkColor::Green},
-                  {1.5f, -8, BusType::Car, JunkColor::Blue}, {1.5f, -10, BusType::Car, JunkColor::Red},
-                  {3, -8, BusType::Van, JunkColor::Green},   {3, -10, BusType::Car, JunkColor::Red}};
-  BusLevelSO l;
+  BusLevelSO l = itemstest::FiveColumns();
   l.name = "items board";
-  l.loopType = MapLoopType::Ellipse;
-  l.scaleSetting.scale = 1;
-  l.scaleFactor = 1;
-  for (const V& v : vs) {
-    BusPosData d;
-    d.position = {v.x, 0, v.z};
-    d.type = v.t;
-    d.color = v.c;
-    l.busPosDatas.push_back(d);
-  }
-  LevelDerivation::WriteDerived(l, LotGeometry(), 5);
-  auto mold = [](ItemMoldType kind, std::vector<int32_t> covered, int number, float x, float z) {
-    ItemMoldData d;
-    d.itemMoldType = kind;
-    d.indexList = std::move(covered);
-    d.numberOfBus = number;
-    d.coverPosition = {x, 0, z};
-    d.coverScale = {1, 1, 1};
-    return d;
-  };
-  l.itemMoldDataList.push_back(mold(ItemMoldType::RequireNumberOfCar, {5}, 2, 0, -10));
-  l.itemMoldDataList.push_back(mold(ItemMoldType::RequireNumberOfColor, {9}, 2, 3, -10));
+  l.itemMoldDataList.push_back(itemstest::Mould(ItemMoldType::RequireNumberOfCar, {5}, 2, 0, -10));
+  l.itemMoldDataList.push_back(itemstest::Mould(ItemMoldType::RequireNumberOfColor, {9}, 2, 3, -10));
   l.itemMoldDataList.back().targetColor = JunkColor::Red;
-  l.itemMoldDataList.push_back(mold(ItemMoldType::RequireKey, {8}, 0, 3, -8));
+  l.itemMoldDataList.push_back(itemstest::Mould(ItemMoldType::RequireKey, {8}, 0, 3, -8));
   l.itemMoldDataList.back().keyIndexList = {6};
   l.keyDatas = {{2, KeyType::key_1}, {3, KeyType::lock_1}};
   l.itemRopeDatas = {{0, 1}};
@@ -92,18 +60,7 @@ void BM_PlayItemsBoard(benchmark::State& state) {
   const fs::path root =
       fs::temp_directory_path() /
       ("velorim_items_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-  fs::create_directories(root / "levels");
-  const fs::path assets(VELORIM_ASSETS_DIR);
-  for (const auto& e : fs::directory_iterator(assets))
-    if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), root / e.path().filename());
-  for (const auto& e : fs::directory_iterator(assets / "levels"))
-    if (e.path().filename() != "level_0006.json") {
-      if (e.is_directory())
-        fs::create_directory_symlink(e.path(), root / "levels" / e.path().filename());
-      else
-        fs::create_symlink(e.path(), root / "levels" / e.path().filename());
-    }
-  std::ofstream(root / "levels" / "level_0006.json") << engine::JsonConvert::SerializeObject(ItemsBoard(), true);
+  itemstest::WriteAssetsWithLevel(root, "level_0006.json", engine::JsonConvert::SerializeObject(ItemsBoard(), true));
   engine::Debug::SetConsoleEnabled(false);
   engine::Engine eng;
   engine::Resources::SetRoot(root.string());

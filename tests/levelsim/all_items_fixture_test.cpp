@@ -4,11 +4,10 @@
 // wins it: no stored taps.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "board/items/AllItemsFixture.h"
 #include "board/items/BusSlide.h"
+#include "board/items/ItemFixtureLevels.h"
+#include "board/level/LevelDerivation.h"
 #include "board/level/LevelValidator.h"
 #include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
@@ -19,27 +18,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Game::Scripts::Bus;
 using velorim::levelsim::LevelPlayer;
 using velorim::levelsim::PlayResult;
 
 constexpr const char* kLevel = "level_0006.json";
-
-void WriteRoot(const std::string& root, const BusLevelSO& level) {
-  const fs::path assets(VELORIM_ASSETS_DIR);
-  for (const auto& e : fs::directory_iterator(assets))
-    if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), fs::path(root) / e.path().filename());
-  fs::create_directory(fs::path(root) / "levels");
-  for (const auto& e : fs::directory_iterator(assets / "levels"))
-    if (e.path().filename() != kLevel) {
-      if (e.is_directory())
-        fs::create_directory_symlink(e.path(), fs::path(root) / "levels" / e.path().filename());
-      else
-        fs::create_symlink(e.path(), fs::path(root) / "levels" / e.path().filename());
-    }
-  std::ofstream(fs::path(root) / "levels" / kLevel) << engine::JsonUtility::ToJson(level, true);
-}
 
 TEST(AllItemsFixture, IsValidAndWonHeadless) {
   auto level = itemstest::AllItemsFixture();
@@ -47,7 +30,7 @@ TEST(AllItemsFixture, IsValidAndWonHeadless) {
   ASSERT_TRUE(report.ok()) << report.Errors();
 
   velorim::test::TempFolder root;
-  WriteRoot(root.path(), *level);
+  itemstest::WriteAssetsWithLevel(root.path(), kLevel, engine::JsonUtility::ToJson(*level, true));
   velorim::test::Harness h;
   engine::Resources::SetRoot(root.path());
   LevelPlayer player(h.engine());
@@ -62,6 +45,23 @@ TEST(AllItemsFixture, IsValidAndWonHeadless) {
   EXPECT_TRUE(BusStation::cur->IsAllTunnelOutOfData()) << "the tunnel released all it held";
   ASSERT_TRUE(BusSlide::cur);
   EXPECT_EQ(BusSlide::cur->remainNum, 0) << "every slide vehicle left";
+}
+
+// The link's Yellow made Red and the Red mould asking for every Red outside it (2, 4, 7, 10, 12):
+// the mould then needs the pair's Red from 12, while 13 waits behind the mould. Played, the board
+// stalls whenever 12 leaves Pink; the validator reports that order of play.
+TEST(AllItemsFixture, ALinkThatCanLeaveTheMouldsLastRedBehindItIsReported) {
+  auto level = itemstest::AllItemsFixture();
+  level->busPosDatas[12].color = JunkColor::Red;
+  level->itemMoldDataList[1].numberOfBus = 5;
+  LevelDerivation::WriteDerived(*level, LotGeometry::FromScene(), 5);
+  LevelReport report = LevelValidator::Validate(*level, {});
+  ASSERT_TRUE(report.ok()) << report.Errors();
+  std::string warnings;
+  for (const LevelIssue& i : report.issues)
+    if (!i.error) warnings += i.what + "; ";
+  EXPECT_NE(warnings.find("an order of play stalls the board"), std::string::npos) << warnings;
+  EXPECT_NE(warnings.find("when vehicle 12 leaves Pink, Red stays on vehicle 13"), std::string::npos) << warnings;
 }
 
 }  // namespace

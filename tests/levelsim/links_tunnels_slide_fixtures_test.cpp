@@ -3,11 +3,10 @@
 // by the fixture in a copy of the asset folder (the other files linked).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "board/items/BusSlide.h"
+#include "board/items/ItemFixtureLevels.h"
 #include "board/items/LinksTunnelSlideFixture.h"
 #include "board/level/JunkPile.h"
 #include "engine/assets/Resources.h"
@@ -19,27 +18,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Game::Scripts::Bus;
 using velorim::levelsim::LevelPlayer;
 using velorim::levelsim::PlayResult;
 
 constexpr const char* kLevel = "level_0006.json";
-
-void WriteRoot(const std::string& root, const BusLevelSO& level) {
-  const fs::path assets(VELORIM_ASSETS_DIR);
-  for (const auto& e : fs::directory_iterator(assets))
-    if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), fs::path(root) / e.path().filename());
-  fs::create_directory(fs::path(root) / "levels");
-  for (const auto& e : fs::directory_iterator(assets / "levels"))
-    if (e.path().filename() != kLevel) {
-      if (e.is_directory())
-        fs::create_directory_symlink(e.path(), fs::path(root) / "levels" / e.path().filename());
-      else
-        fs::create_symlink(e.path(), fs::path(root) / "levels" / e.path().filename());
-    }
-  std::ofstream(fs::path(root) / "levels" / kLevel) << engine::JsonUtility::ToJson(level, true);
-}
 
 struct Case {
   const char* items;
@@ -76,7 +59,7 @@ TEST(LinksTunnelsSlideFixtures, EachIsWonHeadless) {
     c.keep(*level);
     Derive(*level);
     velorim::test::TempFolder root;
-    WriteRoot(root.path(), *level);
+    itemstest::WriteAssetsWithLevel(root.path(), kLevel, engine::JsonUtility::ToJson(*level, true));
     velorim::test::Harness h;
     engine::Resources::SetRoot(root.path());
     LevelPlayer player(h.engine());

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "board/LevelDataFragment.h"
+#include "board/items/ItemFixtureLevels.h"
 #include "engine/assets/Resources.h"
 #include "levelsim/LevelSim.h"
 #include "support/Harness.h"
@@ -22,22 +23,6 @@ using velorim::levelsim::PlayOptions;
 using velorim::levelsim::PlayResult;
 
 constexpr const char* kLevel = "level_0006.json";
-
-/// An asset folder like the shipped one in which level 6 is `level`.
-void WriteRoot(const std::string& root, const nlohmann::json& level) {
-  const fs::path assets(VELORIM_ASSETS_DIR);
-  for (const auto& e : fs::directory_iterator(assets))
-    if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), fs::path(root) / e.path().filename());
-  fs::create_directory(fs::path(root) / "levels");
-  for (const auto& e : fs::directory_iterator(assets / "levels"))
-    if (e.path().filename() != kLevel) {
-      if (e.is_directory())
-        fs::create_directory_symlink(e.path(), fs::path(root) / "levels" / e.path().filename());
-      else
-        fs::create_symlink(e.path(), fs::path(root) / "levels" / e.path().filename());
-    }
-  std::ofstream(fs::path(root) / "levels" / kLevel) << level.dump(1);
-}
 
 nlohmann::json Shipped() {
   std::ifstream in(fs::path(VELORIM_ASSETS_DIR) / "levels" / kLevel);
@@ -116,7 +101,7 @@ TEST(SpecialFixtures, EachKindIsWonHeadless) {
     velorim::test::TempFolder root;
     nlohmann::json level = Shipped();
     f.make(level);
-    WriteRoot(root.path(), level);
+    itemstest::WriteAssetsWithLevel(root.path(), kLevel, level.dump(1));
     velorim::test::Harness h;
     engine::Resources::SetRoot(root.path());
     LevelPlayer player(h.engine());
@@ -163,7 +148,7 @@ TEST(SpecialFixtures, TooSlowAroundACountdownLoses) {
     nlohmann::json level = Shipped();
     kFixtures[c.fixture].make(level);
     if (c.fixture == 1) level["ambulanceCountDatas"][0]["countNum"] = 10;
-    WriteRoot(root.path(), level);
+    itemstest::WriteAssetsWithLevel(root.path(), kLevel, level.dump(1));
     velorim::test::Harness h;
     engine::Resources::SetRoot(root.path());
     LevelPlayer player(h.engine());

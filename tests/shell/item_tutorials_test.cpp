@@ -2,10 +2,8 @@
 // writes the key types, ropes and moulds the tutorials look for, and each shows once per player.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "ShellGame.h"
+#include "board/items/ItemFixtureLevels.h"
 #include "board/level/BusLevelSO.h"
 #include "board/level/LevelDerivation.h"
 #include "board/level/LotGeometry.h"
@@ -56,22 +54,7 @@ std::string FixtureLevel() {
 
 class ItemTutorials : public ShellGame {
  protected:
-  void SetUp() override {
-    namespace fs = std::filesystem;
-    const fs::path assets(VELORIM_ASSETS_DIR);
-    const fs::path root(assetRoot.path());
-    for (const auto& e : fs::directory_iterator(assets))
-      if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), root / e.path().filename());
-    fs::create_directory(root / "levels");
-    for (const auto& e : fs::directory_iterator(assets / "levels")) {
-      if (e.path().filename() == "level_0007.json") continue;
-      if (e.is_directory())
-        fs::create_directory_symlink(e.path(), root / "levels" / e.path().filename());
-      else
-        fs::create_symlink(e.path(), root / "levels" / e.path().filename());
-    }
-    std::ofstream(root / "levels" / "level_0007.json") << FixtureLevel();
-  }
+  void SetUp() override { itemstest::WriteAssetsWithLevel(assetRoot.path(), "level_0007.json", FixtureLevel()); }
   velorim::test::TempFolder assetRoot;
   static bool Shown(const engine::Ref<engine::GameObject>& g) { return g && g->activeSelf(); }
 };

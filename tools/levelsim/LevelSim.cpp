@@ -33,11 +33,12 @@ namespace {
 
 double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
-/// Vehicles in the level's order that the player could tap now.
+/// Vehicles in the level's order that the player could tap now: those the tap entry takes (a lock
+/// vehicle only once its key has arrived) whose way out is free.
 std::vector<Bus*> FreeVehicles() {
   std::vector<Bus*> out;
   auto consider = [&](Bus* b) {
-    if (!b || !b->gameObject()->activeInHierarchy() || !b->IsStayOnBusZone || !b->IsTouchable) return;
+    if (!b || !b->gameObject()->activeInHierarchy() || !b->IsStayOnBusZone || !b->TakesTap()) return;
     if (b->xeKeo) return;                             // a towed vehicle goes with its tower
     if (dynamic_cast<const BusAutoMove*>(b)) return;  // it ignores taps and drives off by itself
     if (std::find(out.begin(), out.end(), b) != out.end()) return;

@@ -7,8 +7,9 @@
 // a whole lap since the last hand-over, arrival or new row. It never uses boosters, revives or
 // extra slots, so its win proves a player can win the level. Of the vehicles whose way out is
 // free it taps the one whose colour has the most rows in sight (trays and lineups) that no parked
-// vehicle of that colour will take, the first of equals in the level's order. Auto-move vehicles,
-// which ignore taps, are never tapped. The fire-truck countdown screen is built (without drawing),
+// vehicle of that colour will take, the first of equals in the level's order. It taps only what
+// the vehicles' tap entry takes (Bus::TakesTap): a lock vehicle waits for its key. Auto-move
+// vehicles, which ignore taps, are never tapped. The fire-truck countdown screen is built (without drawing),
 // so a fire truck left waiting loses the level as in the game.
 //
 // Invariants (each breach is recorded once per kind, with the frame):

@@ -9,16 +9,18 @@
 //   Moulds: a kind outside 0..2, bad or repeated indexes, a vehicle under two moulds; counting kinds
 //     need numberOfBus >= 1, a colour mould a normal target colour; a key mould at least one key
 //     vehicle, none of them under the mould itself.
-//   Elimination with the items: repeatedly take out a free vehicle (blockers gone, not under a
-//     closed mould, not a lock whose key vehicle remains), counting move-outs for the moulds and
-//     delivering mould keys; a tunnel front that leaves lets its vehicles out (each a move-out of
-//     its colour). Every vehicle must get out, so every mould opens.
+//   Elimination with the items (LevelValidator_ItemsPlay.h): the board played with its moulds,
+//     keys, locks, ropes, tunnels and colour links. Refused when no order of play gets every vehicle
+//     out; a warning when some order stalls the board (a colour link that can leave a colour
+//     mould's target colour on the vehicle waiting for that mould) or when the links give too many
+//     orders to decide.
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 
 #include "board/level/LevelValidator.h"
+#include "board/level/LevelValidator_ItemsPlay.h"
 
 namespace Game::Scripts::Bus {
 
@@ -185,73 +187,48 @@ void CheckMolds(const BusLevelSO& level, LevelReport& r) {
   }
 }
 
-// Elimination with the items; the lists and indexes are valid (checked before).
-void Eliminate(const BusLevelSO& level, LevelReport& r) {
+// Elimination with the items (LevelValidator_ItemsPlay.h); the lists and indexes are valid (checked
+// before). No order of play that gets every vehicle out refuses the level; an order that stalls the
+// board, in a level that some other order finishes, is reported.
+std::string StallText(const BusLevelSO& level, const itemplay::Outcome& o) {
   const size_t n = level.busPosDatas.size();
-  std::vector<char> gone(n, 0);
-  std::vector<int> remain;
-  std::vector<char> open;
-  for (const ItemMoldData& d : level.itemMoldDataList) {
-    remain.push_back(d.itemMoldType == ItemMoldType::RequireKey ? static_cast<int>(d.keyIndexList.size())
-                                                                : d.numberOfBus);
-    open.push_back(0);
-  }
-  std::map<int32_t, int32_t> keyOfLock;  // lock vehicle -> key vehicle
-  for (const KeyData& l : level.keyDatas)
-    if (IsLock(l.keyType))
-      for (const KeyData& k : level.keyDatas)
-        if (static_cast<int32_t>(k.keyType) == static_cast<int32_t>(l.keyType) - 1) keyOfLock[l.index] = k.index;
-  auto underClosedMold = [&](size_t v) {
-    for (size_t m = 0; m < level.itemMoldDataList.size(); ++m) {
-      if (open[m]) continue;
-      const auto& list = level.itemMoldDataList[m].indexList;
-      if (std::find(list.begin(), list.end(), static_cast<int32_t>(v)) != list.end()) return true;
-    }
-    return false;
-  };
-  auto moveOut = [&](JunkColor color, int32_t vehicle) {
-    for (size_t m = 0; m < level.itemMoldDataList.size(); ++m) {
-      if (open[m]) continue;
-      const ItemMoldData& d = level.itemMoldDataList[m];
-      bool counts = d.itemMoldType == ItemMoldType::RequireNumberOfCar ||
-                    (d.itemMoldType == ItemMoldType::RequireNumberOfColor && color == d.targetColor) ||
-                    (d.itemMoldType == ItemMoldType::RequireKey && vehicle >= 0 &&
-                     std::find(d.keyIndexList.begin(), d.keyIndexList.end(), vehicle) != d.keyIndexList.end());
-      if (counts && remain[m] > 0 && --remain[m] == 0) open[m] = 1;
-    }
-  };
-  for (bool progress = true; progress;) {
-    progress = false;
-    for (size_t v = 0; v < n; ++v) {
-      if (gone[v] || underClosedMold(v)) continue;
-      const auto& blockers = level.busPosDatas[v].nodeIndexList;
-      if (!std::all_of(blockers.begin(), blockers.end(), [&](int32_t u) { return gone[static_cast<size_t>(u)]; }))
-        continue;
-      if (auto it = keyOfLock.find(static_cast<int32_t>(v));
-          it != keyOfLock.end() && !gone[static_cast<size_t>(it->second)])
-        continue;
-      gone[v] = 1;
-      progress = true;
-      moveOut(level.busPosDatas[v].color, static_cast<int32_t>(v));
-      for (const TunnelDataPack& t : level.tunnelDataPacks)
-        if (t.lockBusIndex == static_cast<int32_t>(v))
-          for (const TunnelBusData& d : t.datas) moveOut(d.color, -1);
-    }
-  }
   int left = 0, first = -1;
-  for (size_t v = 0; v < n; ++v)
-    if (!gone[v]) {
+  for (size_t v = 0; v < n && v < o.stallGone.size(); ++v)
+    if (!o.stallGone[v]) {
       if (first < 0) first = static_cast<int>(v);
       ++left;
     }
-  if (left == 0) return;
   std::string why;
-  for (size_t m = 0; m < open.size(); ++m)
-    if (!open[m])
+  for (size_t m = 0; m < o.stallRemain.size(); ++m)
+    if (o.stallRemain[m] > 0)
       why += (why.empty() ? "" : ", ") + std::string("mould ") + std::to_string(m) + " still needs " +
-             std::to_string(remain[m]);
-  r.Error("elimination with the items fails: " + std::to_string(left) + " vehicles never get out, first " + V(first) +
-          (why.empty() ? std::string() : " (" + why + ")"));
+             std::to_string(o.stallRemain[m]);
+  if (!o.stallWhy.empty()) why += (why.empty() ? "" : "; ") + o.stallWhy;
+  std::string text = std::to_string(left) + " vehicles never get out";
+  if (first >= 0) text += ", first " + V(first);
+  return text + (why.empty() ? std::string() : " (" + why + ")");
+}
+
+void Eliminate(const BusLevelSO& level, LevelReport& r) {
+  const itemplay::Outcome o = itemplay::Play(itemplay::BoardOf(level));
+  switch (o.finishes) {
+    case itemplay::Verdict::No:
+      if (o.approximate)
+        r.Warn(
+            "elimination with the items may fail (slide or auto-move vehicles can change the count of "
+            "move-outs): " +
+            StallText(level, o));
+      else
+        r.Error("elimination with the items fails: " + StallText(level, o));
+      return;
+    case itemplay::Verdict::Unknown:
+      r.Warn("elimination with the items: colour links and colour moulds give more orders of play than " +
+             std::to_string(o.states) + " states; not decided");
+      return;
+    case itemplay::Verdict::Yes:
+      if (o.canStall) r.Warn("an order of play stalls the board: " + StallText(level, o));
+      return;
+  }
 }
 
 }  // namespace

@@ -132,8 +132,7 @@ void Bus::OnPressed() {
     }
     return;
   }
-  TransportCenter* center = TransportCenter::cur.get();
-  if (!IsTouchable || !center || !center->IsGamePlaying) return;
+  if (!TakesTap()) return;
   if (IsSlideBus && !(BusSlide::cur && BusSlide::cur->WantToMove(this))) return;
   IsTouchable = false;
   PlaySound(SoundType::BusClicked);
@@ -153,6 +152,11 @@ void Bus::OnPressed() {
     return;
   }
   if (!station->CurrentVipBus) station->CurrentVipBus = this;
+}
+
+bool Bus::TakesTap() const {
+  const TransportCenter* center = TransportCenter::cur.get();
+  return !IsLockBus() && IsTouchable && center && center->IsGamePlaying;
 }
 
 Bus* Bus::GetNextNode() {

@@ -125,6 +125,10 @@ class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
   void OnPointerDown(engine::PointerEventData& eventData) override { OnPressed(); }
   /// The tap with its refusals (lock vehicle, untouchable, not playing, slide refusing).
   virtual void OnPressed();
+  /// What an ordinary tap (no clear booster waiting) asks before it acts: not a lock vehicle whose
+  /// key has not arrived, touchable, and the game playing. A slide vehicle then also asks the
+  /// slide (which acts on the asking).
+  bool TakesTap() const;
   /// The nearest blocker still on the board (leavers are dropped from the list), or null. The
   /// multi-direction vehicle answers for its current way out.
   virtual Bus* GetNextNode();

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/items/ItemFixtureLevels.h"
 #include "board/level/BusLevelSO.h"
 #include "board/level/LevelDerivation.h"
 #include "board/level/LotGeometry.h"
@@ -51,19 +52,10 @@ inline std::unique_ptr<BusLevelSO> AllItemsFixture() {
     d.rotation = engine::Quaternion::Euler(0, v.yaw, 0);
     level->busPosDatas.push_back(d);
   }
-  auto mold = [](ItemMoldType kind, std::vector<int32_t> covered, int number, float x, float z) {
-    ItemMoldData d;
-    d.itemMoldType = kind;
-    d.indexList = std::move(covered);
-    d.numberOfBus = number;
-    d.coverPosition = {x, 0, z};
-    d.coverScale = {1, 1, 1};
-    return d;
-  };
-  level->itemMoldDataList.push_back(mold(ItemMoldType::RequireNumberOfCar, {5}, 2, 0, -10));
-  level->itemMoldDataList.push_back(mold(ItemMoldType::RequireNumberOfColor, {9}, 2, 3, -10));
+  level->itemMoldDataList.push_back(Mould(ItemMoldType::RequireNumberOfCar, {5}, 2, 0, -10));
+  level->itemMoldDataList.push_back(Mould(ItemMoldType::RequireNumberOfColor, {9}, 2, 3, -10));
   level->itemMoldDataList.back().targetColor = JunkColor::Red;
-  level->itemMoldDataList.push_back(mold(ItemMoldType::RequireKey, {8}, 0, 3, -8));
+  level->itemMoldDataList.push_back(Mould(ItemMoldType::RequireKey, {8}, 0, 3, -8));
   level->itemMoldDataList.back().keyIndexList = {6};
   level->keyDatas = {{2, KeyType::key_1}, {3, KeyType::lock_1}};
   level->itemRopeDatas = {{0, 1}};
