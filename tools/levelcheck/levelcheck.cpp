@@ -150,6 +150,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     variant.remote = std::make_shared<const velorim::levelcheck::RemoteSnapshot>(std::move(*snapshot));
+    // A snapshot that does not apply stops here, with the game's reason, rather than at every play.
+    engine::Engine eng;
+    engine::Resources::SetRoot(assets);
+    velorim::levelsim::LevelPlayer scene(eng);
+    if (!velorim::levelcheck::ApplyVariant(variant, 1, eng, why)) {
+      std::fprintf(stderr, "--remote: %s\n", why.c_str());
+      return 2;
+    }
   }
   velorim::levelcheck::Verifier verifier(assets, variant);
   if (checkSort) {
