@@ -67,6 +67,7 @@ TEST(VerdictRecords, NewFieldsRoundTripAndOldLinesStillRead) {
   for (const char* variant : {"", "belt2+remote-00000000000000aa"}) {
     SCOPED_TRACE(variant);
     plan.verdict->variant = variant;
+    plan.verdict->data->progression = *variant ? 0 : 0x3333333333333333ull;  // a zero hash reads too
     ASSERT_TRUE(WritePlan(file, plan));
     std::string why;
     auto back = ReadPlan(file, why);
@@ -86,7 +87,7 @@ TEST(VerdictRecords, NewFieldsRoundTripAndOldLinesStillRead) {
   for (const std::string& bad :
        {head + " build", head + " build a b", head + " build bad/id", head + " build x build y",
         head + " config 1111111111111111", head + data + " config 1111111111111111",
-        head + " config 1111111111111111 maps 2222222222222222 progression 0000000000000000", head + " colour 3",
+        head + " config 1111111111111111 maps 2222222222222222 progression 33", head + " colour 3",
         head + data + " variant", head + " variant a variant b"}) {
     SCOPED_TRACE(bad);
     std::ofstream(file) << bad << "\n";

@@ -111,8 +111,9 @@ std::optional<StoredPlan> ReadPlan(const std::filesystem::path& file, std::strin
                        : key == "progression" ? &data.progression
                                               : nullptr;
       if (part) {
-        if (*part != 0 || !ReadHex(value, *part) || *part == 0) return malformed();
-        ++dataParts;
+        const int bit = part == &data.config ? 1 : part == &data.maps ? 2 : 4;
+        if ((dataParts & bit) || !ReadHex(value, *part)) return malformed();
+        dataParts |= bit;
       } else if (key == "build") {
         if (!r.build.empty() || !PlainWord(value)) return malformed();
         r.build = value;
@@ -123,7 +124,7 @@ std::optional<StoredPlan> ReadPlan(const std::filesystem::path& file, std::strin
         return malformed();
       }
     }
-    if (dataParts == 3)
+    if (dataParts == 7)
       r.data = data;
     else if (dataParts != 0)
       return malformed();
@@ -206,9 +207,11 @@ RecordedVerdict RecordVerdict(const std::filesystem::path& assets, int level, co
   r.firstSeed = seeds.empty() ? 0u : seeds.front();
   r.seeds = static_cast<int>(seeds.size());
   for (size_t i = 1; i < seeds.size(); ++i)
-    if (seeds[i] != seeds[0] + i)
+    if (seeds[i] != seeds[0] + i) {
       engine::Debug::LogWarningFormat(
           "levelcheck: the seeds of level {} are not consecutive; the record names the first and the count", level);
+      break;
+    }
   r.solvable = solvable;
   r.agent = agent;
   r.levelHash = FileHash(assets / (file + ".json"));

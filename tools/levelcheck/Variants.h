@@ -4,23 +4,23 @@
 //
 // The remote snapshot is a file in the form the game's --remote-config reads: a JSON object of
 // remote key -> value (texts as they are; numbers, booleans, objects and arrays as their JSON
-// text). It is applied as the game applies a fetch: the values are what the in-process analytics
-// service serves, the game's own fetch activates them and maps them onto the ads facade (the remote
-// keys the mapping reads), and the boot's hand-on then parses the facade's texts into the level
-// store's assist tables and the game manager's hardness rows. So the level loads with the heavy
-// rule, map shape and nerf flag of its hardness row, and the anchor cuts of the trigger tables.
-// Besides the remote keys, a snapshot may name the facade's level-table texts that the scene
-// sets rather than the mapping (SceneTextKeys: the campaign-segmented trigger and tunnel tables,
-// the truncate lists, the super levels, the purchase-campaign switch); they are set first.
-// A facade and a game manager exist for the play only then (inactive objects, so neither boots:
-// no advertising, connectivity or frame-rate work), as they exist in the game.
+// text); the cache of the last fetch that the game keeps in its data folder
+// (remote_config_cache.json) is one. It is applied as the game applies a fetch: the values are what
+// the in-process analytics service serves, the game's own fetch activates them and maps them onto
+// the ads facade (the remote keys the mapping reads), and the boot's hand-on then parses the
+// facade's texts into the level store's assist tables and the game manager's hardness rows. So the
+// level loads with the heavy rule, map shape and nerf flag of its hardness row, and the anchor cuts
+// of the trigger tables. Besides the remote keys, a snapshot may name the facade's level-table
+// texts that the scene sets rather than the mapping (SceneTextKeys: the campaign-segmented trigger
+// and tunnel tables, the truncate lists, the super levels, the purchase-campaign switch); they are
+// set first. A facade and a game manager exist for the play only then (inactive objects, so neither
+// boots: no advertising, connectivity or frame-rate work), as they exist in the game.
 //
 // Bad input: a snapshot that is not a JSON object does not read (RemoteSnapshot::Read gives the
 // reason; levelcheck stops with it). A snapshot the mapping stops on (the game's mapping stops at
 // the first value of the wrong form, e.g. a boolean key whose value is no boolean; a missing key
-// reads as empty, false or 0) or whose tables do not parse
-// refuses the play with the game's error line, so a verdict never silently stands for a snapshot
-// that was only half applied.
+// reads as empty, false or 0) or whose tables do not parse refuses the play with the game's error
+// line, so a verdict never silently stands for a snapshot that was only half applied.
 #include <cstdint>
 #include <filesystem>
 #include <map>

@@ -15,11 +15,10 @@
 //
 // Whether a changed data hash invalidates a verdict: only where asked (levelcheck --bands
 // --strict-data; the nightly re-verifies every level anyway). CI's band check reports it and
-// passes, because
-// CI replays every stored plan anyway (a level that stops being winnable fails there), and a change
-// of the tuning or the map would otherwise fail all 300 verdicts at once until a regeneration of
-// several hours ran. A record without data hashes (written before they were recorded) holds on its
-// level hash alone.
+// passes: CI replays every stored plan (a level that stops being winnable fails there), and a
+// change of the tuning or the map would otherwise fail all 300 verdicts at once until a
+// regeneration of several hours ran. A record without data hashes (written before they were
+// recorded) holds on its level hash alone.
 #include <cstdint>
 #include <filesystem>
 #include <string>
