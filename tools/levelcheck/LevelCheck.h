@@ -7,7 +7,8 @@
 //   2. for each seed, on a fresh engine and game scene (so a play never depends on what played
 //      before it): the engine's generator is seeded (the station draws its chunks and shuffles
 //      from a generator seeded from it at level start), the carry-over counter of heavy vehicles
-//      starts at 0 and the sort tutorial counts as seen (its scenario needs the sort booster);
+//      starts at 0 and the sort tutorial counts as seen (its scenario needs the sort booster;
+//      TutorialChecks.h plays it with the booster); the variant applies (Variants.h);
 //      the patient player plays; its wins give the agent rate;
 //   3. a seed the player loses is searched within a budget of plays: another free vehicle is
 //      tapped at a tap of the lost play (taps spread over the play, late first), the player

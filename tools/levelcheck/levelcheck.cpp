@@ -13,7 +13,7 @@
 //       simulation; exit 1 when a plan is missing or does not win.
 //       With --golden DIR each replay's trace (taps, rows in sight, slots, the end) must equal
 //       DIR/level_NNNN.trace; --write-golden writes them instead.
-//   levelcheck [--assets DIR] --bands FIRST[-LAST] [--min-seeds N]
+//   levelcheck [--assets DIR] --bands FIRST[-LAST] [--min-seeds N] [--strict-data]
 //       Checks the verdict recorded with each stored plan: it is for the level file as it is now
 //       (its hash), over at least N seeds (32), with the solvable and agent rates in the level's
 //       band; exit 1 when one does not hold. The levels listed in levels/plans/outside_band.txt
@@ -22,6 +22,13 @@
 //       --ignore-known holds the listed levels to their bands too.
 //   levelcheck [--assets DIR] --fix levels/level_NNNN ...
 //       Rewrites the derived fields of hand-edited files through the board's derivation.
+//   levelcheck [--assets DIR] --check-sort-tutorial [--seeds N]
+//       The sort tutorial's level with its scenario: the first calls put at least the rows of its
+//       four cars on the map by the time the tutorial asks for the booster, and after the booster
+//       every car gets its rows (N seeds, from 12345); exit 1 when a seed fails.
+//   levelcheck [--assets DIR] --check-booster-tutorials [--seeds N] [--search P]
+//       The refresh, clear and sort tutorials' levels, each verified with and without its
+//       scenario; exit 1 when one is refused or not winnable.
 // --frame-rate F (60) and --belt M (1) play --verify and --replay at a virtual clock step of 1/F s
 // and with the belt at M times its speed; the replay line then gives the plan-transfer rate.
 // --tutorials-seen plays the refresh and clear tutorials' levels without their scenarios.
@@ -35,13 +42,6 @@
 // penalty P (a trigger-truncate level; from player level 20). --trigger-where-allowed verifies
 // only the levels at which the game lets the trigger act (the file's triggerNerfUser or the
 // snapshot's nerf flag) and reports the others skipped.
-//   levelcheck [--assets DIR] --check-sort-tutorial [--seeds N]
-//       The sort tutorial's level with its scenario: the first calls put at least the rows of its
-//       four cars on the map by the time the tutorial asks for the booster, and after the booster
-//       every car gets its rows (N seeds, from 12345); exit 1 when a seed fails.
-//   levelcheck [--assets DIR] --check-booster-tutorials [--seeds N] [--search P]
-//       The refresh, clear and sort tutorials' levels, each verified with and without its
-//       scenario; exit 1 when one is refused or not winnable.
 // --plans DIR makes --store write the plans to DIR instead of levels/plans/ (the shipped plans
 // stay as they are). --strict-data makes --bands hold a verdict that records data hashes to them
 // too (the tuning, the maps, the level's progression entries); without it a changed data hash is
