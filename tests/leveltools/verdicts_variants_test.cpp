@@ -216,6 +216,20 @@ TEST(Variants, TheRemoteSnapshotReachesTheLevelThroughTheGamesMapping) {
     EXPECT_EQ(BusStation::cur->anchorPoints.size(), 3u);
     EXPECT_FALSE(BusStation::cur->IsTriggerNerfUser);
   }
+  {
+    // A purchase-campaign player reads the other segment's table, which has no row: no cut.
+    velorim::test::TempFolder dir;
+    const fs::path file = fs::path(dir.path()) / "iap.json";
+    std::ifstream in(kSnapshot);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.insert(text.find('{') + 1, "\"IsTreatLikeIapCamp\": true,");
+    std::ofstream(file) << text;
+    PlayVariant iap;
+    iap.remote = Snapshot(file);
+    Loaded at(24, iap);
+    ASSERT_TRUE(at.ok) << at.why;
+    EXPECT_EQ(BusStation::cur->anchorPoints.size(), 3u);
+  }
 }
 
 TEST(Variants, ABadSnapshotIsRefusedWithTheReason) {
@@ -292,6 +306,20 @@ TEST(Variants, TheTriggerIsAllowedWhereTheLevelOrItsRemoteRowAllowsIt) {
   EXPECT_FALSE(TriggerAllowed(VELORIM_ASSETS_DIR, remote, 12));
   EXPECT_FALSE(TriggerAllowed(VELORIM_ASSETS_DIR, PlayVariant{}, 11));
   EXPECT_TRUE(TriggerAllowed(VELORIM_ASSETS_DIR, everywhere, 12));
+  // A level file that sets triggerNerfUser allows it without a snapshot.
+  velorim::test::TempFolder dir;
+  const fs::path assets = fs::path(dir.path()) / "assets";
+  fs::copy(VELORIM_ASSETS_DIR, assets, fs::copy_options::recursive);
+  const fs::path level = assets / "levels" / "level_0012.json";
+  std::ifstream in(level);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const size_t at = text.find("\"triggerNerfUser\": false");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, std::string("\"triggerNerfUser\": false").size(), "\"triggerNerfUser\": true");
+  std::ofstream(level) << text;
+  EXPECT_TRUE(TriggerAllowed(assets, PlayVariant{}, 12));
+  EXPECT_FALSE(TriggerAllowed(assets, PlayVariant{}, 13));
 }
 
 TEST(TutorialChecks, TheSortScenarioIsPlayedWithItsBoosterAndWon) {
