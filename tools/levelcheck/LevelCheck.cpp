@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -17,8 +18,10 @@
 #include "board/level/LevelValidator.h"
 #include "board/level/MapDictionary.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/json/Json.h"
+#include "levelcheck/Variants.h"
 #include "passengers/BusStation.h"
 
 namespace velorim::levelcheck {
@@ -40,6 +43,21 @@ ValidationContext Context(int assetIndex, int playerLevel) {
   ctx.playerLevel = playerLevel;
   ctx.playRules = true;
   return ctx;
+}
+
+/// 16 lower-case hex digits.
+bool ReadHex(const std::string& text, uint64_t& out) {
+  if (text.size() != 16 || text.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
+  out = std::stoull(text, nullptr, 16);
+  return true;
+}
+
+/// A build id or variant name: 1-64 of letters, digits and "._+-".
+bool PlainWord(const std::string& text) {
+  if (text.empty() || text.size() > 64) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '+' || c == '-';
+  });
 }
 
 }  // namespace
@@ -75,15 +93,41 @@ std::optional<StoredPlan> ReadPlan(const std::filesystem::path& file, std::strin
     std::istringstream v(line);
     RecordedVerdict r;
     long long firstSeed = -1;
-    std::string k1, k2, k3, k4, k5, hash;
+    std::string k1, k2, k3, k4, hash;
     if (!(v >> word >> k1 >> firstSeed >> r.seeds >> k2 >> r.solvable >> k3 >> r.agent >> k4 >> hash) ||
-        word != "verdict" || k1 != "seeds" || k2 != "solvable" || k3 != "agent" || k4 != "hash" || (v >> k5) ||
-        firstSeed < 0 || firstSeed > 0xffffffffLL || r.seeds < 1 || r.solvable < 0 || r.solvable > r.seeds ||
-        r.agent < 0 || r.agent > r.solvable || hash.size() != 16 ||
-        hash.find_first_not_of("0123456789abcdef") != std::string::npos)
+        word != "verdict" || k1 != "seeds" || k2 != "solvable" || k3 != "agent" || k4 != "hash" || firstSeed < 0 ||
+        firstSeed > 0xffffffffLL || r.seeds < 1 || r.solvable < 0 || r.solvable > r.seeds || r.agent < 0 ||
+        r.agent > r.solvable || !ReadHex(hash, r.levelHash))
       return malformed();
     r.firstSeed = static_cast<uint32_t>(firstSeed);
-    r.levelHash = std::stoull(hash, nullptr, 16);
+    // The fields recorded since the build and data were: each once, the three data hashes together.
+    std::string key, value;
+    DataHashes data;
+    int dataParts = 0;
+    while (v >> key) {
+      if (!(v >> value)) return malformed();
+      uint64_t* part = key == "config"        ? &data.config
+                       : key == "maps"        ? &data.maps
+                       : key == "progression" ? &data.progression
+                                              : nullptr;
+      if (part) {
+        const int bit = part == &data.config ? 1 : part == &data.maps ? 2 : 4;
+        if ((dataParts & bit) || !ReadHex(value, *part)) return malformed();
+        dataParts |= bit;
+      } else if (key == "build") {
+        if (!r.build.empty() || !PlainWord(value)) return malformed();
+        r.build = value;
+      } else if (key == "variant") {
+        if (!r.variant.empty() || !PlainWord(value)) return malformed();
+        r.variant = value == "standard" ? std::string() : value;
+      } else {
+        return malformed();
+      }
+    }
+    if (dataParts == 7)
+      r.data = data;
+    else if (dataParts != 0)
+      return malformed();
     plan.verdict = r;
   }
   while (std::getline(in, line))
@@ -98,9 +142,16 @@ bool WritePlan(const std::filesystem::path& file, const StoredPlan& plan) {
   out << "seed " << plan.seed << "\ntaps";
   for (int t : plan.taps) out << " " << t;
   out << "\n";
-  if (const auto& v = plan.verdict)
-    out << fmt::format("verdict seeds {} {} solvable {} agent {} hash {:016x}\n", v->firstSeed, v->seeds, v->solvable,
+  if (const auto& v = plan.verdict) {
+    out << fmt::format("verdict seeds {} {} solvable {} agent {} hash {:016x}", v->firstSeed, v->seeds, v->solvable,
                        v->agent, v->levelHash);
+    if (!v->build.empty()) out << " build " << v->build;
+    if (v->data)
+      out << fmt::format(" config {:016x} maps {:016x} progression {:016x}", v->data->config, v->data->maps,
+                         v->data->progression);
+    if (!v->variant.empty()) out << " variant " << v->variant;
+    out << "\n";
+  }
   return static_cast<bool>(out);
 }
 
@@ -117,13 +168,21 @@ uint64_t FileHash(const std::filesystem::path& file) {
 }
 
 bool VerdictHolds(const std::optional<RecordedVerdict>& verdict, int assetIndex, uint64_t hash, int minSeeds,
-                  std::string& why) {
+                  std::string& why, const DataHashes* data) {
   if (!verdict) {
     why = "no recorded verdict";
     return false;
   }
   if (verdict->levelHash != hash) {
     why = "the level file changed since its verdict";
+    return false;
+  }
+  if (!verdict->variant.empty()) {
+    why = "the verdict was played in the variant " + verdict->variant + ", not the standard play";
+    return false;
+  }
+  if (data && verdict->data && *verdict->data != *data) {
+    why = "the data changed since its verdict (" + ChangedData(*verdict->data, *data) + ")";
     return false;
   }
   if (verdict->seeds < minSeeds) {
@@ -140,6 +199,27 @@ bool VerdictHolds(const std::optional<RecordedVerdict>& verdict, int assetIndex,
     return false;
   }
   return true;
+}
+
+RecordedVerdict RecordVerdict(const std::filesystem::path& assets, int level, const std::string& file,
+                              const std::vector<uint32_t>& seeds, int solvable, int agent, const PlayVariant& variant) {
+  RecordedVerdict r;
+  r.firstSeed = seeds.empty() ? 0u : seeds.front();
+  r.seeds = static_cast<int>(seeds.size());
+  for (size_t i = 1; i < seeds.size(); ++i)
+    if (seeds[i] != seeds[0] + i) {
+      engine::Debug::LogWarningFormat(
+          "levelcheck: the seeds of level {} are not consecutive; the record names the first and the count", level);
+      break;
+    }
+  r.solvable = solvable;
+  r.agent = agent;
+  r.levelHash = FileHash(assets / (file + ".json"));
+  r.build = BuildId();
+  r.data = CurrentDataHashes(assets, level);
+  r.variant = VariantName(variant);
+  if (r.variant == "standard") r.variant.clear();
+  return r;
 }
 
 std::filesystem::path PlanPath(const std::filesystem::path& assets, int level) {
@@ -206,6 +286,11 @@ std::string Verifier::FileOf(int level) {
   return levelcheck::FileOf(level);
 }
 
+RecordedVerdict Verifier::Record(int level, const std::vector<uint32_t>& seeds, int solvable, int agent) {
+  Session session = Fresh(12345u);
+  return RecordVerdict(assets_, level, levelcheck::FileOf(level), seeds, solvable, agent, variant_);
+}
+
 bool Verifier::Validate(int level, std::string& errors) {
   Session session = Fresh(12345u);
   LevelDataFragment* store = Store();
@@ -226,22 +311,14 @@ bool Verifier::Validate(int level, std::string& errors) {
 
 levelsim::PlayResult Verifier::PlayAt(int level, uint32_t seed, const std::vector<int>* plan, std::ostream* trace) {
   Session session = Fresh(seed);
+  std::string why;
+  if (!ApplyVariant(variant_, level, *session.engine, why)) {
+    levelsim::PlayResult refused;
+    refused.level = level;
+    refused.reason = "(" + why + ")";
+    return refused;
+  }
   engine::Random::InitState(static_cast<int>(seed));
-  if (variant_.trigger && Config::cur) Config::cur->triggerNerfUserEveryLevels = true;
-  if (BusStation::cur) {
-    BusStation::cur->HighWeightCount = 0;
-    if (variant_.highWeightFromAnchor) {
-      const std::string name = levelcheck::FileOf(level);
-      if (const BusLevelSO* file = name.empty() ? nullptr : engine::Resources::Load<BusLevelSO>(name))
-        BusStation::cur->HighWeightCount = std::max(0, file->highWeightConfig.anchorPoint - 1);
-    }
-  }
-  // The sort tutorial's scenario is played with the booster it teaches, and the patient player
-  // uses none: its level is verified as the player who has seen it plays it.
-  if (LevelDataFragment* store = Store()) {
-    store->gameData.isSwapMinionTutShowed = true;
-    if (variant_.tutorialsSeen) store->gameData.isSwapCarTutShowed = store->gameData.isVipBusTutShowed = true;
-  }
   levelsim::PlayOptions o;
   o.checkInvariants = false;
   o.plan = plan;
@@ -307,10 +384,7 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
   v.inBand = v.agentMargin >= 0 && v.solvableRate >= v.band.solvableMin;
   if (first) {
     v.plan = *first;
-    const std::string file = FileOf(level);
-    v.plan.verdict =
-        RecordedVerdict{options.seeds.empty() ? 0u : options.seeds.front(), static_cast<int>(options.seeds.size()),
-                        solved, agentWins, FileHash(assets_ / (file + ".json"))};
+    v.plan.verdict = Record(level, options.seeds, solved, agentWins);
     std::string why;
     v.ships = Replay(level, v.plan, why);
     ++v.plays;

@@ -7,7 +7,8 @@
 //   2. for each seed, on a fresh engine and game scene (so a play never depends on what played
 //      before it): the engine's generator is seeded (the station draws its chunks and shuffles
 //      from a generator seeded from it at level start), the carry-over counter of heavy vehicles
-//      starts at 0 and the sort tutorial counts as seen (its scenario needs the sort booster);
+//      starts at 0 and the sort tutorial counts as seen (its scenario needs the sort booster;
+//      TutorialChecks.h plays it with the booster); the variant applies (Variants.h);
 //      the patient player plays; its wins give the agent rate;
 //   3. a seed the player loses is searched within a budget of plays: another free vehicle is
 //      tapped at a tap of the lost play (taps spread over the play, late first), the player
@@ -26,19 +27,28 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "levelcheck/VerdictRecord.h"
 #include "levelsim/LevelSim.h"
 
 namespace velorim::levelcheck {
 
-/// What the verifier measured when it stored a plan: over `seeds` seeds from `firstSeed`, the
-/// seeds won (by the player or the search) and the seeds the patient player won alone, for the
-/// level file whose bytes hash to `levelHash` (FNV-1a, 64 bits).
+/// What the verifier measured when it stored a plan: over `seeds` consecutive seeds from
+/// `firstSeed`, the seeds won (by the player or the search) and the seeds the patient player won
+/// alone, for the level file whose bytes hash to `levelHash` (FNV-1a, 64 bits); since the build and
+/// data were recorded also the commit the tools were built from, the hashes of the data the play
+/// read (VerdictRecord.h) and the variant it was played in. A record written before those were
+/// recorded has an empty build and no data hashes.
 struct RecordedVerdict {
   uint32_t firstSeed = 0;
   int seeds = 0;
   int solvable = 0;
   int agent = 0;
   uint64_t levelHash = 0;
+  std::string build{};
+  std::optional<DataHashes> data{};
+  /// VariantName of the play ("" the standard play); a verdict of another variant never holds
+  /// for the level's band.
+  std::string variant{};
   bool operator==(const RecordedVerdict&) const = default;
 };
 
@@ -48,9 +58,11 @@ struct StoredPlan {
   std::optional<RecordedVerdict> verdict;
 };
 
-/// "seed S\ntaps i j ...\n", then optionally
-/// "verdict seeds FIRST COUNT solvable N agent N hash HEX\n"; nullopt (with the reason) for a
-/// missing or malformed file.
+/// "seed S\ntaps i j ...\n", then optionally the verdict line
+/// "verdict seeds FIRST COUNT solvable N agent N hash HEX" followed, on records that carry them,
+/// by " build ID config HEX maps HEX progression HEX" and " variant NAME" (a variant's only), then
+/// "\n"; nullopt (with the reason) for a missing or malformed file (an unknown or repeated field,
+/// a data hash missing one of its three parts, a build id that is no plain word).
 std::optional<StoredPlan> ReadPlan(const std::filesystem::path& file, std::string& why);
 bool WritePlan(const std::filesystem::path& file, const StoredPlan& plan);
 /// levels/plans/level_NNNN.plan under the asset root, for the shown level number.
@@ -68,12 +80,16 @@ RateBand BandOf(int assetIndex);
 uint64_t FileHash(const std::filesystem::path& file);
 
 /// Whether a recorded verdict holds for the level file of `assetIndex` hashing to `hash`: the
-/// hash matches, at least `minSeeds` seeds were played, and the solvable and agent rates are in
-/// the band. False with the reason otherwise.
+/// hash matches, it was played in the standard play, at least `minSeeds` seeds were played, and
+/// the solvable and agent rates are in the band. With `data` (the data as it is now) a record that
+/// carries data hashes must match them too; a record without them holds on the level hash alone.
+/// False with the reason otherwise.
 bool VerdictHolds(const std::optional<RecordedVerdict>& verdict, int assetIndex, uint64_t hash, int minSeeds,
-                  std::string& why);
+                  std::string& why, const DataHashes* data = nullptr);
 
-/// How a play differs from the standard one: the virtual clock's step and the belt multiplier.
+struct RemoteSnapshot;
+
+/// How a play differs from the standard one (Variants.h applies it to a fresh session).
 struct PlayVariant {
   double step = 1.0 / 60.0;
   float belt = 1;
@@ -84,9 +100,32 @@ struct PlayVariant {
   /// move-out brings the heavy call.
   bool highWeightFromAnchor = false;
   /// The difficulty trigger on at every level (Config::triggerNerfUserEveryLevels), as the
-  /// difficulty assistance may switch it on: the colours of the chosen vehicles are held back.
+  /// design switch would set it: the colours of the chosen vehicles are held back.
   bool trigger = false;
+  /// The difficulty trigger where the game allows it: at the levels whose file sets
+  /// triggerNerfUser or whose remote hardness row (of `remote`) sets the nerf flag. Elsewhere
+  /// the variant is the standard play, and levelcheck skips those levels (TriggerAllowed).
+  bool triggerWhereAllowed = false;
+  /// The assist's anchor cut of a player at this hardness penalty (-1: none): the level counts
+  /// among the trigger-truncate levels, and the loader cuts the earliest anchors as the assist
+  /// does (from player level 20; 30, 40, 50 and 60 keep 75, 50, 25 and 0 % of the trigger count,
+  /// at least one anchor fewer).
+  int anchorCutPenalty = -1;
+  /// A remote-configuration snapshot, applied through the game's remote-config mapping before
+  /// the level loads (null: none, the game's defaults).
+  std::shared_ptr<const RemoteSnapshot> remote = nullptr;
 };
+
+/// "standard", or the differences joined by "+": "step30", "belt2", "seen", "heavy-anchor", "trigger",
+/// "trigger-allowed", "cut40", "remote-HEX" (the snapshot's hash).
+std::string VariantName(const PlayVariant& variant);
+
+/// The record of a verification just made of the shown level: the counts over `seeds` (the
+/// first and how many; they must be consecutive), the level file's hash, this build, the data
+/// hashes as the files are now and the variant. Needs the game scene on the current engine (for
+/// the progression); Verifier::Record opens one.
+RecordedVerdict RecordVerdict(const std::filesystem::path& assets, int level, const std::string& file,
+                              const std::vector<uint32_t>& seeds, int solvable, int agent, const PlayVariant& variant);
 
 struct VerifyOptions {
   std::vector<uint32_t> seeds{12345u};
@@ -123,6 +162,9 @@ class Verifier {
   bool Validate(int level, std::string& errors);
   /// The verdict; when a plan ships it carries the RecordedVerdict of the file.
   LevelVerdict Verify(int level, const VerifyOptions& options);
+  /// RecordVerdict of the shown level in this verifier's variant, on a session of its own.
+  RecordedVerdict Record(int level, const std::vector<uint32_t>& seeds, int solvable, int agent);
+  const PlayVariant& Variant() const { return variant_; }
   /// Tier B replay of a plan; false with the outcome when it does not win.
   bool Replay(int level, const StoredPlan& plan, std::string& why, std::ostream* trace = nullptr);
   /// One play at a seed (with an optional plan prefix, the player choosing after it).

@@ -13,7 +13,7 @@
 //       simulation; exit 1 when a plan is missing or does not win.
 //       With --golden DIR each replay's trace (taps, rows in sight, slots, the end) must equal
 //       DIR/level_NNNN.trace; --write-golden writes them instead.
-//   levelcheck [--assets DIR] --bands FIRST[-LAST] [--min-seeds N]
+//   levelcheck [--assets DIR] --bands FIRST[-LAST] [--min-seeds N] [--strict-data]
 //       Checks the verdict recorded with each stored plan: it is for the level file as it is now
 //       (its hash), over at least N seeds (32), with the solvable and agent rates in the level's
 //       band; exit 1 when one does not hold. The levels listed in levels/plans/outside_band.txt
@@ -22,12 +22,30 @@
 //       --ignore-known holds the listed levels to their bands too.
 //   levelcheck [--assets DIR] --fix levels/level_NNNN ...
 //       Rewrites the derived fields of hand-edited files through the board's derivation.
+//   levelcheck [--assets DIR] --check-sort-tutorial [--seeds N]
+//       The sort tutorial's level with its scenario: the first calls put at least the rows of its
+//       four cars on the map by the time the tutorial asks for the booster, and after the booster
+//       every car gets its rows (N seeds, from 12345); exit 1 when a seed fails.
+//   levelcheck [--assets DIR] --check-booster-tutorials [--seeds N] [--search P]
+//       The refresh, clear and sort tutorials' levels, each verified with and without its
+//       scenario; exit 1 when one is refused or not winnable.
 // --frame-rate F (60) and --belt M (1) play --verify and --replay at a virtual clock step of 1/F s
 // and with the belt at M times its speed; the replay line then gives the plan-transfer rate.
 // --tutorials-seen plays the refresh and clear tutorials' levels without their scenarios.
 // --high-weight-from-anchor starts the heavy-vehicle carry-over count one below the level's
 // highWeightConfig.anchorPoint instead of 0; --trigger plays with the difficulty trigger on at every
 // level (Config::triggerNerfUserEveryLevels).
+// --remote FILE plays with a remote-configuration snapshot (a JSON object of key -> value, as the
+// game's --remote-config reads it) applied through the game's mapping before each play: the
+// level's hardness row, trigger and tunnel tables and truncate lists are the snapshot's.
+// --anchor-cut P plays every level as the assist cuts its anchors for a player at hardness
+// penalty P (a trigger-truncate level; from player level 20). --trigger-where-allowed verifies
+// only the levels at which the game lets the trigger act (the file's triggerNerfUser or the
+// snapshot's nerf flag) and reports the others skipped.
+// --plans DIR makes --store write the plans to DIR instead of levels/plans/ (the shipped plans
+// stay as they are). --strict-data makes --bands hold a verdict that records data hashes to them
+// too (the tuning, the maps, the level's progression entries); without it a changed data hash is
+// reported as a note only.
 // The game scene is built headless first; the lot, slots and templates come from it.
 #include "levelcheck/LevelCheck.h"
 
@@ -45,6 +63,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/core/Debug.h"
+#include "levelcheck/TutorialChecks.h"
+#include "levelcheck/Variants.h"
 #include "levelsim/LevelSim.h"
 
 int main(int argc, char** argv) {
@@ -59,6 +79,8 @@ int main(int argc, char** argv) {
   float belt = 1;
   bool tutorialsSeen = false;
   app.add_option("--assets", assets, "The asset folder");
+  app.set_version_flag("--version", std::string(velorim::levelcheck::BuildId()),
+                       "The commit the tools were built from");
   app.add_flag("--validate", validate, "Validate every level file");
   app.add_option("--verify", verify, "Levels to verify, FIRST-LAST or N (from 1)");
   app.add_option("--seeds", seeds, "Seeds per level for the verifier");
@@ -79,6 +101,20 @@ int main(int argc, char** argv) {
   app.add_flag("--trigger", trigger, "Play with the difficulty trigger on at every level");
   app.add_flag("--high-weight-from-anchor", highWeightFromAnchor,
                "Start the heavy-vehicle carry-over count at the level's anchorPoint - 1");
+  std::string remote, plansDir;
+  int anchorCut = -1;
+  bool triggerWhereAllowed = false, strictData = false;
+  app.add_option("--remote", remote, "Remote-configuration snapshot (JSON key -> value) applied before each play");
+  app.add_option("--anchor-cut", anchorCut, "Play with the assist's anchor cut at this hardness penalty")
+      ->check(CLI::Range(0, 1000000));
+  app.add_flag("--trigger-where-allowed", triggerWhereAllowed,
+               "Verify with the difficulty trigger only the levels where the game allows it");
+  app.add_option("--plans", plansDir, "--store: write the plans to this folder instead of levels/plans/");
+  app.add_flag("--strict-data", strictData, "--bands: a changed data hash makes a verdict fail too");
+  bool checkSort = false, checkBoosterTutorials = false;
+  app.add_flag("--check-sort-tutorial", checkSort, "Check the sort tutorial's rows with its scenario");
+  app.add_flag("--check-booster-tutorials", checkBoosterTutorials,
+               "Verify each booster tutorial's level with and without its scenario");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -98,7 +134,50 @@ int main(int argc, char** argv) {
       failed += ok ? 0 : 1;
     }
   }
-  velorim::levelcheck::Verifier verifier(assets, {1.0 / frameRate, belt, tutorialsSeen, highWeightFromAnchor, trigger});
+  velorim::levelcheck::PlayVariant variant;
+  variant.step = 1.0 / frameRate;
+  variant.belt = belt;
+  variant.tutorialsSeen = tutorialsSeen;
+  variant.highWeightFromAnchor = highWeightFromAnchor;
+  variant.trigger = trigger;
+  variant.triggerWhereAllowed = triggerWhereAllowed;
+  variant.anchorCutPenalty = anchorCut;
+  if (!remote.empty()) {
+    std::string why;
+    auto snapshot = velorim::levelcheck::RemoteSnapshot::Read(remote, why);
+    if (!snapshot) {
+      std::fprintf(stderr, "--remote: %s\n", why.c_str());
+      return 2;
+    }
+    variant.remote = std::make_shared<const velorim::levelcheck::RemoteSnapshot>(std::move(*snapshot));
+    // A snapshot that does not apply stops here, with the game's reason, rather than at every play.
+    engine::Engine eng;
+    engine::Resources::SetRoot(assets);
+    velorim::levelsim::LevelPlayer scene(eng);
+    if (!velorim::levelcheck::ApplyVariant(variant, 1, eng, why)) {
+      std::fprintf(stderr, "--remote: %s\n", why.c_str());
+      return 2;
+    }
+  }
+  velorim::levelcheck::Verifier verifier(assets, variant);
+  if (checkSort) {
+    for (int k = 0; k < std::max(1, seeds); ++k) {
+      auto r = velorim::levelcheck::CheckSortTutorial(assets, 12345u + static_cast<uint32_t>(k));
+      std::printf("%s (seed %u)\n", velorim::levelcheck::FormatSortTutorial(r).c_str(),
+                  12345u + static_cast<unsigned>(k));
+      failed += r.ok() ? 0 : 1;
+    }
+  }
+  if (checkBoosterTutorials) {
+    velorim::levelcheck::VerifyOptions o;
+    o.seeds.clear();
+    for (int k = 0; k < std::max(1, seeds); ++k) o.seeds.push_back(12345u + static_cast<uint32_t>(k));
+    o.searchPlays = search;
+    for (const auto& t : velorim::levelcheck::VerifyBoosterTutorials(assets, variant, o)) {
+      std::printf("%s tutorial %s its scenario: %s\n", t.tutorial, t.withScenario ? "with" : "without", t.line.c_str());
+      failed += t.ok ? 0 : 1;
+    }
+  }
   int first = 0, last = 0;
   if (!verify.empty()) {
     if (!velorim::levelsim::ParseRange(verify, first, last)) return 2;
@@ -107,6 +186,10 @@ int main(int argc, char** argv) {
     for (int k = 0; k < std::max(1, seeds); ++k) o.seeds.push_back(12345u + static_cast<uint32_t>(k));
     o.searchPlays = search;
     for (int level = first; level <= last; ++level) {
+      if (triggerWhereAllowed && !velorim::levelcheck::TriggerAllowed(assets, variant, level)) {
+        std::printf("level %d: the trigger is not allowed here; skipped\n", level);
+        continue;
+      }
       auto v = verifier.Verify(level, o);
       std::printf("%s\n", velorim::levelcheck::FormatVerdict(v).c_str());
       std::fflush(stdout);
@@ -114,7 +197,14 @@ int main(int argc, char** argv) {
         ++failed;
         continue;
       }
-      if (store) velorim::levelcheck::WritePlan(velorim::levelcheck::PlanPath(assets, level), v.plan);
+      if (store) {
+        const auto file = plansDir.empty() ? velorim::levelcheck::PlanPath(assets, level)
+                                           : std::filesystem::path(plansDir) / fmt::format("level_{:04d}.plan", level);
+        if (!velorim::levelcheck::WritePlan(file, v.plan)) {
+          std::printf("level %d: cannot write %s\n", level, file.string().c_str());
+          ++failed;
+        }
+      }
     }
   }
   if (!replay.empty()) {
@@ -176,8 +266,13 @@ int main(int argc, char** argv) {
       const std::string file = velorim::levelcheck::FileOf(level);
       const uint64_t hash =
           file.empty() ? 0 : velorim::levelcheck::FileHash(std::filesystem::path(assets) / (file + ".json"));
-      bool ok =
-          plan && !file.empty() && velorim::levelcheck::VerdictHolds(plan->verdict, level - 1, hash, minSeeds, why);
+      const velorim::levelcheck::DataHashes data = velorim::levelcheck::CurrentDataHashes(assets, level);
+      bool ok = plan && !file.empty() &&
+                velorim::levelcheck::VerdictHolds(plan->verdict, level - 1, hash, minSeeds, why,
+                                                  strictData ? &data : nullptr);
+      if (ok && !strictData && plan->verdict->data && *plan->verdict->data != data)
+        std::printf("level %d: note: the data changed since its verdict (%s); the nightly re-verifies it\n", level,
+                    velorim::levelcheck::ChangedData(*plan->verdict->data, data).c_str());
       const bool edited = plan && plan->verdict && plan->verdict->levelHash != hash;
       ++checked;
       if (known.count(level) && !edited) {
