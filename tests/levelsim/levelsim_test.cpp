@@ -8,6 +8,8 @@
 
 #include "board/LevelDataFragment.h"
 #include "engine/assets/Resources.h"
+#include "passengers/BusStation.h"
+#include "passengers/TransportCenter.h"
 #include "support/Harness.h"
 
 namespace {
@@ -48,6 +50,26 @@ TEST(HeadlessPlayer, ACarelessPlayerJamsThePark) {
   EXPECT_EQ(r.outcome, PlayResult::Outcome::Lost) << velorim::levelsim::FormatLine(r);
   EXPECT_EQ(r.reason, "OUT OF SLOT");
   EXPECT_TRUE(r.violations.empty()) << r.violations.front();
+}
+
+// A booster stops the game while it works (the sort booster recolours the rows for a while): the
+// play is not over then, and goes on to its win once the game resumes.
+TEST(HeadlessPlayer, ABoosterPauseIsNotTheEndOfThePlay) {
+  Sim s;
+  std::string why;
+  ASSERT_TRUE(s.player->Load(5, why)) << why;
+  PlayOptions options;
+  for (int f = 0; f < 900; ++f) s.player->Step(options);
+  ASSERT_FALSE(s.player->Ended());
+  auto* station = Game::Scripts::Bus::BusStation::cur.get();
+  ASSERT_NE(station, nullptr);
+  station->BoosterMinionsMix();
+  ASSERT_FALSE(Game::Scripts::Bus::TransportCenter::cur->IsGamePlaying);
+  EXPECT_FALSE(s.player->Ended());
+  for (int f = 0; f < 60 * 600 && !s.player->Ended(); ++f) s.player->Step(options);
+  ASSERT_TRUE(s.player->Ended());
+  EXPECT_TRUE(s.player->NoPassengerLeft());
+  EXPECT_TRUE(Game::Scripts::Bus::TransportCenter::cur->IsTransportPermitted);
 }
 
 TEST(HeadlessPlayer, LinesAndRanges) {

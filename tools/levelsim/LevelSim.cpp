@@ -137,9 +137,20 @@ bool LevelPlayer::Load(int level, const PlayOptions& options, std::string& reaso
   return true;
 }
 
+// The game stops playing at a win (no passenger left to call) and at a loss (transport no longer
+// permitted), but also while a booster or a tutorial holds the board: such a pause leaves both as
+// they were, and the play goes on when the game resumes.
+bool LevelPlayer::NoPassengerLeft() const {
+  const ParkingLot* lot = ParkingLot::cur.get();
+  if (!lot) return false;
+  return lot->isSingleLine ? lot->MinionsQueue().empty() : lot->IsAllLineEmpty();
+}
+
 bool LevelPlayer::Ended() const {
   const TransportCenter* tc = TransportCenter::cur.get();
-  return stalled_ || !tc || !tc->IsGamePlaying;
+  if (stalled_ || !tc) return true;
+  if (tc->IsGamePlaying) return false;
+  return !tc->IsTransportPermitted || NoPassengerLeft();
 }
 
 void LevelPlayer::Violation(const std::string& what) {
@@ -361,6 +372,9 @@ PlayResult LevelPlayer::Play(int level, const PlayOptions& options) {
   } else if (tc && !tc->IsTransportPermitted) {
     r.outcome = PlayResult::Outcome::Lost;
     r.reason = CanvasLose::LoseType;
+  } else if (!NoPassengerLeft()) {
+    r.outcome = PlayResult::Outcome::Lost;
+    r.reason = "time limit (game paused)";
   } else {
     r.outcome = PlayResult::Outcome::Won;
     const ParkingLot* lot = ParkingLot::cur.get();

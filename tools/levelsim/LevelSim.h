@@ -89,8 +89,11 @@ class LevelPlayer {
   bool Load(int level, const PlayOptions& options, std::string& reason);
   /// One frame: the tick, then the invariants; taps when the player would.
   void Step(const PlayOptions& options);
-  /// The level ended (won or lost) or stalled.
+  /// The level ended (won or lost) or stalled. A booster or a tutorial holding the board stops
+  /// the game too, but is no end: the play goes on when the game resumes.
   bool Ended() const;
+  /// No passenger is left to call: the game's own win test, on the current lot.
+  bool NoPassengerLeft() const;
   const std::vector<std::string>& Violations() const { return violations_; }
 
  private:
