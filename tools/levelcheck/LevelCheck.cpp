@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -19,6 +20,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/json/Json.h"
+#include "levelcheck/BeamSearch.h"
 #include "passengers/BusStation.h"
 
 namespace velorim::levelcheck {
@@ -224,7 +226,7 @@ bool Verifier::Validate(int level, std::string& errors) {
   return r.ok();
 }
 
-levelsim::PlayResult Verifier::PlayAt(int level, uint32_t seed, const std::vector<int>* plan, std::ostream* trace) {
+Verifier::Session Verifier::Prepared(int level, uint32_t seed) const {
   Session session = Fresh(seed);
   engine::Random::InitState(static_cast<int>(seed));
   if (variant_.trigger && Config::cur) Config::cur->triggerNerfUserEveryLevels = true;
@@ -242,12 +244,35 @@ levelsim::PlayResult Verifier::PlayAt(int level, uint32_t seed, const std::vecto
     store->gameData.isSwapMinionTutShowed = true;
     if (variant_.tutorialsSeen) store->gameData.isSwapCarTutShowed = store->gameData.isVipBusTutShowed = true;
   }
+  return session;
+}
+
+levelsim::PlayOptions Verifier::OptionsFor(const std::vector<int>* plan, std::ostream* trace) const {
   levelsim::PlayOptions o;
   o.checkInvariants = false;
   o.plan = plan;
   o.trace = trace;
   o.beltMultiplier = variant_.belt;
-  return session.player->Play(level, o);
+  return o;
+}
+
+levelsim::PlayResult Verifier::PlayAt(int level, uint32_t seed, const std::vector<int>* plan, std::ostream* trace) {
+  Session session = Prepared(level, seed);
+  return session.player->Play(level, OptionsFor(plan, trace));
+}
+
+PlannerResult Verifier::PlanAt(int level, uint32_t seed, const PlannerOptions& options, bool* exactDraws) {
+  PlannerResult result;
+  SnapshotResult snap;
+  {
+    Session session = Prepared(level, seed);
+    const engine::Random::State beforeLoad = engine::Random::state();
+    std::string why;
+    if (!session.player->Load(level, OptionsFor(nullptr, nullptr), why) || !TakeSnapshot(snap, beforeLoad, why))
+      return result;  // unknown: nothing to plan on
+  }
+  if (exactDraws) *exactDraws = snap.rngExact;
+  return Plan(snap.level, snap.state, options);
 }
 
 bool Verifier::Replay(int level, const StoredPlan& plan, std::string& why, std::ostream* trace) {
@@ -255,6 +280,31 @@ bool Verifier::Replay(int level, const StoredPlan& plan, std::string& why, std::
   if (r.won() && r.tapped == plan.taps) return true;
   why = r.won() ? "won with other taps than the plan" : levelsim::FormatLine(r);
   return false;
+}
+
+SearchStats& SearchStats::operator+=(const SearchStats& o) {
+  planned += o.planned;
+  transferred += o.transferred;
+  noPlan += o.noPlan;
+  unknown += o.unknown;
+  plannerNodes += o.plannerNodes;
+  pruned += o.pruned;
+  beamWins += o.beamWins;
+  beamPlays += o.beamPlays;
+  localWins += o.localWins;
+  localPlays += o.localPlays;
+  variantPlays += o.variantPlays;
+  variantWins += o.variantWins;
+  plannerMs += o.plannerMs;
+  return *this;
+}
+
+std::string FormatSearch(const SearchStats& s) {
+  return fmt::format(
+      "planner {} plans (transfer {:.0f}%), {} no plan, {} unknown, {} nodes ({} pruned, {:.0f} ms); beam {} of {} ({} "
+      "plays); local {} ({} plays); variants {} of {}",
+      s.planned, s.TransferRate() * 100, s.noPlan, s.unknown, s.plannerNodes, s.pruned, s.plannerMs, s.beamWins,
+      s.planned - s.transferred, s.beamPlays, s.localWins, s.localPlays, s.variantWins, s.variantPlays);
 }
 
 LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
@@ -266,16 +316,65 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
   if (!v.valid) return v;
   int agentWins = 0, solved = 0;
   std::optional<StoredPlan> first;
+  SearchStats& st = v.search;
+  const bool searching = options.searchPlays > 0;
   for (uint32_t seed : options.seeds) {
     levelsim::PlayResult r = PlayAt(level, seed, nullptr);
     ++v.plays;
     bool won = r.won();
     agentWins += won ? 1 : 0;
     std::vector<int> winning = r.tapped;
-    // Search a lost seed by local moves on the play: at a tap of the current base play another
-    // free vehicle is tapped, the player choosing after it. The taps tried are spread over the
-    // base play, late first (a lost play's mistake is often well before its end); a try that lasts
-    // longer than its base (more taps) becomes the base.
+    // Tier A proposes a plan for a lost seed; the game replays it, and a plan it does not win is
+    // mended by the Tier B beam search.
+    if (!won && searching && options.plannerNodes > 0) {
+      const auto p0 = std::chrono::steady_clock::now();
+      PlannerResult plan = PlanAt(level, seed, {options.plannerNodes});
+      st.plannerMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - p0).count();
+      st.plannerNodes += plan.nodes;
+      st.pruned += plan.pruned;
+      if (plan.verdict == PlannerResult::Verdict::Plan) {
+        ++st.planned;
+        levelsim::PlayResult t = PlayAt(level, seed, &plan.taps);
+        ++v.plays;
+        if (t.won()) {
+          ++st.transferred;
+          won = true;
+          winning = t.tapped;
+        } else if (options.beamNodes > 0) {
+          BeamResult beam =
+              BeamSearch(plan.taps, t, [&](const std::vector<int>& prefix) { return PlayAt(level, seed, &prefix); },
+                         {options.beamWidth, options.beamNodes});
+          v.plays += beam.nodes;
+          st.beamPlays += beam.nodes;
+          if (beam.won) {
+            ++st.beamWins;
+            won = true;
+            winning = beam.taps;
+          }
+        }
+        // The plan at the other clock steps and belt speeds (the judge is this verifier's own).
+        if (options.replayVariants) {
+          for (double step : {1.0 / 60.0, 1.0 / 30.0})
+            for (float belt : {1.0f, 2.0f}) {
+              if (std::abs(step - variant_.step) < 1e-9 && belt == variant_.belt) continue;
+              PlayVariant other = variant_;
+              other.step = step;
+              other.belt = belt;
+              Verifier at(assets_, other);
+              levelsim::PlayResult o = at.PlayAt(level, seed, &plan.taps);
+              ++v.plays;
+              ++st.variantPlays;
+              st.variantWins += o.won() ? 1 : 0;
+            }
+        }
+      } else {
+        ++(plan.verdict == PlannerResult::Verdict::Unknown ? st.unknown : st.noPlan);
+      }
+    }
+    // The local search over the lost play: at a tap of the current base play another free vehicle
+    // is tapped, the player choosing after it. The taps tried are spread over the base play, late
+    // first (a lost play's mistake is often well before its end); a try that lasts longer than its
+    // base (more taps) becomes the base.
     int budget = options.searchPlays;
     levelsim::PlayResult base = r;
     for (int b = 0; !won && b < budget; ++b) {
@@ -290,9 +389,11 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
       prefix.push_back(alts[static_cast<size_t>(b) % alts.size()]);
       levelsim::PlayResult t = PlayAt(level, seed, &prefix);
       ++v.plays;
+      ++st.localPlays;
       if (t.won()) {
         won = true;
         winning = t.tapped;
+        ++st.localWins;
       } else if (t.tapped.size() > base.tapped.size()) {
         base = std::move(t);
       }

@@ -9,10 +9,12 @@
 //      from a generator seeded from it at level start), the carry-over counter of heavy vehicles
 //      starts at 0 and the sort tutorial counts as seen (its scenario needs the sort booster);
 //      the patient player plays; its wins give the agent rate;
-//   3. a seed the player loses is searched within a budget of plays: another free vehicle is
-//      tapped at a tap of the lost play (taps spread over the play, late first), the player
-//      choosing after it; a try that lasts longer becomes the play the next tries change. A seed
-//      won either way counts as solvable;
+//   3. a seed the player loses is searched: the Tier A planner (Planner.h) proposes a tap order on
+//      plain-data snapshots of the loaded level, the game replays it (Tier B, the judge), and a plan
+//      the game does not win is mended by the Tier B beam search (BeamSearch.h); a seed still lost
+//      gets a budget of local-search plays: another free vehicle is tapped at a tap of the lost play
+//      (taps spread over the play, late first), the player choosing after it; a try that lasts
+//      longer becomes the play the next tries change. A seed won in Tier B counts as solvable;
 //   4. the first win is the level's plan (seed and taps), stored beside the levels as
 //      levels/plans/level_NNNN.plan ("seed S" then "taps i j ..."), and replayed once more: the
 //      level ships only when that replay wins.
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "levelcheck/Planner.h"
 #include "levelsim/LevelSim.h"
 
 namespace velorim::levelcheck {
@@ -90,8 +93,33 @@ struct PlayVariant {
 
 struct VerifyOptions {
   std::vector<uint32_t> seeds{12345u};
-  int searchPlays = 6;  // per lost seed
+  int searchPlays = 6;  // per lost seed; 0: the patient player only (no planner, no search)
+  // ---- the planner and the beam search (Planner.h, BeamSearch.h) ----
+  int plannerNodes = 200000;  // Tier A taps per lost seed; 0: no planner
+  int beamWidth = 8;
+  int beamNodes = 2000;        // Tier B plays mending a plan the game did not win
+  bool replayVariants = true;  // replay each plan at 1/60 and 1/30 s, belt x1 and x2
 };
+
+/// What the searches of one verification did (lost seeds only).
+struct SearchStats {
+  int planned = 0;       // seeds the planner proposed a plan for
+  int transferred = 0;   // of those, plans the game won as they stand
+  int noPlan = 0;        // seeds the planner searched through without a plan
+  int unknown = 0;       // seeds the planner gave up on after its node budget
+  int plannerNodes = 0;  // taps played in the model
+  int pruned = 0;        // states the transposition table did not search twice
+  int beamWins = 0, beamPlays = 0;
+  int localWins = 0, localPlays = 0;      // the local search over the lost play
+  int variantPlays = 0, variantWins = 0;  // plan replays at the other clock steps and belt speeds
+  double plannerMs = 0;
+  SearchStats& operator+=(const SearchStats& o);
+  /// Share of proposed plans the game won as they stand (1 when none was proposed).
+  double TransferRate() const { return planned ? static_cast<double>(transferred) / planned : 1.0; }
+};
+/// "planner 3 plans (transfer 67%), 0 no plan, 1 unknown, 41234 nodes (812 pruned, 120 ms); beam 1 of 1 (37
+/// plays); local 0 (12 plays); variants 8 of 9"
+std::string FormatSearch(const SearchStats& s);
 
 struct LevelVerdict {
   int level = 0;
@@ -106,6 +134,7 @@ struct LevelVerdict {
   double agentMargin = 0;  // distance of the agent rate inside its band (negative: outside)
   double ms = 0;
   int plays = 0;
+  SearchStats search;
 };
 
 /// "level 11 (Easy): ships, plan 23 taps (seed 12345), solvable 100%, agent 88% (band 70-95%, margin +7), 3 plays, 812
@@ -127,6 +156,8 @@ class Verifier {
   bool Replay(int level, const StoredPlan& plan, std::string& why, std::ostream* trace = nullptr);
   /// One play at a seed (with an optional plan prefix, the player choosing after it).
   levelsim::PlayResult PlayAt(int level, uint32_t seed, const std::vector<int>* plan, std::ostream* trace = nullptr);
+  /// Tier A at a seed: the level loaded as PlayAt loads it, its snapshot, the planner's search.
+  PlannerResult PlanAt(int level, uint32_t seed, const PlannerOptions& options, bool* exactDraws = nullptr);
 
  private:
   struct Session {
@@ -134,6 +165,9 @@ class Verifier {
     std::unique_ptr<levelsim::LevelPlayer> player;
   };
   Session Fresh(uint32_t seed) const;
+  /// A fresh session with the level's play conditions set (generator, carry-over count, flags).
+  Session Prepared(int level, uint32_t seed) const;
+  levelsim::PlayOptions OptionsFor(const std::vector<int>* plan, std::ostream* trace) const;
   std::filesystem::path assets_;
   PlayVariant variant_;
 };

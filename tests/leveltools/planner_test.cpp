@@ -1,0 +1,203 @@
+// The verifier's searches: the Tier A planner on plain data, its snapshot of a loaded level, and
+// the Tier B beam search that mends a plan the game does not win.
+#include "levelcheck/Planner.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "board/level/BusLevelSO.h"
+#include "board/lot/ParkingLot.h"
+#include "engine/assets/Resources.h"
+#include "levelcheck/BeamSearch.h"
+#include "levelcheck/LevelCheck.h"
+#include "levelcheck/PlannerState.h"
+#include "levelsim/LevelSim.h"
+#include "passengers/BusStation.h"
+#include "support/Harness.h"
+
+using namespace Game::Scripts::Bus;
+using namespace velorim::levelcheck;
+
+namespace {
+
+PlanVehicle Vehicle(JunkColor color, int rows) {
+  PlanVehicle v;
+  v.busIndex = -1;
+  v.color = color;
+  v.rows = v.dataRows = rows;
+  v.seats = rows * 4;
+  return v;
+}
+
+/// A plain-data level: the vehicles given, no lineups, a belt of 20 trays, no heavy rule.
+struct Fixture {
+  PlannerLevel level;
+  PlannerState state;
+  explicit Fixture(std::vector<PlanVehicle> vehicles, int slots) {
+    level.vehicles = std::move(vehicles);
+    for (size_t i = 0; i < level.vehicles.size(); ++i) level.vehicles[i].busIndex = static_cast<int>(i);
+    level.highWeight.anchorPoint = 100;
+    const size_t n = level.vehicles.size();
+    state.weight.assign(n, 0);
+    state.onBoard.assign(n, 1);
+    state.taken.assign(n, 1);
+    state.slots.resize(static_cast<size_t>(slots));
+  }
+};
+
+}  // namespace
+
+// Three free vehicles whose rows never come and a fourth behind one the player cannot tap: no
+// order wins. Each pair of taps meets again the other way round, and the table searches it once.
+TEST(Planner, TheTranspositionTableSearchesAMetStateOnceAndTheBudgetGivesUnknown) {
+  Fixture f({Vehicle(JunkColor::Blue, 4), Vehicle(JunkColor::Red, 4), Vehicle(JunkColor::Green, 4),
+             Vehicle(JunkColor::Yellow, 4), Vehicle(JunkColor::Purple, 4)},
+            4);
+  f.level.vehicles[3].blockers = {4};
+  f.level.vehicles[4].tappable = false;
+  f.state.belt.assign(4, JunkColor::Yellow);
+
+  PlannerResult all = Plan(f.level, f.state);
+  EXPECT_EQ(all.verdict, PlannerResult::Verdict::NoPlan);
+  // 3 first taps, 6 second taps of which 3 meet a state already searched, 3 last taps: 12 (15
+  // without the table).
+  EXPECT_EQ(all.nodes, 12);
+  EXPECT_EQ(all.pruned, 3);
+
+  PlannerResult cut = Plan(f.level, f.state, {5});
+  EXPECT_EQ(cut.verdict, PlannerResult::Verdict::Unknown);
+  EXPECT_EQ(cut.nodes, 5);
+  EXPECT_TRUE(cut.taps.empty());
+}
+
+// The same board with the purple vehicle tappable: the yellow vehicle behind it takes the four
+// yellow rows once purple has gone and a slot is left for it. The riding-first order (every
+// riding count is 0 but yellow's, which is blocked) fills the slots with the three others first
+// and loses; the search backs up to the last choice that leaves a slot.
+TEST(Planner, BacksUpFromTheRidingFirstOrderWhenItLoses) {
+  Fixture f({Vehicle(JunkColor::Blue, 4), Vehicle(JunkColor::Red, 4), Vehicle(JunkColor::Green, 4),
+             Vehicle(JunkColor::Yellow, 4), Vehicle(JunkColor::Purple, 4)},
+            4);
+  f.level.vehicles[3].blockers = {4};
+  f.state.belt.assign(4, JunkColor::Yellow);
+  PlannerModel model(f.level);
+  {
+    PlannerState greedy = f.state;
+    model.Settle(greedy);
+    while (greedy.outcome == PlannerState::Outcome::Playing) model.Tap(greedy, model.Actions(greedy).front());
+    EXPECT_EQ(greedy.outcome, PlannerState::Outcome::Lost);
+  }
+  PlannerResult r = Plan(f.level, f.state);
+  ASSERT_EQ(r.verdict, PlannerResult::Verdict::Plan);
+  EXPECT_EQ(r.taps, (std::vector<int>{0, 1, 4, 3}));
+  EXPECT_EQ(r.nodes, 6);  // 0, 01, 012, 0124 (lost), 014, 0143 (won)
+  PlannerState s = f.state;
+  model.Settle(s);
+  for (int t : r.taps) model.Tap(s, t);
+  EXPECT_EQ(s.outcome, PlannerState::Outcome::Won);
+}
+
+// The model's chunk cuts, shuffle and spacing draw as the station's own MixMinions does.
+TEST(PlannerState, MixDrawsAsTheStationDoes) {
+  velorim::test::Harness h;
+  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+  velorim::levelsim::LevelPlayer scene(h.engine());
+  BusStation* station = BusStation::cur.get();
+  ASSERT_NE(station, nullptr);
+  PlannerLevel level;
+  for (int n = 0; n <= 10; ++n) level.chunkCut[n] = station->NextChunkSize(n);
+  PlannerModel model(level);
+  const std::vector<std::vector<BusColorData>> cases{
+      {{40, JunkColor::Blue}, {40, JunkColor::Red}},
+      {{3, JunkColor::Blue}},
+      {{11, JunkColor::Green}, {7, JunkColor::Red}, {2, JunkColor::Blue}},
+      {{25, JunkColor::Yellow}, {1, JunkColor::Pink}, {9, JunkColor::Blue}, {14, JunkColor::Red}},
+  };
+  for (int seed : {1, 77, 12345}) {
+    station->SeedGenerator(seed);
+    PlannerState s;
+    s.rng = engine::SystemRandom(seed);
+    for (const auto& merged : cases) {
+      SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << merged.size() << " colours");
+      EXPECT_EQ(model.Mix(s, merged), station->MixMinions(merged));
+    }
+  }
+}
+
+// After a load, the snapshot's station (walks, set-aside data, the identified generator) makes the
+// same next call as the game's station.
+TEST(PlannerState, TheSnapshotCallsAsTheGame) {
+  for (int levelNumber : {11, 41}) {
+    SCOPED_TRACE(levelNumber);
+    velorim::test::Harness h;
+    engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+    velorim::levelsim::LevelPlayer player(h.engine());
+    engine::Random::InitState(12345);
+    const engine::Random::State before = engine::Random::state();
+    std::string why;
+    ASSERT_TRUE(player.Load(levelNumber, why)) << why;
+    SnapshotResult snap;
+    ASSERT_TRUE(TakeSnapshot(snap, before, why)) << why;
+    ASSERT_TRUE(snap.rngExact);
+    EXPECT_EQ(snap.state.RowsInSight() + static_cast<int>(snap.state.await.size()),
+              static_cast<int>(ParkingLot::cur->GetMinionRowOnMap().size() + ParkingLot::cur->AwaitMinions.size()));
+    // The identification probed the live generator: move the copy on by the same probe.
+    PlannerModel model(snap.level);
+    PlannerState s = snap.state;
+    model.Mix(s, {{40, JunkColor::Blue}, {40, JunkColor::Red}});
+    for (int call = 0; call < 3; ++call) {
+      std::vector<JunkColor> game, planned;
+      BusStation::cur->CallOfDuty(game);
+      model.Call(s, planned);
+      EXPECT_EQ(planned, game) << "call " << call;
+    }
+  }
+}
+
+// A plan the game does not win is refused by its replay, and the beam search, starting from the
+// prefix the game accepted, finds a play that wins.
+TEST(BeamSearch, MendsAPlanTheGameRefuses) {
+  Verifier v(VELORIM_ASSETS_DIR);
+  const uint32_t seed = 12345u;
+  velorim::levelsim::PlayResult good = v.PlayAt(2, seed, nullptr);
+  ASSERT_TRUE(good.won());
+  ASSERT_GE(good.tapped.size(), 4u);
+  // The plan goes wrong at its third tap: a vehicle that is not free there.
+  std::vector<int> plan(good.tapped.begin(), good.tapped.begin() + 2);
+  int blocked = -1;
+  {
+    velorim::test::Harness h;
+    engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+    const BusLevelSO* level = engine::Resources::Load<BusLevelSO>("levels/level_0002");
+    ASSERT_NE(level, nullptr);
+    const auto& free = good.freeAtTap[2];
+    for (size_t i = 0; i < level->busPosDatas.size(); ++i)
+      if (std::find(free.begin(), free.end(), static_cast<int>(i)) == free.end() &&
+          std::find(plan.begin(), plan.end(), static_cast<int>(i)) == plan.end())
+        blocked = static_cast<int>(i);
+  }
+  ASSERT_GE(blocked, 0);
+  plan.push_back(blocked);
+  StoredPlan wrong{seed, plan, std::nullopt};
+  std::string why;
+  EXPECT_FALSE(v.Replay(2, wrong, why));
+  velorim::levelsim::PlayResult failed = v.PlayAt(2, seed, &plan);
+  ASSERT_FALSE(failed.won());
+  EXPECT_EQ(failed.reason, "plan broken");
+
+  int plays = 0;
+  BeamResult mended = BeamSearch(plan, failed,
+                                 [&](const std::vector<int>& prefix) {
+                                   ++plays;
+                                   return v.PlayAt(2, seed, &prefix);
+                                 },
+                                 {8, 50});
+  ASSERT_TRUE(mended.won);
+  EXPECT_EQ(mended.nodes, plays);
+  EXPECT_EQ(std::vector<int>(mended.taps.begin(), mended.taps.begin() + 2),
+            std::vector<int>(plan.begin(), plan.begin() + 2));
+  EXPECT_TRUE(v.Replay(2, {seed, mended.taps, std::nullopt}, why)) << why;
+  // No budget, no plays.
+  EXPECT_FALSE(BeamSearch(plan, failed, [&](const std::vector<int>& p) { return v.PlayAt(2, seed, &p); }, {8, 0}).won);
+}
