@@ -3,8 +3,10 @@
 #include "levelcheck/Planner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "board/level/BusLevelSO.h"
 #include "board/lot/ParkingLot.h"
@@ -146,12 +148,15 @@ TEST(PlannerState, TheSnapshotCallsAsTheGame) {
     PlannerModel model(snap.level);
     PlannerState s = snap.state;
     model.Mix(s, {{40, JunkColor::Blue}, {40, JunkColor::Red}});
+    size_t called = 0;
     for (int call = 0; call < 3; ++call) {
       std::vector<JunkColor> game, planned;
       BusStation::cur->CallOfDuty(game);
       model.Call(s, planned);
       EXPECT_EQ(planned, game) << "call " << call;
+      called += game.size();
     }
+    EXPECT_GT(called, 10u);  // the calls drew chunks and shuffles
   }
 }
 
@@ -200,4 +205,68 @@ TEST(BeamSearch, MendsAPlanTheGameRefuses) {
   EXPECT_TRUE(v.Replay(2, {seed, mended.taps, std::nullopt}, why)) << why;
   // No budget, no plays.
   EXPECT_FALSE(BeamSearch(plan, failed, [&](const std::vector<int>& p) { return v.PlayAt(2, seed, &p); }, {8, 0}).won);
+}
+
+namespace {
+
+/// A copy of the assets with the fixture file as level 41 (a level of the first bands whose seed
+/// 12347 the patient player loses).
+std::filesystem::path FixtureAssets(const char* name) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / (std::string("velorim_planner_") + name + "_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::copy(VELORIM_ASSETS_DIR, dir, fs::copy_options::recursive);
+  fs::copy_file(fs::path(VELORIM_SOURCE_DIR) / "tests/leveltools/fixtures/planner_level_0041.json",
+                dir / "levels/level_0041.json", fs::copy_options::overwrite_existing);
+  return dir;
+}
+
+constexpr uint32_t kLostSeed = 12347u;
+
+}  // namespace
+
+// The patient player loses the fixture's seed; the planner's plan, replayed on the game, wins it,
+// and the verifier counts the seed solvable through the planner alone.
+TEST(LevelVerifierSearch, ThePlannerWinsASeedThePatientPlayerLoses) {
+  const std::filesystem::path dir = FixtureAssets("planner");
+  Verifier v(dir);
+  const velorim::levelsim::PlayResult patient = v.PlayAt(41, kLostSeed, nullptr);
+  ASSERT_FALSE(patient.won());
+  bool exact = false;
+  const PlannerResult plan = v.PlanAt(41, kLostSeed, {}, &exact);
+  EXPECT_TRUE(exact);
+  ASSERT_EQ(plan.verdict, PlannerResult::Verdict::Plan);
+  const velorim::levelsim::PlayResult replay = v.PlayAt(41, kLostSeed, &plan.taps);
+  EXPECT_TRUE(replay.won()) << velorim::levelsim::FormatLine(replay);
+
+  VerifyOptions o;
+  o.seeds = {kLostSeed};
+  o.replayVariants = false;
+  const LevelVerdict verdict = v.Verify(41, o);
+  EXPECT_TRUE(verdict.ships) << FormatVerdict(verdict);
+  EXPECT_EQ(verdict.agentRate, 0);
+  EXPECT_EQ(verdict.solvableRate, 1);
+  EXPECT_EQ(verdict.search.planned, 1);
+  EXPECT_EQ(verdict.search.transferred, 1);
+  EXPECT_EQ(verdict.search.beamPlays + verdict.search.localPlays, 0);
+  std::filesystem::remove_all(dir);
+}
+
+// The patient player's lost play taken as a plan: the game refuses it, and the beam search mends it
+// although the player alone after any prefix of it loses.
+TEST(BeamSearch, MendsALostPlan) {
+  const std::filesystem::path dir = FixtureAssets("beam");
+  Verifier v(dir);
+  const velorim::levelsim::PlayResult lost = v.PlayAt(41, kLostSeed, nullptr);
+  ASSERT_FALSE(lost.won());
+  std::string why;
+  EXPECT_FALSE(v.Replay(41, {kLostSeed, lost.tapped, std::nullopt}, why));
+  const BeamResult mended =
+      BeamSearch(lost.tapped, lost, [&](const std::vector<int>& prefix) { return v.PlayAt(41, kLostSeed, &prefix); });
+  ASSERT_TRUE(mended.won);
+  EXPECT_GT(mended.nodes, 0);
+  EXPECT_LE(mended.nodes, 2000);
+  EXPECT_TRUE(v.Replay(41, {kLostSeed, mended.taps, std::nullopt}, why)) << why;
+  std::filesystem::remove_all(dir);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "board/LevelDataFragment.h"
 #include "board/level/BusLevelSO.h"
@@ -13,6 +14,7 @@
 #include "board/vehicles/BusDoubleDecker.h"
 #include "passengers/AgentRow.h"
 #include "passengers/Conveyor.h"
+#include "passengers/ConveyorPath.h"
 #include "passengers/Lineup.h"
 #include "passengers/LineupArea.h"
 #include "passengers/TransportCenter.h"
@@ -328,17 +330,19 @@ int PlannerModel::FittingSlot(const PlannerState& s, JunkColor c) const {
 void PlannerModel::Settle(PlannerState& s) const {
   if (s.outcome != PlannerState::Outcome::Playing) return;
   for (;;) {
-    // Free trays take the lineups' head rows in turn; each lineup then takes a waiting colour.
-    bool moved = true;
-    while (moved && static_cast<int>(s.belt.size()) < level_.trayCount) {
-      moved = false;
-      for (auto& l : s.lineups) {
-        if (l.empty() || static_cast<int>(s.belt.size()) >= level_.trayCount) continue;
-        s.belt.push_back(l.front());
-        l.pop_front();
-        FillLineups(s);
-        moved = true;
-      }
+    // A free tray takes the head row of the first lineup it passes that has one; that lineup
+    // then takes a waiting colour.
+    while (static_cast<int>(s.belt.size()) < level_.trayCount) {
+      std::deque<JunkColor>* from = nullptr;
+      for (int k : level_.trayOrder)
+        if (!s.lineups[static_cast<size_t>(k)].empty()) {
+          from = &s.lineups[static_cast<size_t>(k)];
+          break;
+        }
+      if (!from) break;
+      s.belt.push_back(from->front());
+      from->pop_front();
+      FillLineups(s);
     }
     int slot = -1;
     size_t row = 0;
@@ -464,6 +468,19 @@ bool TakeSnapshot(SnapshotResult& out, const engine::Random::State& beforeLoad, 
         if (r && r->IsHoldingAgents()) rows.push_back(r->rowColor);
     }
     L.lineupCapacity = capacity;
+    // The checkpoints in the order a tray leaving the output zone meets them.
+    const float length = belt->conveyorPath ? belt->conveyorPath->TotalLength() : 0;
+    const float from = belt->outputZones.empty() ? 0 : belt->outputZones.front().endDistance;
+    std::vector<std::pair<float, int>> ahead;
+    for (const auto& c : belt->LineupCheckpoints()) {
+      auto it = std::find(area->lineUps.begin(), area->lineUps.end(), c.lineup);
+      if (it == area->lineUps.end()) continue;
+      float d = c.distance - from;
+      if (length > 0) d = std::fmod(std::fmod(d, length) + length, length);
+      ahead.push_back({d, static_cast<int>(it - area->lineUps.begin())});
+    }
+    std::stable_sort(ahead.begin(), ahead.end());
+    for (const auto& [d, k] : ahead) L.trayOrder.push_back(k);
   }
   L.minionsPerCall = Config::cur ? Config::cur->minionsPerCall : 21;
   L.rawCalls = LevelDataFragment::cur && LevelDataFragment::cur->gameData.level == 0;

@@ -13,8 +13,8 @@
 //   - the vehicle parks and goes on duty (the drive takes no time);
 //   - rows board while a row in sight has an on-duty vehicle of its colour with room for a whole
 //     row (the first such vehicle in duty order, as the game's fitting vehicle); each hand-over
-//     makes one passenger call; a full vehicle leaves and frees its slot; free trays take the
-//     lineups' head rows, and the lineups take waiting colours;
+//     makes one passenger call; a full vehicle leaves and frees its slot; a freed tray takes the
+//     head row of the first lineup it passes that has one, and the lineups take waiting colours;
 //   - the passenger call follows the station's call (anchor, free walk, set-aside data, last-
 //     chance walks, colours merged by the game's MergeBusColorData, raw on the first level, else
 //     chunks cut as NextChunkSize cuts them and shuffled and spaced as MixMinions does, drawing
@@ -22,7 +22,8 @@
 //   - won when no row is in sight or waiting; lost when no tray is free and no slot is (the
 //     game's "OUT OF SLOT"), or when nothing can be tapped (the player's stall).
 // Not modelled (a wrong plan costs search time, never a verdict: the game's replay judges):
-// belt timing and tray order (rows in sight are one pool, lineup heads move in turn), special-row
+// belt timing and the order of the rows on the belt (every row on a tray passes the output zone
+// within a lap), special-row
 // schedules, tunnels, the slide, colour links, moulds, multi-direction turns, the key's flight
 // time, the difficulty trigger and the penalty of the sort booster.
 #include <cstdint>
@@ -72,6 +73,10 @@ struct PlannerLevel {
   std::vector<PlanVehicle> vehicles;
   int trayCount = 20;
   int lineupCapacity = 8;  // rows per lineup
+  /// The lineups (positions in PlannerState::lineups, which are in the lineup area's order, the
+  /// order they take waiting colours in) in the order a tray freed in the output zone passes
+  /// their checkpoints: it takes the head row of the first that has one.
+  std::vector<int> trayOrder;
   int minionsPerCall = 21;
   bool rawCalls = false;  // the first level: colours repeated in order, no draws
   /// The station's chunk cut of n remaining rows for n = 0..10 (NextChunkSize, which draws only
