@@ -240,6 +240,19 @@ TEST(LevelVerifierSearch, ThePlannerWinsASeedThePatientPlayerLoses) {
   const velorim::levelsim::PlayResult replay = v.PlayAt(41, kLostSeed, &plan.taps);
   EXPECT_TRUE(replay.won()) << velorim::levelsim::FormatLine(replay);
 
+  // Planning again from the game's own state late in the lost play: the snapshot there (the parked
+  // vehicles, the generator after all the calls so far) gives a plan that keeps the prefix.
+  const std::vector<int> prefix(patient.tapped.begin(), patient.tapped.begin() + patient.tapped.size() / 2);
+  exact = false;
+  const PlannerResult later = v.PlanAfter(41, kLostSeed, prefix, {}, &exact);
+  EXPECT_TRUE(exact);
+  ASSERT_NE(later.verdict, PlannerResult::Verdict::Unknown);
+  if (later.verdict == PlannerResult::Verdict::Plan) {
+    ASSERT_GT(later.taps.size(), prefix.size());
+    EXPECT_EQ(std::vector<int>(later.taps.begin(), later.taps.begin() + static_cast<std::ptrdiff_t>(prefix.size())),
+              prefix);
+  }
+
   VerifyOptions o;
   o.seeds = {kLostSeed};
   o.replayVariants = false;

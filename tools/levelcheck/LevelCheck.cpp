@@ -22,6 +22,7 @@
 #include "engine/json/Json.h"
 #include "levelcheck/BeamSearch.h"
 #include "passengers/BusStation.h"
+#include "passengers/TransportCenter.h"
 
 namespace velorim::levelcheck {
 
@@ -275,6 +276,31 @@ PlannerResult Verifier::PlanAt(int level, uint32_t seed, const PlannerOptions& o
   return Plan(snap.level, snap.state, options);
 }
 
+PlannerResult Verifier::PlanAfter(int level, uint32_t seed, const std::vector<int>& prefix,
+                                  const PlannerOptions& options, bool* exactDraws) {
+  PlannerResult result;
+  SnapshotResult snap;
+  {
+    Session session = Prepared(level, seed);
+    const engine::Random::State beforeLoad = engine::Random::state();
+    // The prefix, then a tap no vehicle answers to: the play stops where the player would tap next.
+    std::vector<int> stop = prefix;
+    stop.push_back(-1000);
+    const levelsim::PlayOptions o = OptionsFor(&stop, nullptr);
+    std::string why;
+    if (!session.player->Load(level, o, why)) return result;
+    const double start = engine::Time::time;
+    while (!session.player->Ended() && engine::Time::time - start < o.limitSeconds) session.player->Step(o);
+    if (!TransportCenter::cur || !TransportCenter::cur->IsGamePlaying || !TakeSnapshot(snap, beforeLoad, why))
+      return result;
+  }
+  if (exactDraws) *exactDraws = snap.rngExact;
+  result = Plan(snap.level, snap.state, options);
+  if (result.verdict == PlannerResult::Verdict::Plan)
+    result.taps.insert(result.taps.begin(), prefix.begin(), prefix.end());
+  return result;
+}
+
 bool Verifier::Replay(int level, const StoredPlan& plan, std::string& why, std::ostream* trace) {
   levelsim::PlayResult r = PlayAt(level, plan.seed, &plan.taps, trace);
   if (r.won() && r.tapped == plan.taps) return true;
@@ -289,6 +315,8 @@ SearchStats& SearchStats::operator+=(const SearchStats& o) {
   unknown += o.unknown;
   plannerNodes += o.plannerNodes;
   pruned += o.pruned;
+  replans += o.replans;
+  replanWins += o.replanWins;
   beamWins += o.beamWins;
   beamPlays += o.beamPlays;
   localWins += o.localWins;
@@ -301,10 +329,10 @@ SearchStats& SearchStats::operator+=(const SearchStats& o) {
 
 std::string FormatSearch(const SearchStats& s) {
   return fmt::format(
-      "planner {} plans (transfer {:.0f}%), {} no plan, {} unknown, {} nodes ({} pruned, {:.0f} ms); beam {} of {} ({} "
-      "plays); local {} ({} plays); variants {} of {}",
-      s.planned, s.TransferRate() * 100, s.noPlan, s.unknown, s.plannerNodes, s.pruned, s.plannerMs, s.beamWins,
-      s.planned - s.transferred, s.beamPlays, s.localWins, s.localPlays, s.variantWins, s.variantPlays);
+      "planner {} plans (transfer {:.0f}%), {} no plan, {} unknown, {} nodes ({} pruned, {:.0f} ms); replans {} of {}; "
+      "beam {} ({} plays); local {} ({} plays); variants {} of {}",
+      s.planned, s.TransferRate() * 100, s.noPlan, s.unknown, s.plannerNodes, s.pruned, s.plannerMs, s.replanWins,
+      s.replans, s.beamWins, s.beamPlays, s.localWins, s.localPlays, s.variantWins, s.variantPlays);
 }
 
 LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
@@ -340,7 +368,36 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
           ++st.transferred;
           won = true;
           winning = t.tapped;
-        } else if (options.beamNodes > 0) {
+        }
+        // A failed plan: the planner again from the game's own state, first where the replay left
+        // the plan (or where it lost), then a few taps earlier each time.
+        std::vector<int> tried = plan.taps;
+        levelsim::PlayResult failed = t;
+        for (int k = 0; !won && k < options.replans; ++k) {
+          size_t at = 0;
+          while (at < tried.size() && at < failed.tapped.size() && failed.tapped[at] == tried[at]) ++at;
+          at = at > static_cast<size_t>(3 * k) ? at - static_cast<size_t>(3 * k) : 0;
+          const std::vector<int> prefix(failed.tapped.begin(), failed.tapped.begin() + static_cast<std::ptrdiff_t>(at));
+          const auto r0 = std::chrono::steady_clock::now();
+          PlannerResult again = PlanAfter(level, seed, prefix, {options.plannerNodes});
+          st.plannerMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - r0).count();
+          ++v.plays;
+          ++st.replans;
+          st.plannerNodes += again.nodes;
+          st.pruned += again.pruned;
+          if (again.verdict != PlannerResult::Verdict::Plan) continue;
+          levelsim::PlayResult u = PlayAt(level, seed, &again.taps);
+          ++v.plays;
+          if (u.won()) {
+            ++st.replanWins;
+            won = true;
+            winning = u.tapped;
+          } else {
+            tried = std::move(again.taps);
+            failed = std::move(u);
+          }
+        }
+        if (!won && options.beamNodes > 0) {
           BeamResult beam =
               BeamSearch(plan.taps, t, [&](const std::vector<int>& prefix) { return PlayAt(level, seed, &prefix); },
                          {options.beamWidth, options.beamNodes});

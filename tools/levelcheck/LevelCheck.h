@@ -97,18 +97,20 @@ struct VerifyOptions {
   // ---- the planner and the beam search (Planner.h, BeamSearch.h) ----
   int plannerNodes = 200000;  // Tier A taps per lost seed; 0: no planner
   int beamWidth = 8;
+  int replans = 3;             // plans from the game's own state where a plan failed, before the beam
   int beamNodes = 2000;        // Tier B plays mending a plan the game did not win
   bool replayVariants = true;  // replay each plan at 1/60 and 1/30 s, belt x1 and x2
 };
 
 /// What the searches of one verification did (lost seeds only).
 struct SearchStats {
-  int planned = 0;       // seeds the planner proposed a plan for
-  int transferred = 0;   // of those, plans the game won as they stand
-  int noPlan = 0;        // seeds the planner searched through without a plan
-  int unknown = 0;       // seeds the planner gave up on after its node budget
-  int plannerNodes = 0;  // taps played in the model
-  int pruned = 0;        // states the transposition table did not search twice
+  int planned = 0;                  // seeds the planner proposed a plan for
+  int transferred = 0;              // of those, plans the game won as they stand
+  int noPlan = 0;                   // seeds the planner searched through without a plan
+  int unknown = 0;                  // seeds the planner gave up on after its node budget
+  int plannerNodes = 0;             // taps played in the model
+  int pruned = 0;                   // states the transposition table did not search twice
+  int replans = 0, replanWins = 0;  // plans from the game's state where a plan failed
   int beamWins = 0, beamPlays = 0;
   int localWins = 0, localPlays = 0;      // the local search over the lost play
   int variantPlays = 0, variantWins = 0;  // plan replays at the other clock steps and belt speeds
@@ -117,8 +119,8 @@ struct SearchStats {
   /// Share of proposed plans the game won as they stand (1 when none was proposed).
   double TransferRate() const { return planned ? static_cast<double>(transferred) / planned : 1.0; }
 };
-/// "planner 3 plans (transfer 67%), 0 no plan, 1 unknown, 41234 nodes (812 pruned, 120 ms); beam 1 of 1 (37
-/// plays); local 0 (12 plays); variants 8 of 9"
+/// "planner 3 plans (transfer 67%), 0 no plan, 1 unknown, 41234 nodes (812 pruned, 120 ms); replans 1 of 2;
+/// beam 0 (37 plays); local 0 (12 plays); variants 8 of 9" (wins of each search, then its cost)
 std::string FormatSearch(const SearchStats& s);
 
 struct LevelVerdict {
@@ -158,6 +160,11 @@ class Verifier {
   levelsim::PlayResult PlayAt(int level, uint32_t seed, const std::vector<int>* plan, std::ostream* trace = nullptr);
   /// Tier A at a seed: the level loaded as PlayAt loads it, its snapshot, the planner's search.
   PlannerResult PlanAt(int level, uint32_t seed, const PlannerOptions& options, bool* exactDraws = nullptr);
+  /// Tier A from the game's own state: the prefix is played on the game up to the moment the
+  /// player would make its next tap, the planner searches on the snapshot taken there, and the
+  /// plan is the prefix and its taps. Unknown when the play ended before.
+  PlannerResult PlanAfter(int level, uint32_t seed, const std::vector<int>& prefix, const PlannerOptions& options,
+                          bool* exactDraws = nullptr);
 
  private:
   struct Session {

@@ -1,6 +1,7 @@
 #include "levelcheck/PlannerState.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -422,6 +423,9 @@ bool TakeSnapshot(SnapshotResult& out, const engine::Random::State& beforeLoad, 
     if (b && std::find(buses.begin(), buses.end(), b) == buses.end()) buses.push_back(b);
   };
   for (const auto& b : station->activeBus) add(b.get());
+  // Mid-level: the parked vehicles too (off the board, their seats still to fill).
+  for (size_t k = 1; k < lot->parkSlots.size(); ++k)
+    if (const ParkSlot* slot = lot->parkSlots[k].get(); slot && !slot->IsAdsSlot) add(slot->AssignedBus.get());
   for (size_t i = 0; i < buses.size(); ++i) {
     for (const auto& n : buses[i]->nextNodeList) add(n.get());
     for (const auto& n : buses[i]->backTrackNodeList) add(n.get());
@@ -521,25 +525,59 @@ bool TakeSnapshot(SnapshotResult& out, const engine::Random::State& beforeLoad, 
   return true;
 }
 
+namespace {
+
+/// MixMinions of two colours of 40 rows (the probe) on a copy of a candidate generator, compared
+/// with what the station gave, without allocating: the identification tries thousands.
+bool ProbeMatches(engine::SystemRandom gen, const std::vector<JunkColor>& seen, const int (&cut)[11]) {
+  struct Chunk {
+    int size;
+    JunkColor color;
+  };
+  std::array<Chunk, 32> chunks{};
+  size_t n = 0;
+  for (JunkColor color : {JunkColor::Blue, JunkColor::Red})
+    for (int left = 40; left > 0 && n < chunks.size();) {
+      const int size = left >= 11 ? gen.Next(3, 7) : cut[left];
+      if (size <= 0) return false;
+      chunks[n++] = {size, color};
+      left -= size;
+    }
+  for (size_t m = n; m >= 2; --m) std::swap(chunks[static_cast<size_t>(gen.Next(static_cast<int>(m)))], chunks[m - 1]);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    if (chunks[i].color != chunks[i + 1].color) continue;
+    for (size_t j = i + 2; j < n; ++j)
+      if (chunks[j].color != chunks[i].color) {
+        std::swap(chunks[j], chunks[i + 1]);
+        break;
+      }
+  }
+  size_t at = 0;
+  for (size_t i = 0; i < n; ++i)
+    for (int k = 0; k < chunks[i].size; ++k)
+      if (at >= seen.size() || seen[at++] != chunks[i].color) return false;
+  return at == seen.size();
+}
+
+}  // namespace
+
 bool IdentifyStationGenerator(const engine::Random::State& beforeLoad, engine::SystemRandom& out) {
   BusStation* station = BusStation::cur.get();
   if (!station) return false;
   // The probe: two colours of 40 rows cut at random and shuffled, about 30 draws.
   const std::vector<BusColorData> probe{{40, JunkColor::Blue}, {40, JunkColor::Red}};
   const std::vector<JunkColor> seen = station->MixMinions(probe);
+  int cut[11];
+  for (int n = 0; n <= 10; ++n) cut[n] = station->NextChunkSize(n);
   const engine::Random::State saved = engine::Random::state();
-  PlannerLevel level;
-  for (int n = 0; n <= 10; ++n) level.chunkCut[n] = station->NextChunkSize(n);
-  PlannerModel model(level);
   bool found = false;
   engine::Random::SetState(beforeLoad);
+  // The seed is one of the engine's first draws after the load began; the draws since are the
+  // level's calls (a few hundred at the load, thousands late in a long level).
   for (int k = 0; k < 16 && !found; ++k) {
-    const int seed = engine::Random::Range(0, INT_MAX);
-    engine::SystemRandom candidate(seed);
-    for (int d = 0; d < 2000 && !found; ++d) {
-      PlannerState s;
-      s.rng = candidate;
-      if (model.Mix(s, probe) == seen) {
+    engine::SystemRandom candidate(engine::Random::Range(0, INT_MAX));
+    for (int d = 0; d < 50000 && !found; ++d) {
+      if (ProbeMatches(candidate, seen, cut)) {
         out = candidate;
         found = true;
       }

@@ -146,9 +146,9 @@ class PlannerModel {
   const PlannerLevel& level_;
 };
 
-/// Plain-data snapshot of the game objects of the level loaded now (BusStation, ParkingLot,
-/// Conveyor, LineupArea, the vehicles); false with the reason when there is no level.
-/// `busIndexOf` maps a vehicle to its busPosDatas index.
+/// Plain-data snapshot of the game objects of the level being played (BusStation, ParkingLot,
+/// Conveyor, LineupArea, the vehicles on the board and in the slots), right after its load or at
+/// a tap of the player (quiescence); false with the reason when there is no level.
 struct SnapshotResult {
   PlannerLevel level;
   PlannerState state;

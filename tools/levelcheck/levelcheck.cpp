@@ -9,8 +9,9 @@
 //       margin, plays and time. --store writes each winning plan to levels/plans/. Exit 1 when a
 //       level is refused or not winnable.
 //       Each seed the patient player loses is searched: the Tier A planner proposes a tap order
-//       (--planner-nodes, 200000 taps of its model), the game replays it, a plan it does not win
-//       is mended by the Tier B beam search (--beam-nodes plays, 2000), and a seed still lost gets
+//       (--planner-nodes, 200000 taps of its model), the game replays it; where a plan fails the
+//       planner plans again from the game's own state there and a few taps earlier (--replans, 3),
+//       then the Tier B beam search mends it (--beam-nodes plays, 2000), and a seed still lost gets
 //       --search P plays of the local search over the lost play (6). --search 0 plays the patient
 //       player only. Each plan is also replayed at 1/60 and 1/30 s with the belt x1 and x2
 //       (--no-variant-replays: not). A line "  search: ..." follows each level, and a last line
@@ -82,9 +83,10 @@ int main(int argc, char** argv) {
   app.add_option("--frame-rate", frameRate, "Virtual frames per second")->check(CLI::Range(10.0, 240.0));
   app.add_flag("--tutorials-seen", tutorialsSeen, "Play the booster tutorials' levels without their scenarios");
   app.add_option("--belt", belt, "Belt speed multiplier")->check(CLI::Range(0.5f, 4.0f));
-  int plannerNodes = 200000, beamNodes = 2000;
+  int plannerNodes = 200000, beamNodes = 2000, replans = 3;
   bool noVariantReplays = false;
   app.add_option("--planner-nodes", plannerNodes, "Tier A planner taps per lost seed (0: no planner)");
+  app.add_option("--replans", replans, "Plans from the game's own state where a plan failed, before the beam");
   app.add_option("--beam-nodes", beamNodes, "Tier B beam search plays mending a failed plan (0: none)");
   app.add_flag("--no-variant-replays", noVariantReplays, "Replay plans at the verifier's clock step and belt only");
   bool highWeightFromAnchor = false, trigger = false;
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
     o.searchPlays = search;
     o.plannerNodes = plannerNodes;
     o.beamNodes = beamNodes;
+    o.replans = replans;
     o.replayVariants = !noVariantReplays;
     velorim::levelcheck::SearchStats total;
     for (int level = first; level <= last; ++level) {
