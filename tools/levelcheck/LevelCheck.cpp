@@ -376,6 +376,8 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
         for (int k = 0; !won && k < options.replans; ++k) {
           size_t at = 0;
           while (at < tried.size() && at < failed.tapped.size() && failed.tapped[at] == tried[at]) ++at;
+          // A play that went as planned and lost: its last tap is the latest state to plan from.
+          if (at >= failed.tapped.size()) at = failed.tapped.empty() ? 0 : failed.tapped.size() - 1;
           at = at > static_cast<size_t>(3 * k) ? at - static_cast<size_t>(3 * k) : 0;
           const std::vector<int> prefix(failed.tapped.begin(), failed.tapped.begin() + static_cast<std::ptrdiff_t>(at));
           const auto r0 = std::chrono::steady_clock::now();
