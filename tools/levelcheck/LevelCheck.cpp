@@ -411,8 +411,9 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
             winning = beam.taps;
           }
         }
-        // The plan at the other clock steps and belt speeds (the judge is this verifier's own).
-        if (options.replayVariants) {
+        // The won plan at the other clock steps and belt speeds (the judge is this verifier's own):
+        // how well a win found in one setting holds in the others.
+        if (options.replayVariants && won) {
           for (double step : {1.0 / 60.0, 1.0 / 30.0})
             for (float belt : {1.0f, 2.0f}) {
               if (std::abs(step - variant_.step) < 1e-9 && belt == variant_.belt) continue;
@@ -420,7 +421,7 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
               other.step = step;
               other.belt = belt;
               Verifier at(assets_, other);
-              levelsim::PlayResult o = at.PlayAt(level, seed, &plan.taps);
+              levelsim::PlayResult o = at.PlayAt(level, seed, &winning);
               ++v.plays;
               ++st.variantPlays;
               st.variantWins += o.won() ? 1 : 0;

@@ -10,11 +10,13 @@
 //      starts at 0 and the sort tutorial counts as seen (its scenario needs the sort booster);
 //      the patient player plays; its wins give the agent rate;
 //   3. a seed the player loses is searched: the Tier A planner (Planner.h) proposes a tap order on
-//      plain-data snapshots of the loaded level, the game replays it (Tier B, the judge), and a plan
-//      the game does not win is mended by the Tier B beam search (BeamSearch.h); a seed still lost
-//      gets a budget of local-search plays: another free vehicle is tapped at a tap of the lost play
-//      (taps spread over the play, late first), the player choosing after it; a try that lasts
-//      longer becomes the play the next tries change. A seed won in Tier B counts as solvable;
+//      a plain-data snapshot of the loaded level, the game replays it (Tier B, the judge); where
+//      the replay leaves the plan or loses, the planner plans again from a snapshot of the game's
+//      own state there (and a few taps earlier), and a plan still not won is mended by the Tier B
+//      beam search (BeamSearch.h); a seed still lost gets a budget of local-search plays: another
+//      free vehicle is tapped at a tap of the lost play (taps spread over the play, late first),
+//      the player choosing after it; a try that lasts longer becomes the play the next tries
+//      change. A seed won in Tier B counts as solvable;
 //   4. the first win is the level's plan (seed and taps), stored beside the levels as
 //      levels/plans/level_NNNN.plan ("seed S" then "taps i j ..."), and replayed once more: the
 //      level ships only when that replay wins.
@@ -99,7 +101,7 @@ struct VerifyOptions {
   int beamWidth = 8;
   int replans = 3;             // plans from the game's own state where a plan failed, before the beam
   int beamNodes = 2000;        // Tier B plays mending a plan the game did not win
-  bool replayVariants = true;  // replay each plan at 1/60 and 1/30 s, belt x1 and x2
+  bool replayVariants = true;  // replay each plan won at 1/60 and 1/30 s, belt x1 and x2
 };
 
 /// What the searches of one verification did (lost seeds only).
@@ -113,7 +115,7 @@ struct SearchStats {
   int replans = 0, replanWins = 0;  // plans from the game's state where a plan failed
   int beamWins = 0, beamPlays = 0;
   int localWins = 0, localPlays = 0;      // the local search over the lost play
-  int variantPlays = 0, variantWins = 0;  // plan replays at the other clock steps and belt speeds
+  int variantPlays = 0, variantWins = 0;  // won plans replayed at the other clock steps and belts
   double plannerMs = 0;
   SearchStats& operator+=(const SearchStats& o);
   /// Share of proposed plans the game won as they stand (1 when none was proposed).

@@ -13,8 +13,8 @@
 //       planner plans again from the game's own state there and a few taps earlier (--replans, 3),
 //       then the Tier B beam search mends it (--beam-nodes plays, 2000), and a seed still lost gets
 //       --search P plays of the local search over the lost play (6). --search 0 plays the patient
-//       player only. Each plan is also replayed at 1/60 and 1/30 s with the belt x1 and x2
-//       (--no-variant-replays: not). A line "  search: ..." follows each level, and a last line
+//       player only. Each plan the planner's searches won with is also replayed at 1/60 and 1/30 s
+//       with the belt x1 and x2 (--no-variant-replays: not). A line "  search: ..." follows each level, and a last line
 //       "verify: ..." gives the run's plan-transfer rate (plans the game won as they stand).
 //   levelcheck [--assets DIR] --replay FIRST[-LAST] [--every K]
 //       Replays the stored plan of every K-th level of the range on the game's headless
