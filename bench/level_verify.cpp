@@ -4,6 +4,8 @@
 //   BM_VerifyLevels/0: the local search only (4 plays per lost seed), as before the planner;
 //   BM_VerifyLevels/1: the Tier A planner (200 000 taps), the Tier B replay of its plans at the
 //   four clock and belt settings, the beam search (2 000 plays) and then the local search.
+//   BM_VerifyLevels/2: as /1 without the replays of the won plans at the other clock steps and
+//   belt speeds (they measure how well a win holds there; they decide nothing).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Core.h"
@@ -19,6 +21,7 @@ void BM_VerifyLevels(benchmark::State& state) {
   for (uint32_t k = 0; k < 8; ++k) options.seeds.push_back(12345u + k);
   options.searchPlays = 4;
   if (state.range(0) == 0) options.plannerNodes = 0;
+  if (state.range(0) == 2) options.replayVariants = false;
   int levels = 0, shipped = 0, plays = 0, solved = 0, seeds = 0;
   double ms = 0;
   velorim::levelcheck::SearchStats search;
@@ -40,6 +43,6 @@ void BM_VerifyLevels(benchmark::State& state) {
   state.counters["plan_transfer"] = search.TransferRate();
   state.SetLabel(std::to_string(shipped) + " of " + std::to_string(levels) + " shipped");
 }
-BENCHMARK(BM_VerifyLevels)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_VerifyLevels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
