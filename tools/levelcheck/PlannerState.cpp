@@ -350,12 +350,10 @@ void PlannerModel::Settle(PlannerState& s) const {
     for (; row < s.belt.size(); ++row)
       if ((slot = FittingSlot(s, s.belt[row])) >= 0) break;
     if (slot < 0) break;
-    const JunkColor c = s.belt[row];
     s.belt.erase(s.belt.begin() + static_cast<std::ptrdiff_t>(row));
     PlanSlot& ps = s.slots[static_cast<size_t>(slot)];
     ps.filled += kRowSeats;
     const PlanVehicle& v = level_.vehicles[static_cast<size_t>(ps.vehicle)];
-    (void)c;
     Callout(s);
     if (ps.filled >= v.seats) {
       std::erase(s.duty, ps.vehicle);
