@@ -209,8 +209,8 @@ TEST(BeamSearch, MendsAPlanTheGameRefuses) {
 
 namespace {
 
-/// A copy of the assets with the fixture file as level 41 (a level of the first bands whose seed
-/// 12347 the patient player loses).
+/// A copy of the assets with the fixture files as levels 41 and 251 (levels whose seeds 12347 and
+/// 12350 the patient player loses).
 std::filesystem::path FixtureAssets(const char* name) {
   namespace fs = std::filesystem;
   const fs::path dir =
@@ -219,6 +219,8 @@ std::filesystem::path FixtureAssets(const char* name) {
   fs::copy(VELORIM_ASSETS_DIR, dir, fs::copy_options::recursive);
   fs::copy_file(fs::path(VELORIM_SOURCE_DIR) / "tests/leveltools/fixtures/planner_level_0041.json",
                 dir / "levels/level_0041.json", fs::copy_options::overwrite_existing);
+  fs::copy_file(fs::path(VELORIM_SOURCE_DIR) / "tests/leveltools/fixtures/planner_level_0251.json",
+                dir / "levels/level_0251.json", fs::copy_options::overwrite_existing);
   return dir;
 }
 
@@ -281,5 +283,33 @@ TEST(BeamSearch, MendsALostPlan) {
   EXPECT_GT(mended.nodes, 0);
   EXPECT_LE(mended.nodes, 2000);
   EXPECT_TRUE(v.Replay(41, {kLostSeed, mended.taps, std::nullopt}, why)) << why;
+  std::filesystem::remove_all(dir);
+}
+
+// On the second fixture the planner's plan from the level start is wrong on the game: the verifier
+// does not count it, plans again from the game's own state where the replay lost, and that plan
+// wins the seed.
+TEST(LevelVerifierSearch, AFailedPlanIsPlannedAgainFromTheGamesState) {
+  const std::filesystem::path dir = FixtureAssets("replan");
+  Verifier v(dir);
+  const uint32_t seed = 12350u;
+  const PlannerResult plan = v.PlanAt(251, seed, {});
+  ASSERT_EQ(plan.verdict, PlannerResult::Verdict::Plan);
+  ASSERT_FALSE(v.PlayAt(251, seed, &plan.taps).won());
+
+  VerifyOptions o;
+  o.seeds = {seed};
+  o.replayVariants = false;
+  const LevelVerdict verdict = v.Verify(251, o);
+  EXPECT_TRUE(verdict.ships) << FormatVerdict(verdict);
+  EXPECT_EQ(verdict.agentRate, 0);
+  EXPECT_EQ(verdict.solvableRate, 1);
+  EXPECT_EQ(verdict.search.planned, 1);
+  EXPECT_EQ(verdict.search.transferred, 0);
+  EXPECT_EQ(verdict.search.replanWins, 1);
+  EXPECT_EQ(verdict.search.beamPlays + verdict.search.localPlays, 0);
+  // The stored plan is the game's winning play, and it replays.
+  std::string why;
+  EXPECT_TRUE(v.Replay(251, verdict.plan, why)) << why;
   std::filesystem::remove_all(dir);
 }
