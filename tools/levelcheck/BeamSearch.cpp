@@ -30,7 +30,7 @@ BeamResult BeamSearch(const std::vector<int>& plan, const levelsim::PlayResult& 
     ++accepted;
   const std::vector<int> root(plan.begin(), plan.begin() + static_cast<std::ptrdiff_t>(accepted));
   levelsim::PlayResult rootPlay = failed;
-  if (failed.reason == "plan broken" || failed.tapped.size() <= accepted) {
+  if (failed.reason == "plan broken") {
     // The broken play stops at the refused tap: play the accepted prefix with the player after it.
     if (options.nodes <= 0) return out;
     rootPlay = play(root);
