@@ -23,9 +23,9 @@
 //     game's "OUT OF SLOT"), or when nothing can be tapped (the player's stall).
 // Not modelled (a wrong plan costs search time, never a verdict: the game's replay judges):
 // belt timing and the order of the rows on the belt (every row on a tray passes the output zone
-// within a lap), special-row
-// schedules, tunnels, the slide, colour links, moulds, multi-direction turns, the key's flight
-// time, the difficulty trigger and the penalty of the sort booster.
+// within a lap), special-row schedules, tunnels, the slide, colour links, moulds, multi-direction
+// turns, the key's flight time, the clear tutorial's car, the difficulty trigger and the penalty
+// of the sort booster.
 #include <cstdint>
 #include <deque>
 #include <string>
