@@ -352,8 +352,9 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
     bool won = r.won();
     agentWins += won ? 1 : 0;
     std::vector<int> winning = r.tapped;
-    // Tier A proposes a plan for a lost seed; the game replays it, and a plan it does not win is
-    // mended by the Tier B beam search.
+    // Tier A proposes a plan for a lost seed and the game replays it; a plan it does not win is
+    // planned again from the game's own state, and then the Tier B beam search mends the first
+    // plan.
     if (!won && searching && options.plannerNodes > 0) {
       const auto p0 = std::chrono::steady_clock::now();
       PlannerResult plan = PlanAt(level, seed, {options.plannerNodes});
