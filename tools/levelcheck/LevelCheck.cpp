@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -21,8 +22,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/json/Json.h"
+#include "levelcheck/BeamSearch.h"
 #include "levelcheck/Variants.h"
 #include "passengers/BusStation.h"
+#include "passengers/TransportCenter.h"
 
 namespace velorim::levelcheck {
 
@@ -309,22 +312,76 @@ bool Verifier::Validate(int level, std::string& errors) {
   return r.ok();
 }
 
-levelsim::PlayResult Verifier::PlayAt(int level, uint32_t seed, const std::vector<int>* plan, std::ostream* trace) {
+Verifier::Session Verifier::Prepared(int level, uint32_t seed) const {
   Session session = Fresh(seed);
   std::string why;
   if (!ApplyVariant(variant_, level, *session.engine, why)) {
-    levelsim::PlayResult refused;
-    refused.level = level;
-    refused.reason = "(" + why + ")";
-    return refused;
+    session.refused = "(" + why + ")";
+    return session;
   }
   engine::Random::InitState(static_cast<int>(seed));
+  return session;
+}
+
+levelsim::PlayOptions Verifier::OptionsFor(const std::vector<int>* plan, std::ostream* trace) const {
   levelsim::PlayOptions o;
   o.checkInvariants = false;
   o.plan = plan;
   o.trace = trace;
   o.beltMultiplier = variant_.belt;
-  return session.player->Play(level, o);
+  return o;
+}
+
+levelsim::PlayResult Verifier::PlayAt(int level, uint32_t seed, const std::vector<int>* plan, std::ostream* trace) {
+  Session session = Prepared(level, seed);
+  if (!session.refused.empty()) {
+    levelsim::PlayResult refused;
+    refused.level = level;
+    refused.reason = session.refused;
+    return refused;
+  }
+  return session.player->Play(level, OptionsFor(plan, trace));
+}
+
+PlannerResult Verifier::PlanAt(int level, uint32_t seed, const PlannerOptions& options, bool* exactDraws) {
+  PlannerResult result;
+  SnapshotResult snap;
+  {
+    Session session = Prepared(level, seed);
+    if (!session.refused.empty()) return result;
+    const engine::Random::State beforeLoad = engine::Random::state();
+    std::string why;
+    if (!session.player->Load(level, OptionsFor(nullptr, nullptr), why) || !TakeSnapshot(snap, beforeLoad, why))
+      return result;  // unknown: nothing to plan on
+  }
+  if (exactDraws) *exactDraws = snap.rngExact;
+  return Plan(snap.level, snap.state, options);
+}
+
+PlannerResult Verifier::PlanAfter(int level, uint32_t seed, const std::vector<int>& prefix,
+                                  const PlannerOptions& options, bool* exactDraws) {
+  PlannerResult result;
+  SnapshotResult snap;
+  {
+    Session session = Prepared(level, seed);
+    if (!session.refused.empty()) return result;
+    const engine::Random::State beforeLoad = engine::Random::state();
+    // The prefix, then a tap no vehicle answers to: the play stops where the player would tap next.
+    std::vector<int> stop = prefix;
+    stop.push_back(-1000);
+    const levelsim::PlayOptions o = OptionsFor(&stop, nullptr);
+    std::string why;
+    if (!session.player->Load(level, o, why)) return result;
+    const double start = engine::Time::time;
+    while (!session.player->Ended() && engine::Time::time - start < o.limitSeconds) session.player->Step(o);
+    if (!TransportCenter::cur || !TransportCenter::cur->IsGamePlaying || !TakeSnapshot(snap, beforeLoad, why))
+      return result;
+  }
+  if (exactDraws) *exactDraws = snap.rngExact;
+  result = Plan(snap.level, snap.state, options);
+  if (result.verdict == PlannerResult::Verdict::Plan)
+    result.taps.insert(result.taps.begin(), prefix.begin(), prefix.end());
+  return result;
 }
 
 bool Verifier::Replay(int level, const StoredPlan& plan, std::string& why, std::ostream* trace) {
@@ -332,6 +389,33 @@ bool Verifier::Replay(int level, const StoredPlan& plan, std::string& why, std::
   if (r.won() && r.tapped == plan.taps) return true;
   why = r.won() ? "won with other taps than the plan" : levelsim::FormatLine(r);
   return false;
+}
+
+SearchStats& SearchStats::operator+=(const SearchStats& o) {
+  planned += o.planned;
+  transferred += o.transferred;
+  noPlan += o.noPlan;
+  unknown += o.unknown;
+  plannerNodes += o.plannerNodes;
+  pruned += o.pruned;
+  replans += o.replans;
+  replanWins += o.replanWins;
+  beamWins += o.beamWins;
+  beamPlays += o.beamPlays;
+  localWins += o.localWins;
+  localPlays += o.localPlays;
+  variantPlays += o.variantPlays;
+  variantWins += o.variantWins;
+  plannerMs += o.plannerMs;
+  return *this;
+}
+
+std::string FormatSearch(const SearchStats& s) {
+  return fmt::format(
+      "planner {} plans (transfer {:.0f}%), {} no plan, {} unknown, {} nodes ({} pruned, {:.0f} ms); replans {} of {}; "
+      "beam {} ({} plays); local {} ({} plays); variants {} of {}",
+      s.planned, s.TransferRate() * 100, s.noPlan, s.unknown, s.plannerNodes, s.pruned, s.plannerMs, s.replanWins,
+      s.replans, s.beamWins, s.beamPlays, s.localWins, s.localPlays, s.variantWins, s.variantPlays);
 }
 
 LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
@@ -343,16 +427,98 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
   if (!v.valid) return v;
   int agentWins = 0, solved = 0;
   std::optional<StoredPlan> first;
+  SearchStats& st = v.search;
+  const bool searching = options.searchPlays > 0;
   for (uint32_t seed : options.seeds) {
     levelsim::PlayResult r = PlayAt(level, seed, nullptr);
     ++v.plays;
     bool won = r.won();
     agentWins += won ? 1 : 0;
     std::vector<int> winning = r.tapped;
-    // Search a lost seed by local moves on the play: at a tap of the current base play another
-    // free vehicle is tapped, the player choosing after it. The taps tried are spread over the
-    // base play, late first (a lost play's mistake is often well before its end); a try that lasts
-    // longer than its base (more taps) becomes the base.
+    // Tier A proposes a plan for a lost seed and the game replays it; a plan it does not win is
+    // planned again from the game's own state, and then the Tier B beam search mends the first
+    // plan.
+    if (!won && searching && options.plannerNodes > 0) {
+      const auto p0 = std::chrono::steady_clock::now();
+      PlannerResult plan = PlanAt(level, seed, {options.plannerNodes});
+      st.plannerMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - p0).count();
+      st.plannerNodes += plan.nodes;
+      st.pruned += plan.pruned;
+      if (plan.verdict == PlannerResult::Verdict::Plan) {
+        ++st.planned;
+        levelsim::PlayResult t = PlayAt(level, seed, &plan.taps);
+        ++v.plays;
+        if (t.won()) {
+          ++st.transferred;
+          won = true;
+          winning = t.tapped;
+        }
+        // A failed plan: the planner again from the game's own state, first where the replay left
+        // the plan (or where it lost), then a few taps earlier each time.
+        std::vector<int> tried = plan.taps;
+        levelsim::PlayResult failed = t;
+        for (int k = 0; !won && k < options.replans; ++k) {
+          size_t at = 0;
+          while (at < tried.size() && at < failed.tapped.size() && failed.tapped[at] == tried[at]) ++at;
+          // A play that went as planned and lost: its last tap is the latest state to plan from.
+          if (at >= failed.tapped.size()) at = failed.tapped.empty() ? 0 : failed.tapped.size() - 1;
+          at = at > static_cast<size_t>(3 * k) ? at - static_cast<size_t>(3 * k) : 0;
+          const std::vector<int> prefix(failed.tapped.begin(), failed.tapped.begin() + static_cast<std::ptrdiff_t>(at));
+          const auto r0 = std::chrono::steady_clock::now();
+          PlannerResult again = PlanAfter(level, seed, prefix, {options.plannerNodes});
+          st.plannerMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - r0).count();
+          ++v.plays;
+          ++st.replans;
+          st.plannerNodes += again.nodes;
+          st.pruned += again.pruned;
+          if (again.verdict != PlannerResult::Verdict::Plan) continue;
+          levelsim::PlayResult u = PlayAt(level, seed, &again.taps);
+          ++v.plays;
+          if (u.won()) {
+            ++st.replanWins;
+            won = true;
+            winning = u.tapped;
+          } else {
+            tried = std::move(again.taps);
+            failed = std::move(u);
+          }
+        }
+        if (!won && options.beamNodes > 0) {
+          BeamResult beam =
+              BeamSearch(plan.taps, t, [&](const std::vector<int>& prefix) { return PlayAt(level, seed, &prefix); },
+                         {options.beamWidth, options.beamNodes});
+          v.plays += beam.nodes;
+          st.beamPlays += beam.nodes;
+          if (beam.won) {
+            ++st.beamWins;
+            won = true;
+            winning = beam.taps;
+          }
+        }
+        // The won plan at the other clock steps and belt speeds (the judge is this verifier's own):
+        // how well a win found in one setting holds in the others.
+        if (options.replayVariants && won) {
+          for (double step : {1.0 / 60.0, 1.0 / 30.0})
+            for (float belt : {1.0f, 2.0f}) {
+              if (std::abs(step - variant_.step) < 1e-9 && belt == variant_.belt) continue;
+              PlayVariant other = variant_;
+              other.step = step;
+              other.belt = belt;
+              Verifier at(assets_, other);
+              levelsim::PlayResult o = at.PlayAt(level, seed, &winning);
+              ++v.plays;
+              ++st.variantPlays;
+              st.variantWins += o.won() ? 1 : 0;
+            }
+        }
+      } else {
+        ++(plan.verdict == PlannerResult::Verdict::Unknown ? st.unknown : st.noPlan);
+      }
+    }
+    // The local search over the lost play: at a tap of the current base play another free vehicle
+    // is tapped, the player choosing after it. The taps tried are spread over the base play, late
+    // first (a lost play's mistake is often well before its end); a try that lasts longer than its
+    // base (more taps) becomes the base.
     int budget = options.searchPlays;
     levelsim::PlayResult base = r;
     for (int b = 0; !won && b < budget; ++b) {
@@ -367,9 +533,11 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
       prefix.push_back(alts[static_cast<size_t>(b) % alts.size()]);
       levelsim::PlayResult t = PlayAt(level, seed, &prefix);
       ++v.plays;
+      ++st.localPlays;
       if (t.won()) {
         won = true;
         winning = t.tapped;
+        ++st.localWins;
       } else if (t.tapped.size() > base.tapped.size()) {
         base = std::move(t);
       }

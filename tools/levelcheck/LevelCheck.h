@@ -10,10 +10,14 @@
 //      starts at 0 and the sort tutorial counts as seen (its scenario needs the sort booster;
 //      TutorialChecks.h plays it with the booster); the variant applies (Variants.h);
 //      the patient player plays; its wins give the agent rate;
-//   3. a seed the player loses is searched within a budget of plays: another free vehicle is
-//      tapped at a tap of the lost play (taps spread over the play, late first), the player
-//      choosing after it; a try that lasts longer becomes the play the next tries change. A seed
-//      won either way counts as solvable;
+//   3. a seed the player loses is searched: the Tier A planner (Planner.h) proposes a tap order on
+//      a plain-data snapshot of the loaded level, the game replays it (Tier B, the judge); where
+//      the replay leaves the plan or loses, the planner plans again from a snapshot of the game's
+//      own state there (and a few taps earlier), and a plan still not won is mended by the Tier B
+//      beam search (BeamSearch.h); a seed still lost gets a budget of local-search plays: another
+//      free vehicle is tapped at a tap of the lost play (taps spread over the play, late first),
+//      the player choosing after it; a try that lasts longer becomes the play the next tries
+//      change. A seed won in Tier B counts as solvable;
 //   4. the first win is the level's plan (seed and taps), stored beside the levels as
 //      levels/plans/level_NNNN.plan ("seed S" then "taps i j ..."), and replayed once more: the
 //      level ships only when that replay wins.
@@ -28,6 +32,7 @@
 
 #include "engine/core/Core.h"
 #include "levelcheck/VerdictRecord.h"
+#include "levelcheck/Planner.h"
 #include "levelsim/LevelSim.h"
 
 namespace velorim::levelcheck {
@@ -129,8 +134,35 @@ RecordedVerdict RecordVerdict(const std::filesystem::path& assets, int level, co
 
 struct VerifyOptions {
   std::vector<uint32_t> seeds{12345u};
-  int searchPlays = 6;  // per lost seed
+  int searchPlays = 6;  // per lost seed; 0: the patient player only (no planner, no search)
+  // ---- the planner and the beam search (Planner.h, BeamSearch.h) ----
+  int plannerNodes = 200000;  // Tier A taps per lost seed; 0: no planner
+  int beamWidth = 8;
+  int replans = 3;             // plans from the game's own state where a plan failed, before the beam
+  int beamNodes = 2000;        // Tier B plays mending a plan the game did not win
+  bool replayVariants = true;  // replay each plan won at 1/60 and 1/30 s, belt x1 and x2
 };
+
+/// What the searches of one verification did (lost seeds only).
+struct SearchStats {
+  int planned = 0;                  // seeds the planner proposed a plan for
+  int transferred = 0;              // of those, plans the game won as they stand
+  int noPlan = 0;                   // seeds the planner searched through without a plan
+  int unknown = 0;                  // seeds the planner gave up on after its node budget
+  int plannerNodes = 0;             // taps played in the model
+  int pruned = 0;                   // states the transposition table did not search twice
+  int replans = 0, replanWins = 0;  // plans from the game's state where a plan failed
+  int beamWins = 0, beamPlays = 0;
+  int localWins = 0, localPlays = 0;      // the local search over the lost play
+  int variantPlays = 0, variantWins = 0;  // won plans replayed at the other clock steps and belts
+  double plannerMs = 0;
+  SearchStats& operator+=(const SearchStats& o);
+  /// Share of proposed plans the game won as they stand (1 when none was proposed).
+  double TransferRate() const { return planned ? static_cast<double>(transferred) / planned : 1.0; }
+};
+/// "planner 3 plans (transfer 67%), 0 no plan, 1 unknown, 41234 nodes (812 pruned, 120 ms); replans 1 of 2;
+/// beam 0 (37 plays); local 0 (12 plays); variants 8 of 9" (wins of each search, then its cost)
+std::string FormatSearch(const SearchStats& s);
 
 struct LevelVerdict {
   int level = 0;
@@ -145,6 +177,7 @@ struct LevelVerdict {
   double agentMargin = 0;  // distance of the agent rate inside its band (negative: outside)
   double ms = 0;
   int plays = 0;
+  SearchStats search;
 };
 
 /// "level 11 (Easy): ships, plan 23 taps (seed 12345), solvable 100%, agent 88% (band 70-95%, margin +7), 3 plays, 812
@@ -169,13 +202,24 @@ class Verifier {
   bool Replay(int level, const StoredPlan& plan, std::string& why, std::ostream* trace = nullptr);
   /// One play at a seed (with an optional plan prefix, the player choosing after it).
   levelsim::PlayResult PlayAt(int level, uint32_t seed, const std::vector<int>* plan, std::ostream* trace = nullptr);
+  /// Tier A at a seed: the level loaded as PlayAt loads it, its snapshot, the planner's search.
+  PlannerResult PlanAt(int level, uint32_t seed, const PlannerOptions& options, bool* exactDraws = nullptr);
+  /// Tier A from the game's own state: the prefix is played on the game up to the moment the
+  /// player would make its next tap, the planner searches on the snapshot taken there, and the
+  /// plan is the prefix and its taps. Unknown when the play ended before.
+  PlannerResult PlanAfter(int level, uint32_t seed, const std::vector<int>& prefix, const PlannerOptions& options,
+                          bool* exactDraws = nullptr);
 
  private:
   struct Session {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<levelsim::LevelPlayer> player;
+    std::string refused;  // why the variant does not apply ("(...)"); empty when it does
   };
   Session Fresh(uint32_t seed) const;
+  /// A fresh session with the level's play conditions set (the variant, then the generator).
+  Session Prepared(int level, uint32_t seed) const;
+  levelsim::PlayOptions OptionsFor(const std::vector<int>* plan, std::ostream* trace) const;
   std::filesystem::path assets_;
   PlayVariant variant_;
 };

@@ -8,6 +8,14 @@
 //       12346, ...): one line with the verdict, plan length, solvable and agent rates, the band
 //       margin, plays and time. --store writes each winning plan to levels/plans/. Exit 1 when a
 //       level is refused or not winnable.
+//       Each seed the patient player loses is searched: the Tier A planner proposes a tap order
+//       (--planner-nodes, 200000 taps of its model), the game replays it; where a plan fails the
+//       planner plans again from the game's own state there and a few taps earlier (--replans, 3),
+//       then the Tier B beam search mends it (--beam-nodes plays, 2000), and a seed still lost gets
+//       --search P plays of the local search over the lost play (6). --search 0 plays the patient
+//       player only. Each plan the planner's searches won with is also replayed at 1/60 and 1/30 s
+//       with the belt x1 and x2 (--no-variant-replays: not). A line "  search: ..." follows each level, and a last line
+//       "verify: ..." gives the run's plan-transfer rate (plans the game won as they stand).
 //   levelcheck [--assets DIR] --replay FIRST[-LAST] [--every K]
 //       Replays the stored plan of every K-th level of the range on the game's headless
 //       simulation; exit 1 when a plan is missing or does not win.
@@ -97,6 +105,12 @@ int main(int argc, char** argv) {
   app.add_option("--frame-rate", frameRate, "Virtual frames per second")->check(CLI::Range(10.0, 240.0));
   app.add_flag("--tutorials-seen", tutorialsSeen, "Play the booster tutorials' levels without their scenarios");
   app.add_option("--belt", belt, "Belt speed multiplier")->check(CLI::Range(0.5f, 4.0f));
+  int plannerNodes = 200000, beamNodes = 2000, replans = 3;
+  bool noVariantReplays = false;
+  app.add_option("--planner-nodes", plannerNodes, "Tier A planner taps per lost seed (0: no planner)");
+  app.add_option("--replans", replans, "Plans from the game's own state where a plan failed, before the beam");
+  app.add_option("--beam-nodes", beamNodes, "Tier B beam search plays mending a failed plan (0: none)");
+  app.add_flag("--no-variant-replays", noVariantReplays, "Replay plans at the verifier's clock step and belt only");
   bool highWeightFromAnchor = false, trigger = false;
   app.add_flag("--trigger", trigger, "Play with the difficulty trigger on at every level");
   app.add_flag("--high-weight-from-anchor", highWeightFromAnchor,
@@ -185,6 +199,11 @@ int main(int argc, char** argv) {
     o.seeds.clear();
     for (int k = 0; k < std::max(1, seeds); ++k) o.seeds.push_back(12345u + static_cast<uint32_t>(k));
     o.searchPlays = search;
+    o.plannerNodes = plannerNodes;
+    o.beamNodes = beamNodes;
+    o.replans = replans;
+    o.replayVariants = !noVariantReplays;
+    velorim::levelcheck::SearchStats total;
     for (int level = first; level <= last; ++level) {
       if (triggerWhereAllowed && !velorim::levelcheck::TriggerAllowed(assets, variant, level)) {
         std::printf("level %d: the trigger is not allowed here; skipped\n", level);
@@ -192,6 +211,8 @@ int main(int argc, char** argv) {
       }
       auto v = verifier.Verify(level, o);
       std::printf("%s\n", velorim::levelcheck::FormatVerdict(v).c_str());
+      if (v.valid && search > 0) std::printf("  search: %s\n", velorim::levelcheck::FormatSearch(v.search).c_str());
+      total += v.search;
       std::fflush(stdout);
       if (!v.valid || !v.ships) {
         ++failed;
@@ -206,6 +227,7 @@ int main(int argc, char** argv) {
         }
       }
     }
+    if (search > 0) std::printf("verify: %s\n", velorim::levelcheck::FormatSearch(total).c_str());
   }
   if (!replay.empty()) {
     if (!velorim::levelsim::ParseRange(replay, first, last)) return 2;
