@@ -230,7 +230,9 @@ TEST(LevelGenerator, TunnelsAndTheSlideTakeTheirGround) {
       for (const BusPosData& b : level.busPosDatas) boardColours.insert(b.color);
       for (const SlideBusData& b : level.busSlideDataList) {
         EXPECT_TRUE(boardColours.count(b.color)) << EnumName(b.color);
-        if (r.intro) EXPECT_EQ(b.busType, BusType::Car);
+        if (r.intro) {
+          EXPECT_EQ(b.busType, BusType::Car);
+        }
       }
       // The slide's search box (half width 0.4) finds the middle of the lot clear.
       GroundRect box;

@@ -236,6 +236,8 @@ TEST(TutorialRules, ItemsComeAtTheirIntroductions) {
     EXPECT_FALSE(TutorialRules::Carries(level, c.kind));
     const std::string e = errors(level, c.level);
     EXPECT_NE(e.find(fmt::format("the {}'s introduction has none", c.name)), std::string::npos) << e;
-    if (c.mechanic) EXPECT_NE(e.find(c.mechanic), std::string::npos) << e;
+    if (c.mechanic) {
+      EXPECT_NE(e.find(c.mechanic), std::string::npos) << e;
+    }
   }
 }
