@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "board/level/BusBodies.h"
 #include "board/level/BusLevelSO.h"
 #include "board/level/BusMapHardness.h"
 #include "board/level/LevelDerivation.h"
@@ -163,8 +164,38 @@ TEST(LevelGenerator, SpecialKindsFollowTheTimeline) {
 }
 
 // The tunnel and the slide take ground of their own: the tunnel's mouth behind its front vehicle,
-// the slide's lane up the middle of the lot. Introductions, their Hard reuses and a later level
-// that draws them; each level valid, the items' data as the game reads it.
+// the slide's band along the lot's lower edge and its lane up the middle of the lot. Introductions,
+// their Hard reuses and a later level that draws them; each level valid, the items' data as the
+// game reads it.
+/// The slide (its belt at z -17.6) carries its vehicles along the lot's lowest band, their fronts
+/// at z -16.95, and its search box (half width 0.4) sees the column of the lot above them: no board
+/// vehicle or tunnel stands on the band or in the middle column.
+void ExpectSlideGroundClear(const BusLevelSO& level, const LotGeometry& lot) {
+  GroundRect box;
+  box.right = {1, 0};
+  box.forward = {0, 1};
+  box.center = {0, -11.7f};
+  box.halfWidth = 0.45f;
+  box.halfLength = 5.3f;
+  GroundRect band = box;
+  band.center = {0, -17.9f};
+  band.halfWidth = 5;
+  band.halfLength = 0.95f;  // z -18.85 .. -16.95
+  const DerivedBlocking d = LevelDerivation::Derive(level, lot);
+  for (size_t i = 0; i < d.geometry.size(); ++i) {
+    EXPECT_FALSE(d.geometry[i].footprint.Overlaps(box)) << "vehicle " << i << " in the search box's column";
+    EXPECT_FALSE(d.geometry[i].footprint.Overlaps(band)) << "vehicle " << i << " on the slide's band";
+  }
+  for (const TunnelDataPack& t : level.tunnelDataPacks) {  // up-facing, behind their fronts
+    GroundRect body = box;
+    const float s = level.scaleFactor;
+    body.center = {t.position.x, t.position.z + kTunnelBody.center.z * s};
+    body.halfWidth = kTunnelBody.size.x * s / 2;
+    body.halfLength = kTunnelBody.size.z * s / 2;
+    EXPECT_FALSE(body.Overlaps(box) || body.Overlaps(band)) << "a tunnel on the slide's ground";
+  }
+}
+
 TEST(LevelGenerator, TunnelsAndTheSlideTakeTheirGround) {
   using Kind = TutorialRules::Kind;
   velorim::test::Harness h;
@@ -234,16 +265,20 @@ TEST(LevelGenerator, TunnelsAndTheSlideTakeTheirGround) {
           EXPECT_EQ(b.busType, BusType::Car);
         }
       }
-      // The slide's search box (half width 0.4) finds the middle of the lot clear.
-      GroundRect box;
-      box.center = {0, -12.4f};
-      box.right = {1, 0};
-      box.forward = {0, 1};
-      box.halfWidth = 0.45f;
-      box.halfLength = 6;
-      for (size_t i = 0; i < d.geometry.size(); ++i) EXPECT_FALSE(d.geometry[i].footprint.Overlaps(box)) << i;
+      ExpectSlideGroundClear(level, lot);
     }
   }
+  // So does every shipped level with a slide.
+  int shipped = 0;
+  for (const auto& e : fs::directory_iterator(fs::path(VELORIM_ASSETS_DIR) / "levels")) {
+    if (e.path().extension() != ".json") continue;
+    const BusLevelSO* level = engine::Resources::Load<BusLevelSO>("levels/" + e.path().stem().string());
+    if (!level || level->busSlideDataList.empty()) continue;
+    SCOPED_TRACE(e.path().filename().string());
+    ++shipped;
+    ExpectSlideGroundClear(*level, lot);
+  }
+  EXPECT_GT(shipped, 0) << "the shipped slide levels";
 }
 
 TEST(LevelGenerator, TheSeedDecides) {

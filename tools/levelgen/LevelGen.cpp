@@ -57,12 +57,14 @@ engine::Quaternion Yaw(float deg) {
 
 class Layout {
  public:
-  Layout(const Band& band, float s, std::mt19937& rng, const LotGeometry& lot) : band_(band), s_(s), rng_(rng) {
+  /// `floor`: the lowest z a body may reach (the slide's band top on slide levels), or below the lot.
+  Layout(const Band& band, float s, std::mt19937& rng, const LotGeometry& lot, float floor)
+      : band_(band), s_(s), rng_(rng) {
     // A hair inside the inset, so rounding the stored positions never puts a body on it.
     const float inset = (kInset + 0.01f) * s;
     x0_ = lot.minPoint.x + inset;
     x1_ = lot.maxPoint.x - inset;
-    z0_ = lot.minPoint.z + inset;
+    z0_ = std::max(lot.minPoint.z + inset, floor + 0.01f * s);
     z1_ = lot.maxPoint.z - inset;
   }
 
@@ -253,6 +255,28 @@ GroundRect Corridor(const VehicleGeometry& g) {
   return c;
 }
 
+/// The slide's band along the lot's lower edge: from below the lot up to the fronts of the slide's
+/// vehicles (the longest body on the belt, at scale 1) and a gap. Board vehicles stay above it.
+GroundRect SlideBand(const LotGeometry& lot) {
+  constexpr float kBeltZ = -17.6f;  // the scene's value, when no scene is built
+  const float belt =
+      BusSlide::cur && !BusSlide::cur->anchorPosList.empty() ? BusSlide::cur->anchorPosList.front().z : kBeltZ;
+  const float top = belt + std::max(BodyLength(BusType::Car), BodyLength(BusType::Van)) / 2 + kMinGap;
+  const float bottom = lot.minPoint.z - 1;
+  GroundRect band;
+  band.center = {(lot.minPoint.x + lot.maxPoint.x) / 2, (top + bottom) / 2};
+  band.right = {1, 0};
+  band.forward = {0, 1};
+  band.halfWidth = (lot.maxPoint.x - lot.minPoint.x) / 2 + 1;
+  band.halfLength = (top - bottom) / 2;
+  return band;
+}
+
+float SlideBandTop(const LotGeometry& lot) {
+  const GroundRect band = SlideBand(lot);
+  return band.center.y + band.halfLength;
+}
+
 /// The strip of the lot the slide's vehicles drive up through: centred on x = 0, the slide's
 /// search box (half width, world units) and room either side for the box to find it clear.
 GroundRect SlideLane(const LotGeometry& lot) {
@@ -266,13 +290,15 @@ GroundRect SlideLane(const LotGeometry& lot) {
   return lane;
 }
 
-/// The slide's vehicles need a way up: every vehicle standing on its lane leaves the board.
-void ClearSlideLane(BusLevelSO& level, const LotGeometry& lot) {
+/// The slide's vehicles need their band and a way up: every vehicle standing on the band or the
+/// lane leaves the board (the layout already keeps above the band).
+void ClearSlideGround(BusLevelSO& level, const LotGeometry& lot) {
   const DerivedBlocking d = LevelDerivation::Derive(level, lot);
-  const GroundRect lane = SlideLane(lot);
+  const GroundRect lane = SlideLane(lot), band = SlideBand(lot);
   std::vector<int> off;
   for (size_t v = 0; v < d.geometry.size(); ++v)
-    if (d.geometry[v].footprint.Overlaps(lane)) off.push_back(static_cast<int>(v));
+    if (d.geometry[v].footprint.Overlaps(lane) || d.geometry[v].footprint.Overlaps(band))
+      off.push_back(static_cast<int>(v));
   TakeOff(level, off);
 }
 
@@ -289,7 +315,7 @@ GroundRect TunnelBody(engine::Vector2 pivot, engine::Vector2 forward, float s) {
 }
 
 /// A tunnel behind an up-facing vehicle, its front (free at the introduction): the body stands
-/// inside the inset lot (off the slide's lane when the level has a slide), and the vehicles on it,
+/// inside the inset lot (off the slide's lane and band when the level has a slide), and the vehicles on it,
 /// too near it or driving through it leave the board; the spot that takes off the fewest wins, ties
 /// by the seed. The vehicles inside are 2 at the introduction, 2-4 later, of bodies no larger than
 /// the front's (which stands for them all); their colours come with the other kinds.
@@ -299,7 +325,7 @@ bool PlaceTunnel(BusLevelSO& level, const LotGeometry& lot, std::mt19937& rng, b
   const DerivedBlocking d = LevelDerivation::Derive(level, lot);
   const int n = static_cast<int>(level.busPosDatas.size());
   const float inset = kInset * s;
-  const GroundRect lane = SlideLane(lot);
+  const GroundRect lane = SlideLane(lot), band = SlideBand(lot);
   std::vector<std::pair<int, std::vector<int>>> best;
   for (int v = 0; v < n; ++v) {
     const VehicleGeometry& g = d.geometry[static_cast<size_t>(v)];
@@ -313,7 +339,7 @@ bool PlaceTunnel(BusLevelSO& level, const LotGeometry& lot, std::mt19937& rng, b
         inside &= x > lot.minPoint.x + inset && x < lot.maxPoint.x - inset && z > lot.minPoint.z + inset &&
                   z < lot.maxPoint.z - inset;
       }
-    if (!inside || (slide && body.Overlaps(lane))) continue;
+    if (!inside || (slide && (body.Overlaps(lane) || body.Overlaps(band)))) continue;
     GroundRect room = body;
     room.halfWidth += kMinGap * s;
     room.halfLength += kMinGap * s;
@@ -867,7 +893,11 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
   const int n = std::uniform_int_distribution<int>(upper(band.minVehicles, band.maxVehicles), band.maxVehicles)(rng);
   int k = std::uniform_int_distribution<int>(upper(band.minColours, band.maxColours), band.maxColours)(rng);
   ResetFields(level, s);
-  Layout layout(band, s, rng, lot);
+  // The tunnel and the slide take ground of their own before the dig order is drawn; the slide's
+  // band is kept out of the layout.
+  const std::vector<Kind> kinds = KindsFor(assetIndex, seed);
+  const bool slide = std::find(kinds.begin(), kinds.end(), Kind::Slide) != kinds.end();
+  Layout layout(band, s, rng, lot, slide ? SlideBandTop(lot) : lot.minPoint.z - 1);
   for (const Placed& p : layout.Place(n)) level.busPosDatas.push_back(ToData(p, s));
   // Heaviest vehicles out until every weight is within the cap.
   for (;;) {
@@ -880,10 +910,7 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
     if (heaviest == d.weight.end() || *heaviest <= band.weightCap) break;
     level.busPosDatas.erase(level.busPosDatas.begin() + (heaviest - d.weight.begin()));
   }
-  // The tunnel and the slide take ground of their own before the dig order is drawn.
-  const std::vector<Kind> kinds = KindsFor(assetIndex, seed);
-  const bool slide = std::find(kinds.begin(), kinds.end(), Kind::Slide) != kinds.end();
-  if (slide) ClearSlideLane(level, lot);
+  if (slide) ClearSlideGround(level, lot);
   if (std::find(kinds.begin(), kinds.end(), Kind::Tunnel) != kinds.end() &&
       !PlaceTunnel(level, lot, rng, IsIntroductionOf(Kind::Tunnel, assetIndex), slide, why))
     return false;
