@@ -2,9 +2,11 @@
 // tunnel answers OnBusMoveOutParkZone through a hook on its template (in the order the loader
 // activates them: links, then tunnels). The tunnel's mouth (its hollow) stands where a released
 // vehicle stops, sized per body, on the ignore-raycast layer so that a tap there reaches the
-// vehicle standing in the mouth. The slide runs below the lot (z -19.3): seven anchors from
-// x 6 to -6 (six carriers' worth of segments, eight carriers), tappable for x strictly inside
-// (-3.9, 3.9), its search box a column of the lot above the tapped vehicle.
+// vehicle standing in the mouth. The slide runs along the lot's lowest band (z -17.6, the level
+// generator keeps the band free of board vehicles), above the booster bar at every camera profile:
+// seven anchors from x 6 to -6 (six carriers' worth of segments, eight carriers), tappable for x
+// strictly inside (-3.9, 3.9), its search box the column of the lot above the band over the tapped
+// vehicle. Its counter stands at the belt's right end, past the lot's edge, and hides with it.
 #include "board/items/BusSlide.h"
 #include "board/items/ColorLink.h"
 #include "board/items/ItemEventHook.h"
@@ -131,7 +133,7 @@ void BuildLinkTunnelSlide(JunkPile& pile) {
 
   auto* root = GameObject::Create("BusSlide");
   auto* slide = root->AddComponent<BusSlide>();
-  constexpr float z = -19.3f;
+  constexpr float z = -17.6f;  // a Van on it spans z -18.25 .. -16.95
   auto* belt = GameObject::Create("Belt", root->transform());
   Shape(*belt, "Mesh_Slide", {0, 0.01f, z}, {13.0f, 0.02f, 1.1f}, kSlideColor);
   slide->slideMat = engine::Material::Create("SlideBelt");
@@ -144,10 +146,10 @@ void BuildLinkTunnelSlide(JunkPile& pile) {
     slide->movingTransList.emplace_back(carrier->transform());
   }
   slide->touchableMinMaxX = {-3.9f, 3.9f};
-  slide->checkBoxCenter = {0, 0.5f, -12.4f};
-  slide->checkBoxHalfExtent = {0.4f, 0.5f, 6.0f};
-  slide->edgePointOnMap = {0, 0, -18.4f};
-  auto* count = GameObject::Create("SlideCount", root->transform());
+  slide->checkBoxCenter = {0, 0.5f, -11.7f};  // z -17.0 (the band's top) .. -6.4 (the lot's top)
+  slide->checkBoxHalfExtent = {0.4f, 0.5f, 5.3f};
+  slide->edgePointOnMap = {0, 0, -17.0f};  // where the slide's vehicles enter the board's ground
+  auto* count = GameObject::Create("SlideCount", belt->transform());
   count->transform()->SetPosition({4.6f, 0.2f, z});
   slide->countText = count->AddComponent<engine::Text>();
   belt->SetActive(false);

@@ -55,10 +55,11 @@ TEST(LevelLoading, EveryShippedLevelBuildsItsBoard) {
     ASSERT_TRUE(g.store->LoadLevel()) << "level " << i;
     BusLevelSO* level = g.store->currentLevel;
     ASSERT_EQ(BusLevelSO::active.get(), level);
+    // The board's vehicles in the file's order, then the slide's.
     const auto& all = BusStation::cur->activeBus;
-    ASSERT_EQ(all.size(), level->busPosDatas.size());
+    ASSERT_EQ(all.size(), level->busPosDatas.size() + level->busSlideDataList.size());
     EXPECT_EQ(JunkPile::ins->activeBuses.size(), all.size()) << "the previous board went back to the pools";
-    for (size_t k = 0; k < all.size(); ++k) {
+    for (size_t k = 0; k < level->busPosDatas.size(); ++k) {
       const BusPosData& d = level->busPosDatas[k];
       EXPECT_EQ(Indexes(all[k]->nextNodeList, all), d.nodeIndexList) << "level " << i << " vehicle " << k;
       EXPECT_EQ(Indexes(all[k]->backTrackNodeList, all), d.backTrackList);
@@ -86,7 +87,7 @@ TEST(LevelLoading, EveryShippedLevelBuildsItsBoard) {
       if (IsLock(kd.keyType)) off.insert(kd.index);
     for (const ItemRopeData& r : level->itemRopeDatas) off.insert({r.indexXeKeo, r.indexXeFollow});
     for (const ColorLinkData& l : level->colorLinkDatas) off.insert({l.index, l.subIndex});
-    for (size_t k = 0; k < all.size(); ++k)
+    for (size_t k = 0; k < level->busPosDatas.size(); ++k)
       if (!IsNormalColor(level->busPosDatas[k].color)) off.insert(static_cast<int32_t>(k));
     EXPECT_EQ(BusStation::cur->groundBus.size(), all.size() - off.size()) << "level " << i;
     EXPECT_EQ(ParkingLot::cur->maxMinions(), level->totalMinionNum * 4);

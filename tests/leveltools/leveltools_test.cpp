@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "board/level/BusBodies.h"
 #include "board/level/BusLevelSO.h"
 #include "board/level/BusMapHardness.h"
 #include "board/level/LevelDerivation.h"
@@ -116,8 +117,15 @@ TEST(LevelGenerator, SpecialKindsFollowTheTimeline) {
     for (int index : {0, 4, 9, 12, 14}) EXPECT_TRUE(KindsFor(index, seed).empty()) << index;
     EXPECT_EQ(KindsFor(13, seed), std::vector<Kind>{Kind::FireTruck});
     EXPECT_EQ(KindsFor(86, seed), std::vector<Kind>{Kind::Leader});
-    const auto reuse = KindsFor(19, seed);
-    EXPECT_NE(std::find(reuse.begin(), reuse.end(), Kind::FireTruck), reuse.end());
+    // The next Hard position after an introduction reuses it (a SuperHard one counts: 19, 69).
+    for (auto [index, kind] : {std::pair{19, Kind::FireTruck}, std::pair{19, Kind::Key}, std::pair{34, Kind::Tunnel},
+                               std::pair{69, Kind::Slide}}) {
+      const auto reuse = KindsFor(index, seed);
+      EXPECT_NE(std::find(reuse.begin(), reuse.end(), kind), reuse.end()) << index;
+    }
+    EXPECT_EQ(KindsFor(31, seed), std::vector<Kind>{Kind::Tunnel});
+    EXPECT_EQ(KindsFor(66, seed), std::vector<Kind>{Kind::Slide});
+    for (Kind k : KindsFor(65, seed)) EXPECT_NE(k, Kind::Slide);
   }
   // Later levels: each introduced kind now and then, at most two a level, none before its level.
   std::map<Kind, int> seen;
@@ -142,8 +150,8 @@ TEST(LevelGenerator, SpecialKindsFollowTheTimeline) {
     o.seed = 3;
     auto r = velorim::levelgen::Generate(o, LotGeometry(), level);
     ASSERT_TRUE(r.ok) << r.why;
+    ASSERT_TRUE(TutorialRules::Carries(level, intro.kind));
     const std::vector<int> vehicles = TutorialRules::VehiclesOf(level, intro.kind);
-    ASSERT_FALSE(vehicles.empty());
     if (intro.vehicleTutorial) {
       ASSERT_GE(r.tutorialVehicle, 0);
       EXPECT_NE(std::find(vehicles.begin(), vehicles.end(), r.tutorialVehicle), vehicles.end());
@@ -153,6 +161,124 @@ TEST(LevelGenerator, SpecialKindsFollowTheTimeline) {
       EXPECT_EQ(r.tutorialVehicle, -1);
     }
   }
+}
+
+// The tunnel and the slide take ground of their own: the tunnel's mouth behind its front vehicle,
+// the slide's band along the lot's lower edge and its lane up the middle of the lot. Introductions,
+// their Hard reuses and a later level that draws them; each level valid, the items' data as the
+// game reads it.
+/// The slide (its belt at z -17.6) carries its vehicles along the lot's lowest band, their fronts
+/// at z -16.95, and its search box (half width 0.4) sees the column of the lot above them: no board
+/// vehicle or tunnel stands on the band or in the middle column.
+void ExpectSlideGroundClear(const BusLevelSO& level, const LotGeometry& lot) {
+  GroundRect box;
+  box.right = {1, 0};
+  box.forward = {0, 1};
+  box.center = {0, -11.7f};
+  box.halfWidth = 0.45f;
+  box.halfLength = 5.3f;
+  GroundRect band = box;
+  band.center = {0, -17.9f};
+  band.halfWidth = 5;
+  band.halfLength = 0.95f;  // z -18.85 .. -16.95
+  const DerivedBlocking d = LevelDerivation::Derive(level, lot);
+  for (size_t i = 0; i < d.geometry.size(); ++i) {
+    EXPECT_FALSE(d.geometry[i].footprint.Overlaps(box)) << "vehicle " << i << " in the search box's column";
+    EXPECT_FALSE(d.geometry[i].footprint.Overlaps(band)) << "vehicle " << i << " on the slide's band";
+  }
+  for (const TunnelDataPack& t : level.tunnelDataPacks) {  // up-facing, behind their fronts
+    GroundRect body = box;
+    const float s = level.scaleFactor;
+    body.center = {t.position.x, t.position.z + kTunnelBody.center.z * s};
+    body.halfWidth = kTunnelBody.size.x * s / 2;
+    body.halfLength = kTunnelBody.size.z * s / 2;
+    EXPECT_FALSE(body.Overlaps(box) || body.Overlaps(band)) << "a tunnel on the slide's ground";
+  }
+}
+
+TEST(LevelGenerator, TunnelsAndTheSlideTakeTheirGround) {
+  using Kind = TutorialRules::Kind;
+  velorim::test::Harness h;
+  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+  const LotGeometry lot;
+  struct Row {
+    int index;
+    bool tunnel, slide, intro;
+  };
+  for (const Row& r : {Row{31, true, false, true}, Row{34, true, false, false}, Row{66, false, true, true},
+                       Row{69, false, true, false}, Row{120, true, true, false}}) {
+    SCOPED_TRACE(r.index);
+    // The first seed that draws the row's items and makes a level (a later level's draw is the
+    // seed's, and a reseed would draw again).
+    BusLevelSO level;
+    bool made = false;
+    for (uint32_t seed = 1; seed < 2000 && !made; ++seed) {
+      const auto k = velorim::levelgen::KindsFor(r.index, seed);
+      if (r.tunnel != (std::find(k.begin(), k.end(), Kind::Tunnel) != k.end()) ||
+          r.slide != (std::find(k.begin(), k.end(), Kind::Slide) != k.end()))
+        continue;
+      velorim::levelgen::GenerateOptions o;
+      o.assetIndex = r.index;
+      o.seed = seed;
+      o.attempts = 1;
+      made = velorim::levelgen::Generate(o, lot, level).ok;
+    }
+    ASSERT_TRUE(made);
+    ValidationContext ctx;
+    ctx.lot = lot;
+    ctx.assetIndex = r.index;
+    ctx.dictionary = engine::Resources::Load<MapDictionary>("maps/MapDictionary");
+    LevelReport report = LevelValidator::Validate(level, ctx);
+    EXPECT_TRUE(report.ok()) << report.Errors();
+    EXPECT_EQ(level.totalMinionNum, LevelDerivation::TotalMinionNum(level));
+    const DerivedBlocking d = LevelDerivation::Derive(level, lot);
+    ASSERT_EQ(level.tunnelDataPacks.size(), r.tunnel ? 1u : 0u);
+    if (r.tunnel) {
+      const TunnelDataPack& t = level.tunnelDataPacks.front();
+      ASSERT_GE(t.lockBusIndex, 0);
+      ASSERT_LT(t.lockBusIndex, static_cast<int32_t>(level.busPosDatas.size()));
+      const BusPosData& front = level.busPosDatas[static_cast<size_t>(t.lockBusIndex)];
+      // The front stands on the mouth's park point, facing away from it.
+      EXPECT_NEAR(front.position.x, t.position.x, 1e-3f);
+      EXPECT_NEAR(front.position.z - t.position.z, 2.15f, 1e-3f);
+      EXPECT_EQ(front.rotation, t.rotation);
+      EXPECT_EQ(std::vector<int32_t>(t.blockBusIndexList.begin(), t.blockBusIndexList.end()),
+                LevelDerivation::TunnelBlocked(d, t.lockBusIndex));
+      if (r.intro) {
+        EXPECT_EQ(front.weight, 0);
+        EXPECT_EQ(t.datas.size(), 2u);
+      }
+      EXPECT_GE(t.datas.size(), 2u);
+      EXPECT_LE(t.datas.size(), 4u);
+      for (const TunnelBusData& b : t.datas) {
+        EXPECT_TRUE(IsNormalColor(b.color));
+        EXPECT_LE(static_cast<int>(b.busType), static_cast<int>(front.type));  // the front's body stands for them
+      }
+    }
+    ASSERT_EQ(level.busSlideDataList.size(), r.slide ? 6u : 0u);
+    if (r.slide) {
+      std::set<JunkColor> boardColours;
+      for (const BusPosData& b : level.busPosDatas) boardColours.insert(b.color);
+      for (const SlideBusData& b : level.busSlideDataList) {
+        EXPECT_TRUE(boardColours.count(b.color)) << EnumName(b.color);
+        if (r.intro) {
+          EXPECT_EQ(b.busType, BusType::Car);
+        }
+      }
+      ExpectSlideGroundClear(level, lot);
+    }
+  }
+  // So does every shipped level with a slide.
+  int shipped = 0;
+  for (const auto& e : fs::directory_iterator(fs::path(VELORIM_ASSETS_DIR) / "levels")) {
+    if (e.path().extension() != ".json") continue;
+    const BusLevelSO* level = engine::Resources::Load<BusLevelSO>("levels/" + e.path().stem().string());
+    if (!level || level->busSlideDataList.empty()) continue;
+    SCOPED_TRACE(e.path().filename().string());
+    ++shipped;
+    ExpectSlideGroundClear(*level, lot);
+  }
+  EXPECT_GT(shipped, 0) << "the shipped slide levels";
 }
 
 TEST(LevelGenerator, TheSeedDecides) {

@@ -1,16 +1,20 @@
 // Where the board and the screens' bars fall on the screen, on the booted game: the camera framing
 // keeps every vehicle and park slot of every shipped level clear of the in-level booster bar and
-// of the top bars, and the top bar's boxes never overlap, at the phone, tablet and wide sizes.
+// of the top bars, and the top bar's boxes never overlap, at the phone, tablet and wide sizes. The
+// slide's vehicles scroll in from off the screen: only those inside its touchable window, with the
+// window's part of its belt and its counter, must be on the screen and clear of the bars.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "ShellGame.h"
+#include "board/items/BusSlide.h"
 #include "board/level/ResolutionFitter.h"
 #include "board/lot/ParkSlot.h"
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
+#include "engine/media/Rendering.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -62,6 +66,15 @@ std::vector<Vector3> CornersOf(const engine::BoxCollider& col) {
   return out;
 }
 
+/// The world corners of the box from `lo` to `hi`.
+std::vector<Vector3> CornersOf(Vector3 lo, Vector3 hi) {
+  std::vector<Vector3> out;
+  for (float x : {lo.x, hi.x})
+    for (float y : {lo.y, hi.y})
+      for (float z : {lo.z, hi.z}) out.push_back({x, y, z});
+  return out;
+}
+
 struct Size {
   const char* what;
   int w, h;
@@ -97,20 +110,48 @@ TEST_F(ScreenLayout, EveryShippedLotStaysClearOfTheBars) {
   gm().adsConfig.bannerLevelIndex = 0;  // a banner may show on every level
 
   // Every shipped level's vehicles, as world boxes; the board stands still while the screen changes.
+  // A slide's vehicles count wherever they stand inside the touchable window over a whole turn of
+  // the platform; its belt (the window's part) and its counter count as boxes of their own.
   struct Level {
     int index;
     std::vector<std::vector<Vector3>> vehicles;
+    std::vector<std::pair<std::string, std::vector<Vector3>>> slide;
   };
+  using Game::Scripts::Bus::BusSlide;
   std::vector<Level> boards;
+  int slideLevels = 0;
   for (size_t i = 0; i < levels->busLevelSoList.size(); ++i) {
     levels->gameData.level = static_cast<int>(i);
     ASSERT_TRUE(levels->LoadLevel()) << "level " << i;
-    Level l{static_cast<int>(i), {}};
+    Level l{static_cast<int>(i), {}, {}};
     for (const auto& b : Game::Scripts::Bus::BusStation::cur->activeBus)
-      if (b && b->gameObject()->activeInHierarchy() && b->boxCollider) l.vehicles.push_back(CornersOf(*b->boxCollider));
+      if (b && !b->IsSlideBus && b->gameObject()->activeInHierarchy() && b->boxCollider)
+        l.vehicles.push_back(CornersOf(*b->boxCollider));
     ASSERT_FALSE(l.vehicles.empty());
+    BusSlide* slide = BusSlide::cur.get();
+    if (slide && slide->IsActive && !slide->busList.empty()) {
+      ++slideLevels;
+      const engine::Vector2 window = slide->touchableMinMaxX;
+      const float p0 = slide->MovingPer();
+      for (int step = 0; step < slide->ActiveMovingCount * 8; ++step) {
+        slide->PlaceCarriers(static_cast<float>(step) / 8);
+        for (const auto& b : slide->busList) {
+          const float x = b->transform()->position().x;
+          if (x > window.x && x < window.y) l.slide.push_back({"slide vehicle", CornersOf(*b->boxCollider)});
+        }
+      }
+      slide->PlaceCarriers(p0);
+      const engine::Mesh* belt = slide->slideObject->GetComponent<engine::MeshFilter>()->sharedMesh;
+      const Vector3 c = slide->slideObject->transform()->TransformPoint(belt->boundsCenter());
+      const Vector3 half = belt->boundsSize() * 0.5f;
+      l.slide.push_back(
+          {"belt", CornersOf({window.x, c.y - half.y, c.z - half.z}, {window.y, c.y + half.y, c.z + half.z})});
+      const Vector3 count = slide->countText->transform()->position();
+      l.slide.push_back({"counter", {count}});
+    }
     boards.push_back(std::move(l));
   }
+  EXPECT_GT(slideLevels, 0) << "the shipped slide levels are covered";
   std::vector<std::vector<Vector3>> slots;
   for (const auto& slot : Game::Scripts::Bus::ParkingLot::cur->parkSlots)
     slots.push_back(CornersOf(*slot->GetComponent<engine::BoxCollider>()));
@@ -168,6 +209,20 @@ TEST_F(ScreenLayout, EveryShippedLotStaysClearOfTheBars) {
             const bool under = b.Overlaps(bar);
             EXPECT_FALSE(under) << "level " << l.index << " vehicle " << k << " " << b.ToString() << " under the "
                                 << name << " " << bar.ToString();
+            clear = clear && !under;
+          }
+          faults += clear ? 0 : 1;
+        }
+      for (const Level& l : boards)
+        for (size_t k = 0; k < l.slide.size() && faults < 5; ++k) {
+          const auto& [what, corners] = l.slide[k];
+          const Box b = screenBox(corners);
+          bool clear = b.Inside(w, hgt);
+          EXPECT_TRUE(clear) << "level " << l.index << " " << what << " off the screen " << b.ToString();
+          for (const auto& [name, bar] : bars) {
+            const bool under = b.Overlaps(bar);  // a point (the counter's) overlaps when it lies inside
+            EXPECT_FALSE(under) << "level " << l.index << " " << what << " " << b.ToString() << " under the " << name
+                                << " " << bar.ToString();
             clear = clear && !under;
           }
           faults += clear ? 0 : 1;

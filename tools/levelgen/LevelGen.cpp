@@ -12,6 +12,7 @@
 #include <set>
 
 #include "board/LevelDataFragment.h"
+#include "board/items/BusSlide.h"
 #include "board/level/BusBodies.h"
 #include "board/level/BusMapHardness.h"
 #include "board/level/Config.h"
@@ -19,6 +20,7 @@
 #include "board/level/LevelValidator.h"
 #include "board/level/MapDictionary.h"
 #include "board/level/TutorialRules.h"
+#include "board/lot/BusTunnel.h"
 #include "engine/assets/Resources.h"
 
 namespace velorim::levelgen {
@@ -55,12 +57,14 @@ engine::Quaternion Yaw(float deg) {
 
 class Layout {
  public:
-  Layout(const Band& band, float s, std::mt19937& rng, const LotGeometry& lot) : band_(band), s_(s), rng_(rng) {
+  /// `floor`: the lowest z a body may reach (the slide's band top on slide levels), or below the lot.
+  Layout(const Band& band, float s, std::mt19937& rng, const LotGeometry& lot, float floor)
+      : band_(band), s_(s), rng_(rng) {
     // A hair inside the inset, so rounding the stored positions never puts a body on it.
     const float inset = (kInset + 0.01f) * s;
     x0_ = lot.minPoint.x + inset;
     x1_ = lot.maxPoint.x - inset;
-    z0_ = lot.minPoint.z + inset;
+    z0_ = std::max(lot.minPoint.z + inset, floor + 0.01f * s);
     z1_ = lot.maxPoint.z - inset;
   }
 
@@ -226,6 +230,143 @@ void Reorder(BusLevelSO& level, const std::vector<int>& order) {
   std::vector<BusPosData> sorted;
   for (int i : order) sorted.push_back(level.busPosDatas[static_cast<size_t>(i)]);
   level.busPosDatas = std::move(sorted);
+  for (TunnelDataPack& t : level.tunnelDataPacks)
+    t.lockBusIndex = static_cast<int32_t>(std::find(order.begin(), order.end(), t.lockBusIndex) - order.begin());
+}
+
+/// Takes the vehicles `off` (indexes, any order) off the board, keeping tunnel fronts on their
+/// vehicles.
+void TakeOff(BusLevelSO& level, std::vector<int> off) {
+  std::sort(off.begin(), off.end());
+  off.erase(std::unique(off.begin(), off.end()), off.end());
+  for (auto it = off.rbegin(); it != off.rend(); ++it) {
+    level.busPosDatas.erase(level.busPosDatas.begin() + *it);
+    for (TunnelDataPack& t : level.tunnelDataPacks)
+      if (t.lockBusIndex > *it) --t.lockBusIndex;
+  }
+}
+
+GroundRect Corridor(const VehicleGeometry& g) {
+  const float sweep = g.exitDistance + g.length / 2;
+  GroundRect c = g.footprint;
+  c.halfLength += sweep / 2;
+  c.center.x += g.forward.x * sweep / 2;
+  c.center.y += g.forward.y * sweep / 2;
+  return c;
+}
+
+/// The slide's band along the lot's lower edge: from below the lot up to the fronts of the slide's
+/// vehicles (the longest body on the belt, at scale 1) and a gap. Board vehicles stay above it.
+GroundRect SlideBand(const LotGeometry& lot) {
+  constexpr float kBeltZ = -17.6f;  // the scene's value, when no scene is built
+  const float belt =
+      BusSlide::cur && !BusSlide::cur->anchorPosList.empty() ? BusSlide::cur->anchorPosList.front().z : kBeltZ;
+  const float top = belt + std::max(BodyLength(BusType::Car), BodyLength(BusType::Van)) / 2 + kMinGap;
+  const float bottom = lot.minPoint.z - 1;
+  GroundRect band;
+  band.center = {(lot.minPoint.x + lot.maxPoint.x) / 2, (top + bottom) / 2};
+  band.right = {1, 0};
+  band.forward = {0, 1};
+  band.halfWidth = (lot.maxPoint.x - lot.minPoint.x) / 2 + 1;
+  band.halfLength = (top - bottom) / 2;
+  return band;
+}
+
+float SlideBandTop(const LotGeometry& lot) {
+  const GroundRect band = SlideBand(lot);
+  return band.center.y + band.halfLength;
+}
+
+/// The strip of the lot the slide's vehicles drive up through: centred on x = 0, the slide's
+/// search box (half width, world units) and room either side for the box to find it clear.
+GroundRect SlideLane(const LotGeometry& lot) {
+  const float box = BusSlide::cur ? BusSlide::cur->checkBoxHalfExtent.x : 0.4f;  // the scene's value
+  GroundRect lane;
+  lane.center = {0, (lot.minPoint.z + lot.maxPoint.z) / 2};
+  lane.right = {1, 0};
+  lane.forward = {0, 1};
+  lane.halfWidth = box + 0.45f;
+  lane.halfLength = (lot.maxPoint.z - lot.minPoint.z) / 2 + 1;
+  return lane;
+}
+
+/// The slide's vehicles need their band and a way up: every vehicle standing on the band or the
+/// lane leaves the board (the layout already keeps above the band).
+void ClearSlideGround(BusLevelSO& level, const LotGeometry& lot) {
+  const DerivedBlocking d = LevelDerivation::Derive(level, lot);
+  const GroundRect lane = SlideLane(lot), band = SlideBand(lot);
+  std::vector<int> off;
+  for (size_t v = 0; v < d.geometry.size(); ++v)
+    if (d.geometry[v].footprint.Overlaps(lane) || d.geometry[v].footprint.Overlaps(band))
+      off.push_back(static_cast<int>(v));
+  TakeOff(level, off);
+}
+
+/// The body of a tunnel whose front vehicle has its pivot at `pivot` facing `forward` (fitted).
+GroundRect TunnelBody(engine::Vector2 pivot, engine::Vector2 forward, float s) {
+  GroundRect body;
+  body.forward = forward;
+  body.right = {forward.y, -forward.x};
+  const float back = BusTunnel::kParkDistance * s - kTunnelBody.center.z * s;
+  body.center = {pivot.x - forward.x * back, pivot.y - forward.y * back};
+  body.halfWidth = kTunnelBody.size.x * s / 2;
+  body.halfLength = kTunnelBody.size.z * s / 2;
+  return body;
+}
+
+/// A tunnel behind an up-facing vehicle, its front (free at the introduction): the body stands
+/// inside the inset lot (off the slide's lane and band when the level has a slide), and the vehicles on it,
+/// too near it or driving through it leave the board; the spot that takes off the fewest wins, ties
+/// by the seed. The vehicles inside are 2 at the introduction, 2-4 later, of bodies no larger than
+/// the front's (which stands for them all); their colours come with the other kinds.
+bool PlaceTunnel(BusLevelSO& level, const LotGeometry& lot, std::mt19937& rng, bool intro, bool slide,
+                 std::string& why) {
+  const float s = level.scaleFactor;
+  const DerivedBlocking d = LevelDerivation::Derive(level, lot);
+  const int n = static_cast<int>(level.busPosDatas.size());
+  const float inset = kInset * s;
+  const GroundRect lane = SlideLane(lot), band = SlideBand(lot);
+  std::vector<std::pair<int, std::vector<int>>> best;
+  for (int v = 0; v < n; ++v) {
+    const VehicleGeometry& g = d.geometry[static_cast<size_t>(v)];
+    if (!g.exitFound || g.forward.y < 0.999f || (intro && d.weight[static_cast<size_t>(v)] != 0)) continue;
+    const GroundRect body = TunnelBody(g.pivot, g.forward, s);
+    bool inside = true;
+    for (float a : {-1.0f, 1.0f})
+      for (float b : {-1.0f, 1.0f}) {
+        const float x = body.center.x + a * body.right.x * body.halfWidth + b * body.forward.x * body.halfLength;
+        const float z = body.center.y + a * body.right.y * body.halfWidth + b * body.forward.y * body.halfLength;
+        inside &= x > lot.minPoint.x + inset && x < lot.maxPoint.x - inset && z > lot.minPoint.z + inset &&
+                  z < lot.maxPoint.z - inset;
+      }
+    if (!inside || (slide && (body.Overlaps(lane) || body.Overlaps(band)))) continue;
+    GroundRect room = body;
+    room.halfWidth += kMinGap * s;
+    room.halfLength += kMinGap * s;
+    std::vector<int> off;
+    for (int u = 0; u < n; ++u) {
+      const VehicleGeometry& gu = d.geometry[static_cast<size_t>(u)];
+      if (u != v && (gu.footprint.Overlaps(room) || (gu.exitFound && Corridor(gu).Overlaps(body)))) off.push_back(u);
+    }
+    if (!best.empty() && off.size() > best.front().second.size()) continue;
+    if (!best.empty() && off.size() < best.front().second.size()) best.clear();
+    best.emplace_back(v, std::move(off));
+  }
+  if (best.empty()) {
+    why = "no place for a tunnel";
+    return false;
+  }
+  const auto& [front, off] = best[std::uniform_int_distribution<size_t>(0, best.size() - 1)(rng)];
+  TunnelDataPack t;
+  t.lockBusIndex = front;
+  const BusType body = level.busPosDatas[static_cast<size_t>(front)].type;
+  const int inside = intro ? 2 : std::uniform_int_distribution<int>(2, 4)(rng);
+  for (int k = 0; k < inside; ++k)
+    t.datas.push_back(
+        {static_cast<BusType>(std::uniform_int_distribution<int>(0, static_cast<int>(body))(rng)), JunkColor::Blue});
+  level.tunnelDataPacks = {t};
+  TakeOff(level, off);
+  return true;
 }
 
 void ResetFields(BusLevelSO& level, float s) {
@@ -292,6 +433,12 @@ int ReusePosition(const Introduction& intro) {
     if ((j + 1) % 5 == 0 && !IsTutorialLevel(j)) return j;
 }
 
+bool IsIntroductionOf(Kind kind, int assetIndex) {
+  const auto& timeline = TutorialRules::Introductions();
+  return std::any_of(timeline.begin(), timeline.end(),
+                     [&](const Introduction& i) { return i.kind == kind && i.level == assetIndex; });
+}
+
 constexpr float kKindRate = 0.15f;  // per introduced kind on a later level
 constexpr int kMostKinds = 2;
 
@@ -317,6 +464,30 @@ std::vector<Kind> KindsFor(int assetIndex, uint32_t seed) {
 }
 
 namespace {
+
+constexpr int kSlideSegments = 6;  // the game scene's slide, when no scene is built
+
+/// The normal colour of the level's vehicles with the fewest rows over the board, the tunnels and
+/// the slide (the first such in palette order).
+JunkColor FewestRows(const BusLevelSO& level) {
+  std::map<JunkColor, int> rows;
+  for (const BusPosData& b : level.busPosDatas)
+    if (IsNormalColor(b.color)) rows[b.color] += BusTypeRows(b.type).value_or(0);
+  auto add = [&](JunkColor c, BusType t) {
+    if (auto it = rows.find(c); it != rows.end()) it->second += BusTypeRows(t).value_or(0);
+  };
+  for (const TunnelDataPack& t : level.tunnelDataPacks)
+    for (const TunnelBusData& b : t.datas) add(b.color, b.busType);
+  for (const SlideBusData& b : level.busSlideDataList) add(b.color, b.busType);
+  JunkColor best = JunkColor::Blue;
+  int fewest = 1 << 30;
+  for (JunkColor c : kPalette)
+    if (auto it = rows.find(c); it != rows.end() && it->second < fewest) {
+      fewest = it->second;
+      best = c;
+    }
+  return best;
+}
 
 /// Places the special kinds on vehicles of the level (dig-ordered, derived), each on a vehicle of
 /// its body and a normal colour no other kind claimed. A kind the player meets first here stands
@@ -552,6 +723,36 @@ bool AddSpecialKinds(BusLevelSO& level, int assetIndex, const std::vector<Kind>&
         level.colorLinkDatas.push_back({std::min(chosen, partner), std::max(chosen, partner)});
         break;
       }
+      case Kind::Tunnel:
+        // Placed with the layout (PlaceTunnel); here its vehicles take their colours and the
+        // mouth its pose, kParkDistance behind the front on the front's yaw.
+        for (TunnelDataPack& t : level.tunnelDataPacks) {
+          const BusPosData& front = v[static_cast<size_t>(t.lockBusIndex)];
+          const float yaw = 2.0f * std::atan2(front.rotation.y, front.rotation.w);
+          auto round4 = [](float x) { return std::round(x * 1e4f) / 1e4f; };
+          t.rotation = front.rotation;
+          t.position = engine::Vector3(round4(front.position.x - std::sin(yaw) * BusTunnel::kParkDistance), 0,
+                                       round4(front.position.z - std::cos(yaw) * BusTunnel::kParkDistance));
+          std::vector<BusType> bodies;
+          for (const TunnelBusData& b : t.datas) bodies.push_back(b.busType);
+          t.datas.clear();
+          for (BusType body : bodies) t.datas.push_back({body, FewestRows(level), false});
+          chosen = t.lockBusIndex;
+        }
+        break;
+      case Kind::Slide: {
+        // One vehicle per segment of the scene's slide, Cars at the introduction, Cars and Vans
+        // later, each of the level's colour with the fewest rows so far.
+        const int segments = BusSlide::cur ? static_cast<int>(BusSlide::cur->anchorPosList.size()) - 1 : kSlideSegments;
+        level.busSlideDataList.clear();
+        for (int k = 0; k < segments; ++k) {
+          const BusType body =
+              intro ? BusType::Car : static_cast<BusType>(std::uniform_int_distribution<int>(0, 1)(rng));
+          level.busSlideDataList.push_back({body, FewestRows(level)});
+        }
+        chosen = segments > 0 ? 0 : -1;
+        break;
+      }
       case Kind::AutoMove:
         chosen = pick(std::nullopt, 1, intro ? 1 : 99);
         if (chosen >= 0) level.busAutoMoveIndexList.push_back(chosen);
@@ -692,7 +893,11 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
   const int n = std::uniform_int_distribution<int>(upper(band.minVehicles, band.maxVehicles), band.maxVehicles)(rng);
   int k = std::uniform_int_distribution<int>(upper(band.minColours, band.maxColours), band.maxColours)(rng);
   ResetFields(level, s);
-  Layout layout(band, s, rng, lot);
+  // The tunnel and the slide take ground of their own before the dig order is drawn; the slide's
+  // band is kept out of the layout.
+  const std::vector<Kind> kinds = KindsFor(assetIndex, seed);
+  const bool slide = std::find(kinds.begin(), kinds.end(), Kind::Slide) != kinds.end();
+  Layout layout(band, s, rng, lot, slide ? SlideBandTop(lot) : lot.minPoint.z - 1);
   for (const Placed& p : layout.Place(n)) level.busPosDatas.push_back(ToData(p, s));
   // Heaviest vehicles out until every weight is within the cap.
   for (;;) {
@@ -705,6 +910,10 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
     if (heaviest == d.weight.end() || *heaviest <= band.weightCap) break;
     level.busPosDatas.erase(level.busPosDatas.begin() + (heaviest - d.weight.begin()));
   }
+  if (slide) ClearSlideGround(level, lot);
+  if (std::find(kinds.begin(), kinds.end(), Kind::Tunnel) != kinds.end() &&
+      !PlaceTunnel(level, lot, rng, IsIntroductionOf(Kind::Tunnel, assetIndex), slide, why))
+    return false;
   if (static_cast<int>(level.busPosDatas.size()) < std::max(2, band.minVehicles * 3 / 4)) {
     why = fmt::format("{} vehicles fit, wanted {}", level.busPosDatas.size(), n);
     return false;
@@ -721,8 +930,9 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
     return false;
   }
   std::set<int> claimed;
+  for (const TunnelDataPack& t : level.tunnelDataPacks) claimed.insert(t.lockBusIndex);
   int tutorialVehicle = -1;
-  if (!AddSpecialKinds(level, assetIndex, KindsFor(assetIndex, seed), rng, claimed, tutorialVehicle, why)) return false;
+  if (!AddSpecialKinds(level, assetIndex, kinds, rng, claimed, tutorialVehicle, why)) return false;
   LevelDerivation::WriteDerived(level, lot, assetIndex);  // a double-decker's rows
   SetTutorialEntry(assetIndex, tutorialVehicle);
   if (tutorialOut) *tutorialOut = tutorialVehicle;

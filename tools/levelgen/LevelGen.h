@@ -23,7 +23,12 @@
 // vehicles of a kind. The board items of the timeline are kinds too: a key and its lock (later in
 // the dig order, not blocking the key), a tower and the vehicle right behind it on a rope (its
 // other blockers all the tower's), a mould of each kind over one vehicle (a key mould's key a
-// free vehicle), a colour link joining two vehicles of one body in two colours.
+// free vehicle), a colour link joining two vehicles of one body in two colours, a tunnel behind
+// an up-facing vehicle (its front, free at the introduction; the vehicles on its ground or driving
+// through it leave the board; 2 vehicles inside at the introduction, 2-4 later), the slide (one
+// vehicle per segment of the scene's slide; the lot's lowest band, where the slide runs, and a
+// lane up the middle of the lot kept clear of the board for them). The vehicles inside the tunnel and on the slide take
+// the level's colour with the fewest rows.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -130,6 +130,7 @@ const std::vector<Introduction>& Introductions() {
       {Kind::Key, 16, true, "key"},
       {Kind::Rope, 21, true, "tow rope"},
       {Kind::Ambulance, 26, true, "ambulance"},
+      {Kind::Tunnel, 31, false, "tunnel"},
       {Kind::CountMould, 36, false, "count mould"},
       {Kind::KeyMould, 38, false, "key mould"},
       {Kind::Police, 41, true, "police car"},
@@ -138,6 +139,7 @@ const std::vector<Introduction>& Introductions() {
       {Kind::MultiDirection, 51, false, "multi-direction"},
       {Kind::DoubleDecker, 56, false, "double-decker"},
       {Kind::AutoMove, 61, true, "auto-move"},
+      {Kind::Slide, 66, false, "slide"},
       {Kind::Military, 71, true, "military vehicle"},
       {Kind::School, 76, true, "school bus"},
       {Kind::Vip, 81, true, "VIP vehicle"},
@@ -185,6 +187,13 @@ std::vector<int> VehiclesOf(const BusLevelSO& level, Kind kind) {
     case Kind::ColorLink:
       for (const ColorLinkData& l : level.colorLinkDatas) fromList(std::vector<int32_t>{l.index, l.subIndex});
       break;
+    case Kind::Tunnel:
+      for (const TunnelDataPack& t : level.tunnelDataPacks)
+        if (t.lockBusIndex >= 0 && static_cast<size_t>(t.lockBusIndex) < level.busPosDatas.size())
+          out.push_back(t.lockBusIndex);
+      break;
+    case Kind::Slide:
+      break;
     case Kind::DoubleDecker:
       for (const DoubleDeckData& d : level.doubleDeckDataList)
         if (d.index >= 0 && static_cast<size_t>(d.index) < level.busPosDatas.size()) out.push_back(d.index);
@@ -198,6 +207,12 @@ std::vector<int> VehiclesOf(const BusLevelSO& level, Kind kind) {
   return out;
 }
 
+bool Carries(const BusLevelSO& level, Kind kind) {
+  if (kind == Kind::Tunnel) return !level.tunnelDataPacks.empty();
+  if (kind == Kind::Slide) return !level.busSlideDataList.empty();
+  return !VehiclesOf(level, kind).empty();
+}
+
 void CheckIntroductions(const BusLevelSO& level, int playerLevel, const LevelDataFragment* progression,
                         LevelReport& r) {
   std::vector<const LevelDataFragment::TutData*> entries;
@@ -206,10 +221,11 @@ void CheckIntroductions(const BusLevelSO& level, int playerLevel, const LevelDat
       if (t.level == playerLevel) entries.push_back(&t);
   for (const Introduction& intro : Introductions()) {
     const std::vector<int> vehicles = VehiclesOf(level, intro.kind);
-    if (playerLevel < intro.level && !vehicles.empty())
+    const bool carried = Carries(level, intro.kind);
+    if (playerLevel < intro.level && carried)
       r.Error(std::string(intro.name) + " before its introduction at level " + std::to_string(intro.level));
     if (playerLevel != intro.level) continue;
-    if (vehicles.empty()) r.Error(std::string("the ") + intro.name + "'s introduction has none");
+    if (!carried) r.Error(std::string("the ") + intro.name + "'s introduction has none");
     if (intro.kind == Kind::Ambulance)
       for (int i : vehicles)
         if (level.GetAmbulanceNum(i) < kIntroductionAmbulanceCount)
@@ -237,7 +253,7 @@ void CheckIntroductions(const BusLevelSO& level, int playerLevel, const LevelDat
                    {progression->itemMoldTutLevel, Kind::CountMould, "mould"},
                    {progression->colorLinkTutLevel, Kind::ColorLink, "colour link"}};
   for (const auto& m : mechanics)
-    if (m.tutLevel > 0 && playerLevel == m.tutLevel && VehiclesOf(level, m.kind).empty())  // 0: not set
+    if (m.tutLevel > 0 && playerLevel == m.tutLevel && !Carries(level, m.kind))  // 0: not set
       r.Error(std::string("the ") + m.name + " tutorial's level has none");
 }
 

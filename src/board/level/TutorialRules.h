@@ -20,6 +20,7 @@
 //   entry names a vehicle with a tutorial (a special colour, a key, a rope, a leader, or an
 //   auto-move vehicle on the auto-move tutorial's level); the multi-direction, double-decker,
 //   auto-move, mould and colour-link tutorial levels hold their mechanic (a count mould, a link).
+//   Tunnels and the slide have no panel: they come at their levels like the other kinds.
 #include <vector>
 
 #include "board/level/BusLevelSO.h"
@@ -39,6 +40,7 @@ enum class Kind {
   Key,
   Rope,
   Ambulance,
+  Tunnel,
   CountMould,
   KeyMould,
   Police,
@@ -47,6 +49,7 @@ enum class Kind {
   MultiDirection,
   DoubleDecker,
   AutoMove,
+  Slide,
   Military,
   School,
   Vip,
@@ -61,13 +64,17 @@ struct Introduction {
 };
 
 /// The introduction timeline, in level order: fire truck 13, key 16, rope 21, ambulance 26,
-/// count mould 36, key mould 38, police 41, colour mould 42, colour link 46,
-/// multi-direction 51, double-decker 56, auto-move 61, military 71, school 76, VIP 81, leader 86.
+/// tunnel 31, count mould 36, key mould 38, police 41, colour mould 42, colour link 46,
+/// multi-direction 51, double-decker 56, auto-move 61, slide 66, military 71, school 76, VIP 81,
+/// leader 86.
 const std::vector<Introduction>& Introductions();
 /// The vehicles (indexes into busPosDatas) of the kind in the level, ascending: for a key the
 /// vehicles carrying a key (not the locks), for a rope the towers, for a mould the vehicles under
-/// one of its kind, for a colour link both of its vehicles.
+/// one of its kind, for a colour link both of its vehicles, for a tunnel the vehicles standing in
+/// front of one; none for the slide, whose vehicles stand off the board.
 std::vector<int> VehiclesOf(const BusLevelSO& level, Kind kind);
+/// Whether the level carries the kind: a vehicle of it, a tunnel, or vehicles on the slide.
+bool Carries(const BusLevelSO& level, Kind kind);
 
 /// Adds the introduction errors of the level played at `playerLevel` against the progression's
 /// tutDatas and mechanic tutorial levels (the tutDatas checks skipped without a progression).

@@ -126,7 +126,7 @@ TEST(TutorialRules, KindsComeAtTheirIntroductions) {
     ASSERT_NE(shipped, nullptr);
     LevelReport r = Check(*shipped, intro.level);
     EXPECT_TRUE(r.ok()) << r.Errors();
-    EXPECT_FALSE(TutorialRules::VehiclesOf(*shipped, intro.kind).empty());
+    EXPECT_TRUE(TutorialRules::Carries(*shipped, intro.kind));
   }
   auto errors = [&](const BusLevelSO& level, int playerLevel) {
     LevelReport r;
@@ -177,4 +177,67 @@ TEST(TutorialRules, KindsComeAtTheirIntroductions) {
   LevelReport r;
   TutorialRules::Check(clear, Config::VipBusTutLevel(), nullptr, r);
   EXPECT_NE(r.Errors().find("has an ambulance"), std::string::npos) << r.Errors();
+}
+
+// The board items without a panel come at their levels too: the shipped introduction passes, the
+// same file played a level earlier brings its item too early, and the file without its item fails
+// its introduction (and the mechanic tutorial's level, for the count mould and the link).
+TEST(TutorialRules, ItemsComeAtTheirIntroductions) {
+  velorim::test::Harness h;
+  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+  auto* progression = engine::Resources::Load<LevelDataFragment>("board/LevelDataFragment");
+  ASSERT_NE(progression, nullptr);
+  using Kind = TutorialRules::Kind;
+  auto withoutMoulds = [](ItemMoldType type) {
+    return [type](BusLevelSO& l) {
+      std::erase_if(l.itemMoldDataList, [type](const ItemMoldData& m) { return m.itemMoldType == type; });
+    };
+  };
+  const struct {
+    Kind kind;
+    int level;
+    const char* name;
+    std::function<void(BusLevelSO&)> strip;
+    const char* mechanic;  // the mechanic table's error, or none
+  } cases[] = {
+      {Kind::Tunnel, 31, "tunnel", [](BusLevelSO& l) { l.tunnelDataPacks.clear(); }, nullptr},
+      {Kind::CountMould, 36, "count mould", withoutMoulds(ItemMoldType::RequireNumberOfCar),
+       "the mould tutorial's level has none"},
+      {Kind::KeyMould, 38, "key mould", withoutMoulds(ItemMoldType::RequireKey), nullptr},
+      {Kind::ColourMould, 42, "colour mould", withoutMoulds(ItemMoldType::RequireNumberOfColor), nullptr},
+      {Kind::ColorLink, 46, "colour link", [](BusLevelSO& l) { l.colorLinkDatas.clear(); },
+       "the colour link tutorial's level has none"},
+      {Kind::Slide, 66, "slide",
+       [](BusLevelSO& l) {
+         l.busSlideDataList.clear();
+         l.busSlideAnchorPoints.clear();
+       },
+       nullptr},
+  };
+  auto errors = [&](const BusLevelSO& level, int playerLevel) {
+    LevelReport r;
+    TutorialRules::CheckIntroductions(level, playerLevel, progression, r);
+    return r.Errors();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto& timeline = TutorialRules::Introductions();
+    const auto intro = std::find_if(timeline.begin(), timeline.end(),
+                                    [&](const TutorialRules::Introduction& i) { return i.kind == c.kind; });
+    ASSERT_NE(intro, timeline.end());
+    EXPECT_EQ(intro->level, c.level);
+    EXPECT_FALSE(intro->vehicleTutorial);
+    BusLevelSO level = *engine::Resources::Load<BusLevelSO>(fmt::format("levels/level_{:04d}", c.level + 1));
+    ASSERT_TRUE(TutorialRules::Carries(level, c.kind));
+    EXPECT_EQ(errors(level, c.level), "");
+    EXPECT_NE(errors(level, c.level - 1).find(fmt::format("{} before its introduction at level {}", c.name, c.level)),
+              std::string::npos);
+    c.strip(level);
+    EXPECT_FALSE(TutorialRules::Carries(level, c.kind));
+    const std::string e = errors(level, c.level);
+    EXPECT_NE(e.find(fmt::format("the {}'s introduction has none", c.name)), std::string::npos) << e;
+    if (c.mechanic) {
+      EXPECT_NE(e.find(c.mechanic), std::string::npos) << e;
+    }
+  }
 }
