@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "board/LevelDataFragment.h"
+#include "board/items/BusSlide.h"
 #include "board/level/BusLevelSO.h"
 #include "board/lot/ParkSlot.h"
 #include "board/lot/ParkingLot.h"
@@ -236,7 +237,14 @@ int LevelPlayer::IndexOf(const Bus* bus) const {
   if (bus == TransportCenter::tempClearBus.get()) return -1;
   const BusLevelSO* level = BusLevelSO::active.get();
   if (!level) return -1;
-  // A free vehicle still stands where the level put it.
+  // A slide vehicle rides its carrier, so its place says nothing: it is named by its entry in the
+  // slide's list, after the board's vehicles.
+  if (bus->IsSlideBus && BusSlide::cur) {
+    const auto& list = BusSlide::cur->busList;
+    for (size_t k = 0; k < list.size(); ++k)
+      if (list[k].get() == bus) return static_cast<int>(level->busPosDatas.size() + k);
+  }
+  // A free board vehicle still stands where the level put it.
   const engine::Vector3 p = bus->RootPosition;
   int best = -1;
   float bestDistance = 1e9f;

@@ -45,8 +45,8 @@ struct PlayOptions {
   /// Each tap and the loss are written here (seconds since the level's load, the tapped colour,
   /// rows in sight, the slots).
   std::ostream* trace = nullptr;
-  /// Taps these vehicles first, in order (indexes into the level's busPosDatas; -1 the clear
-  /// tutorial's car), each at the moment the player would tap; then the player chooses. A planned
+  /// Taps these vehicles first, in order (indexes into the level's busPosDatas, then the slide's
+  /// vehicles numbered on after them in busSlideDataList order; -1 the clear tutorial's car), each at the moment the player would tap; then the player chooses. A planned
   /// vehicle that is not free at its turn ends the play, lost "plan broken".
   const std::vector<int>* plan = nullptr;
   /// The belt's speed multiplier from level start (the speed button's 2x is a player's choice).
