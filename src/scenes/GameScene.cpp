@@ -187,6 +187,7 @@ T* BuildVehicle(GameObject& g, BusType type, int rows) {
   bus->obj_seatsCount = counter;
   bus->obj_seatBackground = GameObject::Create("SeatBackground", counter->transform());
   bus->txt_seatsCount = GameObject::Create("SeatText", counter->transform())->AddComponent<engine::Text>();
+  bus->txt_seatsCount->alignment = engine::TextAnchor::MiddleCenter;  // centred on the vehicle
   bus->obj_done = GameObject::Create("Done", counter->transform());
   bus->onParkScaleFactor = 0.92f;
   // Tow-rope anchors at the head and the tail.
@@ -236,6 +237,7 @@ void RegisterSpecialKindTemplates() {
     bus->countObject = count;
     bus->countTrans = count->transform();
     bus->countText = GameObject::Create("CountText", count->transform())->AddComponent<engine::Text>();
+    bus->countText->alignment = engine::TextAnchor::MiddleCenter;
   });
   Templates::Register(kVip, [](GameObject& g) { BuildVehicle<BusVipProMax>(g, BusType::Van, 6); });
   Templates::Register(kMilitary, [](GameObject& g) { BuildHiddenLook<BusMilitary>(g, BusType::Van, 6); });

@@ -76,6 +76,7 @@ void BuildTunnel(GameObject& g) {
   auto* badge = GameObject::Create("Badge", g.transform());
   tunnel->badgeTrans = badge->transform();
   tunnel->numLeftText = GameObject::Create("NumLeft", badge->transform())->AddComponent<engine::Text>();
+  tunnel->numLeftText->alignment = engine::TextAnchor::MiddleCenter;
 
   auto* mouth = GameObject::Create("Mouth", park->transform());
   mouth->layer = 2;  // ignore raycast: taps go to the vehicle in the mouth
@@ -152,6 +153,7 @@ void BuildLinkTunnelSlide(JunkPile& pile) {
   auto* count = GameObject::Create("SlideCount", belt->transform());
   count->transform()->SetPosition({4.6f, 0.2f, z});
   slide->countText = count->AddComponent<engine::Text>();
+  slide->countText->alignment = engine::TextAnchor::MiddleCenter;
   belt->SetActive(false);
 }
 

@@ -36,6 +36,16 @@ Vector3 Cross(const Vector3& a, const Vector3& b) {
 }
 float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
+/// True when `g` or an object above it holds a Canvas, enabled or not: its texts are UI.
+bool UnderCanvas(engine::GameObject* g) {
+  for (; g != nullptr; g = g->parentObject())
+    if (g->GetComponent<engine::Canvas>() != nullptr) return true;
+  return false;
+}
+
+/// The largest pixel size a world text is drawn at (a label the camera is nearly on).
+constexpr int kMaxWorldTextPx = 400;
+
 /// A renderer's triangles before ordering.
 struct Item {
   int order;
@@ -187,6 +197,7 @@ void Renderer::DrawCamera(engine::Camera& cam) {
   };
 
   tris_.clear();
+  worldTexts_.clear();
   std::vector<Item> items;
   std::vector<Vector3> world;
   std::vector<Vert> screen;
@@ -267,6 +278,18 @@ void Renderer::DrawCamera(engine::Camera& cam) {
           const std::vector<Color> colors(4, s->color);
           addMesh(*s, quad, colors, kQuad, false);
         }
+        for (auto* t : g->GetComponents<engine::Text>()) {
+          if (!t->enabled() || UnderCanvas(g)) continue;
+          Vert at, top;
+          const Vector3 pos = t->transform()->position();
+          if (!project(pos, at)) continue;
+          const float em =
+              t->fontSize * engine::Text::kWorldUnitsPerFontSize * std::abs(t->transform()->lossyScale().y);
+          project(pos + cam.transform()->up() * em, top);
+          const float px = std::hypot(top.p.x - at.p.x, top.p.y - at.p.y);
+          if (!(px >= 2.0f)) continue;
+          worldTexts_.push_back({t, at.depth, at.p, std::min(kMaxWorldTextPx, static_cast<int>(std::lround(px)))});
+        }
       },
       false);
 
@@ -282,12 +305,38 @@ void Renderer::DrawCamera(engine::Camera& cam) {
     for (auto t = begin; t != end; ++t) verts_.insert(verts_.end(), t->v, t->v + 3);
   }
   triangles_ += static_cast<int>(verts_.size() / 3);
-  if (verts_.empty()) return;
+  if (verts_.empty() && worldTexts_.empty()) return;
   SDL_Rect clip{static_cast<int>(pr.x * sx), outH_ - static_cast<int>((pr.y + pr.height) * sy),
                 static_cast<int>(pr.width * sx), static_cast<int>(pr.height * sy)};
   SDL_RenderSetClipRect(target_, &clip);
-  SubmitTriangles();
+  if (!verts_.empty()) SubmitTriangles();
+  std::stable_sort(worldTexts_.begin(), worldTexts_.end(),
+                   [](const WorldText& a, const WorldText& b) { return a.depth > b.depth; });
+  for (const WorldText& w : worldTexts_) DrawWorldText(w);
   SDL_RenderSetClipRect(target_, nullptr);
+}
+
+void Renderer::DrawWorldText(const WorldText& w) {
+  const engine::Text& text = *w.text;
+  const std::string s = text.parsedText();
+  if (s.empty()) return;
+  const float a = std::clamp(text.effectiveAlpha(), 0.0f, 1.0f);
+  if (a <= 0.004f) return;
+  const int anchor = static_cast<int>(text.alignment);
+  const int column = anchor % 3, row = anchor / 3;
+  const auto align = column == 0   ? TextCache::Align::Left
+                     : column == 1 ? TextCache::Align::Center
+                                   : TextCache::Align::Right;
+  const auto* e = texts_->Get(s, w.px, 0, align);
+  if (!e) return;
+  const float tw = static_cast<float>(e->width), th = static_cast<float>(e->height);
+  const float dx = column == 0 ? w.at.x : column == 1 ? w.at.x - tw * 0.5f : w.at.x - tw;
+  const float dy = row == 0 ? w.at.y : row == 1 ? w.at.y - th * 0.5f : w.at.y - th;
+  const SDL_Color tc = ToSdl({text.color.r, text.color.g, text.color.b, a});
+  SDL_SetTextureColorMod(e->texture, tc.r, tc.g, tc.b);
+  SDL_SetTextureAlphaMod(e->texture, tc.a);
+  const SDL_FRect dst{std::round(dx), std::round(dy), tw, th};
+  SDL_RenderCopyF(target_, e->texture, nullptr, &dst);
 }
 
 // ---- UI ----

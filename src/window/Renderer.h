@@ -10,6 +10,9 @@
 // slope (faces pointing up at full colour, walls darker). Each further material with a visible
 // "_Color" is drawn over it (a blink, a highlight). Order: renderers by sortingOrder, then back to
 // front by the distance of their mesh's centre, triangles within one back to front.
+// World texts (an active, enabled engine::Text with no Canvas above it; sizing and alignment as
+// engine/ui/Text.h states) are drawn after that camera's meshes, back to front by distance,
+// facing the screen, clipped to the camera's rect, from the same text cache as the UI.
 //
 // UI: the graphics of every canvas in the engine's drawing order (Canvas::GraphicsInDrawOrder:
 // camera and world canvases, then overlays, by sorting order, then hierarchy). An Image is a quad
@@ -41,6 +44,7 @@
 namespace engine {
 class Camera;
 class Graphic;
+class Text;
 }  // namespace engine
 
 namespace velorim::window {
@@ -81,6 +85,13 @@ class Renderer {
   };
   void DrawWorld();
   void DrawCamera(engine::Camera& cam);
+  struct WorldText {
+    engine::Text* text;
+    float depth;
+    SDL_FPoint at;  // the projected position, in SDL rows
+    int px;         // one em in pixels
+  };
+  void DrawWorldText(const WorldText& w);
   void DrawUI();
   void DrawGraphic(engine::Graphic& g);
   /// Draws verts_ (whole triangles), blending only where a triangle is not opaque.
@@ -101,6 +112,7 @@ class Renderer {
   int triangles_ = 0;
   std::vector<Tri> tris_;
   std::vector<SDL_Vertex> verts_;
+  std::vector<WorldText> worldTexts_;
 };
 
 }  // namespace velorim::window

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Core.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Camera.h"
@@ -119,6 +121,78 @@ TEST_F(RendererTest, TextsMeasureWithTheFacesTheyAreDrawnWithWhileTheRendererLiv
   label->ForceMeshUpdate();
   EXPECT_FLOAT_EQ(label->textBounds().x, 9 * engine::FixedAdvanceTextMeasurer::kAdvanceEm * 24)
       << "the headless measure once the renderer is gone";
+}
+
+// World texts: an orthographic camera 20 pixels per world unit, looking along +z at the origin
+// (the screen centre, (100, 100)); a red "8" at world (1, 1, 0) projects to (120, 120).
+TEST_F(RendererTest, WorldTextsDrawAtTheirProjectedPointOnlyWhenActiveAndOutsideCanvases) {
+  velorim::window::TextCache fonts(sdl_);
+  if (!fonts.ready()) GTEST_SKIP() << "no font installed";
+  GameObject* camObj = GameObject::Create("Camera");
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 5;
+  camObj->transform()->SetPosition({0, 0, -10});
+  const Color red{1, 0, 0, 1};
+  struct Box {
+    int count = 0, x0 = 1000, y0 = 1000, x1 = -1, y1 = -1;
+  };
+  auto redBox = [&] {
+    Box b;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (Near(At(x, y), red, 60)) {
+          ++b.count;
+          b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x), b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
+        }
+    return b;
+  };
+  auto makeText = [&](engine::Transform* parent) {
+    GameObject* g = GameObject::Create("Label", parent);
+    g->transform()->SetPosition({1, 1, 0});
+    auto* t = g->AddComponent<engine::Text>();
+    t->text = "8";
+    t->fontSize = 100;  // one world unit: 20 pixels
+    t->color = red;
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    return t;
+  };
+
+  engine::Text* label = makeText(nullptr);
+  h.RunFrames(1);
+  const Box centred = redBox();
+  ASSERT_GT(centred.count, 20) << "a world text is drawn";
+  EXPECT_LE(std::abs((centred.x0 + centred.x1) / 2 - 120), 2) << "centred on its projected point";
+  EXPECT_LE(std::abs((centred.y0 + centred.y1) / 2 - 120), 3);
+  EXPECT_GE(centred.y1 - centred.y0, 10) << "an '8' is most of one em (20 px) high";
+  EXPECT_LE(centred.y1 - centred.y0, 20);
+
+  label->alignment = engine::TextAnchor::LowerLeft;
+  label->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+  h.RunFrames(1);
+  const Box small = redBox();
+  ASSERT_GT(small.count, 0);
+  EXPECT_GE(small.x0, 119) << "lower left: starts at the point";
+  EXPECT_GE(small.y0, 119) << "lower left: stands on the point";
+  EXPECT_NEAR(small.y1 - small.y0, (centred.y1 - centred.y0) / 2, 2) << "the world scale sizes it";
+
+  // Not drawn: inactive, disabled, or belonging to a canvas (even a disabled one, which hides it).
+  label->gameObject()->SetActive(false);
+  h.RunFrames(1);
+  EXPECT_EQ(redBox().count, 0) << "inactive";
+  label->gameObject()->SetActive(true);
+  label->SetEnabled(false);
+  h.RunFrames(1);
+  EXPECT_EQ(redBox().count, 0) << "disabled";
+  label->SetEnabled(true);
+  label->transform()->SetParent(canvas_->transform());  // keeps its world point, in view
+  h.RunFrames(1);
+  EXPECT_EQ(redBox().count, 0) << "under a canvas: the canvas's (a text without a rect draws nothing there)";
+  GameObject* hidden = GameObject::CreateWith<RectTransform>("HiddenCanvas");
+  hidden->AddComponent<engine::Canvas>()->SetEnabled(false);
+  label->transform()->SetParent(hidden->transform());
+  h.RunFrames(1);
+  EXPECT_EQ(redBox().count, 0) << "under a disabled canvas";
 }
 
 }  // namespace

@@ -13,6 +13,17 @@
 //   empty string measures (0, 0). Deterministic, whatever fonts the machine has.
 // - in a window, the window's renderer installs a measurer of its own font faces (the widths it
 //   draws with) for as long as it exists, on its engine only.
+//
+// World texts: a Text with no Canvas (enabled or not) on its object or any object above it is a
+// label placed in the world (a vehicle's seat counter, a tunnel's count). The window draws every
+// active, enabled one through each camera, after that camera's meshes (over them), at its
+// transform's world position projected like the meshes, facing the screen, unrotated, unwrapped.
+// Size: one em (the font's pixel size) is fontSize x kWorldUnitsPerFontSize world units times
+// |lossyScale().y|, so fontSize 36 at scale 1 is 0.36 world units high. The alignment places the
+// text block against that point: Left starts at it, Center is centred on it, Right ends at it;
+// Upper hangs below it, Middle is centred on it, Lower stands on it. Colour: `color`, alpha times
+// the canvas groups'. Texts under a canvas are the canvas's (drawn once, as UI). Headless, nothing
+// draws.
 #include <string>
 
 #include "engine/math/Vector.h"
@@ -38,6 +49,9 @@ class FixedAdvanceTextMeasurer final : public TextMeasurer {
 
 class Text : public Graphic {
  public:
+  /// World units of one em per unit of fontSize for a world text (see above).
+  static constexpr float kWorldUnitsPerFontSize = 0.01f;
+
   std::string text;
   float fontSize = 36.0f;
   TextAnchor alignment = TextAnchor::UpperLeft;
