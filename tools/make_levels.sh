@@ -4,7 +4,7 @@
 # solvable and agent rates in the band of its class) is kept; take the levels it brings into
 # their bands off levels/plans/outside_band.txt. Otherwise:
 #   1. unless REGEN=1, the file as it is is verified over 32 seeds (its plan and verdict stored);
-#   2. while the verdict does not hold, a new file is generated (levelgen, base seed 1 + 1000 per
+#   2. while the verdict does not hold, a new file is generated (levelgen, seed BASE (1) + 1000 per
 #      try, the asset index added) and verified. A quick screen (8 seeds, no search) skips a file
 #      far outside the band; the tilt moves the next try towards the crowded end of the band
 #      when the file was too easy, and back when it was too hard;
@@ -14,7 +14,8 @@
 # level must carry), and when no try holds, the try closest to the band that ships is kept instead
 # of the previous file, unless the level is not on outside_band.txt (the list only shrinks).
 # One line per level on stdout.
-#   [REGEN=1] [FORCE=1] [TRIES=N] [TILT=T] [SEARCH=P] tools/make_levels.sh BUILD_DIR ASSETS FIRST LAST
+# BASE=B starts the tries' seeds at B instead of 1, so a second run over a level tries other files.
+#   [REGEN=1] [FORCE=1] [TRIES=N] [TILT=T] [SEARCH=P] [BASE=B] tools/make_levels.sh BUILD_DIR ASSETS FIRST LAST
 set -u
 build=$1 assets=$2 first=$3 last=$4
 tries=${TRIES:-6} regen=${REGEN:-0} search=${SEARCH:-8} force=${FORCE:-0}
@@ -43,7 +44,7 @@ while [ "$level" -le "$last" ]; do
   cp "$file" "$work/$name.json"
   rm -f "$work/$name.plan"
   if [ -f "$plan" ]; then cp "$plan" "$work/$name.plan"; fi
-  try=0 tilt=${TILT:-0} base=1
+  try=0 tilt=${TILT:-0} base=${BASE:-1}
   # The tilt follows the last verdict: up when the level was too easy, down when too hard.
   steer() {
     if [ $# -eq 3 ]; then
