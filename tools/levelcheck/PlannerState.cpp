@@ -13,6 +13,7 @@
 #include "board/vehicles/Bus.h"
 #include "board/vehicles/BusAutoMove.h"
 #include "board/vehicles/BusDoubleDecker.h"
+#include "levelsim/LevelSim.h"
 #include "passengers/AgentRow.h"
 #include "passengers/Conveyor.h"
 #include "passengers/ConveyorPath.h"
@@ -384,21 +385,6 @@ void PlannerModel::Tap(PlannerState& s, int v) const {
 
 namespace {
 
-int BusIndexOf(const Bus* bus) {
-  const BusLevelSO* level = BusLevelSO::active.get();
-  if (!level || !bus) return -1;
-  int best = -1;
-  float bestDistance = 1e9f;
-  for (size_t i = 0; i < level->busPosDatas.size(); ++i) {
-    const float d = engine::Vector3::Distance(bus->RootPosition, level->FitPosition(level->busPosDatas[i].position));
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = static_cast<int>(i);
-    }
-  }
-  return best;
-}
-
 int PairOf(KeyType k) { return (static_cast<int>(k) + 1) / 2; }
 
 }  // namespace
@@ -435,7 +421,7 @@ bool TakeSnapshot(SnapshotResult& out, const engine::Random::State& beforeLoad, 
   };
   for (Bus* b : buses) {
     PlanVehicle v;
-    v.busIndex = BusIndexOf(b);
+    v.busIndex = levelsim::PlanIndex(b);
     v.color = b->color;
     v.rows = b->GetTrueMinionNum();
     v.dataRows = b->IsLeaderBus ? b->maxMinions - 1 : b->maxMinions;
@@ -451,8 +437,10 @@ bool TakeSnapshot(SnapshotResult& out, const engine::Random::State& beforeLoad, 
     v.keyOf = IsKey(b->keyType) ? PairOf(b->keyType) : 0;
     for (const auto& n : b->nextNodeList)
       if (n && !n->IsOutOfTunnel) v.blockers.push_back(pos(n.get()));
+    // A vehicle behind this one that is on no list any more has left: its weight no longer
+    // matters, and the model indexes listed vehicles only.
     for (const auto& n : b->backTrackNodeList)
-      if (n && !n->IsOutOfTunnel) v.backTrack.push_back(pos(n.get()));
+      if (const int p = n && !n->IsOutOfTunnel ? pos(n.get()) : -1; p >= 0) v.backTrack.push_back(p);
     L.vehicles.push_back(std::move(v));
     S.weight.push_back(static_cast<int16_t>(b->Weight));
     S.onBoard.push_back(b->IsStayOnBusZone ? 1 : 0);
@@ -493,8 +481,9 @@ bool TakeSnapshot(SnapshotResult& out, const engine::Random::State& beforeLoad, 
   for (const AnchorPoint& a : station->anchorPoints) S.anchors.push_back({pos(a.bus.get()), a.anchorPoint});
   for (const BusColorDataWithBackTrack& e : station->AwaitForFetchDataBus) {
     PlanFetch f{e.num, e.color, {}};
+    // A set-aside entry may name vehicles that have left every list since (see above).
     for (const auto& b : e.backTrackList)
-      if (b && !b->IsOutOfTunnel) f.backTrack.push_back(pos(b.get()));
+      if (const int p = b && !b->IsOutOfTunnel ? pos(b.get()) : -1; p >= 0) f.backTrack.push_back(p);
     S.fetch.push_back(std::move(f));
   }
   S.movedBus = station->MovedBus;

@@ -233,10 +233,9 @@ void LevelPlayer::Trace(std::ostream& out, const char* what) const {
   out << "\n";
 }
 
-int LevelPlayer::IndexOf(const Bus* bus) const {
-  if (bus == TransportCenter::tempClearBus.get()) return -1;
+int PlanIndex(const Bus* bus) {
   const BusLevelSO* level = BusLevelSO::active.get();
-  if (!level) return -1;
+  if (!level || !bus) return -1;
   // A slide vehicle rides its carrier, so its place says nothing: it is named by its entry in the
   // slide's list, after the board's vehicles.
   if (bus->IsSlideBus && BusSlide::cur) {
@@ -256,6 +255,11 @@ int LevelPlayer::IndexOf(const Bus* bus) const {
     }
   }
   return best;
+}
+
+int LevelPlayer::IndexOf(const Bus* bus) const {
+  if (bus == TransportCenter::tempClearBus.get()) return -1;
+  return PlanIndex(bus);
 }
 
 bool LevelPlayer::TapNext(const PlayOptions& options) {

@@ -46,12 +46,18 @@ struct PlayOptions {
   /// rows in sight, the slots).
   std::ostream* trace = nullptr;
   /// Taps these vehicles first, in order (indexes into the level's busPosDatas, then the slide's
-  /// vehicles numbered on after them in busSlideDataList order; -1 the clear tutorial's car), each at the moment the player would tap; then the player chooses. A planned
-  /// vehicle that is not free at its turn ends the play, lost "plan broken".
+  /// vehicles numbered on after them in busSlideDataList order; -1 the clear tutorial's car), each at the moment the
+  /// player would tap; then the player chooses. A planned vehicle that is not free at its turn ends the play, lost
+  /// "plan broken".
   const std::vector<int>* plan = nullptr;
   /// The belt's speed multiplier from level start (the speed button's 2x is a player's choice).
   float beltMultiplier = 1;
 };
+
+/// The index a plan names a vehicle by on the active level: its entry in busPosDatas (the nearest
+/// to where it stands, as a free vehicle still stands where the level put it), or for a slide
+/// vehicle busPosDatas.size() + its entry in the slide's list; -1 without a level.
+int PlanIndex(const Game::Scripts::Bus::Bus* bus);
 
 struct PlayResult {
   enum class Outcome { Won, Lost, Refused };
