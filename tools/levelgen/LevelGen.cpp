@@ -246,15 +246,6 @@ void TakeOff(BusLevelSO& level, std::vector<int> off) {
   }
 }
 
-GroundRect Corridor(const VehicleGeometry& g) {
-  const float sweep = g.exitDistance + g.length / 2;
-  GroundRect c = g.footprint;
-  c.halfLength += sweep / 2;
-  c.center.x += g.forward.x * sweep / 2;
-  c.center.y += g.forward.y * sweep / 2;
-  return c;
-}
-
 /// The slide's band along the lot's lower edge: from below the lot up to the fronts of the slide's
 /// vehicles (the longest body on the belt, at scale 1) and a gap. Board vehicles stay above it.
 GroundRect SlideBand(const LotGeometry& lot) {
@@ -346,7 +337,7 @@ bool PlaceTunnel(BusLevelSO& level, const LotGeometry& lot, std::mt19937& rng, b
     std::vector<int> off;
     for (int u = 0; u < n; ++u) {
       const VehicleGeometry& gu = d.geometry[static_cast<size_t>(u)];
-      if (u != v && (gu.footprint.Overlaps(room) || (gu.exitFound && Corridor(gu).Overlaps(body)))) off.push_back(u);
+      if (u != v && (gu.footprint.Overlaps(room) || (gu.exitFound && gu.Corridor().Overlaps(body)))) off.push_back(u);
     }
     if (!best.empty() && off.size() > best.front().second.size()) continue;
     if (!best.empty() && off.size() < best.front().second.size()) best.clear();

@@ -49,6 +49,15 @@ GroundRect GroundRect::Shrunk(float by) const {
   return r;
 }
 
+GroundRect VehicleGeometry::Corridor() const {
+  const float sweep = exitDistance + length / 2;
+  GroundRect c = footprint;
+  c.halfLength += sweep / 2;
+  c.center.x += forward.x * sweep / 2;
+  c.center.y += forward.y * sweep / 2;
+  return c;
+}
+
 FitResult LevelDerivation::EffectiveFit(const BusLevelSO& level) {
   return BusLevelSO::HasFit(level.scaleSetting) ? level.scaleSetting : FitResult{{0, 0, 0}, 1};
 }
@@ -134,11 +143,7 @@ DerivedBlocking LevelDerivation::Derive(const BusLevelSO& level, const LotGeomet
   for (int v = 0; v < n; ++v) {
     const VehicleGeometry& g = d.geometry[static_cast<size_t>(v)];
     if (!g.exitFound) continue;
-    const float sweep = g.exitDistance + g.length / 2;
-    GroundRect corridor = g.footprint;
-    corridor.halfLength += sweep / 2;
-    corridor.center.x += g.forward.x * sweep / 2;
-    corridor.center.y += g.forward.y * sweep / 2;
+    const GroundRect corridor = g.Corridor();
     std::vector<std::pair<float, int>> blockers;
     for (int u = 0; u < n; ++u) {
       if (u == v) continue;

@@ -48,6 +48,8 @@ struct VehicleGeometry {
   engine::Vector2 exitPoint;
   float exitDistance = 0;
   int exitEdge = 0;  // 0 up, 1 down, 2 left, 3 right (the lot path's ExitDirection)
+  /// The way out: the footprint swept forward to the lot edge (meaningful when exitFound).
+  GroundRect Corridor() const;
 };
 
 struct DerivedBlocking {

@@ -53,16 +53,6 @@ bool IsYaw(const engine::Quaternion& q) {
   return std::fabs(n - 1) < 1e-3f && std::fabs(q.x) < 1e-3f && std::fabs(q.z) < 1e-3f;
 }
 
-/// A vehicle's way out: its footprint swept to the lot edge (as the derivation sweeps it).
-GroundRect Corridor(const VehicleGeometry& g) {
-  const float sweep = g.exitDistance + g.length / 2;
-  GroundRect c = g.footprint;
-  c.halfLength += sweep / 2;
-  c.center.x += g.forward.x * sweep / 2;
-  c.center.y += g.forward.y * sweep / 2;
-  return c;
-}
-
 }  // namespace
 
 void LevelValidator::ValidateLinksTunnelsSlide(const BusLevelSO& level, const ValidationContext& ctx, LevelReport& r) {
@@ -142,7 +132,7 @@ void LevelValidator::ValidateLinksTunnelsSlide(const BusLevelSO& level, const Va
         const VehicleGeometry& g = d.geometry[static_cast<size_t>(v)];
         if (g.footprint.Shrunk(0.01f).Overlaps(body))
           r.Error(V(v) + ": stands on " + what);
-        else if (v != t.lockBusIndex && g.exitFound && Corridor(g).Overlaps(body.Shrunk(0.01f)))
+        else if (v != t.lockBusIndex && g.exitFound && g.Corridor().Overlaps(body.Shrunk(0.01f)))
           r.Error(V(v) + ": its way out crosses " + what);
       }
     }
