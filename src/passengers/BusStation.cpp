@@ -163,6 +163,10 @@ std::vector<JunkColor> BusStation::MixMinions(const std::vector<BusColorData>& m
     }
   }
   Shuffle(chunks);
+  return SpaceChunks(chunks);
+}
+
+std::vector<JunkColor> BusStation::SpaceChunks(std::vector<std::vector<JunkColor>>& chunks) {
   for (size_t i = 0; i + 1 < chunks.size(); ++i) {
     if (chunks[i].front() != chunks[i + 1].front()) continue;
     for (size_t j = i + 2; j < chunks.size(); ++j) {

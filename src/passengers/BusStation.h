@@ -103,6 +103,9 @@ class BusStation : public engine::MonoBehaviour {
   static std::vector<BusColorData> MergeBusColorData(const std::vector<BusColorData>& datas);
   static std::vector<JunkColor> RawMinions(const std::vector<BusColorData>& merged);
   /// Chunks (3-6 at random from 11 rows, else the fixed cuts), shuffled, spaced, flattened.
+  /// The shuffled chunks put so that no two neighbours share a colour where a later chunk can
+  /// swap in, then laid end to end (the last step of MixMinions).
+  static std::vector<JunkColor> SpaceChunks(std::vector<std::vector<JunkColor>>& chunks);
   std::vector<JunkColor> MixMinions(const std::vector<BusColorData>& merged);
   /// No caller: one entry raw; else the normal colours repeated and shuffled, specials appended.
   std::vector<JunkColor> MixMinionsSuperHard(const std::vector<BusColorData>& merged);

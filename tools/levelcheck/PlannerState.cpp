@@ -260,17 +260,7 @@ std::vector<JunkColor> PlannerModel::Mix(PlannerState& s, const std::vector<BusC
     ++s.draws;
     std::swap(chunks[static_cast<size_t>(k)], chunks[n - 1]);
   }
-  for (size_t i = 0; i + 1 < chunks.size(); ++i) {
-    if (chunks[i].front() != chunks[i + 1].front()) continue;
-    for (size_t j = i + 2; j < chunks.size(); ++j)
-      if (chunks[j].front() != chunks[i].front()) {
-        std::swap(chunks[j], chunks[i + 1]);
-        break;
-      }
-  }
-  std::vector<JunkColor> out;
-  for (const auto& c : chunks) out.insert(out.end(), c.begin(), c.end());
-  return out;
+  return BusStation::SpaceChunks(chunks);
 }
 
 void PlannerModel::FillLineups(PlannerState& s) const {
