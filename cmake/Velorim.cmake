@@ -1,5 +1,26 @@
 # Shared compile settings and helpers.
 
+# How many compile and link jobs Ninja runs at once. A test binary's link under the sanitizers
+# takes about 1.5 GB, so an unbounded build of the whole tree can run the machine out of memory.
+# tools/run.sh works both numbers out from the machine's cores and available memory and passes
+# them through the presets (VELORIM_COMPILE_JOBS, VELORIM_LINK_JOBS in the environment); empty
+# leaves Ninja's own default.
+set(VELORIM_COMPILE_JOBS "" CACHE STRING "Compile jobs at once (empty: no bound)")
+set(VELORIM_LINK_JOBS "" CACHE STRING "Link jobs at once (empty: no bound)")
+foreach(kind COMPILE LINK)
+  set(jobs "${VELORIM_${kind}_JOBS}")
+  if(jobs STREQUAL "")
+    continue()
+  endif()
+  if(NOT jobs MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "VELORIM_${kind}_JOBS is '${jobs}': give a whole number of at least 1, or nothing")
+  endif()
+  string(TOLOWER "${kind}" pool)
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS ${pool}=${jobs})
+  set(CMAKE_JOB_POOL_${kind} ${pool})
+  message(STATUS "Job pool ${pool}: ${jobs}")
+endforeach()
+
 add_library(velorim_options INTERFACE)
 target_compile_options(velorim_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
