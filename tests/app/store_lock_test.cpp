@@ -1,7 +1,8 @@
 // The executable while another program holds its saved game locked (a second process, the
 // prefs_lock_holder program): a lock that blocks reading stops the run before anything is played,
-// with the file named and exit code 5; a lock that blocks writing never stalls the run, costs exit
-// code 4 when it lasts, and loses nothing when it is let go during the run.
+// with the file named and exit code 5 (4 for a file that cannot be read for another reason); a lock
+// that blocks writing never stalls the run, costs exit code 4 when it lasts, and loses nothing when
+// it is let go during the run.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -190,6 +191,22 @@ TEST_F(StoreLock, AReadBlockingLockStopsTheRunBeforeAnythingIsPlayed) {
   EXPECT_EQ(Rows(file), before) << "the saved game is as it was";
   for (const auto& e : fs::directory_iterator(data))
     EXPECT_EQ(e.path().filename().string().find(".corrupt"), std::string::npos) << e.path();
+}
+
+// A saved game that cannot be read for another reason (a folder where its journal goes) is never
+// played over either: the run names it and ends with 4.
+TEST_F(StoreLock, AnUnreadableSavedGameStopsTheRunWithFour) {
+  const auto before = Rows(file);
+  fs::remove(file + "-wal");  // what the reading above left
+  fs::remove(file + "-shm");
+  fs::create_directory(file + "-wal");
+  std::string out;
+  EXPECT_EQ(Run({"--headless", "--frames", "300", "--data-dir", data}, &out), 4) << out;
+  EXPECT_NE(out.find("The saved game " + file + " cannot be read"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Ran 300 frames"), std::string::npos) << out;
+  EXPECT_EQ(Read(data + "/analytics_events.jsonl").find("g_game_start"), std::string::npos);
+  fs::remove(file + "-wal");
+  EXPECT_EQ(Rows(file), before);
 }
 
 // Held through the whole run: one save point waits the busy time-out, the rest a moment; the run
