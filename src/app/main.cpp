@@ -8,6 +8,11 @@
 // save failed); 5 another copy of the game runs on the data folder; 6 the local attribution server
 // cannot be started; 7 the --screenshot picture cannot be written.
 //
+// A saved game that cannot be read is never played over: after the store's wait for a lock, the
+// run says which file it is and why, shows that in the window (until answered), and exits before
+// any scene loads: 5 when another program holds the file, 4 when it cannot be read for another
+// reason.
+//
 // The window: --size WxH (points), --screenshot FILE (a PNG of the frame after --frames N, or of
 // the last frame), --virtual-clock (fixed 1/60 s steps for pictures that repeat exactly),
 // --script FILE (timed taps, back keys, pictures; see src/window/Script.h).
@@ -249,6 +254,26 @@ int main(int argc, char** argv) {
   if (androidApi > 0) platform::Device::settings().androidApiLevel = androidApi;
   for (int frame : lowMemoryAt) platform::Device::ReportLowMemoryAtFrame(frame);
   if (!deeplink.empty()) platform::DeepLink::SetLaunchUrl(deeplink);
+  // The first read of the saved game, before anything of the game runs.
+  std::string storeReason;
+  const engine::PlayerPrefs::StoreState storeState = engine::PlayerPrefs::Open(storeReason);
+  if (storeState == engine::PlayerPrefs::StoreState::Held ||
+      storeState == engine::PlayerPrefs::StoreState::Unreadable) {
+    const bool held = storeState == engine::PlayerPrefs::StoreState::Held;
+    const std::string message =
+        (held ? "The saved game " + engine::PlayerPrefs::StorePath() + " is held by another program (" + storeReason +
+                    "). Close that program and start Velorim again."
+              : "The saved game " + engine::PlayerPrefs::StorePath() + " cannot be read (" + storeReason + ").") +
+        " Nothing was played and the saved game is left as it is.";
+    std::cerr << message << "\n";
+    if (!headless) {
+      velorim::window::Window window(eng, windowOptions);
+      window.ShowMessage(message);
+      window.Run(frames, screenshot, frames);
+    }
+    return held ? 5 : 4;
+  }
+
   velorim::app::AttributionServerProcess localAttributionServer;
   if (attributionServer == "local") {
     std::string url, error;

@@ -15,10 +15,12 @@ using engine::TimeSpan;
 void DataManager::Start() { StartCoroutine(StartRoutine(Ref<DataManager>(this))); }
 
 engine::Routine DataManager::StartRoutine(Ref<DataManager> self) {
-  co_await engine::NextFrame{};
+  engine::NextFrame frame;
+  co_await frame;
   if (!self) co_return;
   self->dataConvert = DataConvert(engine::PlayerPrefs::DataFolder(), self->fileName);
-  self->LoadData();
+  // A saved game that cannot be read leaves the flag down: nothing that waits for the load goes on.
+  if (!self->LoadData()) co_return;
   self->isDoneLoadData_ = true;
 }
 
@@ -46,7 +48,16 @@ void DataManager::LeaveOutBadStores() {
   }
 }
 
-void DataManager::LoadData() {
+bool DataManager::LoadData() {
+  std::string reason;
+  const engine::PlayerPrefs::StoreState store = engine::PlayerPrefs::Open(reason);
+  if (store == engine::PlayerPrefs::StoreState::Held || store == engine::PlayerPrefs::StoreState::Unreadable) {
+    engine::Debug::LogErrorFormat(
+        "DataManager: the saved game at {} cannot be read ({}); nothing is loaded, no new game starts and nothing "
+        "is saved",
+        engine::PlayerPrefs::StorePath(), reason);
+    return false;
+  }
   LeaveOutBadStores();
   std::optional<GameData> stored = dataConvert.Load();
   const bool valid = stored && stored->dataKey == dataKey;
@@ -68,6 +79,7 @@ void DataManager::LoadData() {
     NewGame();
   }
   UpdateItemDict();
+  return true;
 }
 
 void DataManager::NewGame() {

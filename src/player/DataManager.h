@@ -24,6 +24,11 @@
 // store's key is refused by TryAddDataFragment and left out by LoadData (logged), so no store can
 // write over another record.
 //
+// A saved game that the key-value store could not read (held by another program, or unreadable
+// for another reason: PlayerPrefs::StoreState) is never replaced by a new game: LoadData loads
+// nothing, changes nothing, logs why and returns false; the start routine then leaves
+// IsDoneLoadData down, so the loading screen does not go on and SaveData writes nothing.
+//
 // LoadTime rebuilds baseOpenTime from its twin; a twin that is not a date keeps the date text
 // (logged). Times come from the trusted clock (UnbiasedTime). Main thread only.
 #include <string>
@@ -58,7 +63,8 @@ class DataManager : public SingleTons<DataManager> {
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;
 
-  void LoadData();
+  /// The full load; false (nothing loaded or changed) when the saved game cannot be read.
+  bool LoadData();
   void ForceLoad() { LoadData(); }
   void SaveData(bool isFragmentSave);
   void NewGame();

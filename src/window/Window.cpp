@@ -59,6 +59,7 @@ bool Window::Open() {
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
   renderer_->overlay = [this](SDL_Renderer* target, TextCache& texts, int w, int h) {
     sheet_.Draw(target, texts, w, h);
+    message_.Draw(target, texts, w, h);
   };
   open_ = true;
   return true;
@@ -124,6 +125,11 @@ void Window::Scroll(float dx, float dy) {
 }
 
 bool Window::SheetTakes(Uint32 type, engine::Vector2 p) {
+  if (message_.isOpen()) {
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) message_.PointerDown(p, outW_, outH_);
+    if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) message_.PointerUp(p, outW_, outH_);
+    return true;
+  }
   if (!sheet_.isOpen()) return false;
   if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) sheet_.PointerDown(p, outW_, outH_);
   if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) sheet_.PointerUp(p, outW_, outH_);
@@ -178,11 +184,12 @@ void Window::HandleEvent(const SDL_Event& ev) {
       break;
     }
     case SDL_MOUSEMOTION:
-      if (ev.motion.which != SDL_TOUCH_MOUSEID && (ev.motion.state & SDL_BUTTON_LMASK) && !sheet_.isOpen())
+      if (ev.motion.which != SDL_TOUCH_MOUSEID && (ev.motion.state & SDL_BUTTON_LMASK) && !sheet_.isOpen() &&
+          !message_.isOpen())
         input.InjectPointerMove(-1, ToScreenPoint(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)));
       break;
     case SDL_MOUSEWHEEL:
-      if (ev.wheel.which != SDL_TOUCH_MOUSEID && !sheet_.isOpen()) {
+      if (ev.wheel.which != SDL_TOUCH_MOUSEID && !sheet_.isOpen() && !message_.isOpen()) {
         const float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
         Scroll(ev.wheel.preciseX * flip, ev.wheel.preciseY * flip);
       }
@@ -204,6 +211,7 @@ void Window::HandleEvent(const SDL_Event& ev) {
       break;
     }
     case SDL_KEYDOWN:
+      if (message_.Key(ev.key.keysym.sym)) break;
       if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
         if (sheet_.Back()) break;  // the open sheet is cancelled, the game sees no back key
         input.InjectKeyPress(engine::KeyCode::Escape);
@@ -223,6 +231,7 @@ bool Window::Frame() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) HandleEvent(ev);
   if (script_ && script_->quitRequested()) closed_ = true;
+  if (message_.answered()) closed_ = true;
   if (closed_) return false;
   SyncScreenSize();
   if (!minimised_) {

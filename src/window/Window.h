@@ -10,6 +10,8 @@
 // engine's Screen (set at opening and on every resize), so scaled displays map exactly.
 // While the store stand-in holds a manual purchase sheet open, the window draws it over the game
 // and every pointer event goes to it (StoreSheet.h), none to the game; the back key cancels it.
+// A message shown with ShowMessage (MessageSheet.h) is drawn over everything and takes every
+// pointer event and key; once it is answered the window closes (Frame returns false).
 // Application state: focus changes are application focus; minimising is application pause (the
 // engine stops stepping until the window is restored, which resumes it); closing quits.
 // Pacing: vsync when the renderer has it, and in any case no frame starts before 1/60 s after the
@@ -23,6 +25,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/math/Vector.h"
+#include "window/MessageSheet.h"
 #include "window/Renderer.h"
 #include "window/StoreSheet.h"
 
@@ -59,6 +62,9 @@ class Window {
 
   /// Timed taps and pictures (see Script.h), run at the start of every frame.
   void SetScript(std::unique_ptr<Script> script);
+  /// Shows `text` over everything until it is answered; the window then closes.
+  void ShowMessage(std::string text) { message_.Show(std::move(text)); }
+  const MessageSheet& messageSheet() const { return message_; }
 
   Renderer& renderer() { return *renderer_; }
   const StoreSheet& storeSheet() const { return sheet_; }
@@ -88,6 +94,7 @@ class Window {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Script> script_;
   StoreSheet sheet_;
+  MessageSheet message_;
   bool sdlStarted_ = false;
   bool vsync_ = false;
   bool open_ = false;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "engine/json/Json.h"
 #include "player/MiniFragment.h"
 #include "player/PlayerFixture.h"
@@ -189,6 +191,46 @@ TEST_F(SaveSystem, WrongMarkerStartsANewGameButStoresKeepTheirState) {
   }
   Session s(dir.path());
   EXPECT_EQ(PlayerPrefs::GetString(std::string(kMain) + "_corrupt"), oldText);  // the old record, kept
+}
+
+// A saved game that another program holds locked cannot be read: the save system loads nothing,
+// starts no new game, keeps the load flag down (so the loading screen never goes on) and writes
+// nothing, even on pause and quit; the file keeps the player's 4321 tickets.
+TEST_F(SaveSystem, ASavedGameHeldByAnotherProgramIsNeverReplacedByANewGame) {
+  {
+    Session s(dir.path());
+    s.BootAndLoad();
+    s.wallet->gameData.gold = 4321;
+    s.dm->gameData.dayPlayed = 12;
+    s.dm->SaveData(true);
+  }
+  const std::string file = (std::filesystem::path(dir.path()) / "prefs.db").string();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  for (const char* sql : {"PRAGMA locking_mode=EXCLUSIVE", "BEGIN EXCLUSIVE", "SELECT count(*) FROM prefs"})
+    ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  {
+    Session s(dir.path());
+    PlayerPrefs::SetBusyTimeout(50);
+    engine::LogCapture log;
+    s.Boot();
+    CountingFragment* c = AddCounter(s);
+    s.h->RunFrames(10);
+    EXPECT_FALSE(s.dm->IsDoneLoadData());
+    EXPECT_EQ(c->loads + c->resets + c->migrations, 0) << "no store loaded or reset";
+    EXPECT_NE(s.dm->gameData.dataKey, DataManager::dataKey) << "no new game";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "DataManager: the saved game at " + file));
+    s.dm->SaveData(true);
+    s.h->Pause();
+    s.h->Quit();
+    EXPECT_EQ(c->saves, 0);
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  Session s(dir.path());
+  s.BootAndLoad();
+  EXPECT_EQ(s.wallet->gameData.gold, 4321);
+  EXPECT_EQ(s.dm->gameData.dayPlayed, 12);
 }
 
 // Stored rows of another type than the record reader expects: a known type (a number, or a row

@@ -15,13 +15,20 @@
 // - Only a store that SQLite reports as corrupt (not a database, a corrupt page, a failed integrity
 //   check) is moved aside: renamed to "<file>.corrupt-<UTC date of the real clock>[-n]" with its
 //   journal, an error naming both paths is logged, and a fresh store is started.
-// - A store that is busy or locked by another connection is waited for up to the busy time-out
-//   (SetBusyTimeout, default 3 s) on every read and write. A save that still meets a lock fails
-//   (logged with the file and the reason), keeps its changes and is tried again by the next save.
-//   A store that cannot be read at all for any other reason than corruption (locked for longer
-//   than the time-out, a journal that cannot be opened, no access) is left as it is: the values
-//   stay in memory for this run and are never written over it, since they were not built from
-//   it (logged once; Save then returns false). The same holds when no store can be opened at all.
+// - Reading: the file is read once, by the first call that needs it (or Open()). A file that
+//   another program holds locked is waited for up to the busy time-out (SetBusyTimeout, default
+//   3 s); State() then says how the read went (StoreState below). A file that cannot be read for
+//   any other reason than corruption (held past the time-out, a journal that cannot be opened, no
+//   access) is left as it is: the values stay in memory for this run and are never written over
+//   it, since they were not built from it (logged once; Save then returns false). The same holds
+//   when no store can be opened at all. Whether to go on with values that were not read is the
+//   application's choice: the store only reports it.
+// - Writing: a save that meets another program's lock waits up to the busy time-out the first
+//   time; when it still fails (logged once, with the file and the reason) the store counts as held
+//   for writing: the changes stay in memory, and every later save waits at most kHeldWaitMs, so no
+//   frame stalls. While held, the store also tries again by itself every kHeldRetrySeconds of the
+//   engine's clock (at the end of a frame) as long as changes are pending. The first save that goes
+//   through writes everything kept (one transaction) and logs that the file is free again.
 // - A row of a known type whose value does not fit it (an int row holding text) reads as missing;
 //   GetValueText still gives its stored text, and a SetX replaces it.
 // - Rows of a type this engine does not know are kept in the file untouched: they read as
@@ -56,6 +63,26 @@ class PlayerPrefs {
 
   /// Milliseconds a read or write waits for another connection's lock (default 3000).
   static void SetBusyTimeout(int milliseconds);
+  /// The longest wait of a save while the file is held for writing, and the period of the store's
+  /// own retries meanwhile.
+  static constexpr int kHeldWaitMs = 5;
+  static constexpr double kHeldRetrySeconds = 1.0;
+
+  /// How the store's first read of its file went.
+  enum class StoreState {
+    Unread,      // not read yet
+    Read,        // the file was read, or a new one was started (also after a corrupt one was moved aside)
+    Held,        // another program holds the file locked past the busy time-out: not read, left as it is
+    Unreadable,  // the file exists but cannot be read for another reason: not read, left as it is
+    MemoryOnly,  // no store file can be used (the folder cannot be, a corrupt file cannot be moved aside)
+  };
+  /// Reads the store now when it has not been read yet (waiting as any read does) and says how it
+  /// went; `reason` says why when it is not Read.
+  static StoreState Open(std::string& reason);
+  /// The state without reading (Unread before the first read).
+  static StoreState State();
+  /// True while saves find the file held by another program (see Writing above).
+  static bool IsHeldForWriting();
 
   enum class FolderLock { Taken, InUse, CannotWrite };
   /// Takes the data folder's lock (creating the folder). InUse: another process holds it;

@@ -28,6 +28,12 @@ bool IsCorruption(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// Another connection holds a lock that this one needs.
+bool IsHeld(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 // The real UTC time (the engine's clock may be virtual).
 int64_t RealUtcTicks() {
   using namespace std::chrono;
@@ -48,12 +54,14 @@ PrefsStore::PrefsStore() : folder_(PlayerPrefs::DefaultDataFolder()) {
     if (paused) Save();
   });
   quitSub_ = e.onQuit.Add([this] { Save(); });
+  retryHook_ = e.AddHook(FramePhase::EndOfFrame, [this] { RetryWhileHeld(); });
 }
 
 PrefsStore::~PrefsStore() {
   if (Engine* e = Engine::Current()) {
     e->onPause.Remove(pauseSub_);
     e->onQuit.Remove(quitSub_);
+    e->RemoveHook(retryHook_);
   }
   Close();
   Unlock();
@@ -69,6 +77,9 @@ void PrefsStore::SetFolder(const std::string& folder) {
   if (folder != folder_) Unlock();
   opened_ = false;
   warnedMemoryOnly_ = false;
+  state_ = PlayerPrefs::StoreState::Unread;
+  stateReason_.clear();
+  heldForWriting_ = false;
   foreign_.clear();
   warnedForeign_.clear();
   misfits_.clear();
@@ -137,22 +148,27 @@ void PrefsStore::Unlock() {
   lockFd_ = -1;
 }
 
-PrefsStore::Open PrefsStore::Failure(int code, std::string& reason, const std::string& what) {
-  reason = what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
-  return IsCorruption(code) ? Open::Corrupt : Open::Unavailable;
+PrefsStore::Opened PrefsStore::Kind(int code) {
+  if (IsCorruption(code)) return Opened::Corrupt;
+  return IsHeld(code) ? Opened::Held : Opened::Unavailable;
 }
 
-PrefsStore::Open PrefsStore::OpenFile(std::string& reason) {
+PrefsStore::Opened PrefsStore::Failure(int code, std::string& reason, const std::string& what) {
+  reason = what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+  return Kind(code);
+}
+
+PrefsStore::Opened PrefsStore::OpenFile(std::string& reason) {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   if (ec) {
     reason = "cannot create the data folder: " + ec.message();
-    return Open::Unavailable;
+    return Opened::Unavailable;
   }
   int rc =
       sqlite3_open_v2(path().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    Open result = Failure(rc, reason, "cannot open");
+    Opened result = Failure(rc, reason, "cannot open");
     Close();
     return result;
   }
@@ -167,11 +183,11 @@ PrefsStore::Open PrefsStore::OpenFile(std::string& reason) {
     const unsigned char* mode = sqlite3_column_text(st.s, 0);
     if (mode == nullptr || std::string(reinterpret_cast<const char*>(mode)) != "wal") {
       reason = "cannot use the WAL journal (the journal stays in another mode)";
-      return Open::Unavailable;
+      return Opened::Unavailable;
     }
   }
   int code = SQLITE_OK;
-  if (!Exec("PRAGMA synchronous=FULL", reason, &code)) return IsCorruption(code) ? Open::Corrupt : Open::Unavailable;
+  if (!Exec("PRAGMA synchronous=FULL", reason, &code)) return Kind(code);
   {
     Stmt st;
     rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st.s, nullptr);
@@ -181,16 +197,16 @@ PrefsStore::Open PrefsStore::OpenFile(std::string& reason) {
     std::string result = t ? reinterpret_cast<const char*>(t) : "";
     if (result != "ok") {
       reason = "integrity check failed: " + result;
-      return Open::Corrupt;
+      return Opened::Corrupt;
     }
   }
   if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)", reason,
             &code))
-    return IsCorruption(code) ? Open::Corrupt : Open::Unavailable;
+    return Kind(code);
   return Load(reason);
 }
 
-PrefsStore::Open PrefsStore::Load(std::string& reason) {
+PrefsStore::Opened PrefsStore::Load(std::string& reason) {
   Stmt st;
   if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st.s, nullptr) != SQLITE_OK)
     return Failure(sqlite3_extended_errcode(db_), reason, "unexpected table layout");
@@ -243,7 +259,7 @@ PrefsStore::Open PrefsStore::Load(std::string& reason) {
   }
   if (skipped)
     Debug::LogWarningFormat("PlayerPrefs: {} entries of an unknown type in {} were left as they are", skipped, path());
-  return Open::Ok;
+  return Opened::Ok;
 }
 
 bool PrefsStore::MoveAside(const std::string& reason) {
@@ -276,14 +292,28 @@ void PrefsStore::EnsureOpen() {
   if (opened_) return;
   opened_ = true;
   std::string reason;
-  Open result = OpenFile(reason);
-  if (result == Open::Ok) return;
+  Opened result = OpenFile(reason);
+  if (result == Opened::Ok) {
+    state_ = PlayerPrefs::StoreState::Read;
+    return;
+  }
   Close();
   values_.clear();
   foreign_.clear();
   misfits_.clear();
-  if (result == Open::Unavailable) {
-    warnedMemoryOnly_ = true;
+  warnedMemoryOnly_ = true;
+  stateReason_ = reason;
+  if (result == Opened::Held) {
+    state_ = PlayerPrefs::StoreState::Held;
+    Debug::LogErrorFormat(
+        "PlayerPrefs: the store at {} is held by another program ({}); it is left as it is, and this run keeps its "
+        "values in memory without writing them",
+        path(), reason);
+    return;
+  }
+  if (result == Opened::Unavailable) {
+    std::error_code ec;
+    state_ = fs::exists(path(), ec) ? PlayerPrefs::StoreState::Unreadable : PlayerPrefs::StoreState::MemoryOnly;
     Debug::LogErrorFormat(
         "PlayerPrefs: cannot read the store at {} ({}); it is left as it is, and this run keeps its values in "
         "memory without writing them",
@@ -292,15 +322,27 @@ void PrefsStore::EnsureOpen() {
   }
   if (MoveAside(reason)) {
     std::string again;
-    if (OpenFile(again) == Open::Ok) return;
+    if (OpenFile(again) == Opened::Ok) {
+      state_ = PlayerPrefs::StoreState::Read;
+      stateReason_.clear();
+      warnedMemoryOnly_ = false;
+      return;
+    }
     Debug::LogErrorFormat("PlayerPrefs: cannot start a store at {} ({}); values are kept in memory for this run only",
                           path(), again);
+    stateReason_ = again;
   }
   Close();
   values_.clear();
   foreign_.clear();
   misfits_.clear();
-  warnedMemoryOnly_ = true;
+  state_ = PlayerPrefs::StoreState::MemoryOnly;
+}
+
+PlayerPrefs::StoreState PrefsStore::Open(std::string& reason) {
+  EnsureOpen();
+  reason = stateReason_;
+  return state_;
 }
 
 const PrefsStore::Value* PrefsStore::Find(const std::string& key) {
@@ -413,10 +455,24 @@ bool PrefsStore::Save() {
     }
     return false;
   }
-  if (dirty_.empty() && deleted_.empty() && !clearAll_) return true;
+  if (!Pending()) return true;
   std::string reason;
   int code = SQLITE_OK;
-  if (!WriteChanges(reason, code)) {
+  // While another program holds the file, a save waits only a moment: the frame goes on.
+  if (heldForWriting_) sqlite3_busy_timeout(db_, PlayerPrefs::kHeldWaitMs);
+  const bool written = WriteChanges(reason, code);
+  if (heldForWriting_ && db_) sqlite3_busy_timeout(db_, busyTimeoutMs_);
+  if (!written) {
+    if (IsHeld(code)) {
+      if (!heldForWriting_)
+        Debug::LogErrorFormat(
+            "PlayerPrefs: the store at {} is held by another program ({}); the changes are kept in memory and "
+            "saved as soon as it lets go",
+            path(), reason);
+      heldForWriting_ = true;
+      if (Engine* e = Engine::Current()) nextRetryAt_ = e->clock().Elapsed() + PlayerPrefs::kHeldRetrySeconds;
+      return false;
+    }
     if (IsCorruption(code)) {
       // The file went bad under us: keep it, start a fresh one and write everything we hold.
       if (MoveAside(reason)) {
@@ -424,7 +480,7 @@ bool PrefsStore::Save() {
         auto keep = std::move(values_);
         values_.clear();
         foreign_.clear();
-        if (OpenFile(again) == Open::Ok) {
+        if (OpenFile(again) == Opened::Ok) {
           values_ = std::move(keep);
           dirty_.clear();
           for (const auto& [k, v] : values_) dirty_.insert(k);
@@ -446,10 +502,21 @@ bool PrefsStore::Save() {
                           reason);
     return false;
   }
+  if (heldForWriting_) {
+    heldForWriting_ = false;
+    Debug::LogFormat("PlayerPrefs: the store at {} is free again; the changes kept in memory are saved", path());
+  }
   dirty_.clear();
   deleted_.clear();
   clearAll_ = false;
   return true;
+}
+
+void PrefsStore::RetryWhileHeld() {
+  if (!heldForWriting_ || !db_ || !Pending()) return;
+  Engine* e = Engine::Current();
+  if (!e || e->clock().Elapsed() < nextRetryAt_) return;
+  Save();
 }
 
 // ---- PlayerPrefs ----
@@ -502,6 +569,9 @@ bool PlayerPrefs::Save() { return Store().Save(); }
 void PlayerPrefs::SetDataFolder(const std::string& folder) { Store().SetFolder(folder); }
 void PlayerPrefs::SetBusyTimeout(int milliseconds) { Store().SetBusyTimeout(milliseconds); }
 PlayerPrefs::FolderLock PlayerPrefs::LockDataFolder(std::string& reason) { return Store().LockFolder(reason); }
+PlayerPrefs::StoreState PlayerPrefs::Open(std::string& reason) { return Store().Open(reason); }
+PlayerPrefs::StoreState PlayerPrefs::State() { return Store().state(); }
+bool PlayerPrefs::IsHeldForWriting() { return Store().heldForWriting(); }
 std::string PlayerPrefs::DataFolder() { return Store().folder(); }
 std::string PlayerPrefs::StorePath() { return Store().path(); }
 

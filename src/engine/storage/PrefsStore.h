@@ -37,16 +37,24 @@ class PrefsStore final : public EngineService {
   bool persistent() const { return db_ != nullptr; }
   void SetBusyTimeout(int milliseconds);
   PlayerPrefs::FolderLock LockFolder(std::string& reason);
+  PlayerPrefs::StoreState Open(std::string& reason);
+  PlayerPrefs::StoreState state() const { return state_; }
+  bool heldForWriting() const { return heldForWriting_; }
 
  private:
-  /// How an attempt to open the file ended: usable, reported corrupt by SQLite, or unusable for
-  /// another reason (busy, locked, a journal that cannot be opened, no access).
-  enum class Open { Ok, Corrupt, Unavailable };
+  /// How an attempt to open the file ended: usable, reported corrupt by SQLite, held locked by
+  /// another connection past the busy time-out, or unusable for another reason (a journal that
+  /// cannot be opened, no access).
+  enum class Opened { Ok, Corrupt, Held, Unavailable };
 
   void EnsureOpen();
-  Open OpenFile(std::string& reason);
-  Open Load(std::string& reason);
-  Open Failure(int code, std::string& reason, const std::string& what);
+  Opened OpenFile(std::string& reason);
+  Opened Load(std::string& reason);
+  Opened Failure(int code, std::string& reason, const std::string& what);
+  static Opened Kind(int code);
+  /// The store's own retry while held for writing (an end-of-frame hook).
+  void RetryWhileHeld();
+  bool Pending() const { return !dirty_.empty() || !deleted_.empty() || clearAll_; }
   void Unlock();
   void Close();
   bool MoveAside(const std::string& reason);
@@ -56,6 +64,10 @@ class PrefsStore final : public EngineService {
   std::string folder_;
   bool opened_ = false;
   bool warnedMemoryOnly_ = false;
+  PlayerPrefs::StoreState state_ = PlayerPrefs::StoreState::Unread;
+  std::string stateReason_;
+  bool heldForWriting_ = false;
+  double nextRetryAt_ = 0.0;
   int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
   int lockFd_ = -1;
   sqlite3* db_ = nullptr;
@@ -70,6 +82,7 @@ class PrefsStore final : public EngineService {
   bool clearAll_ = false;
   Event<bool>::Id pauseSub_ = 0;
   Event<>::Id quitSub_ = 0;
+  Engine::HookId retryHook_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "platform/store/LocalStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -31,19 +35,50 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
   return s.str();
 }
 
+// Flushes a file or folder to the disk; false when it cannot be opened or synced.
+bool SyncPath(const std::filesystem::path& path, bool folder) {
+  const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// Replaces `path` with `text` so that a crash or power cut at any moment leaves the old file or
+// the new one: the text goes to a temporary file that is synced, the folder is synced so that the
+// temporary file's entry is on the disk, the file is renamed over the old one and the folder is
+// synced again so that the rename is.
 bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
   std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
+  const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  if (!std::filesystem::exists(folder, ec)) {
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return false;
+    const std::filesystem::path above = folder.parent_path().empty() ? std::filesystem::path(".") : folder.parent_path();
+    if (!SyncPath(above, true)) return false;
+  }
   const std::filesystem::path temp = path.string() + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.flush();
-    if (!out) return false;
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (size_t done = 0; ok && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<size_t>(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || !SyncPath(folder, true)) {
+    std::filesystem::remove(temp, ec);
+    return false;
   }
   std::filesystem::rename(temp, path, ec);
-  return !ec;
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return SyncPath(folder, true);
 }
 
 const char* OutcomeName(LocalStore::Outcome o) {

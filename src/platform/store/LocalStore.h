@@ -19,8 +19,9 @@
 //   first use). The game never holds it: it checks receipts with PublicKeyPem() as its setting.
 // - The stand-in's own file "store_standin.json" in its folder (SetDataFolder; none: memory only)
 //   holds the account: owned non-consumables, pending payments, orders not yet acknowledged, the
-//   history of paid orders and the transaction counter. It is rewritten whole (temporary file, then rename) before any
-//   answer that depends on it, so a kill never loses a paid order. A file that does not read is logged and set aside as
+//   history of paid orders and the transaction counter. It is rewritten whole before any answer that depends on it
+//   (a temporary file synced to the disk, the folder synced, the rename, the folder synced again), so neither a kill
+//   nor a power cut loses a paid order. A file that does not read is logged and set aside as
 //   "store_standin.json.corrupt"; the account starts empty.
 // - Calls() records every call in order: "connect", "purchase <id>", "ack <tx>".
 #include <filesystem>

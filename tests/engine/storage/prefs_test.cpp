@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -30,6 +31,19 @@ class OtherConnection {
   explicit OtherConnection(const std::string& file) { sqlite3_open(file.c_str(), &db_); }
   ~OtherConnection() { sqlite3_close(db_); }
   bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+  /// The stored text of a key's value ("" when there is none).
+  std::string Text(const char* key) {
+    sqlite3_stmt* st = nullptr;
+    std::string out;
+    if (sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+      if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+        out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    }
+    sqlite3_finalize(st);
+    return out;
+  }
+  int Int(const char* key) { return std::atoi(Text(key).c_str()); }
 
  private:
   sqlite3* db_ = nullptr;
@@ -189,6 +203,123 @@ TEST(PlayerPrefs, LockedOrUnreadableStoreIsNeverTakenForCorrupt) {
     EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");
     EXPECT_TRUE(CorruptCopies(dir.path()).empty());
   }
+}
+
+// The first read says how it went, so that the application can refuse to play over a saved game
+// it could not read: another program's lock, a file that cannot be read, no usable folder.
+TEST(PlayerPrefs, StoreStateSaysHowTheFirstReadWent) {
+  struct Case {
+    const char* name;
+    PlayerPrefs::StoreState state;
+    const char* reason;  // a part of the reason given ("" for Read)
+  };
+  const Case cases[] = {
+      {"a saved file", PlayerPrefs::StoreState::Read, ""},
+      {"no file yet", PlayerPrefs::StoreState::Read, ""},
+      {"a corrupt file (moved aside)", PlayerPrefs::StoreState::Read, ""},
+      {"held whole by another program", PlayerPrefs::StoreState::Held, "locked"},
+      {"a folder in place of the journal", PlayerPrefs::StoreState::Unreadable, "WAL"},
+      {"a file in place of the folder", PlayerPrefs::StoreState::MemoryOnly, "folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    const std::string name = c.name;
+    std::string folder = dir.path();
+    const std::string file = (fs::path(folder) / "prefs.db").string();
+    if (name != "no file yet" && name != "a file in place of the folder") SaveGold(folder, 4321);
+    std::optional<OtherConnection> other;
+    if (name == "a corrupt file (moved aside)") {
+      fs::remove(file + "-wal");
+      fs::remove(file + "-shm");
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'Z');
+    } else if (name == "held whole by another program") {
+      other.emplace(file);
+      ASSERT_TRUE(other->Exec("PRAGMA locking_mode=EXCLUSIVE"));
+      ASSERT_TRUE(other->Exec("BEGIN EXCLUSIVE"));
+      ASSERT_TRUE(other->Exec("SELECT count(*) FROM prefs"));
+    } else if (name == "a folder in place of the journal") {
+      fs::create_directory(file + "-wal");
+    } else if (name == "a file in place of the folder") {
+      std::ofstream(folder + "/file") << "x";
+      folder += "/file/sub";
+    }
+    {
+      Harness h;
+      LogCapture log;
+      PlayerPrefs::SetBusyTimeout(50);
+      PlayerPrefs::SetDataFolder(folder);
+      EXPECT_EQ(PlayerPrefs::State(), PlayerPrefs::StoreState::Unread);
+      std::string reason;
+      EXPECT_EQ(PlayerPrefs::Open(reason), c.state);
+      EXPECT_EQ(PlayerPrefs::State(), c.state);
+      EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+      if (c.state == PlayerPrefs::StoreState::Read) {
+        EXPECT_TRUE(reason.empty()) << reason;
+      } else {
+        EXPECT_TRUE(log.Contains(LogLevel::Error, PlayerPrefs::StorePath())) << "the log names the file";
+        EXPECT_FALSE(PlayerPrefs::Save());
+      }
+      if (c.state == PlayerPrefs::StoreState::Held) {
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "held by another program"));
+      }
+    }
+    other.reset();
+    if (c.state == PlayerPrefs::StoreState::Held || c.state == PlayerPrefs::StoreState::Unreadable) {
+      fs::remove(file + "-wal");  // the folder, when it is one
+      Harness h;
+      PlayerPrefs::SetDataFolder(dir.path());
+      EXPECT_EQ(PlayerPrefs::GetInt("gold"), 4321) << "the file was left as it was";
+    }
+  }
+}
+
+// A file another program holds for writing stalls only the first save: it waits the busy time-out,
+// says so once and keeps the changes; later saves wait a moment only, the store tries again by
+// itself on the engine's clock, and once the holder lets go everything kept is written.
+TEST(PlayerPrefs, AFileHeldForWritingStallsOnlyTheFirstSaveAndIsSavedOnceFree) {
+  using Clock = std::chrono::steady_clock;
+  TempFolder dir;
+  SaveGold(dir.path(), 1);
+  const std::string file = (fs::path(dir.path()) / "prefs.db").string();
+  auto stored = [&file](const char* key) {
+    OtherConnection reader(file);
+    return reader.Int(key);
+  };
+  std::optional<OtherConnection> other(std::in_place, file);
+  ASSERT_TRUE(other->Exec("BEGIN IMMEDIATE"));
+  Harness h;
+  LogCapture log;
+  PlayerPrefs::SetBusyTimeout(400);
+  PlayerPrefs::SetDataFolder(dir.path());
+  EXPECT_EQ(PlayerPrefs::GetInt("gold"), 1);  // reading goes on while another program writes
+  PlayerPrefs::SetInt("gold", 2);
+  Clock::time_point start = Clock::now();
+  EXPECT_FALSE(PlayerPrefs::Save());
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(350)) << "the first save waits the busy time-out";
+  EXPECT_TRUE(PlayerPrefs::IsHeldForWriting());
+  start = Clock::now();
+  for (int i = 0; i < 20; ++i) {
+    PlayerPrefs::SetInt("gold", 3 + i);
+    EXPECT_FALSE(PlayerPrefs::Save());
+  }
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(20 * (PlayerPrefs::kHeldWaitMs + 15)))
+      << "later saves wait a moment only";
+  h.RunFor(3 * PlayerPrefs::kHeldRetrySeconds);  // the store's own retries meet the lock too
+  int held = 0;
+  for (const LogLine& l : log.Lines()) held += l.text.find("held by another program") != std::string::npos;
+  EXPECT_EQ(held, 1) << "said once";
+  EXPECT_EQ(stored("gold"), 1);
+
+  ASSERT_TRUE(other->Exec("COMMIT"));
+  other.reset();
+  PlayerPrefs::SetString("name", "Bea");  // kept in memory, not saved by the game
+  h.RunFor(PlayerPrefs::kHeldRetrySeconds + 0.1);
+  EXPECT_FALSE(PlayerPrefs::IsHeldForWriting());
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "free again"));
+  EXPECT_EQ(stored("gold"), 22) << "the retry wrote what was kept";
+  OtherConnection reader(file);
+  EXPECT_EQ(reader.Text("name"), "Bea");
 }
 
 // A save that meets another connection's short write waits for it instead of failing.
