@@ -194,7 +194,8 @@ void CanvasFloatingStuff::PopMoneyShortage(float x, float y) {
 void CanvasFloatingStuff::PopNotice(const std::string& term) { PopToast(term, {0.0f, 0.0f}); }
 
 std::string CanvasFloatingStuff::ToastTerm() const {
-  const engine::Localize* label = popTextObject ? popTextObject->GetComponentInChildren<engine::Localize>(true) : nullptr;
+  const engine::Localize* label =
+      popTextObject ? popTextObject->GetComponentInChildren<engine::Localize>(true) : nullptr;
   return label ? label->Term() : std::string();
 }
 

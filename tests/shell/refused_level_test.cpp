@@ -23,7 +23,8 @@ namespace {
 
 /// The saved text of every feature record and of the main record.
 std::map<std::string, std::string> StoredRecords() {
-  std::map<std::string, std::string> out{{"DataUltimateSupreme", engine::PlayerPrefs::GetString("DataUltimateSupreme")}};
+  std::map<std::string, std::string> out{
+      {"DataUltimateSupreme", engine::PlayerPrefs::GetString("DataUltimateSupreme")}};
   for (const auto& f : DataManager::ins->dataFragmentList)
     if (f) out[f->key] = engine::PlayerPrefs::GetString(f->key);
   return out;
@@ -64,7 +65,8 @@ const Fault kFaults[] = {
      "under 0.08 s apart"},
     {"passenger rows that do not match the vehicles", [](LevelDataFragment::LevelRef& r) { r->totalMinionNum += 4; },
      "is not the rows of the vehicles"},
-    {"a file that does not read", [](LevelDataFragment::LevelRef& r) { r = LevelDataFragment::LevelRef("levels/gone"); },
+    {"a file that does not read",
+     [](LevelDataFragment::LevelRef& r) { r = LevelDataFragment::LevelRef("levels/gone"); },
      "levels/gone cannot be read"},
 };
 

@@ -42,7 +42,8 @@ std::string LevelListProblem() {
     if (auto p = LevelProblem(ref, fmt::format("busLevelSoList entry {}", i)); !p.empty()) return file + ": " + p;
   }
   for (size_t i = 0; i < levels->overrideLevelDatas.size(); ++i)
-    if (auto p = LevelProblem(levels->overrideLevelDatas[i].overrideLevel, fmt::format("overrideLevelDatas entry {}", i));
+    if (auto p =
+            LevelProblem(levels->overrideLevelDatas[i].overrideLevel, fmt::format("overrideLevelDatas entry {}", i));
         !p.empty())
       return file + ": " + p;
   for (const auto* slot : {&levels->oldLevel_5, &levels->oldLevel_15})
