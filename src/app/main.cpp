@@ -7,6 +7,8 @@
 // --android-api below 1); 3 no asset folder; 4 the data folder cannot be written (or the last
 // save failed); 5 another copy of the game runs on the data folder; 6 the local attribution server
 // cannot be started; 7 the --screenshot picture cannot be written.
+// 3 also when the level list or a map list cannot be played (LevelAssetsCheck names the file);
+// 8 (headless) a level asset was refused: its level was not opened, the game stayed home.
 //
 // A saved game that cannot be read is never played over: after the store's wait for a lock, the
 // run says which file it is and why, shows that in the window (until answered), and exits before
@@ -39,6 +41,8 @@
 #include <vector>
 
 #include "app/AttributionServerProcess.h"
+#include "board/LevelDataFragment.h"
+#include "board/level/LevelAssetsCheck.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -183,6 +187,10 @@ int main(int argc, char** argv) {
     std::cerr << "No asset folder at " << engine::Resources::Root().string() << " (give one with --assets)\n";
     return 3;
   }
+  if (std::string problem = Game::Scripts::Bus::LevelAssetsCheck::Problem(); !problem.empty()) {
+    std::cerr << problem << "\n";
+    return 3;
+  }
   if (!dataDir.empty()) engine::PlayerPrefs::SetDataFolder(dataDir);
   std::string lockReason;
   switch (engine::PlayerPrefs::LockDataFolder(lockReason)) {
@@ -307,6 +315,10 @@ int main(int argc, char** argv) {
     eng.Quit();
     std::cout << "Ran " << engine::Time::frameCount << " frames, " << engine::Time::unscaledTime
               << " s of game time.\n";
+    if (LevelDataFragment::refusedLevelCount > 0) {
+      std::cerr << "A level asset was refused (see the log above): its level was not opened\n";
+      result = 8;
+    }
   } else {
     velorim::window::Window window(eng, windowOptions);
     if (!scriptFile.empty()) window.SetScript(std::move(windowScript));

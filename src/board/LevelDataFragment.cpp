@@ -59,16 +59,40 @@ LevelDataFragment::BusLevelSO* LevelDataFragment::CheckLevelOverriden(int assetI
   return busLevelSoList[static_cast<size_t>(assetIndex)].get();
 }
 
-LevelDataFragment::BusLevelSO* LevelDataFragment::SelectLevel() const {
+const LevelDataFragment::LevelRef* LevelDataFragment::SelectLevelRef() const {
   int i = GetLevelIndex();
-  BusLevelSO* asset = CheckLevelOverriden(i);
   bool newCheckPoint = AdsManager::Ins && AdsManager::Ins->IsNewCheckPointLevel;
   if (!newCheckPoint) {
     // An unset old-level slot keeps the list entry rather than loading nothing.
-    if (i == 14 && !oldLevel_15.empty()) asset = oldLevel_15.get();
-    if (i == 4 && !oldLevel_5.empty()) asset = oldLevel_5.get();
+    if (i == 14 && !oldLevel_15.empty()) return &oldLevel_15;
+    if (i == 4 && !oldLevel_5.empty()) return &oldLevel_5;
   }
-  return asset;
+  for (const OverrideLevelData& o : overrideLevelDatas)
+    if (o.levelIndex == gameData.level) return &o.overrideLevel;
+  if (i < 0 || i >= static_cast<int>(busLevelSoList.size())) return nullptr;
+  return &busLevelSoList[static_cast<size_t>(i)];
+}
+
+LevelDataFragment::BusLevelSO* LevelDataFragment::SelectLevel() const {
+  const LevelRef* ref = SelectLevelRef();
+  return ref ? ref->get() : nullptr;
+}
+
+LevelDataFragment::BusLevelSO* LevelDataFragment::CheckLevel(std::string& reason) const {
+  const int i = GetLevelIndex();
+  const LevelRef* ref = SelectLevelRef();
+  BusLevelSO* asset = ref ? ref->get() : nullptr;
+  std::string errors;
+  if (!ref || ref->empty())
+    reason = fmt::format("the level list has no level for level {} (asset index {})", GetFireBaseLevel(), i);
+  else if (!asset)
+    reason = fmt::format("{} cannot be read (its error is logged when it was first read)", ref->name());
+  else if (!asset->CanLoad(i, errors))
+    reason = fmt::format("{} is refused: {}", asset->name, errors);
+  else
+    return asset;
+  ++refusedLevelCount;
+  return nullptr;
 }
 
 const std::vector<LevelDataFragment::Permutation>& LevelDataFragment::GetPermutationList(int c) const {
@@ -180,9 +204,12 @@ bool LevelDataFragment::LoadLevel() {
   if (!asset) {
     engine::Debug::LogErrorFormat("[LevelDataFragment] no level asset for level {} (asset index {})", gameData.level,
                                   i);
+    ++refusedLevelCount;
     return false;
   }
-  return asset->LoadLevel(i);
+  if (asset->LoadLevel(i)) return true;
+  ++refusedLevelCount;
+  return false;
 }
 
 void LevelDataFragment::AscendLevel() {

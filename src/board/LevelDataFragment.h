@@ -121,8 +121,19 @@ class LevelDataFragment : public DataFragment {
   BusLevelSO* CheckLevelOverriden(int assetIndex) const;
   /// The asset the current player level plays (overrides, then the old-level switch).
   BusLevelSO* SelectLevel() const;
-  /// Chooses the asset and builds its board; false (logged) when there is none or it is refused.
+  /// The reference SelectLevel follows (nullptr when the list has no entry for the level).
+  const LevelRef* SelectLevelRef() const;
+  /// Whether the current level can be opened, checked before anything of a level entry happens:
+  /// the asset SelectLevel gives, read from its file and passed by the loader's check
+  /// (BusLevelSO::CanLoad). Otherwise nullptr, `reason` naming the file and what is wrong, one
+  /// refusal counted. Builds nothing and changes no saved value.
+  BusLevelSO* CheckLevel(std::string& reason) const;
+  /// Chooses the asset and builds its board; false (logged, one refusal counted) when there is
+  /// none or it is refused.
   bool LoadLevel();
+  /// Level assets refused in this process (CheckLevel, LoadLevel); a headless run that refused
+  /// one ends with its own exit code.
+  static inline int refusedLevelCount = 0;
   /// Advances to the next level: level + 1, permutation -1, one more passed level on the lucky
   /// spin's meter (when its store exists), saved.
   void AscendLevel();

@@ -5,11 +5,13 @@
 
 #include "board/LevelDataFragment.h"
 #include "engine/core/Debug.h"
+#include "engine/i18n/Localize.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
 #include "framework/AudioManager.h"
 #include "framework/ExtensionMethodUltimate.h"
+#include "framework/LocalizeStringFormatter.h"
 #include "framework/Timer.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
@@ -186,11 +188,27 @@ void CanvasFloatingStuff::PopMoneyShortage(float x, float y) {
   Play(sparkEffect.get());
   Sound(SoundType::NotEnoughMoney);
   Haptic();
+  PopToast("NOT_ENOUGH_GOLD", {x, y});
+}
+
+void CanvasFloatingStuff::PopNotice(const std::string& term) { PopToast(term, {0.0f, 0.0f}); }
+
+std::string CanvasFloatingStuff::ToastTerm() const {
+  const engine::Localize* label =
+      popTextObject ? popTextObject->GetComponentInChildren<engine::Localize>(true) : nullptr;
+  return label ? label->Term() : std::string();
+}
+
+void CanvasFloatingStuff::PopToast(const std::string& term, Vector2 start) {
   popTween.Kill();
+  // The label's term; its text is written now when the label is awake, else when it first shows.
+  if (auto* label = popTextObject ? popTextObject->GetComponentInChildren<engine::Localize>(true) : nullptr)
+    label->SetTerm(term);
+  if (auto* text = popTextObject ? popTextObject->GetComponentInChildren<LocalizeStringFormatter>(true) : nullptr)
+    text->UpdateLocalizedText();
   if (popTextObject) popTextObject->SetActive(true);
   if (popTextCg) popTextCg->alpha = 0.0f;
-  Vector2 start{x, y};
-  Vector2 target{x, y + 6.0f};
+  Vector2 target{start.x, start.y + 6.0f};
   if (popTextRect) popTextRect->SetAnchoredPosition(start);
   engine::Ref<CanvasFloatingStuff> self(this);
   engine::Tween rise = engine::Tweens::Float(0.0f, 1.0f, 0.38f, [self, start, target](float t) {

@@ -13,10 +13,14 @@
 //   in the ninth); each arriving gold particle (PopGainGoldEffect) credits the next part through
 //   AddGold(part, "", isTruncatePending = true), which never credits more than is pending. A new
 //   PopGoldNoff discards the old split; what is left pending is credited at the next place change.
-// - PopMoneyShortage(x, y): the toast rises 6 units with alpha 0 -> 1 over 0.38 s (out-sine),
-//   holds 0.84 s and fades to 0 over 0.32 s; it stays active at alpha 0.
+// - PopMoneyShortage(x, y): the toast ("NOT_ENOUGH_GOLD") rises 6 units with alpha 0 -> 1 over
+//   0.38 s (out-sine), holds 0.84 s and fades to 0 over 0.32 s; it stays active at alpha 0.
+// - PopNotice(term): the same toast at the screen's centre with another term's text (a short
+//   notice, e.g. "TOAST_LEVEL_REFUSED" on home), without the shortage's spark, sound and haptic.
+//   The next shortage shows its own text again.
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/curve/AnimationCurve.h"
@@ -100,6 +104,9 @@ class CanvasFloatingStuff : public UICanvasPrime {
   void PopGoldNoff(float x, float y, int amount);
   void PlayFreeLivePop(float x, float y);
   void PopMoneyShortage(float x, float y);
+  void PopNotice(const std::string& term);
+  /// The term the toast shows (empty without its label).
+  std::string ToastTerm() const;
   void PopVipMoney(float x, float y);
   void NukeGoldNoff();
   void NukePopMoney();
@@ -115,4 +122,7 @@ class CanvasFloatingStuff : public UICanvasPrime {
   void PopGainGoldEffect();
   /// The lives particle arrived: the pending unlimited-lives time is credited.
   void OnFreeLivePop();
+
+ private:
+  void PopToast(const std::string& term, engine::Vector2 start);
 };

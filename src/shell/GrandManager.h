@@ -4,7 +4,10 @@
 // the per-level counters and the pause state, and holds the remote configuration parsed for the
 // other subsystems. Members join as their subsystems are built.
 //
-// Places (GrandManager_Places.cpp): every place handle saves all state. Entering a level sets the
+// Places (GrandManager_Places.cpp): every place handle saves all state. A level that cannot be
+// opened (LevelDataFragment::CheckLevel, before anything of the entry happens; or a board that does
+// not build) is logged and never opens: the player stays on, or comes back to, home, where the top
+// bar shows "TOAST_LEVEL_REFUSED". Refused from home, no saved value changes. Entering a level sets the
 // kill-application flags after its save (they reach storage with the next save: a pause, a focus
 // loss, a quit or the next place change); going home clears them before its save, so a level left
 // for home never costs a life at the next start. Connectivity: each frame, while AdsManager::IsCheckInternet is on, a

@@ -1,6 +1,7 @@
 // GrandManager: the places (home, a level, the mini-game), the connectivity pause, the per-level
 // counters and the store review.
 #include <limits>
+#include <string>
 
 #include "board/EmojiPopping.h"
 #include "board/LevelDataFragment.h"
@@ -70,6 +71,16 @@ void ImmediateTransit(std::function<void()> handle, std::function<void()> onDone
     return;
   }
   run();
+}
+
+/// A level that cannot be opened: the reason is logged and the player stays on, or comes back to,
+/// the home screen, where the top bar's toast says so. Nothing of the level entry has happened
+/// unless the board itself failed to build after the check; going home then ends that entry
+/// (board cleared, kill-application flags cleared and saved).
+void StayHomeWithRefusedLevel(GrandManager& gm, const std::string& reason) {
+  engine::Debug::LogErrorFormat("[GrandManager] the level is not opened: {}", reason);
+  if (!gm.IsHome || !UIManager::IsUICanvasOpened<CanvasHome>()) gm.IntoHomeHandle();
+  if (CanvasFloatingStuff::cur) CanvasFloatingStuff::cur->PopNotice("TOAST_LEVEL_REFUSED");
 }
 
 struct ReviewStep {
@@ -226,13 +237,17 @@ void GrandManager::IntoHomeHandle() {
 }
 
 void GrandManager::IntoLevelHandle() {
+  LevelDataFragment* levels = LevelDataFragment::cur.get();
+  if (std::string reason; levels && !levels->CheckLevel(reason)) {
+    StayHomeWithRefusedLevel(*this, reason);
+    return;
+  }
   IsMiniGame = false;
   IsHome = false;
   IsGame = true;
   LoseNumInOneGo = RefreshUsedNum = ClearUsedNum = SortUsedNum = MoreSlotUsedNum = 0;
   MinionOutNum = BusOutNum = AdsRewardWatchedIngameNum = BoosterUsedIngameNum = ReviveWithTicketNum = 0;
   if (IAPPackShowEventHandler::cur) IAPPackShowEventHandler::cur->ClearEvent();
-  LevelDataFragment* levels = LevelDataFragment::cur.get();
   if (levels) levels->IncreasePermutationIndex();
   SaveAll();
   if (levels) levels->IsUsedAnyBooster = false;
@@ -254,7 +269,10 @@ void GrandManager::IntoLevelHandle() {
   }
   if (levels) {
     levels->CalculateLoseThreshold();
-    levels->LoadLevel();
+    if (!levels->LoadLevel()) {
+      StayHomeWithRefusedLevel(*this, "the board of the level could not be built");
+      return;
+    }
   }
   EmojiPopping::Activate(true);
   SetLotLight(true);

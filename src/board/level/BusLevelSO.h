@@ -129,9 +129,12 @@ class BusLevelSO : public engine::ScriptableObject {
   static void ApplyFit(std::vector<BoxData>& boxes, const FitResult& fit);
   void LogHighWeightConfigJson() const;
 
-  /// For each index in order, the element at that position of `list`.
-  /// Builds the board of this asset at asset index `levelIndex` (BusLevelSO_Load.cpp): validated
-  /// first; a refused file is logged, the previous board cleared and false returned.
+  /// The loader's check of this file at asset index `levelIndex` (BusLevelSO_Load.cpp): the
+  /// validator with the scene's lot and map dictionary at the current player level; false with the
+  /// errors ("a; b") when it refuses the file. Builds nothing and changes nothing.
+  bool CanLoad(int levelIndex, std::string& errors) const;
+  /// Builds the board of this asset at asset index `levelIndex` (BusLevelSO_Load.cpp): checked
+  /// first (CanLoad); a refused file is logged, the previous board cleared and false returned.
   bool LoadLevel(int levelIndex);
   /// The station's anchor list: board anchors by anchor point, the lowest truncated away.
   std::vector<AnchorPoint> GetAnchorPoints() const;
@@ -158,6 +161,7 @@ class BusLevelSO : public engine::ScriptableObject {
   /// SaveLevel's part: one pack per active tunnel (BusTunnel::ExtractDataPack), the slide's data.
   void SaveTunnelsAndSlide();
 
+  /// For each index in order, the element at that position of `list`.
   template <class T>
   static std::vector<T> ConvertToBusList(const std::vector<T>& list, const std::vector<int32_t>& indexes) {
     std::vector<T> out;

@@ -198,15 +198,20 @@ void BusLevelSO::TakeFreshKindsOffGround(const std::vector<engine::Ref<Bus>>& li
     if (auto* a = dynamic_cast<BusAutoMove*>(list[static_cast<size_t>(i)].get())) station->RemoveGround(a);
 }
 
-bool BusLevelSO::LoadLevel(int levelIndex) {
+bool BusLevelSO::CanLoad(int levelIndex, std::string& errors) const {
   ValidationContext ctx;
   ctx.lot = LotGeometry::FromScene();
   ctx.dictionary = MapLoader::cur ? MapLoader::cur->mapDic : nullptr;
   ctx.assetIndex = levelIndex;
   ctx.playerLevel = PlayerLevel();
   LevelReport report = LevelValidator::Validate(*this, ctx);
-  if (!report.ok()) {
-    Debug::LogErrorFormat("[BusLevelSO] {} refused, no board built: {}", name, report.Errors());
+  errors = report.Errors();
+  return report.ok();
+}
+
+bool BusLevelSO::LoadLevel(int levelIndex) {
+  if (std::string errors; !CanLoad(levelIndex, errors)) {
+    Debug::LogErrorFormat("[BusLevelSO] {} refused, no board built: {}", name, errors);
     ClearBoard();
     return false;
   }
