@@ -26,13 +26,13 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kBoardX = 5.25f;       // the boards' distance from the middle: beside the belt's ends
-constexpr float kBoardZ = -2.1f;       // between the belt's straights
-constexpr float kFaceHeight = 1.4f;    // the face's centre above the ground
+constexpr float kBoardX = 5.25f;     // the boards' distance from the middle: beside the belt's ends
+constexpr float kBoardZ = -2.1f;     // between the belt's straights
+constexpr float kFaceHeight = 1.4f;  // the face's centre above the ground
 constexpr float kBoardWidth = 1.8f, kBoardHeight = 1.0f;
-constexpr float kFaceTilt = 60;        // degrees about x: the face looks at the cameras
+constexpr float kFaceTilt = 60;          // degrees about x: the face looks at the cameras
 constexpr float kLineX[3] = {-2, 0, 2};  // the lineups
-constexpr float kBarrierZ = 2.0f;      // past the lineups' far end
+constexpr float kBarrierZ = 2.0f;        // past the lineups' far end
 constexpr float kLevelPlateZ = 3.6f;
 
 constexpr Color kPostColor{0.55f, 0.58f, 0.64f};
@@ -131,7 +131,8 @@ void BuildLotScenery(Game::Scripts::Bus::ParkingLot& lot) {
   engine::Transform* root = lot.transform();
 
   // The station's stop board, its red header over the face.
-  GameObject* stopFace = Sign("StopBoard", root, {-kBoardX, 0, kBoardZ}, kBoardWidth, kBoardHeight, kFaceHeight, kBoardColor);
+  GameObject* stopFace =
+      Sign("StopBoard", root, {-kBoardX, 0, kBoardZ}, kBoardWidth, kBoardHeight, kFaceHeight, kBoardColor);
   Shape(*stopFace, "Mesh_SignFace", {0, kBoardHeight * 0.5f - 0.07f, -0.035f}, {kBoardWidth, 0.14f, 0.02f},
         kBoardHeaderColor);
   lot.stopBoardObject = stopFace->transform()->parent()->gameObject();

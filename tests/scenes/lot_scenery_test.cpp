@@ -75,8 +75,8 @@ TEST(LotScenery, ALoadedLevelShowsItsPassengersLeftAndItsNumber) {
   // The single-line scenery stands alone: the count on the stop board, no barrier part anywhere.
   EXPECT_TRUE(Shown(lot.singleLineObject) && Shown(lot.stopBoardObject) && Shown(lot.minionCountText));
   EXPECT_FALSE(Shown(lot.multiLineObject) || Shown(lot.minionMultiCountText));
-  for (const auto* list : {&lot.barrierObjects, &lot.barrierLightObjects, &lot.barrierCountObjects,
-                           &lot.barrierTextObjects})
+  for (const auto* list :
+       {&lot.barrierObjects, &lot.barrierLightObjects, &lot.barrierCountObjects, &lot.barrierTextObjects})
     for (const auto& o : *list) EXPECT_FALSE(Shown(o)) << o->name;
 
   lot.FetchMinionsNUm(62);

@@ -1,5 +1,6 @@
 // The lot's labels in a real window: the passengers-left count on the station's stop board and the
-// level plate are drawn where they stand, clear of the belt, the vehicles and the screen's bars.
+// level plate are drawn where they stand, clear of the belt, the lineups, the vehicles and the
+// screen's bars.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "passengers/BusStation.h"
 #include "passengers/Conveyor.h"
 #include "passengers/ConveyorPath.h"
+#include "passengers/Lineup.h"
+#include "passengers/LineupArea.h"
 
 namespace window_test {
 namespace {
@@ -85,13 +88,21 @@ TEST_F(LotLabelsTest, PassengersLeftAndLevelNumberAreDrawnClearOfTheBoard) {
   EXPECT_EQ(lot.currentLevelText->text, "1");
   ASSERT_TRUE(lot.showLevelTextObject->activeInHierarchy());
 
-  // What a label must keep clear of: the belt with its trays, every vehicle on the board.
-  ConveyorPath* path = Conveyor::cur->conveyorPath.get();
-  std::vector<Vector3> beltPoints;
-  for (float d = 0; d < path->TotalLength(); d += 0.1f)
-    for (Vector3 o : {Vector3{-0.5f, 0, -0.5f}, Vector3{0.5f, 0, 0.5f}, Vector3{-0.5f, 0, 0.5f}, Vector3{0.5f, 0, -0.5f}})
-      beltPoints.push_back(path->GetPositionAtDistance(d) + o);
-  const Box belt = ScreenBox(beltPoints);
+  // What a label must keep clear of: the belt with its trays, the lineups with their rows (each a
+  // band around its path, rows standing 0.5 high), every vehicle on the board.
+  auto band = [](ConveyorPath* path) {
+    std::vector<Vector3> points;
+    for (float d = 0; d <= path->TotalLength(); d += 0.1f)
+      for (Vector3 o :
+           {Vector3{-0.5f, 0, -0.5f}, Vector3{0.5f, 0.5f, 0.5f}, Vector3{-0.5f, 0.5f, 0.5f}, Vector3{0.5f, 0, -0.5f}})
+        points.push_back(path->GetPositionAtDistance(d) + o);
+    return ScreenBox(points);
+  };
+  const Box belt = band(Conveyor::cur->conveyorPath.get());
+  std::vector<Box> lineups;
+  for (auto& l : LineupArea::cur->lineUps)
+    if (l && l->lineupPath) lineups.push_back(band(l->lineupPath.get()));
+  ASSERT_EQ(lineups.size(), 3u);
   std::vector<Box> vehicles;
   for (auto& b : BusStation::cur->activeBus) {
     if (!b || !b->gameObject()->activeInHierarchy() || !b->boxCollider) continue;
@@ -113,6 +124,7 @@ TEST_F(LotLabelsTest, PassengersLeftAndLevelNumberAreDrawnClearOfTheBoard) {
     if (n == 0) continue;
     EXPECT_FALSE(CoveredByUI(drawn.centre())) << name << " under a screen bar";
     EXPECT_FALSE(Overlap(drawn, belt)) << name << " " << Show(drawn) << " over the belt " << Show(belt);
+    for (const Box& l : lineups) EXPECT_FALSE(Overlap(drawn, l)) << name << " over a lineup at " << Show(l);
     for (const Box& v : vehicles) EXPECT_FALSE(Overlap(drawn, v)) << name << " over a vehicle at " << Show(v);
   }
 }
