@@ -1,8 +1,10 @@
 // The game scene: the parking lot with its eight park slots and passenger stand points, the board
 // factory with the vehicle templates (box colliders of the body sizes, layer 8), the belt, the
 // lineup area, the map loader with the stadium map, dictionary and level list, the station, the
-// traffic record, the transport centre, the camera and its fitter. The level tools and the
-// validator build this scene headless and read its lot, slots and templates.
+// traffic record, the transport centre, the camera and its fitter. The lot's scenery and labels
+// (the passengers-left count on the station's stop board, the barriers, the level plate) come from
+// LotScenery.cpp. The level tools and the validator build this scene headless and read its lot,
+// slots and templates.
 #include "board/EmojiPopping.h"
 #include "board/level/BusBodies.h"
 #include "board/level/Config.h"
@@ -416,6 +418,7 @@ void BuildGame() {
   auto* noffRef = GameObject::Create("SpecialCarNoffRefPoint", lotObj->transform());
   noffRef->transform()->SetPosition({-3.3f, 0, -6.9f});
   lot->specialCarIngameNoffRefPoint = noffRef->transform();
+  BuildLotScenery(*lot);  // the stop board and the counts, the barriers, the level plate
   lotObj->SetActive(true);
 
   // The factory.

@@ -68,6 +68,7 @@ void BuildCheatPanel(engine::GameObject* uiManager);
 
 namespace Game::Scripts::Bus {
 class JunkPile;
+class ParkingLot;
 }
 
 namespace velorim::scenes {
@@ -80,4 +81,9 @@ void WireMoldKeyRopeTemplates(Game::Scripts::Bus::JunkPile& pile);
 /// scene (LinkTunnelSlideTemplates.cpp).
 void RegisterLinkTunnelSlideTemplates();
 void BuildLinkTunnelSlide(Game::Scripts::Bus::JunkPile& pile);
+
+/// The lot's scenery and labels (LotScenery.cpp): the stop board with the single-line scenery's
+/// passengers-left count, the multi-line scenery with its count and the barriers of lines 0-2
+/// (lights, counters), and the level plate; every reference SetupMap and the counters switch.
+void BuildLotScenery(Game::Scripts::Bus::ParkingLot& lot);
 }  // namespace velorim::scenes
