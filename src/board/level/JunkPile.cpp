@@ -198,6 +198,7 @@ void JunkPile::RecallAll() {
   RecallTunnelsAndLinks();
   RecallFresh();
   RecallItemMolds();
+  RecallRopes();
   activeBuses.clear();
   activeMinions.clear();
 }
