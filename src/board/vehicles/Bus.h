@@ -10,8 +10,9 @@
 // shakes towards the hitter's side), shakes when no slot is free, or reserves the lowest free
 // slot and drives a rounded path there (Move). On arrival it goes on duty with the transport
 // centre. While the clear booster waits for its pick, the first vehicle tapped that passes the
-// checks becomes the pick without moving; a tap once the pick is made leaves the vehicle as it was. A full vehicle (every seat taken) asks to leave; LeaveTheCity reverses it out of the lot
-// and returns it to the factory with its slot freed.
+// checks becomes the pick without moving; a tap once the pick is made leaves the vehicle as it was.
+// A full vehicle (every seat taken) asks to leave; LeaveTheCity reverses it out of the lot and
+// returns it to the factory with its slot freed.
 //
 // Leaving its place hands the vehicle over exactly once (OnMoveOutOfParkZone): its colour data are
 // owed to the station when the station had not called its passengers yet, else the vehicles it
