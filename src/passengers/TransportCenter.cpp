@@ -459,6 +459,10 @@ engine::Routine TransportCenter::ReviveRoutine() {
   co_yield nullptr;
   if (!self) co_return;
   self->IsGamePlaying = true;
+  // A vehicle on duty the sort can serve: the rows are sorted for it, free of charge (the wallet
+  // is never asked).
+  if (!self->IsNoCarOnDuty())
+    if (BusStation* station = BusStation::cur.get()) station->BoosterMinionsMix();
   const LevelDataFragment* store = LevelDataFragment::cur.get();
   if (FirebaseManager* fb = FirebaseManager::Ins.get())
     fb->g_gameplay_booster(store ? store->GetFireBaseLevel() : 1, "REVIVE");

@@ -30,7 +30,8 @@
 // per installation, the store review first and 0.64 s after it). Loss: the lose screen 0.38 s
 // after the decision, once every reserved slot's vehicle has arrived, one frame later.
 // Revive: play resumes; a towed vehicle stuck without a slot is driven into one first (a locked
-// ads slot is opened for it when no slot is free).
+// ads slot is opened for it when no slot is free); then, when a vehicle on duty can be served, the
+// sort booster's recolouring plays free of charge.
 #include <deque>
 #include <map>
 #include <string>

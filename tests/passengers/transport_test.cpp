@@ -2,15 +2,20 @@
 // loss and revive hand-offs on the virtual clock, the booster gate and the level start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "board/BoardScene.h"
 #include "board/level/Config.h"
 #include "board/vehicles/BusDoubleDecker.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "passengers/AgentRow.h"
 #include "passengers/Conveyor.h"
 #include "passengers/LineupArea.h"
 #include "passengers/Minion.h"
 #include "passengers/Tray.h"
+#include "player/ResourcesDataFragment.h"
 #include "shell/LevelEndScreens.h"
 
 using namespace boardtest;
@@ -260,6 +265,57 @@ TEST(TransportRevive, ResumesAndDrivesAStuckTowedVehicleIn) {
       EXPECT_EQ(s.Slot(5)->AssignedBus.get(), towed);
       EXPECT_TRUE(s.Slot(5)->IsBusArrive) << "parked before play resumes";
     }
+  }
+}
+
+// The colours of the rows on the map and of the waiting colours, less what later calls still owe.
+std::map<JunkColor, int> ColourBook(const ParkingLot& lot, const std::vector<JunkColor>& onMap) {
+  std::map<JunkColor, int> book;
+  for (JunkColor c : onMap) book[c]++;
+  for (JunkColor c : lot.AwaitMinions) book[c]++;
+  for (const auto& owed : BusStation::cur->PenaltyColorData) book[owed.color] -= owed.num;
+  std::erase_if(book, [](const auto& kv) { return kv.second == 0; });
+  return book;
+}
+
+TEST(TransportRevive, SortsTheRowsForTheVehiclesOnDutyFreeOfCharge) {
+  for (bool onDuty : {true, false}) {
+    SCOPED_TRACE(onDuty ? "a Red car on duty misses its rows" : "no vehicle on duty");
+    Centre s;
+    s.LoadFirstLevel();
+    s.Drain();
+    auto* wallet = engine::Resources::Load<ResourcesDataFragment>("player/ResourcesDataFragment");
+    ASSERT_EQ(ResourcesDataFragment::cur.get(), wallet);
+    wallet->gameData.gold = 500;
+    wallet->gameData.swapMinionNum = 2;
+    s.lot->AddMinionToQueue({JunkColor::Blue, JunkColor::Green, JunkColor::Red, JunkColor::Blue, JunkColor::Yellow},
+                            true);
+    Bus* red = onDuty ? s.Parked(1, JunkColor::Red) : nullptr;
+    std::vector<JunkColor> onMap;
+    for (AgentRow* row : s.lot->GetMinionRowOnMap()) onMap.push_back(row->rowColor);
+    ASSERT_EQ(onMap.size(), 5u);
+    const auto before = ColourBook(*s.lot, onMap);
+    BusStation::cur->SortTargets.clear();
+    s.tc->LoseHandle("OUT OF SLOT", false);
+
+    s.tc->ReviveTransport();
+    if (!onDuty) {
+      ASSERT_TRUE(s.h.RunUntil([&] { return s.tc->IsGamePlaying; }, 5));
+      s.h.RunFor(0.5);
+      EXPECT_TRUE(BusStation::cur->SortTargets.empty()) << "nothing to sort for";
+      EXPECT_TRUE(s.tc->IsGamePlaying);
+      continue;
+    }
+    ASSERT_TRUE(s.h.RunUntil([] { return !BusStation::cur->SortTargets.empty(); }, 5)) << "the sort plays";
+    const std::vector<JunkColor> targets = BusStation::cur->SortTargets;
+    ASSERT_EQ(targets.size(), onMap.size()) << "every row on the map stays";
+    EXPECT_EQ(std::count(targets.begin(), targets.begin() + 4, JunkColor::Red), 4) << "the car's four rows first";
+    EXPECT_EQ(ColourBook(*s.lot, targets), before) << "no colour lost or made up";
+    EXPECT_FALSE(s.tc->IsGamePlaying) << "out of play while the rows are recoloured";
+    ASSERT_TRUE(s.h.RunUntil([&] { return s.tc->IsGamePlaying; }, 5));
+    EXPECT_EQ(wallet->Gold(), 500) << "free: no gold";
+    EXPECT_EQ(wallet->SwapMinionNum(), 2) << "free: no sort spent";
+    EXPECT_TRUE(s.h.RunUntil([red] { return !red || red->CurrentMinionNum > 0; }, 10)) << "the car boards";
   }
 }
 

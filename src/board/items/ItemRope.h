@@ -3,8 +3,8 @@
 // one per rope of the level (BusLevelSO::LoadLevel): tru1 rides on the towed vehicle's front rope
 // point, tru2 on the towing vehicle's rear rope point, and the rope (a sagging Rope line made into a
 // mesh by RopeMesh) follows them by itself. It has no behaviour of its own; the towed vehicle
-// destroys it (and its two ends) when it reaches the slots' enter line, and a vehicle set up again
-// by the factory destroys a rope it still holds.
+// destroys it (and its two ends) when it reaches the slots' enter line, and the factory's RecallAll
+// destroys every rope of the board with the vehicles it joins (JunkPile::GetRope lists them).
 #include "board/items/Rope.h"
 #include "board/items/RopeMesh.h"
 #include "engine/core/Core.h"

@@ -62,7 +62,7 @@ void MoldKeyRopeSteps::BuildRopes(const BusLevelSO& level, const std::vector<Ref
     const Vector3 front = AnchorOf(towed->dauRope, *towed);
     const Vector3 rear = AnchorOf(towing->cuoiRope, *towing);
     const Quaternion facing = Quaternion::LookRotation(towing->transform()->forward(), Vector3::up());
-    ItemRope* rope = engine::Instantiate(pile->ropePrefabs.get(), (front + rear) * 0.5f, facing);
+    ItemRope* rope = pile->GetRope((front + rear) * 0.5f, facing);
     if (!rope) continue;
     const Quaternion ends = Quaternion::Euler(0, -90, -15) * facing;
     if (rope->tru1) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/LevelDataFragment.h"
+#include "board/items/BusSlide.h"
 #include "board/level/JunkColorHelper.h"
 #include "board/vehicles/Bus.h"
 #include "passengers/AnimMeshPlayer.h"
@@ -198,8 +199,14 @@ void JunkPile::RecallAll() {
   RecallTunnelsAndLinks();
   RecallFresh();
   RecallItemMolds();
+  RecallRopes();
   activeBuses.clear();
   activeMinions.clear();
+  // The slide's vehicles are back in their pools; the belt hides and stops with them.
+  if (BusSlide* slide = BusSlide::cur.get()) {
+    slide->SetActive(false);
+    slide->ClearSlide();
+  }
 }
 
 // ---- passengers ----

@@ -72,9 +72,10 @@ class JunkPile : public engine::MonoBehaviour {
   std::vector<engine::Ref<Minion>> cachedMinions;
 
   // Moulds, vehicle keys and tow ropes. Moulds are always instantiated (the pool stays empty),
-  // listed in activeItemMolds and destroyed by RecallAll; the key marker and rope templates are
-  // instantiated by the vehicle's key set-up and by the loader. posKey and eulerKey are the pose a
-  // flying key takes on its way to its lock.
+  // listed in activeItemMolds and destroyed by RecallAll; the key marker template is instantiated
+  // by the vehicle's key set-up. Ropes are made for the loader (GetRope), listed in activeRopes and
+  // destroyed with their two ends by RecallAll, together with the vehicles they join. posKey and
+  // eulerKey are the pose a flying key takes on its way to its lock.
   std::vector<engine::Ref<ItemMold>> itemMoldPool;
   engine::Ref<ItemMold> itemMoldPrefab;
   std::vector<engine::Ref<ItemMold>> activeItemMolds;
@@ -82,8 +83,11 @@ class JunkPile : public engine::MonoBehaviour {
   engine::Ref<ItemRope> ropePrefabs;
   engine::Vector3 posKey;
   engine::Vector3 eulerKey;
+  std::vector<engine::Ref<ItemRope>> activeRopes;
   /// A new mould from the template, listed; nullptr (logged) without a template.
   ItemMold* GetItemMold();
+  /// A new rope from the template at the pose, listed; nullptr (logged) without a template.
+  ItemRope* GetRope(const engine::Vector3& position, const engine::Quaternion& rotation);
 
   void Awake() override { ins = this; }
 
@@ -115,7 +119,8 @@ class JunkPile : public engine::MonoBehaviour {
   void ChangeToGray(Bus* bus, JunkColor color);
   void ChangeMaterial(Bus* bus, engine::Material* material);
   engine::Color GetColor(JunkColor color) const;
-  /// Every vehicle, then every passenger, back to its pool; the active lists emptied.
+  /// Every vehicle, then every passenger, back to its pool; tunnels pooled; links, ropes, moulds
+  /// and the kinds made fresh destroyed; the slide emptied and hidden; the active lists emptied.
   void RecallAll();
   /// The board scale of a player level when a level has no fit of its own.
   static float GetScaleFactor(int playerLevel);
@@ -142,6 +147,7 @@ class JunkPile : public engine::MonoBehaviour {
  private:
   void RecallFresh();
   void RecallItemMolds();
+  void RecallRopes();
   template <class T>
   T* MakeFresh(const engine::Ref<T>& prefab, const engine::Vector3& position, const engine::Quaternion& rotation);
   std::vector<engine::Ref<Bus>>* Pool(JunkColor color, BusType type);
@@ -155,7 +161,7 @@ class JunkPile : public engine::MonoBehaviour {
   std::vector<engine::Ref<Minion>> minionPool;
   std::vector<engine::Ref<Bus>> ambulancePool, policePool, fireTruckPool, vipProMaxPool, militaryPool, schoolPool;
   std::vector<engine::Ref<BusTunnel>> busTunnelPool;
-  /// RecallAll's step for tunnels (pooled) and links (destroyed), lists emptied.
+  /// RecallAll's step for tunnels (pooled) and links (destroyed), lists emptied (the station's too).
   void RecallTunnelsAndLinks();
 };
 

@@ -3,6 +3,7 @@
 #include "board/level/JunkPile.h"
 #include "board/lot/BusTunnel.h"
 #include "engine/core/Debug.h"
+#include "passengers/BusStation.h"
 
 namespace Game::Scripts::Bus {
 
@@ -56,6 +57,8 @@ void JunkPile::RecallTunnelsAndLinks() {
     }
   activeTunnels.clear();
   activeColorLinks.clear();
+  // The station's tunnels are the factory's: pooled, they are no tunnels of the board any more.
+  if (BusStation* station = BusStation::cur.get()) station->activeTunnels.clear();
 }
 
 }  // namespace Game::Scripts::Bus

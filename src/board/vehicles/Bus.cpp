@@ -133,6 +133,9 @@ void Bus::OnPressed() {
     return;
   }
   if (!TakesTap()) return;
+  // The clear booster has its pick already: this tap is not taken and the vehicle stays as it was
+  // (touchable, and a slide vehicle's platform keeps moving).
+  if (clearPick && station->CurrentVipBus) return;
   if (IsSlideBus && !(BusSlide::cur && BusSlide::cur->WantToMove(this))) return;
   IsTouchable = false;
   PlaySound(SoundType::BusClicked);

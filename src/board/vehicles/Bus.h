@@ -9,8 +9,10 @@
 // bumps its nearest live blocker (punch back when close, else drive up and back; the blocker
 // shakes towards the hitter's side), shakes when no slot is free, or reserves the lowest free
 // slot and drives a rounded path there (Move). On arrival it goes on duty with the transport
-// centre. A full vehicle (every seat taken) asks to leave; LeaveTheCity reverses it out of the lot
-// and returns it to the factory with its slot freed.
+// centre. While the clear booster waits for its pick, the first vehicle tapped that passes the
+// checks becomes the pick without moving; a tap once the pick is made leaves the vehicle as it was.
+// A full vehicle (every seat taken) asks to leave; LeaveTheCity reverses it out of the lot and
+// returns it to the factory with its slot freed.
 //
 // Leaving its place hands the vehicle over exactly once (OnMoveOutOfParkZone): its colour data are
 // owed to the station when the station had not called its passengers yet, else the vehicles it
@@ -129,6 +131,9 @@ class Bus : public engine::MonoBehaviour, public engine::IPointerDownHandler {
   /// key has not arrived, touchable, and the game playing. A slide vehicle then also asks the
   /// slide (which acts on the asking).
   bool TakesTap() const;
+  /// The clear booster took another vehicle in place of this pick (an auto-move vehicle's tap
+  /// replaces the pick): it is as it was before its tap, touchable again.
+  virtual void OnPickReplaced() { IsTouchable = true; }
   /// The nearest blocker still on the board (leavers are dropped from the list), or null. The
   /// multi-direction vehicle answers for its current way out.
   virtual Bus* GetNextNode();

@@ -41,9 +41,16 @@ void BusAutoMove::OnPressed() {
     AudioManager::ins->PlaySound(SoundType::BusClicked);
     AudioManager::ins->MakeVibrate(engine::HapticTypes::MediumImpact);
   }
+  if (Bus* earlier = station->CurrentVipBus.get(); earlier && earlier != this) earlier->OnPickReplaced();
   station->CurrentVipBus = this;
   moveTween.Kill();
   IsMoveOut = true;
+}
+
+void BusAutoMove::OnPickReplaced() {
+  IsMoveOut = false;
+  BeAggressive();
+  AutoMove();  // its way may have come free while it was the pick
 }
 
 void BusAutoMove::OnBusMoveOutOrBusLeavePark() {

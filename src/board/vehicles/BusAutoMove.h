@@ -6,7 +6,9 @@
 // a tapped vehicle does (reservation, smoke, path, arrival, the hand-over and the traffic record;
 // no towing, no slide). Its own move-out raises the scene-wide event again inside the raise that
 // sent it: a nested raise that every listener answers once more.
-// With the clear booster waiting a tap makes it the pick: its revving stops and it never drives.
+// With the clear booster waiting a tap makes it the pick (replacing an earlier pick, which is
+// then as it was before its tap): its revving stops and it never drives. Replaced in turn, it revs
+// and drives by itself again.
 // Made fresh for each level (FreshVehicle.h).
 #include "board/vehicles/Bus.h"
 
@@ -19,6 +21,7 @@ class BusAutoMove : public Bus {
   void Awake() override;
   void OnInit() override;
   void OnPressed() override;
+  void OnPickReplaced() override;
   void LeaveTheCity() override;
 
   void BeAggressive();

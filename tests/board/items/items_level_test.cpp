@@ -148,4 +148,48 @@ TEST(ItemsLevel, TheLoaderBuildsLinksTunnelsAndTheSlide) {
   EXPECT_TRUE(JunkPile::ins->activeColorLinks.empty());
 }
 
+// Going home mid-play: the tunnel's front has just driven off (a release is under way) and a slide
+// vehicle's tap has just stopped the platform. Nothing of the board stays active or comes out later.
+TEST(ItemsLevel, GoingHomeLeavesNoSlideOrTunnelBehind) {
+  Board s;
+  auto* gm = engine::GameObject::Create("GrandManager")->AddComponent<GrandManager>();
+  auto level = Fixture();
+  ASSERT_TRUE(level->LoadLevel(s.store->GetLevelIndex()));
+  BusSlide* slide = BusSlide::cur.get();
+  const std::vector<engine::Ref<Bus>> onSlide = slide->busList;
+  ASSERT_EQ(onSlide.size(), 6u);
+  ASSERT_EQ(BusStation::cur->activeTunnels.size(), 1u);
+  engine::Ref<BusTunnel> tunnel = BusStation::cur->activeTunnels[0];
+  engine::Ref<Bus> front = tunnel->CurrentLockBus;
+  ASSERT_TRUE(s.Press(front.get()));
+  ASSERT_FALSE(front->IsStayOnBusZone);
+  ASSERT_TRUE(tunnel->isSignalAccepted) << "the release is under way";
+  Bus* tapped = nullptr;
+  ASSERT_TRUE(s.h.RunUntil(
+      [&] {
+        for (const auto& b : onSlide) {
+          const float x = b->transform()->position().x;
+          if (x > slide->touchableMinMaxX.x + 0.5f && x < slide->touchableMinMaxX.y - 0.5f) tapped = b.get();
+        }
+        return tapped != nullptr;
+      },
+      10));
+  tapped->OnPressed();
+  ASSERT_FALSE(slide->IsPlatformMoving) << "its attempt stopped the platform";
+
+  gm->IntoHomeHandle();
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame == 0 ? "at once" : "later");
+    EXPECT_FALSE(slide->slideObject->activeInHierarchy()) << "the belt hides";
+    EXPECT_FALSE(slide->IsActive || slide->IsPlatformMoving);
+    EXPECT_TRUE(slide->busList.empty());
+    for (const auto& b : onSlide) EXPECT_FALSE(b && b->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(tunnel && tunnel->IsPushed && !tunnel->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<BusTunnel>().empty());
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<Bus>().empty()) << "no vehicle, slide vehicle or tunnel mouth";
+    EXPECT_TRUE(BusStation::cur->activeTunnels.empty()) << "the station lists no pooled tunnel";
+    s.h.RunFor(1);
+  }
+}
+
 }  // namespace

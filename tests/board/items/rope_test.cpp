@@ -80,15 +80,19 @@ TEST(ItemRopes, TheRopeGoesWithTheBoard) {
   ItemBoard b;
   ASSERT_TRUE(b.Load(RopeLevel()));
   engine::Ref<ItemRope> rope = b.At(0)->curRope;
+  ASSERT_TRUE(rope);
+  engine::Ref<engine::Transform> front = rope->tru1, rear = rope->tru2;
+  ASSERT_TRUE(front && rear);
   b.h.RunFrames(1);
   JunkPile::ins->RecallAll();
+  EXPECT_FALSE(rope->gameObject()->activeSelf()) << "no longer drawn once its vehicles are pooled";
+  EXPECT_TRUE(JunkPile::ins->activeRopes.empty());
   b.h.RunFrames(1);
-  ASSERT_TRUE(rope);
-  EXPECT_EQ(rope->ropeMesh->filter->sharedMesh->vertexCount(), 0) << "not drawn once its vehicles are pooled";
+  EXPECT_FALSE(rope) << "gone with the vehicles, not left for the next set-up";
+  EXPECT_FALSE(front || rear) << "its two ends too";
   ASSERT_TRUE(b.Load(RopeLevel()));
-  b.h.RunFrames(1);
-  EXPECT_FALSE(rope) << "the vehicles set up again destroyed it";
-  EXPECT_TRUE(b.At(0)->curRope);
+  EXPECT_TRUE(b.At(0)->curRope) << "the next board has its own rope";
+  EXPECT_EQ(JunkPile::ins->activeRopes.size(), 1u);
 }
 
 }  // namespace

@@ -287,6 +287,42 @@ TEST(AutoMove, TheClearPickStopsItForGood) {
   EXPECT_TRUE(b->IsStayOnBusZone) << "the pick never drives by itself";
 }
 
+TEST(AutoMove, ReplacingTheClearPickGivesTheEarlierPickBack) {
+  // A plain pick replaced: touchable again, and it drives on an ordinary tap once the pick is over.
+  {
+    FreshBoard t;
+    Bus* car = t.Car({-2, 0, -12});
+    BusAutoMove* b = t.Auto({1, 0, -14});
+    b->nextNodeList = {t.Car({1, 0, -11})};
+    BusStation::cur->IsVipBus = true;
+    ASSERT_TRUE(t.Press(car));
+    ASSERT_EQ(BusStation::cur->CurrentVipBus.get(), car);
+    ASSERT_TRUE(t.Press(b));
+    EXPECT_EQ(BusStation::cur->CurrentVipBus.get(), b) << "the auto-move vehicle replaces the pick";
+    EXPECT_TRUE(car->IsTouchable);
+    BusStation::cur->IsVipBus = false;
+    ASSERT_TRUE(t.Press(car));
+    EXPECT_FALSE(car->IsStayOnBusZone);
+  }
+  // An auto-move pick replaced: it revs again and drives by itself once its way is free.
+  FreshBoard t;
+  BusAutoMove* first = t.Auto({-2, 0, -14});
+  Bus* blocker = t.Car({-2, 0, -11});
+  first->nextNodeList = {blocker};
+  BusAutoMove* second = t.Auto({1, 0, -14});
+  second->nextNodeList = {t.Car({1, 0, -11})};
+  BusStation::cur->IsVipBus = true;
+  ASSERT_TRUE(t.Press(first));
+  ASSERT_TRUE(t.Press(second));
+  EXPECT_EQ(BusStation::cur->CurrentVipBus.get(), second);
+  EXPECT_FALSE(first->IsMoveOut);
+  EXPECT_TRUE(first->moveTween.IsActive()) << "revving again";
+  BusStation::cur->IsVipBus = false;
+  t.SendOff(blocker);
+  EXPECT_FALSE(first->IsStayOnBusZone) << "it drives by itself";
+  EXPECT_TRUE(second->IsStayOnBusZone);
+}
+
 // ---- multi-direction ----
 
 TEST(MultiDirection, BackwardListFlipsAndBackwardExit) {

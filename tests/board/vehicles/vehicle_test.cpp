@@ -111,6 +111,28 @@ TEST(VehicleTap, Refusals) {
   EXPECT_FALSE(b->IsTouchable);
 }
 
+TEST(VehicleTap, ATapAfterTheClearPickLeavesTheVehicleAsItWas) {
+  Board s;
+  Bus* first = s.Car({-1, 0, -12});
+  Bus* second = s.Car({1, 0, -12});
+  // The clear tutorial's car is still out, so the booster holds its pick while more taps come.
+  TransportCenter::tempClearBus = s.Car({3, 0, -16});
+  BusStation::cur->BoosterVipBus();
+  ASSERT_TRUE(s.Press(first));
+  ASSERT_TRUE(s.Press(second));
+  EXPECT_EQ(BusStation::cur->CurrentVipBus.get(), first) << "the first tap is the pick";
+  EXPECT_TRUE(second->IsTouchable) << "a tap the pick does not take changes nothing";
+  EXPECT_TRUE(second->IsStayOnBusZone);
+  EXPECT_FALSE(second->CurrentParkSlot);
+
+  TransportCenter::tempClearBus = nullptr;
+  ASSERT_TRUE(s.h.RunUntil([] { return !BusStation::cur->IsVipBus; }, 2));
+  ASSERT_TRUE(s.h.RunUntil([first] { return !first->IsStayOnBusZone; }, 10)) << "the pick is lifted";
+  ASSERT_TRUE(s.Press(second));
+  EXPECT_FALSE(second->IsStayOnBusZone) << "the second vehicle still drives on an ordinary tap";
+  EXPECT_EQ(s.Slot(1)->AssignedBus.get(), second);
+}
+
 TEST(VehicleTap, AButtonAboveTheBoardTakesTheTap) {
   Board s;
   Bus* b = s.Car({0, 0, -12});
