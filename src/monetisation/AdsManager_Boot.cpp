@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "framework/GameHelper.h"
 #include "framework/Timer.h"
 #include "framework/UnbiasedTime.h"
 #include "monetisation/AdsManager.h"
@@ -31,7 +32,6 @@ constexpr float kRemoteConfigWait = 3.0f;
 constexpr float kMediationFallback = 10.478f;
 constexpr int kFirstGameMarker = 2710;
 
-int32_t NowSeconds() { return static_cast<int32_t>(engine::DateTime::UtcNow().ToUnixTimeSeconds()); }
 
 std::vector<std::string> SplitKeepEmpty(const std::string& text, char sep) {
   std::vector<std::string> out(1);
@@ -63,8 +63,12 @@ engine::Routine AdsManager::BootRoutine(engine::Ref<AdsManager> self) {
   // 1-3: flags and the install and open records.
   self->_isAdsSetupDone = false;
   self->canShowAds = true;
-  const int32_t now = NowSeconds();
-  const int32_t today = now / 86400;
+  // The records count the device's local wall-clock seconds, so that a day is the player's own
+  // calendar day: a start after local midnight is a new day, universal midnight is no boundary.
+  // The store keeps 32-bit seconds (they wrap in 2038); the day number comes from the 64-bit count.
+  const int64_t localSeconds = GameHelper::CurrentTimeInSecond();
+  const int32_t now = static_cast<int32_t>(localSeconds);
+  const int32_t today = static_cast<int32_t>(localSeconds / 86400);
   isNoAds = PlayerPrefs::GetInt(NO_ADS_KEY, 0) == 1;
   self->timeInstall = PlayerPrefs::GetInt("timeInstall", now);
   self->timeLastOpen = PlayerPrefs::GetInt("timeLastOpen", now);

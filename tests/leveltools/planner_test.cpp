@@ -160,6 +160,55 @@ TEST(PlannerState, TheSnapshotCallsAsTheGame) {
   }
 }
 
+// The smallest board that led the planner past its model. On the first level's eight cars, car 0
+// leaves before its passengers are called, so the station sets its data aside naming car 4 behind
+// it; then car 4 leaves too. Neither stands on any list the snapshot reads (as once both have left
+// the city), yet the set-aside entry still names car 4. The snapshot keeps only vehicles it
+// models, so the model's call, which lowers the weight of each vehicle an entry names, stays
+// inside its vehicles.
+TEST(PlannerState, ASetAsideEntryNamingAVehicleThatHasLeftIsNoIndexIntoTheModel) {
+  velorim::test::Harness h;
+  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+  velorim::levelsim::LevelPlayer player(h.engine());
+  const engine::Random::State before = engine::Random::state();
+  std::string why;
+  ASSERT_TRUE(player.Load(1, why)) << why;
+  BusStation* station = BusStation::cur.get();
+  ASSERT_NE(station, nullptr);
+  ASSERT_EQ(station->activeBus.size(), 8u);
+  Bus* front = station->activeBus[0].get();
+  Bus* behind = station->activeBus[4].get();
+  ASSERT_EQ(front->backTrackNodeList.size(), 1u);
+  ASSERT_EQ(front->backTrackNodeList[0].get(), behind);
+  ASSERT_TRUE(behind->backTrackNodeList.empty());
+
+  front->IsBusTaken = false;  // its passengers not called yet
+  front->OnMoveOutOfParkZone();
+  behind->OnMoveOutOfParkZone();
+  ASSERT_FALSE(station->AwaitForFetchDataBus.empty());
+  EXPECT_EQ(station->AwaitForFetchDataBus.back().backTrackList.size(), 1u);  // still names car 4
+
+  SnapshotResult snap;
+  ASSERT_TRUE(TakeSnapshot(snap, before, why)) << why;
+  const int modelled = static_cast<int>(snap.level.vehicles.size());
+  EXPECT_EQ(modelled, 6);
+  ASSERT_FALSE(snap.state.fetch.empty());
+  for (const PlanFetch& entry : snap.state.fetch)
+    for (int b : entry.backTrack) {
+      EXPECT_GE(b, 0);
+      EXPECT_LT(b, modelled);
+    }
+  // The model's calls take the set-aside data; the entry names no modelled vehicle, so no weight
+  // changes.
+  PlannerModel model(snap.level);
+  PlannerState s = snap.state;
+  const std::vector<int16_t> weights = s.weight;
+  std::vector<JunkColor> colors;
+  for (int call = 0; call < 8 && !s.fetch.empty(); ++call) model.Call(s, colors);
+  EXPECT_TRUE(s.fetch.empty());
+  EXPECT_EQ(s.weight, weights);
+}
+
 // A plan the game does not win is refused by its replay, and the beam search, starting from the
 // prefix the game accepted, finds a play that wins.
 TEST(BeamSearch, MendsAPlanTheGameRefuses) {

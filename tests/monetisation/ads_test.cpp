@@ -15,6 +15,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/GameHelper.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AdsRewardPossibleForThatCamp.h"
@@ -540,7 +541,7 @@ TEST_F(Ads, BootRaisesSetupDoneLastAfterTheMediationStartWithItsRecords) {
   EXPECT_EQ(PlayerPrefs::GetInt("FirstGame", 0), 2710);
   EXPECT_EQ(PlayerPrefs::GetInt("daysPlayed", -1), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("timeInstall", 0),
-            static_cast<int>(DateTime::UtcNow().ToUnixTimeSeconds() - static_cast<int64_t>(Time::unscaledTime)));
+            static_cast<int>(GameHelper::CurrentTimeInSecond() - static_cast<int64_t>(Time::unscaledTime)));
   EXPECT_EQ(EventCount("get_remote_config"), 1);
 }
 
@@ -590,7 +591,7 @@ TEST_F(Ads, BootWaitsAtMost3SecondsForTheRemoteConfiguration) {
 }
 
 TEST_F(Ads, BootOrderOverTheRecorders) {
-  PlayerPrefs::SetInt("dayLastOpen", static_cast<int>(DateTime::UtcNow().ToUnixTimeSeconds() / 86400) - 1);
+  PlayerPrefs::SetInt("dayLastOpen", GameHelper::GetDayNow() - 1);
   Boot({}, false);
   ASSERT_TRUE(h->RunUntil([&] { return ads->IsAdsSetupDone(); }, 5.0));
   EXPECT_EQ(PlayerPrefs::GetInt("daysPlayed", -1), 1);  // a start on a later day than the first
@@ -624,6 +625,59 @@ TEST_F(Ads, BootShowsNoBannerWithTheNoAdsFlagStored) {
   int finished = 0;
   ads->ShowInterstitial("WIN_NEXT", [&] { ++finished; });
   EXPECT_EQ(finished, 1);
+}
+
+// Two starts of the game on one store, at local wall-clock times in a zone: the install and open
+// records count local seconds, and a day is the player's local calendar day.
+TEST_F(Ads, DayRecordsFollowTheLocalClock) {
+  struct LocalTime {
+    int year, month, day, hour, minute;
+  };
+  struct Case {
+    const char* what;
+    int offsetMinutes;
+    LocalTime first, second;
+    int32_t timeInstall;  // of the first start: local seconds since 1970-01-01
+    int32_t dayLastOpen;  // its local day
+    int32_t daysPlayed;   // after the second start
+  };
+  // Local 2024-06-01 00:00 is 1717200000 local seconds, day 19875.
+  const Case cases[] = {
+      {"UTC+7: a start later on the install day", 7 * 60, {2024, 6, 1, 10, 0}, {2024, 6, 1, 23, 59}, 1717236000,
+       19875, 0},
+      {"UTC+7: a start after local midnight is a new day", 7 * 60, {2024, 6, 1, 23, 30}, {2024, 6, 2, 0, 30},
+       1717284600, 19875, 1},
+      {"UTC+7: universal midnight (local 07:00) is no new day", 7 * 60, {2024, 6, 2, 6, 30}, {2024, 6, 2, 7, 30},
+       1717309800, 19876, 0},
+      {"UTC-5: a start after local midnight is a new day", -5 * 60, {2024, 6, 1, 23, 30}, {2024, 6, 2, 0, 30},
+       1717284600, 19875, 1},
+      {"UTC-5: universal midnight (local 19:00) is no new day", -5 * 60, {2024, 6, 1, 18, 30}, {2024, 6, 1, 19, 30},
+       1717266600, 19875, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const LocalTime* at : {&c.first, &c.second}) {
+      if (at == &c.first) {
+        h.reset();
+        h = NewHarness(folder);  // a fresh install
+      } else {
+        PlayerPrefs::Save();  // the next start of the game on the same store
+        h.reset();
+        h = std::make_unique<velorim::test::Harness>();
+        PlayerPrefs::SetDataFolder(folder.path());
+      }
+      h->SetUtcOffsetMinutes(c.offsetMinutes);
+      h->SetDeviceUtcTicks(TicksFromCivil(at->year, at->month, at->day, at->hour, at->minute) -
+                           c.offsetMinutes * 60 * kTicksPerSecond);
+      Boot({}, false);
+      h->RunFrames(1);  // the boot routine's first step writes the records
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("timeInstall", 0), c.timeInstall);
+    EXPECT_EQ(PlayerPrefs::GetInt("timeLastOpen", 0), c.timeInstall);  // kept from the first start
+    EXPECT_EQ(PlayerPrefs::GetInt("dayLastOpen", 0), c.dayLastOpen);
+    EXPECT_EQ(PlayerPrefs::GetInt("daysPlayed", -1), c.daysPlayed);
+    EXPECT_EQ(ads->daysPlayed, c.daysPlayed);
+  }
 }
 
 TEST(AdsReward, TheAllowanceCountsDownAndACorruptRecordStartsFresh) {

@@ -91,22 +91,61 @@ uint32_t Engine::NextPlatformSeed() {
 
 Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> fn, int order) {
   HookId id = ++nextHook_;
-  auto& list = hooks_[phase];
-  list.push_back(Hook{id, order, std::move(fn)});
-  std::stable_sort(list.begin(), list.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
+  HookList& list = hooks_[phase];
+  if (list.walks > 0) {
+    list.added.push_back(Hook{id, order, std::move(fn)});
+    return id;
+  }
+  list.hooks.push_back(Hook{id, order, std::move(fn)});
+  std::stable_sort(list.hooks.begin(), list.hooks.end(),
+                   [](const Hook& a, const Hook& b) { return a.order < b.order; });
   return id;
 }
 
 void Engine::RemoveHook(HookId id) {
-  for (auto& [phase, list] : hooks_)
-    std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+  if (id == 0) return;
+  for (auto& [phase, list] : hooks_) {
+    if (std::erase_if(list.added, [id](const Hook& h) { return h.id == id; }) > 0) return;
+    auto it = std::find_if(list.hooks.begin(), list.hooks.end(), [id](const Hook& h) { return h.id == id; });
+    if (it == list.hooks.end()) continue;
+    if (list.walks > 0) {
+      it->id = 0;  // the function may be running: it goes after the walk
+      list.holes = true;
+    } else {
+      list.hooks.erase(it);
+    }
+    return;
+  }
+}
+
+void Engine::HookList::Settle() {
+  if (holes) {
+    std::erase_if(hooks, [](const Hook& h) { return h.id == 0; });
+    holes = false;
+  }
+  if (added.empty()) return;
+  // Added after every hook already listed: a stable sort keeps the order of adding among equals.
+  for (Hook& h : added) hooks.push_back(std::move(h));
+  added.clear();
+  std::stable_sort(hooks.begin(), hooks.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
 }
 
 void Engine::RunHooks(FramePhase phase) {
   auto it = hooks_.find(phase);
-  if (it == hooks_.end() || it->second.empty()) return;
-  auto snapshot = it->second;  // hooks may add or remove hooks
-  for (auto& h : snapshot) h.fn();
+  if (it == hooks_.end() || it->second.hooks.empty()) return;
+  HookList& list = it->second;  // map nodes stay put while hooks add phases
+  struct Walk {
+    HookList& list;
+    ~Walk() {
+      if (--list.walks == 0) list.Settle();
+    }
+  };
+  ++list.walks;
+  Walk walk{list};  // ends the walk even when a hook throws
+  // Entries neither move nor go while the walk runs, so the index and the running function hold.
+  const size_t n = list.hooks.size();
+  for (size_t i = 0; i < n; ++i)
+    if (list.hooks[i].id != 0) list.hooks[i].fn();
 }
 
 // ---- frame ----

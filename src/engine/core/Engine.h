@@ -109,7 +109,10 @@ class Engine {
   }
 
   using HookId = uint64_t;
-  /// Runs `fn` every frame in `phase`; lower order first, then in order of adding.
+  /// Runs `fn` every frame in `phase`; lower order first, then in order of adding. Hooks may add
+  /// and remove hooks while their phase's hooks run: a hook added then first runs in the next
+  /// walk of its phase; a hook removed then does not run again, not even later in the same walk,
+  /// and its function is destroyed only once the walk is over (so a hook may remove itself).
   HookId AddHook(FramePhase phase, std::function<void()> fn, int order = 0);
   void RemoveHook(HookId id);
 
@@ -153,9 +156,19 @@ class Engine {
 
  private:
   struct Hook {
-    HookId id;
+    HookId id;  // 0: removed during a walk (a hole, dropped after it)
     int order;
     std::function<void()> fn;
+  };
+  /// The hooks of one phase. While a walk runs, `hooks` keeps its entries in place (removals
+  /// leave holes, additions wait in `added`); the last walk to end drops the holes and sorts the
+  /// additions in.
+  struct HookList {
+    std::vector<Hook> hooks;  // by order, then in order of adding
+    std::vector<Hook> added;
+    int walks = 0;
+    bool holes = false;
+    void Settle();
   };
   static void SetSceneOfTree(GameObject* root, Scene* scene);
   void RunHooks(FramePhase phase);
@@ -223,7 +236,7 @@ class Engine {
   std::vector<std::pair<Ref<Object>, double>> delayedDestroys_;
   std::vector<std::unique_ptr<Object>> graveyard_;
 
-  std::map<FramePhase, std::vector<Hook>> hooks_;
+  std::map<FramePhase, HookList> hooks_;
   HookId nextHook_ = 0;
   std::map<std::type_index, std::unique_ptr<EngineService>> services_;
   std::vector<std::type_index> serviceOrder_;

@@ -207,4 +207,53 @@ TEST(Lifecycle, EngineHooksRunInPhaseOrder) {
                                              "eof"}));
 }
 
+// Counts the copies made of it: the hook list is walked in place, never copied per frame.
+struct CountedCall {
+  std::vector<std::string>* order;
+  int* copies;
+  std::string name;
+  CountedCall(std::vector<std::string>* o, int* c, std::string n) : order(o), copies(c), name(std::move(n)) {}
+  CountedCall(const CountedCall& o) : order(o.order), copies(o.copies), name(o.name) { ++*copies; }
+  CountedCall(CountedCall&&) = default;
+  void operator()() const { order->push_back(name); }
+};
+
+// Hooks that add and remove hooks of their own phase while it runs: one removed later in the walk
+// does not run, one removing itself finishes its call (its captures still alive), one added runs
+// from the next frame in its order, one added and removed in the same walk never runs.
+TEST(Lifecycle, EngineHooksChangedDuringTheirWalk) {
+  velorim::test::Harness h;
+  auto& e = h.engine();
+  std::vector<std::string> order;
+  int copies = 0;
+  Engine::HookId self = 0, later = 0, early = 0, gone = 0;
+  bool changed = false;
+  self = e.AddHook(FramePhase::Poll, [&, tag = std::string("self, still alive after removing itself")] {
+    order.push_back("self");
+    if (changed) return;
+    changed = true;
+    e.RemoveHook(later);
+    early = e.AddHook(FramePhase::Poll, [&] { order.push_back("early"); }, -5);
+    gone = e.AddHook(FramePhase::Poll, [&] { order.push_back("gone"); });
+    e.AddHook(FramePhase::Poll, [&] { order.push_back("last"); }, 5);
+    e.RemoveHook(gone);
+    e.RemoveHook(self);
+    order.push_back(tag.substr(0, 4));  // the running function was not destroyed by its removal
+  });
+  e.AddHook(FramePhase::Poll, CountedCall(&order, &copies, "counted"));
+  later = e.AddHook(FramePhase::Poll, [&] { order.push_back("later"); });
+  const int copiesAtAdd = copies;
+
+  h.RunFrames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"self", "self", "counted"}));
+  order.clear();
+  h.RunFrames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"early", "counted", "last"}));
+  order.clear();
+  e.RemoveHook(early);
+  h.RunFrames(3);
+  EXPECT_EQ(order, (std::vector<std::string>{"counted", "last", "counted", "last", "counted", "last"}));
+  EXPECT_EQ(copies, copiesAtAdd);  // five walks, no copy of a hook
+}
+
 }  // namespace
