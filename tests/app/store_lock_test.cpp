@@ -258,9 +258,12 @@ TEST_F(StoreLock, TheWindowShowsTheMessageAndQuits) {
   ASSERT_TRUE(holder.held()) << holder.output();
   const std::string shot = dir.path() + "/message.png";
   std::string out;
-  EXPECT_EQ(velorim::test::RunToEnd({VELORIM_XVFB_RUN, "-a", VELORIM_EXECUTABLE, "--frames", "20", "--virtual-clock",
-                                     "--offline", "--screenshot", shot, "--data-dir", data},
-                                    &out),
+  // The display's libraries (SDL, D-Bus) keep allocations until the process ends, which the
+  // sanitizer lane's leak check would report: the window runs without it, as the window tests do.
+  EXPECT_EQ(velorim::test::RunToEnd(
+                {"/usr/bin/env", "ASAN_OPTIONS=detect_leaks=0", VELORIM_XVFB_RUN, "-a", VELORIM_EXECUTABLE, "--frames",
+                 "20", "--virtual-clock", "--offline", "--screenshot", shot, "--data-dir", data},
+                &out),
             5)
       << out;
   EXPECT_NE(out.find("is held by another program"), std::string::npos) << out;
