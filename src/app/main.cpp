@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,58 +63,70 @@
 #include "window/Script.h"
 #include "window/Window.h"
 
-int main(int argc, char** argv) {
-  CLI::App app{"Velorim"};
+namespace {
+
+// The command line as read: what the stand-ins, the boot and the run are set up from.
+struct Options {
   bool headless = false;
   int frames = -1;
-  std::string dataDir;
-  std::string assetsDir;
-  std::string date;
-  std::string timeServer;
+  std::string dataDir, assetsDir, date, timeServer;
   double timeServerTimeout = 0.0;
-  app.add_flag("--headless", headless, "Run without a window, on the virtual clock");
-  app.add_option("--frames", frames, "Stop after this many frames (headless default: 600)");
-  app.add_option("--data-dir", dataDir, "Folder of the saved game");
-  app.add_option("--assets", assetsDir, "Folder of the game's data assets (default: assets/ next to the program)");
-  app.add_option("--date", date, "Device date and time (UTC), e.g. 2026-03-29 or 2026-03-29T00:59:00Z; headless only");
-  app.add_option("--time-server", timeServer,
-                 "HTTPS address whose Date header sets the trusted clock (default: assets/config/UnbiasedTime.json)");
-  app.add_option("--time-server-timeout", timeServerTimeout, "Seconds before a time request counts as failed");
   bool offline = false;
-  app.add_flag("--offline", offline, "Reach no outside host (the trusted clock stays untrusted)");
-  std::string remoteConfig;
-  app.add_option("--remote-config", remoteConfig,
-                 "JSON file of remote-configuration key -> value that the analytics stand-in serves");
-  std::string adsScript;
-  app.add_option("--ads", adsScript, "JSON script of the ads stand-in (start-up, loads, shows, banner, consent)");
-  std::string autoplay;
-  app.add_option("--autoplay", autoplay, "Play shipped levels FIRST-LAST (or N) with the headless player");
+  std::string remoteConfig, adsScript, autoplay;
+  int autoFirst = 0, autoLast = 0;
   bool development = false;
-  app.add_flag("--development", development, "Development build: analytics events are not sent");
   std::string attributionServer, attributionReplies, conversionData, deeplink;
-  app.add_option("--attribution-server", attributionServer,
-                 "Attribution endpoint host (https), or 'local' to run tools/attribution-server (default: none)");
-  app.add_option("--attribution-replies", attributionReplies, "Reply table (JSON) of the local attribution server");
-  app.add_option("--conversion-data", conversionData, "JSON file the attribution stand-in delivers as conversion data");
-  app.add_option("--deeplink", deeplink, "The link the application was opened with");
   bool notAndroid = false, notificationsGranted = false;
   int androidApi = 0;
-  app.add_flag("--not-android", notAndroid, "The device is not an Android phone (no notification permission asked)");
-  app.add_option("--android-api", androidApi, "The device's Android API level (default 34)");
-  app.add_flag("--notifications-granted", notificationsGranted, "The notification permission is already granted");
   std::vector<int> lowMemoryAt;
-  app.add_option("--low-memory-at", lowMemoryAt, "The device reports low memory at these frames");
   std::string storeProducts, storeOutcome;
-  app.add_option("--store-products", storeProducts, "JSON product list the store stand-in sells (default: none)");
-  app.add_option("--store-outcome", storeOutcome,
-                 "Outcome of every purchase: purchased (default headless), cancelled, failed, pending, "
-                 "pending-failed, owned; in the window the purchase sheet asks without it");
   std::string windowSize, screenshot, scriptFile;
   bool virtualClock = false;
-  app.add_option("--size", windowSize, "Window size in points, WxH (default 540x1170)");
-  app.add_option("--screenshot", screenshot, "Write a PNG of the frame after --frames N (or of the last frame)");
-  app.add_flag("--virtual-clock", virtualClock, "Window on the virtual clock: fixed 1/60 s steps");
-  app.add_option("--script", scriptFile, "Timed taps and pictures for the window (see src/window/Script.h)");
+  velorim::window::WindowOptions windowOptions;
+  std::unique_ptr<velorim::window::Script> windowScript = std::make_unique<velorim::window::Script>();
+};
+
+void AddOptions(CLI::App& app, Options& o) {
+  app.add_flag("--headless", o.headless, "Run without a window, on the virtual clock");
+  app.add_option("--frames", o.frames, "Stop after this many frames (headless default: 600)");
+  app.add_option("--data-dir", o.dataDir, "Folder of the saved game");
+  app.add_option("--assets", o.assetsDir, "Folder of the game's data assets (default: assets/ next to the program)");
+  app.add_option("--date", o.date,
+                 "Device date and time (UTC), e.g. 2026-03-29 or 2026-03-29T00:59:00Z; headless only");
+  app.add_option("--time-server", o.timeServer,
+                 "HTTPS address whose Date header sets the trusted clock (default: assets/config/UnbiasedTime.json)");
+  app.add_option("--time-server-timeout", o.timeServerTimeout, "Seconds before a time request counts as failed");
+  app.add_flag("--offline", o.offline, "Reach no outside host (the trusted clock stays untrusted)");
+  app.add_option("--remote-config", o.remoteConfig,
+                 "JSON file of remote-configuration key -> value that the analytics stand-in serves");
+  app.add_option("--ads", o.adsScript, "JSON script of the ads stand-in (start-up, loads, shows, banner, consent)");
+  app.add_option("--autoplay", o.autoplay, "Play shipped levels FIRST-LAST (or N) with the headless player");
+  app.add_flag("--development", o.development, "Development build: analytics events are not sent");
+  app.add_option("--attribution-server", o.attributionServer,
+                 "Attribution endpoint host (https), or 'local' to run tools/attribution-server (default: none)");
+  app.add_option("--attribution-replies", o.attributionReplies, "Reply table (JSON) of the local attribution server");
+  app.add_option("--conversion-data", o.conversionData,
+                 "JSON file the attribution stand-in delivers as conversion data");
+  app.add_option("--deeplink", o.deeplink, "The link the application was opened with");
+  app.add_flag("--not-android", o.notAndroid, "The device is not an Android phone (no notification permission asked)");
+  app.add_option("--android-api", o.androidApi, "The device's Android API level (default 34)");
+  app.add_flag("--notifications-granted", o.notificationsGranted, "The notification permission is already granted");
+  app.add_option("--low-memory-at", o.lowMemoryAt, "The device reports low memory at these frames");
+  app.add_option("--store-products", o.storeProducts, "JSON product list the store stand-in sells (default: none)");
+  app.add_option("--store-outcome", o.storeOutcome,
+                 "Outcome of every purchase: purchased (default headless), cancelled, failed, pending, "
+                 "pending-failed, owned; in the window the purchase sheet asks without it");
+  app.add_option("--size", o.windowSize, "Window size in points, WxH (default 540x1170)");
+  app.add_option("--screenshot", o.screenshot, "Write a PNG of the frame after --frames N (or of the last frame)");
+  app.add_flag("--virtual-clock", o.virtualClock, "Window on the virtual clock: fixed 1/60 s steps");
+  app.add_option("--script", o.scriptFile, "Timed taps and pictures for the window (see src/window/Script.h)");
+}
+
+// Reads the command line into o. Returns the exit code when the run stops here (help, a bad
+// command line), nothing when it goes on.
+std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
+  CLI::App app{"Velorim"};
+  AddOptions(app, o);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -122,66 +135,70 @@ int main(int argc, char** argv) {
     app.exit(e);
     return 2;
   }
-  if (app.count("--frames") && frames < 1) {
+  if (app.count("--frames") && o.frames < 1) {
     std::cerr << "--frames: give a number of frames of at least 1\n";
     return 2;
   }
-  if (!attributionServer.empty() && attributionServer != "local" && !UnbiasedTime::IsHttpsAddress(attributionServer)) {
-    std::cerr << "--attribution-server: '" << attributionServer << "' is neither 'local' nor an https address\n";
+  if (!o.attributionServer.empty() && o.attributionServer != "local" &&
+      !UnbiasedTime::IsHttpsAddress(o.attributionServer)) {
+    std::cerr << "--attribution-server: '" << o.attributionServer << "' is neither 'local' nor an https address\n";
     return 2;
   }
-  if (app.count("--android-api") && androidApi < 1) {
+  if (app.count("--android-api") && o.androidApi < 1) {
     std::cerr << "--android-api: give an API level of at least 1\n";
     return 2;
   }
-  if (!timeServer.empty() && !UnbiasedTime::IsHttpsAddress(timeServer)) {
-    std::cerr << "--time-server: '" << timeServer << "' is not an https address\n";
+  if (!o.timeServer.empty() && !UnbiasedTime::IsHttpsAddress(o.timeServer)) {
+    std::cerr << "--time-server: '" << o.timeServer << "' is not an https address\n";
     return 2;
   }
 
-  velorim::window::WindowOptions windowOptions;
-  if (!windowSize.empty()) {
+  if (!o.windowSize.empty()) {
+    velorim::window::WindowOptions& w = o.windowOptions;
     char x = 0;
-    std::istringstream in(windowSize);
-    if (!(in >> windowOptions.width >> x >> windowOptions.height) || x != 'x' || !in.eof() ||
-        windowOptions.width < 64 || windowOptions.height < 64 || windowOptions.width > 8192 ||
-        windowOptions.height > 8192) {
+    std::istringstream in(o.windowSize);
+    if (!(in >> w.width >> x >> w.height) || x != 'x' || !in.eof() || w.width < 64 || w.height < 64 || w.width > 8192 ||
+        w.height > 8192) {
       std::cerr << "--size: give WxH, each 64 to 8192, e.g. 540x1170\n";
       return 2;
     }
   }
-  auto windowScript = std::make_unique<velorim::window::Script>();
-  if (!scriptFile.empty()) {
+  if (!o.scriptFile.empty()) {
     std::string error;
-    if (!windowScript->LoadFile(scriptFile, error)) {
+    if (!o.windowScript->LoadFile(o.scriptFile, error)) {
       std::cerr << "--script: " << error << "\n";
       return 2;
     }
   }
 
-  int autoFirst = 0, autoLast = 0;
-  if (!autoplay.empty()) {
-    if (!velorim::levelsim::ParseRange(autoplay, autoFirst, autoLast)) {
+  if (!o.autoplay.empty()) {
+    if (!velorim::levelsim::ParseRange(o.autoplay, o.autoFirst, o.autoLast)) {
       std::cerr << "--autoplay: give FIRST-LAST or N, levels from 1\n";
       return 2;
     }
-    headless = true;
+    o.headless = true;
   }
 
   const char* display = std::getenv("DISPLAY");
-  if (!headless && (display == nullptr || display[0] == '\0')) {
+  if (!o.headless && (display == nullptr || display[0] == '\0')) {
     std::cout << "No display: running headless.\n";
-    headless = true;
+    o.headless = true;
   }
+  return std::nullopt;
+}
 
-  if (!assetsDir.empty()) engine::Resources::SetDefaultRoot(assetsDir);
-
+// The engine's clock and seed: the real clock in a window, the virtual clock headless or asked for.
+engine::EngineOptions EngineOptionsFor(const Options& o) {
   engine::EngineOptions options;
-  options.realClock = !headless && !virtualClock;
-  options.systemDeviceClock = !headless && !virtualClock;
-  if (!headless && !virtualClock) options.seed.reset();
-  options.developmentBuild = development;
-  engine::Engine eng(options);
+  options.realClock = !o.headless && !o.virtualClock;
+  options.systemDeviceClock = !o.headless && !o.virtualClock;
+  if (!o.headless && !o.virtualClock) options.seed.reset();
+  options.developmentBuild = o.development;
+  return options;
+}
+
+// The asset folder and its level lists can be played, and the data folder is ours.
+std::optional<int> CheckAssetsAndLockData(const Options& o) {
   if (std::error_code ec; !std::filesystem::is_directory(engine::Resources::Root(), ec) ||
                           std::filesystem::is_empty(engine::Resources::Root(), ec)) {
     std::cerr << "No asset folder at " << engine::Resources::Root().string() << " (give one with --assets)\n";
@@ -191,7 +208,7 @@ int main(int argc, char** argv) {
     std::cerr << problem << "\n";
     return 3;
   }
-  if (!dataDir.empty()) engine::PlayerPrefs::SetDataFolder(dataDir);
+  if (!o.dataDir.empty()) engine::PlayerPrefs::SetDataFolder(o.dataDir);
   std::string lockReason;
   switch (engine::PlayerPrefs::LockDataFolder(lockReason)) {
     case engine::PlayerPrefs::FolderLock::Taken:
@@ -205,112 +222,125 @@ int main(int argc, char** argv) {
                 << ")\n";
       return 4;
   }
-  if (!timeServer.empty()) UnbiasedTime::settings().serverUrl = timeServer;
+  return std::nullopt;
+}
+
+// The trusted clock, the device's date and the ads and analytics stand-ins, from the options.
+std::optional<int> SetUpClockAdsAnalytics(const Options& o, engine::Engine& eng) {
+  if (!o.timeServer.empty()) UnbiasedTime::settings().serverUrl = o.timeServer;
   // Headless runs (tests, tools) reach no outside host unless a time server is given.
-  if (offline || (headless && timeServer.empty())) UnbiasedTime::settings().offline = true;
-  if (timeServerTimeout != 0.0) UnbiasedTime::settings().timeoutSeconds = timeServerTimeout;
-  if (!date.empty()) {
-    auto when = engine::DateTime::Parse(date);
+  if (o.offline || (o.headless && o.timeServer.empty())) UnbiasedTime::settings().offline = true;
+  if (o.timeServerTimeout != 0.0) UnbiasedTime::settings().timeoutSeconds = o.timeServerTimeout;
+  if (!o.date.empty()) {
+    auto when = engine::DateTime::Parse(o.date);
     if (!when) {
-      std::cerr << "--date: cannot read '" << date << "'\n";
+      std::cerr << "--date: cannot read '" << o.date << "'\n";
       return 2;
     }
     eng.device().SetUtcNow(when->Ticks());
   }
 
-  if (auto* ads = platform::Ads::Local(); ads && !adsScript.empty() && !ads->LoadScriptFromFile(adsScript)) {
-    std::cerr << "--ads: cannot read '" << adsScript << "' (an ads script: a JSON object)\n";
+  if (auto* ads = platform::Ads::Local(); ads && !o.adsScript.empty() && !ads->LoadScriptFromFile(o.adsScript)) {
+    std::cerr << "--ads: cannot read '" << o.adsScript << "' (an ads script: a JSON object)\n";
     return 2;
   }
 
   if (auto* analytics = platform::Analytics::Local()) {
     analytics->SetDataFolder(engine::PlayerPrefs::DataFolder());
-    if (!remoteConfig.empty() && !analytics->LoadServerValuesFromFile(remoteConfig)) {
-      std::cerr << "--remote-config: cannot read '" << remoteConfig << "' (a JSON object of key -> value)\n";
+    if (!o.remoteConfig.empty() && !analytics->LoadServerValuesFromFile(o.remoteConfig)) {
+      std::cerr << "--remote-config: cannot read '" << o.remoteConfig << "' (a JSON object of key -> value)\n";
       return 2;
     }
   }
+  return std::nullopt;
+}
 
+// The attribution, notification, store, device and deep-link stand-ins, from the options; their
+// files live next to the saved game.
+std::optional<int> SetUpDeviceAndStore(const Options& o) {
   const std::string dataFolder = engine::PlayerPrefs::DataFolder();
   if (auto* attribution = platform::Attribution::Local()) {
     attribution->SetDataFolder(dataFolder);
-    if (!conversionData.empty() && !attribution->LoadConversionDataFromFile(conversionData)) {
-      std::cerr << "--conversion-data: cannot read '" << conversionData << "'\n";
+    if (!o.conversionData.empty() && !attribution->LoadConversionDataFromFile(o.conversionData)) {
+      std::cerr << "--conversion-data: cannot read '" << o.conversionData << "'\n";
       return 2;
     }
   }
   if (auto* notifications = platform::Notifications::Local()) {
     notifications->SetDataFolder(dataFolder);
-    notifications->SetOptions({.granted = notificationsGranted});
+    notifications->SetOptions({.granted = o.notificationsGranted});
   }
   if (auto* store = platform::Store::Local()) {
     store->SetDataFolder(dataFolder + "-store");
-    if (!storeProducts.empty() && !store->LoadProductsFromFile(storeProducts)) {
-      std::cerr << "--store-products: cannot read '" << storeProducts << "' (a JSON object with a products list)\n";
+    if (!o.storeProducts.empty() && !store->LoadProductsFromFile(o.storeProducts)) {
+      std::cerr << "--store-products: cannot read '" << o.storeProducts << "' (a JSON object with a products list)\n";
       return 2;
     }
-    if (!storeOutcome.empty() && !store->SetOutcomeText(storeOutcome)) {
-      std::cerr << "--store-outcome: '" << storeOutcome << "' is not an outcome\n";
+    if (!o.storeOutcome.empty() && !store->SetOutcomeText(o.storeOutcome)) {
+      std::cerr << "--store-outcome: '" << o.storeOutcome << "' is not an outcome\n";
       return 2;
     }
     // In the window a person answers each purchase on the store's sheet, unless an outcome is scripted.
-    if (!headless && autoplay.empty() && storeOutcome.empty()) store->manualSheet = true;
+    if (!o.headless && o.autoplay.empty() && o.storeOutcome.empty()) store->manualSheet = true;
     store->appId = IAPPrime::settings().appId;
     IAPPrime::settings().receiptPublicKeyPem = store->PublicKeyPem();
   }
-  platform::Device::settings().isAndroid = !notAndroid;
-  if (androidApi > 0) platform::Device::settings().androidApiLevel = androidApi;
-  for (int frame : lowMemoryAt) platform::Device::ReportLowMemoryAtFrame(frame);
-  if (!deeplink.empty()) platform::DeepLink::SetLaunchUrl(deeplink);
-  // The first read of the saved game, before anything of the game runs.
+  platform::Device::settings().isAndroid = !o.notAndroid;
+  if (o.androidApi > 0) platform::Device::settings().androidApiLevel = o.androidApi;
+  for (int frame : o.lowMemoryAt) platform::Device::ReportLowMemoryAtFrame(frame);
+  if (!o.deeplink.empty()) platform::DeepLink::SetLaunchUrl(o.deeplink);
+  return std::nullopt;
+}
+
+// The first read of the saved game, before anything of the game runs. A saved game that is held or
+// cannot be read stops the run (shown in the window until answered).
+std::optional<int> OpenSavedGame(const Options& o, engine::Engine& eng) {
   std::string storeReason;
   const engine::PlayerPrefs::StoreState storeState = engine::PlayerPrefs::Open(storeReason);
-  if (storeState == engine::PlayerPrefs::StoreState::Held ||
-      storeState == engine::PlayerPrefs::StoreState::Unreadable) {
-    const bool held = storeState == engine::PlayerPrefs::StoreState::Held;
-    const std::string message =
-        (held ? "The saved game " + engine::PlayerPrefs::StorePath() + " is held by another program (" + storeReason +
-                    "). Close that program and start Velorim again."
-              : "The saved game " + engine::PlayerPrefs::StorePath() + " cannot be read (" + storeReason + ").") +
-        " Nothing was played and the saved game is left as it is.";
-    std::cerr << message << "\n";
-    if (!headless) {
-      velorim::window::Window window(eng, windowOptions);
-      window.ShowMessage(message);
-      window.Run(frames, screenshot, frames);
-    }
-    return held ? 5 : 4;
+  if (storeState != engine::PlayerPrefs::StoreState::Held && storeState != engine::PlayerPrefs::StoreState::Unreadable)
+    return std::nullopt;
+  const bool held = storeState == engine::PlayerPrefs::StoreState::Held;
+  const std::string message =
+      (held ? "The saved game " + engine::PlayerPrefs::StorePath() + " is held by another program (" + storeReason +
+                  "). Close that program and start Velorim again."
+            : "The saved game " + engine::PlayerPrefs::StorePath() + " cannot be read (" + storeReason + ").") +
+      " Nothing was played and the saved game is left as it is.";
+  std::cerr << message << "\n";
+  if (!o.headless) {
+    velorim::window::Window window(eng, o.windowOptions);
+    window.ShowMessage(message);
+    window.Run(o.frames, o.screenshot, o.frames);
   }
+  return held ? 5 : 4;
+}
 
-  velorim::app::AttributionServerProcess localAttributionServer;
-  if (attributionServer == "local") {
+// The attribution endpoint: a host given, or the local stand-in started as a child for this run.
+std::optional<int> SetUpAttributionEndpoint(const Options& o, velorim::app::AttributionServerProcess& local) {
+  if (o.attributionServer == "local") {
     std::string url, error;
-    const std::string ca = (std::filesystem::path(dataFolder) / "attribution-server-ca.pem").string();
-    if (!localAttributionServer.Start(VELORIM_ATTRIBUTION_SERVER, attributionReplies, ca, url, error)) {
+    const std::string ca =
+        (std::filesystem::path(engine::PlayerPrefs::DataFolder()) / "attribution-server-ca.pem").string();
+    if (!local.Start(VELORIM_ATTRIBUTION_SERVER, o.attributionReplies, ca, url, error)) {
       std::cerr << "--attribution-server local: " << error << "\n";
       return 6;
     }
     std::cout << "Attribution server: " << url << "\n";
     AttributionEndpoint::settings().host = url;
     AttributionEndpoint::settings().caCertificateFile = ca;
-  } else if (!attributionServer.empty()) {
-    AttributionEndpoint::settings().host = attributionServer;
+  } else if (!o.attributionServer.empty()) {
+    AttributionEndpoint::settings().host = o.attributionServer;
   }
+  return std::nullopt;
+}
 
-  if (!autoplay.empty()) {
-    engine::Debug::SetConsoleEnabled(false);
-    velorim::scenes::RegisterAll();
-    int played = velorim::levelsim::Autoplay(eng, autoFirst, autoLast, std::cout);
-    eng.Quit();
-    return played;
-  }
-
+// The game from its first scene, headless for its frames or in the window; then the last save.
+int RunGame(Options& o, engine::Engine& eng) {
   velorim::scenes::RegisterAll();
   engine::SceneManager::LoadScene(velorim::scenes::kFirstScene);
 
   int result = 0;
-  if (headless) {
-    int n = frames >= 1 ? frames : 600;
+  if (o.headless) {
+    int n = o.frames >= 1 ? o.frames : 600;
     for (int i = 0; i < n && !eng.isQuitting(); ++i) eng.Tick();
     eng.Quit();
     std::cout << "Ran " << engine::Time::frameCount << " frames, " << engine::Time::unscaledTime
@@ -320,13 +350,44 @@ int main(int argc, char** argv) {
       result = 8;
     }
   } else {
-    velorim::window::Window window(eng, windowOptions);
-    if (!scriptFile.empty()) window.SetScript(std::move(windowScript));
-    result = window.Run(frames, screenshot, frames);
+    velorim::window::Window window(eng, o.windowOptions);
+    if (!o.scriptFile.empty()) window.SetScript(std::move(o.windowScript));
+    result = window.Run(o.frames, o.screenshot, o.frames);
   }
   if (!engine::PlayerPrefs::Save()) {
     std::cerr << "Nothing could be saved to " << engine::PlayerPrefs::StorePath() << " (see the log above)\n";
     return result != 0 ? result : 4;
   }
   return result;
+}
+
+// The boot on a set-up engine (the saved game, the attribution endpoint), then the run: the
+// headless player's levels with --autoplay, else the game.
+int BootAndRun(Options& o, engine::Engine& eng) {
+  if (auto stop = OpenSavedGame(o, eng)) return *stop;
+  velorim::app::AttributionServerProcess localAttributionServer;
+  if (auto stop = SetUpAttributionEndpoint(o, localAttributionServer)) return *stop;
+
+  if (!o.autoplay.empty()) {
+    engine::Debug::SetConsoleEnabled(false);
+    velorim::scenes::RegisterAll();
+    int played = velorim::levelsim::Autoplay(eng, o.autoFirst, o.autoLast, std::cout);
+    eng.Quit();
+    return played;
+  }
+  return RunGame(o, eng);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (auto stop = ParseOptions(argc, argv, options)) return *stop;
+  if (!options.assetsDir.empty()) engine::Resources::SetDefaultRoot(options.assetsDir);
+
+  engine::Engine eng(EngineOptionsFor(options));
+  if (auto stop = CheckAssetsAndLockData(options)) return *stop;
+  if (auto stop = SetUpClockAdsAnalytics(options, eng)) return *stop;
+  if (auto stop = SetUpDeviceAndStore(options)) return *stop;
+  return BootAndRun(options, eng);
 }

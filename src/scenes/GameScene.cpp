@@ -355,14 +355,15 @@ void RegisterBoardTemplates() {
   });
 }
 
-void BuildGame() {
-  Resources::Load<Config>(Config::kAssetName);
-  // The board's scene-wide event channels (the vehicles' hooks and the countdown listen to them).
+// The board's scene-wide event channels (the vehicles' hooks and the countdown listen to them).
+void LoadEventChannels() {
   for (const char* channel : {"OnBusMoveOutParkZone", "OnRevive", "TriggerFiretruck", "ShutDownFiretruck",
                               "TriggerAmbulance", "ShutDownAmbulance", "OnBusLeaveTheCity"})
     Resources::Load<VoidEventChannelSO>(std::string("events/") + channel);
+}
 
-  // The camera: orthographic, tilted 60 degrees, seeing z -20 ... 4.2.
+// The camera: orthographic, tilted 60 degrees, seeing z -20 ... 4.2.
+void BuildCamera() {
   auto* camObj = GameObject::Create("Main Camera");
   camObj->tag = "MainCamera";
   auto* cam = camObj->AddComponent<engine::Camera>();
@@ -376,8 +377,10 @@ void BuildGame() {
   auto* upperLimit = GameObject::Create("UpperMapLimit", fitter->transform());
   upperLimit->transform()->SetPosition({0, 0, 1.8f});  // the far end of the lineups
   fitter->upperMapLimit = upperLimit->transform();
+}
 
-  // The lot: x -4.4 ... 4.4, z -18.4 ... -6.4; passenger line at z -3.6; slots facing +z at z -5.2.
+// The lot: x -4.4 ... 4.4, z -18.4 ... -6.4; passenger line at z -3.6; slots facing +z at z -5.2.
+void BuildParkingLot() {
   GameObject* lotObj = GameObject::Create("ParkingLot");
   lotObj->SetActive(false);
   auto* lot = lotObj->AddComponent<ParkingLot>();
@@ -420,8 +423,34 @@ void BuildGame() {
   lot->specialCarIngameNoffRefPoint = noffRef->transform();
   BuildLotScenery(*lot);  // the stop board and the counts, the barriers, the level plate
   lotObj->SetActive(true);
+}
 
-  // The factory.
+// The vehicles' and passengers' materials, one of each per colour.
+void AddColourMaterials(JunkPile& pile) {
+  static const engine::Color kColors[] = {{0.16f, 0.45f, 0.95f}, {0.9f, 0.18f, 0.2f},   {0.2f, 0.75f, 0.3f},
+                                          {1, 0.85f, 0.1f},      {0.6f, 0.3f, 0.85f},   {1, 0.5f, 0.75f},
+                                          {0.55f, 0.35f, 0.2f},  {0.2f, 0.85f, 0.9f},   {1, 0.55f, 0.1f},
+                                          {0.15f, 0.15f, 0.15f}, {0.95f, 0.95f, 0.95f}, {1, 1, 1},
+                                          {0.1f, 0.2f, 0.6f},    {0.85f, 0.1f, 0.1f},   {0.9f, 0.75f, 0.2f},
+                                          {0.35f, 0.45f, 0.25f}, {1, 0.8f, 0.1f}};
+  for (int c = 0; c <= 16; ++c) {
+    std::string n = std::string(EnumName(static_cast<JunkColor>(c)));
+    auto* m = engine::Material::Create("Bus_" + n);
+    m->SetColor("_Color", kColors[c]);
+    pile.busMats.push_back(m);
+    auto* gray = engine::Material::Create("BusGray_" + n);
+    gray->SetColor("_Color", {0.5f, 0.5f, 0.5f});
+    pile.busGrayMats.push_back(gray);
+    pile.busRainbowMats.push_back(engine::Material::Create("BusRainbow_" + n));
+    pile.junkColorList.push_back(kColors[c]);
+    auto* minionMat = engine::Material::Create("Minion_" + n);
+    minionMat->SetColor("_Color", kColors[c]);
+    pile.minionMats.push_back({minionMat});
+  }
+}
+
+// The factory: the vehicle and passenger templates and the colour materials.
+void BuildJunkPile() {
   auto* pile = GameObject::Create("JunkPile")->AddComponent<JunkPile>();
   pile->carPrefab = Templates::Prefab<Bus>(kCar);
   pile->vanPrefab = Templates::Prefab<Bus>(kVan);
@@ -440,31 +469,14 @@ void BuildGame() {
   pile->busDoubleDeckerPrefabs = Templates::Prefab<BusDoubleDecker>(kDoubleDecker);
   pile->leaderBusTagPrefab = Templates::Prefab<LeaderBusTag>(kLeaderBusTag);
   WireMoldKeyRopeTemplates(*pile);
-  static const engine::Color kColors[] = {{0.16f, 0.45f, 0.95f}, {0.9f, 0.18f, 0.2f},   {0.2f, 0.75f, 0.3f},
-                                          {1, 0.85f, 0.1f},      {0.6f, 0.3f, 0.85f},   {1, 0.5f, 0.75f},
-                                          {0.55f, 0.35f, 0.2f},  {0.2f, 0.85f, 0.9f},   {1, 0.55f, 0.1f},
-                                          {0.15f, 0.15f, 0.15f}, {0.95f, 0.95f, 0.95f}, {1, 1, 1},
-                                          {0.1f, 0.2f, 0.6f},    {0.85f, 0.1f, 0.1f},   {0.9f, 0.75f, 0.2f},
-                                          {0.35f, 0.45f, 0.25f}, {1, 0.8f, 0.1f}};
-  for (int c = 0; c <= 16; ++c) {
-    std::string n = std::string(EnumName(static_cast<JunkColor>(c)));
-    auto* m = engine::Material::Create("Bus_" + n);
-    m->SetColor("_Color", kColors[c]);
-    pile->busMats.push_back(m);
-    auto* gray = engine::Material::Create("BusGray_" + n);
-    gray->SetColor("_Color", {0.5f, 0.5f, 0.5f});
-    pile->busGrayMats.push_back(gray);
-    pile->busRainbowMats.push_back(engine::Material::Create("BusRainbow_" + n));
-    pile->junkColorList.push_back(kColors[c]);
-    auto* minionMat = engine::Material::Create("Minion_" + n);
-    minionMat->SetColor("_Color", kColors[c]);
-    pile->minionMats.push_back({minionMat});
-  }
+  AddColourMaterials(*pile);
   pile->minionPrefab = Templates::Prefab<Minion>(kMinion);
   pile->leaderMinionTagPrefab = Templates::Prefab<LeaderMinionTag>(kLeaderMinionTag);
   BuildLinkTunnelSlide(*pile);  // tunnels, links and the slide
+}
 
-  // The passengers' baked meshes: 20 idle, 16 run and 10 seat frames, 30 of each per special kind.
+// The passengers' baked meshes: 20 idle, 16 run and 10 seat frames, 30 of each per special kind.
+void BuildAnimMesher() {
   auto* meshes = GameObject::Create("AnimMesher")->AddComponent<AnimMesher>();
   FillMeshes(meshes->idleMeshes, "Minion_Idle", 20);
   FillMeshes(meshes->runMeshes, "Minion_Run", 16);
@@ -489,8 +501,10 @@ void BuildGame() {
   meshes->idleCount = static_cast<int>(meshes->idleMeshes.size());
   meshes->runCount = static_cast<int>(meshes->runMeshes.size());
   meshes->sitCount = static_cast<int>(meshes->sitMeshes.size());
+}
 
-  // The emoji layer: six bubble slots over the passengers.
+// The emoji layer: six bubble slots over the passengers.
+void BuildEmojiLayer() {
   auto* emojiObj = GameObject::Create("EmojiPopping");
   emojiObj->SetActive(false);
   auto* emoji = emojiObj->AddComponent<EmojiPopping>();
@@ -505,8 +519,24 @@ void BuildGame() {
   emoji->durationOptions = {1.6f, 2.0f, 2.4f};
   emoji->timeSpaceOptions = {0.8f, 1.2f, 1.8f};
   emojiObj->SetActive(true);  // wakes (cur set) and hides itself
+}
 
-  // Dispatch objects: the belt, the lineup area, the station, the record, the transport centre.
+// The clear booster's helicopter, hidden until it flies.
+void BuildHelicopter() {
+  auto* heliObj = GameObject::Create("Helicoptar");
+  auto* heliModel = GameObject::Create("Model", heliObj->transform());
+  heliModel->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::Create("Mesh_Helicopter");
+  heliModel->AddComponent<engine::MeshRenderer>();
+  heliModel->SetActive(false);
+  auto* heli = heliObj->AddComponent<Helicoptar>();
+  heli->model = heliModel;
+  heli->flyHeight = 6;
+  heli->moveSpeed = 12;
+}
+
+// Dispatch objects: the belt, the lineup area, the station, the record, the helicopter, the
+// transport centre. Returns the lineup area, which the map loader fills.
+LineupArea* BuildDispatch() {
   auto* belt = GameObject::Create("Conveyor");
   auto* conveyor = belt->AddComponent<Conveyor>();
   conveyor->conveyorPath = belt->AddComponent<ConveyorPath>();
@@ -520,19 +550,13 @@ void BuildGame() {
   pop->main.duration = 0.6f;
   pop->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
   record->popEffect = pop;
-  // The clear booster's helicopter, hidden until it flies.
-  auto* heliObj = GameObject::Create("Helicoptar");
-  auto* heliModel = GameObject::Create("Model", heliObj->transform());
-  heliModel->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::Create("Mesh_Helicopter");
-  heliModel->AddComponent<engine::MeshRenderer>();
-  heliModel->SetActive(false);
-  auto* heli = heliObj->AddComponent<Helicoptar>();
-  heli->model = heliModel;
-  heli->flyHeight = 6;
-  heli->moveSpeed = 12;
+  BuildHelicopter();
   GameObject::Create("TransportCenter")->AddComponent<TransportCenter>();
+  return area;
+}
 
-  // The map loader, starting on the stadium.
+// The map loader, starting on the stadium.
+void BuildMapLoader(LineupArea* area) {
   auto* loaderObj = GameObject::Create("MapLoader");
   auto* mesher = GameObject::Create("Map", loaderObj->transform());
   auto* loader = loaderObj->AddComponent<MapLoader>();
@@ -546,6 +570,19 @@ void BuildGame() {
   loader->baseLineupPrefab = Templates::Prefab<Lineup>(kLineup);
   loader->rowPrefab = Templates::Prefab<WaitingRow>(kWaitingRow);
   loader->lineupArea = area;
+}
+
+// The game scene, part by part, in the order its objects are created.
+void BuildGame() {
+  Resources::Load<Config>(Config::kAssetName);
+  LoadEventChannels();
+  BuildCamera();
+  BuildParkingLot();
+  BuildJunkPile();
+  BuildAnimMesher();
+  BuildEmojiLayer();
+  LineupArea* area = BuildDispatch();
+  BuildMapLoader(area);
 }
 
 }  // namespace

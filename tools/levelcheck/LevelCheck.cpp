@@ -427,123 +427,16 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
   if (!v.valid) return v;
   int agentWins = 0, solved = 0;
   std::optional<StoredPlan> first;
-  SearchStats& st = v.search;
   const bool searching = options.searchPlays > 0;
   for (uint32_t seed : options.seeds) {
     levelsim::PlayResult r = PlayAt(level, seed, nullptr);
     ++v.plays;
-    bool won = r.won();
-    agentWins += won ? 1 : 0;
-    std::vector<int> winning = r.tapped;
-    // Tier A proposes a plan for a lost seed and the game replays it; a plan it does not win is
-    // planned again from the game's own state, and then the Tier B beam search mends the first
-    // plan.
-    if (!won && searching && options.plannerNodes > 0) {
-      const auto p0 = std::chrono::steady_clock::now();
-      PlannerResult plan = PlanAt(level, seed, {options.plannerNodes});
-      st.plannerMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - p0).count();
-      st.plannerNodes += plan.nodes;
-      st.pruned += plan.pruned;
-      if (plan.verdict == PlannerResult::Verdict::Plan) {
-        ++st.planned;
-        levelsim::PlayResult t = PlayAt(level, seed, &plan.taps);
-        ++v.plays;
-        if (t.won()) {
-          ++st.transferred;
-          won = true;
-          winning = t.tapped;
-        }
-        // A failed plan: the planner again from the game's own state, first where the replay left
-        // the plan (or where it lost), then a few taps earlier each time.
-        std::vector<int> tried = plan.taps;
-        levelsim::PlayResult failed = t;
-        for (int k = 0; !won && k < options.replans; ++k) {
-          size_t at = 0;
-          while (at < tried.size() && at < failed.tapped.size() && failed.tapped[at] == tried[at]) ++at;
-          // A play that went as planned and lost: its last tap is the latest state to plan from.
-          if (at >= failed.tapped.size()) at = failed.tapped.empty() ? 0 : failed.tapped.size() - 1;
-          at = at > static_cast<size_t>(3 * k) ? at - static_cast<size_t>(3 * k) : 0;
-          const std::vector<int> prefix(failed.tapped.begin(), failed.tapped.begin() + static_cast<std::ptrdiff_t>(at));
-          const auto r0 = std::chrono::steady_clock::now();
-          PlannerResult again = PlanAfter(level, seed, prefix, {options.plannerNodes});
-          st.plannerMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - r0).count();
-          ++v.plays;
-          ++st.replans;
-          st.plannerNodes += again.nodes;
-          st.pruned += again.pruned;
-          if (again.verdict != PlannerResult::Verdict::Plan) continue;
-          levelsim::PlayResult u = PlayAt(level, seed, &again.taps);
-          ++v.plays;
-          if (u.won()) {
-            ++st.replanWins;
-            won = true;
-            winning = u.tapped;
-          } else {
-            tried = std::move(again.taps);
-            failed = std::move(u);
-          }
-        }
-        if (!won && options.beamNodes > 0) {
-          BeamResult beam =
-              BeamSearch(plan.taps, t, [&](const std::vector<int>& prefix) { return PlayAt(level, seed, &prefix); },
-                         {options.beamWidth, options.beamNodes});
-          v.plays += beam.nodes;
-          st.beamPlays += beam.nodes;
-          if (beam.won) {
-            ++st.beamWins;
-            won = true;
-            winning = beam.taps;
-          }
-        }
-        // The won plan at the other clock steps and belt speeds (the judge is this verifier's own):
-        // how well a win found in one setting holds in the others.
-        if (options.replayVariants && won) {
-          for (double step : {1.0 / 60.0, 1.0 / 30.0})
-            for (float belt : {1.0f, 2.0f}) {
-              if (std::abs(step - variant_.step) < 1e-9 && belt == variant_.belt) continue;
-              PlayVariant other = variant_;
-              other.step = step;
-              other.belt = belt;
-              Verifier at(assets_, other);
-              levelsim::PlayResult o = at.PlayAt(level, seed, &winning);
-              ++v.plays;
-              ++st.variantPlays;
-              st.variantWins += o.won() ? 1 : 0;
-            }
-        }
-      } else {
-        ++(plan.verdict == PlannerResult::Verdict::Unknown ? st.unknown : st.noPlan);
-      }
-    }
-    // The local search over the lost play: at a tap of the current base play another free vehicle
-    // is tapped, the player choosing after it. The taps tried are spread over the base play, late
-    // first (a lost play's mistake is often well before its end); a try that lasts longer than its
-    // base (more taps) becomes the base.
-    int budget = options.searchPlays;
-    levelsim::PlayResult base = r;
-    for (int b = 0; !won && b < budget; ++b) {
-      const size_t len = base.tapped.size();
-      if (len == 0) break;
-      const size_t j = std::min(len - 1, len * static_cast<size_t>(budget - b) / static_cast<size_t>(budget + 1));
-      std::vector<int> alts;
-      for (int alt : base.freeAtTap[j])
-        if (alt != base.tapped[j]) alts.push_back(alt);
-      if (alts.empty()) continue;
-      std::vector<int> prefix(base.tapped.begin(), base.tapped.begin() + static_cast<std::ptrdiff_t>(j));
-      prefix.push_back(alts[static_cast<size_t>(b) % alts.size()]);
-      levelsim::PlayResult t = PlayAt(level, seed, &prefix);
-      ++v.plays;
-      ++st.localPlays;
-      if (t.won()) {
-        won = true;
-        winning = t.tapped;
-        ++st.localWins;
-      } else if (t.tapped.size() > base.tapped.size()) {
-        base = std::move(t);
-      }
-    }
-    solved += won ? 1 : 0;
-    if (won && !first) first = StoredPlan{seed, winning, std::nullopt};
+    SeedWin win{r.won(), r.tapped};
+    agentWins += win.won ? 1 : 0;
+    if (!win.won && searching && options.plannerNodes > 0) PlanSeed(level, seed, options, v, win);
+    if (!win.won) LocalSearchSeed(level, seed, options, r, v, win);
+    solved += win.won ? 1 : 0;
+    if (win.won && !first) first = StoredPlan{seed, win.taps, std::nullopt};
   }
   const double n = static_cast<double>(std::max<size_t>(1, options.seeds.size()));
   v.agentRate = agentWins / n;
@@ -559,6 +452,124 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
   }
   v.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   return v;
+}
+
+// Tier A proposes a plan for a lost seed and the game replays it; a plan it does not win is
+// planned again from the game's own state, and then the Tier B beam search mends the first plan.
+void Verifier::PlanSeed(int level, uint32_t seed, const VerifyOptions& options, LevelVerdict& v, SeedWin& win) {
+  SearchStats& st = v.search;
+  const auto p0 = std::chrono::steady_clock::now();
+  PlannerResult plan = PlanAt(level, seed, {options.plannerNodes});
+  st.plannerMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - p0).count();
+  st.plannerNodes += plan.nodes;
+  st.pruned += plan.pruned;
+  if (plan.verdict != PlannerResult::Verdict::Plan) {
+    ++(plan.verdict == PlannerResult::Verdict::Unknown ? st.unknown : st.noPlan);
+    return;
+  }
+  ++st.planned;
+  levelsim::PlayResult t = PlayAt(level, seed, &plan.taps);
+  ++v.plays;
+  if (t.won()) {
+    ++st.transferred;
+    win = {true, t.tapped};
+  }
+  if (!win.won) ReplanSeed(level, seed, options, plan.taps, t, v, win);
+  if (!win.won && options.beamNodes > 0) MendSeed(level, seed, options, plan.taps, t, v, win);
+  if (options.replayVariants && win.won) ReplayWinVariants(level, seed, win.taps, v);
+}
+
+// A failed plan: the planner again from the game's own state, first where the replay left the
+// plan (or where it lost), then a few taps earlier each time.
+void Verifier::ReplanSeed(int level, uint32_t seed, const VerifyOptions& options, std::vector<int> tried,
+                          levelsim::PlayResult failed, LevelVerdict& v, SeedWin& win) {
+  SearchStats& st = v.search;
+  for (int k = 0; !win.won && k < options.replans; ++k) {
+    size_t at = 0;
+    while (at < tried.size() && at < failed.tapped.size() && failed.tapped[at] == tried[at]) ++at;
+    // A play that went as planned and lost: its last tap is the latest state to plan from.
+    if (at >= failed.tapped.size()) at = failed.tapped.empty() ? 0 : failed.tapped.size() - 1;
+    at = at > static_cast<size_t>(3 * k) ? at - static_cast<size_t>(3 * k) : 0;
+    const std::vector<int> prefix(failed.tapped.begin(), failed.tapped.begin() + static_cast<std::ptrdiff_t>(at));
+    const auto r0 = std::chrono::steady_clock::now();
+    PlannerResult again = PlanAfter(level, seed, prefix, {options.plannerNodes});
+    st.plannerMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - r0).count();
+    ++v.plays;
+    ++st.replans;
+    st.plannerNodes += again.nodes;
+    st.pruned += again.pruned;
+    if (again.verdict != PlannerResult::Verdict::Plan) continue;
+    levelsim::PlayResult u = PlayAt(level, seed, &again.taps);
+    ++v.plays;
+    if (u.won()) {
+      ++st.replanWins;
+      win = {true, u.tapped};
+    } else {
+      tried = std::move(again.taps);
+      failed = std::move(u);
+    }
+  }
+}
+
+// Tier B: the beam search mends the planner's first plan from its failed replay.
+void Verifier::MendSeed(int level, uint32_t seed, const VerifyOptions& options, const std::vector<int>& planned,
+                        const levelsim::PlayResult& replayed, LevelVerdict& v, SeedWin& win) {
+  BeamResult beam =
+      BeamSearch(planned, replayed, [&](const std::vector<int>& prefix) { return PlayAt(level, seed, &prefix); },
+                 {options.beamWidth, options.beamNodes});
+  v.plays += beam.nodes;
+  v.search.beamPlays += beam.nodes;
+  if (beam.won) {
+    ++v.search.beamWins;
+    win = {true, beam.taps};
+  }
+}
+
+// The won plan at the other clock steps and belt speeds (the judge is this verifier's own): how
+// well a win found in one setting holds in the others.
+void Verifier::ReplayWinVariants(int level, uint32_t seed, const std::vector<int>& winning, LevelVerdict& v) {
+  for (double step : {1.0 / 60.0, 1.0 / 30.0})
+    for (float belt : {1.0f, 2.0f}) {
+      if (std::abs(step - variant_.step) < 1e-9 && belt == variant_.belt) continue;
+      PlayVariant other = variant_;
+      other.step = step;
+      other.belt = belt;
+      Verifier at(assets_, other);
+      levelsim::PlayResult o = at.PlayAt(level, seed, &winning);
+      ++v.plays;
+      ++v.search.variantPlays;
+      v.search.variantWins += o.won() ? 1 : 0;
+    }
+}
+
+// The local search over the lost play: at a tap of the current base play another free vehicle is
+// tapped, the player choosing after it. The taps tried are spread over the base play, late first
+// (a lost play's mistake is often well before its end); a try that lasts longer than its base
+// (more taps) becomes the base.
+void Verifier::LocalSearchSeed(int level, uint32_t seed, const VerifyOptions& options, const levelsim::PlayResult& lost,
+                               LevelVerdict& v, SeedWin& win) {
+  const int budget = options.searchPlays;
+  levelsim::PlayResult base = lost;
+  for (int b = 0; !win.won && b < budget; ++b) {
+    const size_t len = base.tapped.size();
+    if (len == 0) break;
+    const size_t j = std::min(len - 1, len * static_cast<size_t>(budget - b) / static_cast<size_t>(budget + 1));
+    std::vector<int> alts;
+    for (int alt : base.freeAtTap[j])
+      if (alt != base.tapped[j]) alts.push_back(alt);
+    if (alts.empty()) continue;
+    std::vector<int> prefix(base.tapped.begin(), base.tapped.begin() + static_cast<std::ptrdiff_t>(j));
+    prefix.push_back(alts[static_cast<size_t>(b) % alts.size()]);
+    levelsim::PlayResult t = PlayAt(level, seed, &prefix);
+    ++v.plays;
+    ++v.search.localPlays;
+    if (t.won()) {
+      win = {true, t.tapped};
+      ++v.search.localWins;
+    } else if (t.tapped.size() > base.tapped.size()) {
+      base = std::move(t);
+    }
+  }
 }
 
 int ValidateFiles(const std::filesystem::path& assets, bool quiet) {

@@ -216,6 +216,21 @@ class Verifier {
     std::unique_ptr<levelsim::LevelPlayer> player;
     std::string refused;  // why the variant does not apply ("(...)"); empty when it does
   };
+  /// What the searches of one seed found: whether it is won, and the taps that won it.
+  struct SeedWin {
+    bool won = false;
+    std::vector<int> taps;
+  };
+  // The search tiers Verify runs on a seed the patient player lost, each counting its plays and
+  // stats into the verdict and stopping at a win.
+  void PlanSeed(int level, uint32_t seed, const VerifyOptions& options, LevelVerdict& v, SeedWin& win);
+  void ReplanSeed(int level, uint32_t seed, const VerifyOptions& options, std::vector<int> tried,
+                  levelsim::PlayResult failed, LevelVerdict& v, SeedWin& win);
+  void MendSeed(int level, uint32_t seed, const VerifyOptions& options, const std::vector<int>& planned,
+                const levelsim::PlayResult& replayed, LevelVerdict& v, SeedWin& win);
+  void ReplayWinVariants(int level, uint32_t seed, const std::vector<int>& winning, LevelVerdict& v);
+  void LocalSearchSeed(int level, uint32_t seed, const VerifyOptions& options, const levelsim::PlayResult& lost,
+                       LevelVerdict& v, SeedWin& win);
   Session Fresh(uint32_t seed) const;
   /// A fresh session with the level's play conditions set (the variant, then the generator).
   Session Prepared(int level, uint32_t seed) const;

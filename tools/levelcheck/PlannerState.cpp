@@ -377,38 +377,33 @@ namespace {
 
 int PairOf(KeyType k) { return (static_cast<int>(k) + 1) / 2; }
 
-}  // namespace
-
-bool TakeSnapshot(SnapshotResult& out, const engine::Random::State& beforeLoad, std::string& why) {
-  BusStation* station = BusStation::cur.get();
-  ParkingLot* lot = ParkingLot::cur.get();
-  Conveyor* belt = Conveyor::cur.get();
-  if (!station || !lot || !belt || !BusLevelSO::active) {
-    why = "no level loaded";
-    return false;
-  }
-  PlannerLevel& L = out.level;
-  PlannerState& S = out.state;
-  L = PlannerLevel{};
-  S = PlannerState{};
-  // Every vehicle the station lists, and the vehicles they name.
+/// Every vehicle the station lists, and the vehicles they name. Mid-level: the parked vehicles too
+/// (off the board, their seats still to fill).
+std::vector<Bus*> ListedVehicles(const BusStation& station, const ParkingLot& lot) {
   std::vector<Bus*> buses;
   auto add = [&](Bus* b) {
     if (b && std::find(buses.begin(), buses.end(), b) == buses.end()) buses.push_back(b);
   };
-  for (const auto& b : station->activeBus) add(b.get());
-  // Mid-level: the parked vehicles too (off the board, their seats still to fill).
-  for (size_t k = 1; k < lot->parkSlots.size(); ++k)
-    if (const ParkSlot* slot = lot->parkSlots[k].get(); slot && !slot->IsAdsSlot) add(slot->AssignedBus.get());
+  for (const auto& b : station.activeBus) add(b.get());
+  for (size_t k = 1; k < lot.parkSlots.size(); ++k)
+    if (const ParkSlot* slot = lot.parkSlots[k].get(); slot && !slot->IsAdsSlot) add(slot->AssignedBus.get());
   for (size_t i = 0; i < buses.size(); ++i) {
     for (const auto& n : buses[i]->nextNodeList) add(n.get());
     for (const auto& n : buses[i]->backTrackNodeList) add(n.get());
     add(buses[i]->xeFollow.get());
   }
-  auto pos = [&](const Bus* b) {
-    auto it = std::find(buses.begin(), buses.end(), b);
-    return it == buses.end() ? -1 : static_cast<int>(it - buses.begin());
-  };
+  return buses;
+}
+
+/// The model's index of a listed vehicle; -1 for one not listed.
+int IndexOf(const std::vector<Bus*>& buses, const Bus* b) {
+  auto it = std::find(buses.begin(), buses.end(), b);
+  return it == buses.end() ? -1 : static_cast<int>(it - buses.begin());
+}
+
+/// The listed vehicles into the model: what each is and what blocks it, and its state.
+void TakeVehicles(const std::vector<Bus*>& buses, PlannerLevel& L, PlannerState& S) {
+  auto pos = [&](const Bus* b) { return IndexOf(buses, b); };
   for (Bus* b : buses) {
     PlanVehicle v;
     v.busIndex = levelsim::PlanIndex(b);
@@ -437,51 +432,53 @@ bool TakeSnapshot(SnapshotResult& out, const engine::Random::State& beforeLoad, 
     S.taken.push_back(b->IsBusTaken ? 1 : 0);
   }
   for (size_t i = 0; i < buses.size(); ++i) L.vehicles[i].towed = pos(buses[i]->xeFollow.get());
-  L.trayCount = static_cast<int>(belt->trays.size());
-  if (LineupArea* area = LineupArea::cur.get()) {
-    int capacity = 0;
-    for (const auto& l : area->lineUps) {
-      if (!l) continue;
-      capacity = std::max(capacity, static_cast<int>(l->cachedTrays.size()));
-      std::deque<JunkColor>& rows = S.lineups.emplace_back();
-      for (const auto& r : l->currentRows)
-        if (r && r->IsHoldingAgents()) rows.push_back(r->rowColor);
-    }
-    L.lineupCapacity = capacity;
-    // The checkpoints in the order a tray leaving the output zone meets them.
-    const float length = belt->conveyorPath ? belt->conveyorPath->TotalLength() : 0;
-    const float from = belt->outputZones.empty() ? 0 : belt->outputZones.front().endDistance;
-    std::vector<std::pair<float, int>> ahead;
-    for (const auto& c : belt->LineupCheckpoints()) {
-      auto it = std::find(area->lineUps.begin(), area->lineUps.end(), c.lineup);
-      if (it == area->lineUps.end()) continue;
-      float d = c.distance - from;
-      if (length > 0) d = std::fmod(std::fmod(d, length) + length, length);
-      ahead.push_back({d, static_cast<int>(it - area->lineUps.begin())});
-    }
-    std::stable_sort(ahead.begin(), ahead.end());
-    for (const auto& [d, k] : ahead) L.trayOrder.push_back(k);
-  }
-  L.minionsPerCall = Config::cur ? Config::cur->minionsPerCall : 21;
-  L.rawCalls = LevelDataFragment::cur && LevelDataFragment::cur->gameData.level == 0;
-  L.highWeight = station->highWeightConfig;
-  for (int n = 0; n <= 10; ++n) L.chunkCut[n] = station->NextChunkSize(n);  // no draw below 11
+}
 
-  for (const auto& b : station->activeBus) S.activeBus.push_back(pos(b.get()));
-  for (const AnchorPoint& a : station->anchorPoints) S.anchors.push_back({pos(a.bus.get()), a.anchorPoint});
-  for (const BusColorDataWithBackTrack& e : station->AwaitForFetchDataBus) {
+/// The lineups' rows and capacity, and the checkpoints in the order a tray leaving the output
+/// zone meets them.
+void TakeLineups(const Conveyor& belt, const LineupArea& area, PlannerLevel& L, PlannerState& S) {
+  int capacity = 0;
+  for (const auto& l : area.lineUps) {
+    if (!l) continue;
+    capacity = std::max(capacity, static_cast<int>(l->cachedTrays.size()));
+    std::deque<JunkColor>& rows = S.lineups.emplace_back();
+    for (const auto& r : l->currentRows)
+      if (r && r->IsHoldingAgents()) rows.push_back(r->rowColor);
+  }
+  L.lineupCapacity = capacity;
+  const float length = belt.conveyorPath ? belt.conveyorPath->TotalLength() : 0;
+  const float from = belt.outputZones.empty() ? 0 : belt.outputZones.front().endDistance;
+  std::vector<std::pair<float, int>> ahead;
+  for (const auto& c : belt.LineupCheckpoints()) {
+    auto it = std::find(area.lineUps.begin(), area.lineUps.end(), c.lineup);
+    if (it == area.lineUps.end()) continue;
+    float d = c.distance - from;
+    if (length > 0) d = std::fmod(std::fmod(d, length) + length, length);
+    ahead.push_back({d, static_cast<int>(it - area.lineUps.begin())});
+  }
+  std::stable_sort(ahead.begin(), ahead.end());
+  for (const auto& [d, k] : ahead) L.trayOrder.push_back(k);
+}
+
+/// The station's calls and set-aside entries, the rows waiting and on the belt, the slots and the
+/// vehicles on duty.
+void TakeDispatch(const BusStation& station, const ParkingLot& lot, const std::vector<Bus*>& buses, PlannerState& S) {
+  auto pos = [&](const Bus* b) { return IndexOf(buses, b); };
+  for (const auto& b : station.activeBus) S.activeBus.push_back(pos(b.get()));
+  for (const AnchorPoint& a : station.anchorPoints) S.anchors.push_back({pos(a.bus.get()), a.anchorPoint});
+  for (const BusColorDataWithBackTrack& e : station.AwaitForFetchDataBus) {
     PlanFetch f{e.num, e.color, {}};
-    // A set-aside entry may name vehicles that have left every list since (see above).
+    // A set-aside entry may name vehicles that have left every list since (see TakeVehicles).
     for (const auto& b : e.backTrackList)
       if (const int p = b && !b->IsOutOfTunnel ? pos(b.get()) : -1; p >= 0) f.backTrack.push_back(p);
     S.fetch.push_back(std::move(f));
   }
-  S.movedBus = station->MovedBus;
-  S.highWeightCount = station->HighWeightCount;
-  S.await.assign(lot->AwaitMinions.begin(), lot->AwaitMinions.end());
-  for (const AgentRow* r : lot->GetMinionOnConveyor()) S.belt.push_back(r->rowColor);
-  for (size_t k = 1; k < lot->parkSlots.size(); ++k) {
-    const ParkSlot* slot = lot->parkSlots[k].get();
+  S.movedBus = station.MovedBus;
+  S.highWeightCount = station.HighWeightCount;
+  S.await.assign(lot.AwaitMinions.begin(), lot.AwaitMinions.end());
+  for (const AgentRow* r : lot.GetMinionOnConveyor()) S.belt.push_back(r->rowColor);
+  for (size_t k = 1; k < lot.parkSlots.size(); ++k) {
+    const ParkSlot* slot = lot.parkSlots[k].get();
     if (!slot || slot->IsAdsSlot) continue;
     PlanSlot ps;
     if (slot->AssignedBus) {
@@ -493,6 +490,31 @@ bool TakeSnapshot(SnapshotResult& out, const engine::Random::State& beforeLoad, 
   if (TransportCenter* tc = TransportCenter::cur.get())
     for (const auto& b : tc->BusOnDutyQueue)
       if (int p = pos(b.get()); p >= 0) S.duty.push_back(p);
+}
+
+}  // namespace
+
+bool TakeSnapshot(SnapshotResult& out, const engine::Random::State& beforeLoad, std::string& why) {
+  BusStation* station = BusStation::cur.get();
+  ParkingLot* lot = ParkingLot::cur.get();
+  Conveyor* belt = Conveyor::cur.get();
+  if (!station || !lot || !belt || !BusLevelSO::active) {
+    why = "no level loaded";
+    return false;
+  }
+  PlannerLevel& L = out.level;
+  PlannerState& S = out.state;
+  L = PlannerLevel{};
+  S = PlannerState{};
+  const std::vector<Bus*> buses = ListedVehicles(*station, *lot);
+  TakeVehicles(buses, L, S);
+  L.trayCount = static_cast<int>(belt->trays.size());
+  if (LineupArea* area = LineupArea::cur.get()) TakeLineups(*belt, *area, L, S);
+  L.minionsPerCall = Config::cur ? Config::cur->minionsPerCall : 21;
+  L.rawCalls = LevelDataFragment::cur && LevelDataFragment::cur->gameData.level == 0;
+  L.highWeight = station->highWeightConfig;
+  for (int n = 0; n <= 10; ++n) L.chunkCut[n] = station->NextChunkSize(n);  // no draw below 11
+  TakeDispatch(*station, *lot, buses, S);
   for (const auto& v : L.vehicles)
     if (std::find(v.blockers.begin(), v.blockers.end(), -1) != v.blockers.end()) {
       why = "a blocker outside the station's lists";

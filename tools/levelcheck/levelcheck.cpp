@@ -66,6 +66,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/assets/Resources.h"
@@ -75,8 +76,12 @@
 #include "levelcheck/Variants.h"
 #include "levelsim/LevelSim.h"
 
-int main(int argc, char** argv) {
-  CLI::App app{"levelcheck"};
+namespace {
+
+namespace lc = velorim::levelcheck;
+
+// The command line as read.
+struct Options {
   std::string assets = "assets", verify, replay;
   std::vector<std::string> fix;
   bool validate = false, store = false;
@@ -86,232 +91,299 @@ int main(int argc, char** argv) {
   double frameRate = 60;
   float belt = 1;
   bool tutorialsSeen = false;
-  app.add_option("--assets", assets, "The asset folder");
-  app.set_version_flag("--version", std::string(velorim::levelcheck::BuildId()),
-                       "The commit the tools were built from");
-  app.add_flag("--validate", validate, "Validate every level file");
-  app.add_option("--verify", verify, "Levels to verify, FIRST-LAST or N (from 1)");
-  app.add_option("--seeds", seeds, "Seeds per level for the verifier");
-  app.add_option("--search", search, "Search plays per lost seed");
-  app.add_flag("--store", store, "Store the winning plans in levels/plans/");
-  app.add_option("--replay", replay, "Levels whose stored plans to replay, FIRST-LAST or N");
-  app.add_option("--every", every, "Replay every K-th level of the range only");
-  app.add_option("--fix", fix, "Level names whose derived fields to rewrite");
-  app.add_option("--bands", bands, "Levels whose recorded verdicts to check, FIRST-LAST or N");
-  app.add_option("--min-seeds", minSeeds, "Seeds a recorded verdict must cover");
-  app.add_flag("--ignore-known", ignoreKnown, "--bands: hold the levels of outside_band.txt to their bands too");
-  app.add_option("--golden", golden, "Folder of golden replay traces to compare with");
-  app.add_flag("--write-golden", writeGolden, "Write the golden traces instead of comparing");
-  app.add_option("--frame-rate", frameRate, "Virtual frames per second")->check(CLI::Range(10.0, 240.0));
-  app.add_flag("--tutorials-seen", tutorialsSeen, "Play the booster tutorials' levels without their scenarios");
-  app.add_option("--belt", belt, "Belt speed multiplier")->check(CLI::Range(0.5f, 4.0f));
   int plannerNodes = 200000, beamNodes = 2000, replans = 3;
   bool noVariantReplays = false;
-  app.add_option("--planner-nodes", plannerNodes, "Tier A planner taps per lost seed (0: no planner)");
-  app.add_option("--replans", replans, "Plans from the game's own state where a plan failed, before the beam");
-  app.add_option("--beam-nodes", beamNodes, "Tier B beam search plays mending a failed plan (0: none)");
-  app.add_flag("--no-variant-replays", noVariantReplays, "Replay plans at the verifier's clock step and belt only");
   bool highWeightFromAnchor = false, trigger = false;
-  app.add_flag("--trigger", trigger, "Play with the difficulty trigger on at every level");
-  app.add_flag("--high-weight-from-anchor", highWeightFromAnchor,
-               "Start the heavy-vehicle carry-over count at the level's anchorPoint - 1");
   std::string remote, plansDir;
   int anchorCut = -1;
   bool triggerWhereAllowed = false, strictData = false;
-  app.add_option("--remote", remote, "Remote-configuration snapshot (JSON key -> value) applied before each play");
-  app.add_option("--anchor-cut", anchorCut, "Play with the assist's anchor cut at this hardness penalty")
-      ->check(CLI::Range(0, 1000000));
-  app.add_flag("--trigger-where-allowed", triggerWhereAllowed,
-               "Verify with the difficulty trigger only the levels where the game allows it");
-  app.add_option("--plans", plansDir, "--store: write the plans to this folder instead of levels/plans/");
-  app.add_flag("--strict-data", strictData, "--bands: a changed data hash makes a verdict fail too");
   bool checkSort = false, checkBoosterTutorials = false;
-  app.add_flag("--check-sort-tutorial", checkSort, "Check the sort tutorial's rows with its scenario");
-  app.add_flag("--check-booster-tutorials", checkBoosterTutorials,
+};
+
+void AddOptions(CLI::App& app, Options& o) {
+  app.add_option("--assets", o.assets, "The asset folder");
+  app.set_version_flag("--version", std::string(lc::BuildId()), "The commit the tools were built from");
+  app.add_flag("--validate", o.validate, "Validate every level file");
+  app.add_option("--verify", o.verify, "Levels to verify, FIRST-LAST or N (from 1)");
+  app.add_option("--seeds", o.seeds, "Seeds per level for the verifier");
+  app.add_option("--search", o.search, "Search plays per lost seed");
+  app.add_flag("--store", o.store, "Store the winning plans in levels/plans/");
+  app.add_option("--replay", o.replay, "Levels whose stored plans to replay, FIRST-LAST or N");
+  app.add_option("--every", o.every, "Replay every K-th level of the range only");
+  app.add_option("--fix", o.fix, "Level names whose derived fields to rewrite");
+  app.add_option("--bands", o.bands, "Levels whose recorded verdicts to check, FIRST-LAST or N");
+  app.add_option("--min-seeds", o.minSeeds, "Seeds a recorded verdict must cover");
+  app.add_flag("--ignore-known", o.ignoreKnown, "--bands: hold the levels of outside_band.txt to their bands too");
+  app.add_option("--golden", o.golden, "Folder of golden replay traces to compare with");
+  app.add_flag("--write-golden", o.writeGolden, "Write the golden traces instead of comparing");
+  app.add_option("--frame-rate", o.frameRate, "Virtual frames per second")->check(CLI::Range(10.0, 240.0));
+  app.add_flag("--tutorials-seen", o.tutorialsSeen, "Play the booster tutorials' levels without their scenarios");
+  app.add_option("--belt", o.belt, "Belt speed multiplier")->check(CLI::Range(0.5f, 4.0f));
+  app.add_option("--planner-nodes", o.plannerNodes, "Tier A planner taps per lost seed (0: no planner)");
+  app.add_option("--replans", o.replans, "Plans from the game's own state where a plan failed, before the beam");
+  app.add_option("--beam-nodes", o.beamNodes, "Tier B beam search plays mending a failed plan (0: none)");
+  app.add_flag("--no-variant-replays", o.noVariantReplays, "Replay plans at the verifier's clock step and belt only");
+  app.add_flag("--trigger", o.trigger, "Play with the difficulty trigger on at every level");
+  app.add_flag("--high-weight-from-anchor", o.highWeightFromAnchor,
+               "Start the heavy-vehicle carry-over count at the level's anchorPoint - 1");
+  app.add_option("--remote", o.remote, "Remote-configuration snapshot (JSON key -> value) applied before each play");
+  app.add_option("--anchor-cut", o.anchorCut, "Play with the assist's anchor cut at this hardness penalty")
+      ->check(CLI::Range(0, 1000000));
+  app.add_flag("--trigger-where-allowed", o.triggerWhereAllowed,
+               "Verify with the difficulty trigger only the levels where the game allows it");
+  app.add_option("--plans", o.plansDir, "--store: write the plans to this folder instead of levels/plans/");
+  app.add_flag("--strict-data", o.strictData, "--bands: a changed data hash makes a verdict fail too");
+  app.add_flag("--check-sort-tutorial", o.checkSort, "Check the sort tutorial's rows with its scenario");
+  app.add_flag("--check-booster-tutorials", o.checkBoosterTutorials,
                "Verify each booster tutorial's level with and without its scenario");
+}
+
+// The seeds 12345, 12346, ... (at least one).
+std::vector<uint32_t> SeedsOf(const Options& o) {
+  std::vector<uint32_t> seeds;
+  for (int k = 0; k < std::max(1, o.seeds); ++k) seeds.push_back(12345u + static_cast<uint32_t>(k));
+  return seeds;
+}
+
+// --validate and --fix; returns the files refused or not loaded.
+int ValidateAndFix(const Options& o) {
+  int failed = 0;
+  engine::Engine eng;
+  engine::Resources::SetRoot(o.assets);
+  velorim::levelsim::LevelPlayer scene(eng);  // builds the game scene: the lot comes from it
+  if (o.validate) failed += lc::ValidateFiles(o.assets, false);
+  for (const std::string& name : o.fix) {
+    const bool ok = lc::FixDerived(name);
+    std::printf("%s: %s\n", name.c_str(), ok ? "derived fields rewritten" : "does not load");
+    failed += ok ? 0 : 1;
+  }
+  return failed;
+}
+
+// The play variant of the options; false (with the reason written) when --remote cannot be read
+// or does not apply.
+bool MakeVariant(const Options& o, lc::PlayVariant& variant) {
+  variant.step = 1.0 / o.frameRate;
+  variant.belt = o.belt;
+  variant.tutorialsSeen = o.tutorialsSeen;
+  variant.highWeightFromAnchor = o.highWeightFromAnchor;
+  variant.trigger = o.trigger;
+  variant.triggerWhereAllowed = o.triggerWhereAllowed;
+  variant.anchorCutPenalty = o.anchorCut;
+  if (o.remote.empty()) return true;
+  std::string why;
+  auto snapshot = lc::RemoteSnapshot::Read(o.remote, why);
+  if (!snapshot) {
+    std::fprintf(stderr, "--remote: %s\n", why.c_str());
+    return false;
+  }
+  variant.remote = std::make_shared<const lc::RemoteSnapshot>(std::move(*snapshot));
+  // A snapshot that does not apply stops here, with the game's reason, rather than at every play.
+  engine::Engine eng;
+  engine::Resources::SetRoot(o.assets);
+  velorim::levelsim::LevelPlayer scene(eng);
+  if (!lc::ApplyVariant(variant, 1, eng, why)) {
+    std::fprintf(stderr, "--remote: %s\n", why.c_str());
+    return false;
+  }
+  return true;
+}
+
+// --check-sort-tutorial; returns the seeds that failed.
+int CheckSortTutorialMode(const Options& o) {
+  int failed = 0;
+  for (uint32_t seed : SeedsOf(o)) {
+    auto r = lc::CheckSortTutorial(o.assets, seed);
+    std::printf("%s (seed %u)\n", lc::FormatSortTutorial(r).c_str(), static_cast<unsigned>(seed));
+    failed += r.ok() ? 0 : 1;
+  }
+  return failed;
+}
+
+// --check-booster-tutorials; returns the verifications that failed.
+int CheckBoosterTutorialsMode(const Options& o, const lc::PlayVariant& variant) {
+  lc::VerifyOptions vo;
+  vo.seeds = SeedsOf(o);
+  vo.searchPlays = o.search;
+  int failed = 0;
+  for (const auto& t : lc::VerifyBoosterTutorials(o.assets, variant, vo)) {
+    std::printf("%s tutorial %s its scenario: %s\n", t.tutorial, t.withScenario ? "with" : "without", t.line.c_str());
+    failed += t.ok ? 0 : 1;
+  }
+  return failed;
+}
+
+// --verify; returns the levels refused, not shipping or whose plan could not be written, nothing
+// for a bad range.
+std::optional<int> VerifyMode(const Options& o, lc::Verifier& verifier, const lc::PlayVariant& variant) {
+  int first = 0, last = 0;
+  if (!velorim::levelsim::ParseRange(o.verify, first, last)) return std::nullopt;
+  lc::VerifyOptions vo;
+  vo.seeds = SeedsOf(o);
+  vo.searchPlays = o.search;
+  vo.plannerNodes = o.plannerNodes;
+  vo.beamNodes = o.beamNodes;
+  vo.replans = o.replans;
+  vo.replayVariants = !o.noVariantReplays;
+  lc::SearchStats total;
+  int failed = 0;
+  for (int level = first; level <= last; ++level) {
+    if (o.triggerWhereAllowed && !lc::TriggerAllowed(o.assets, variant, level)) {
+      std::printf("level %d: the trigger is not allowed here; skipped\n", level);
+      continue;
+    }
+    auto v = verifier.Verify(level, vo);
+    std::printf("%s\n", lc::FormatVerdict(v).c_str());
+    if (v.valid && o.search > 0) std::printf("  search: %s\n", lc::FormatSearch(v.search).c_str());
+    total += v.search;
+    std::fflush(stdout);
+    if (!v.valid || !v.ships) {
+      ++failed;
+      continue;
+    }
+    if (o.store) {
+      const auto file = o.plansDir.empty()
+                            ? lc::PlanPath(o.assets, level)
+                            : std::filesystem::path(o.plansDir) / fmt::format("level_{:04d}.plan", level);
+      if (!lc::WritePlan(file, v.plan)) {
+        std::printf("level %d: cannot write %s\n", level, file.string().c_str());
+        ++failed;
+      }
+    }
+  }
+  if (o.search > 0) std::printf("verify: %s\n", lc::FormatSearch(total).c_str());
+  return failed;
+}
+
+// The replay's trace against the golden trace of `level` (or written as it, with --write-golden);
+// false with the reason when it differs or is missing.
+bool MatchGolden(const Options& o, int level, const std::string& trace, std::string& why) {
+  const auto file = std::filesystem::path(o.golden) / fmt::format("level_{:04d}.trace", level);
+  if (o.writeGolden) {
+    std::ofstream(file) << trace;
+    return true;
+  }
+  std::ifstream in(file);
+  std::stringstream want;
+  want << in.rdbuf();
+  if (in && want.str() == trace) return true;
+  why = in ? "the trace differs from " + file.string() + ":\n" + trace : "no golden trace " + file.string();
+  return false;
+}
+
+// --replay; returns the plans missing or not winning, nothing for a bad range.
+std::optional<int> ReplayMode(const Options& o, lc::Verifier& verifier) {
+  int first = 0, last = 0;
+  if (!velorim::levelsim::ParseRange(o.replay, first, last)) return std::nullopt;
+  int replayed = 0, replayFailed = 0;
+  for (int level = first; level <= last; level += std::max(1, o.every)) {
+    const auto t0 = std::chrono::steady_clock::now();
+    std::string why;
+    std::ostringstream trace;
+    auto plan = lc::ReadPlan(lc::PlanPath(o.assets, level), why);
+    bool ok = plan && verifier.Validate(level, why) &&
+              verifier.Replay(level, *plan, why, o.golden.empty() ? nullptr : &trace);
+    if (ok && !o.golden.empty()) ok = MatchGolden(o, level, trace.str(), why);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("level %d: %s (%.0f ms)\n", level, ok ? "replay won" : ("FAILED: " + why).c_str(), ms);
+    std::fflush(stdout);
+    replayFailed += ok ? 0 : 1;
+    ++replayed;
+  }
+  std::printf("replay: %d levels, %d failed (plan transfer %.0f%%)\n", replayed, replayFailed,
+              replayed ? 100.0 * (replayed - replayFailed) / replayed : 0.0);
+  return replayFailed;
+}
+
+// The levels known to miss their band, one "N reason" a line of levels/plans/outside_band.txt:
+// listed, a level may miss it; a listed level that meets it fails too, so the list only shrinks.
+std::map<int, std::string> KnownOutsideBand(const std::string& assets) {
+  std::map<int, std::string> known;
+  std::ifstream in(std::filesystem::path(assets) / "levels" / "plans" / "outside_band.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    int n = 0;
+    if (line.empty() || line[0] == '#' || std::sscanf(line.c_str(), "%d", &n) != 1) continue;
+    known[n] = line;
+  }
+  return known;
+}
+
+// --bands; returns the verdicts that do not hold (or listed levels that meet their band now),
+// nothing for a bad range.
+std::optional<int> BandsMode(const Options& o) {
+  int first = 0, last = 0;
+  if (!velorim::levelsim::ParseRange(o.bands, first, last)) return std::nullopt;
+  engine::Engine eng;
+  engine::Resources::SetRoot(o.assets);
+  velorim::levelsim::LevelPlayer scene(eng);
+  const std::map<int, std::string> known = o.ignoreKnown ? std::map<int, std::string>{} : KnownOutsideBand(o.assets);
+  int checked = 0, outside = 0, listed = 0;
+  for (int level = first; level <= last; ++level) {
+    std::string why;
+    auto plan = lc::ReadPlan(lc::PlanPath(o.assets, level), why);
+    const std::string file = lc::FileOf(level);
+    const uint64_t hash = file.empty() ? 0 : lc::FileHash(std::filesystem::path(o.assets) / (file + ".json"));
+    const lc::DataHashes data = lc::CurrentDataHashes(o.assets, level);
+    bool ok = plan && !file.empty() &&
+              lc::VerdictHolds(plan->verdict, level - 1, hash, o.minSeeds, why, o.strictData ? &data : nullptr);
+    if (ok && !o.strictData && plan->verdict->data && *plan->verdict->data != data)
+      std::printf("level %d: note: the data changed since its verdict (%s); the nightly re-verifies it\n", level,
+                  lc::ChangedData(*plan->verdict->data, data).c_str());
+    const bool edited = plan && plan->verdict && plan->verdict->levelHash != hash;
+    ++checked;
+    if (known.count(level) && !edited) {
+      ++listed;
+      if (ok) {
+        std::printf("level %d: meets its band now; take it off outside_band.txt\n", level);
+        ++outside;
+      }
+      continue;
+    }
+    if (!ok) {
+      std::printf("level %d: %s\n", level, why.empty() ? "no file" : why.c_str());
+      ++outside;
+    }
+  }
+  std::printf("bands: %d levels, %d known outside their band, %d failed\n", checked, listed, outside);
+  return outside;
+}
+
+}  // namespace
+
+// The modes run in this order, each adding its failures; a bad range stops the run with 2.
+int main(int argc, char** argv) {
+  CLI::App app{"levelcheck"};
+  Options o;
+  AddOptions(app, o);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
   }
-  engine::Resources::SetDefaultRoot(assets);
+  engine::Resources::SetDefaultRoot(o.assets);
   engine::Debug::SetConsoleEnabled(false);
   int failed = 0;
-  if (validate || !fix.empty()) {
-    engine::Engine eng;
-    engine::Resources::SetRoot(assets);
-    velorim::levelsim::LevelPlayer scene(eng);  // builds the game scene: the lot comes from it
-    if (validate) failed += velorim::levelcheck::ValidateFiles(assets, false);
-    for (const std::string& name : fix) {
-      const bool ok = velorim::levelcheck::FixDerived(name);
-      std::printf("%s: %s\n", name.c_str(), ok ? "derived fields rewritten" : "does not load");
-      failed += ok ? 0 : 1;
-    }
+  if (o.validate || !o.fix.empty()) failed += ValidateAndFix(o);
+  lc::PlayVariant variant;
+  if (!MakeVariant(o, variant)) return 2;
+  lc::Verifier verifier(o.assets, variant);
+  if (o.checkSort) failed += CheckSortTutorialMode(o);
+  if (o.checkBoosterTutorials) failed += CheckBoosterTutorialsMode(o, variant);
+  if (!o.verify.empty()) {
+    const std::optional<int> f = VerifyMode(o, verifier, variant);
+    if (!f) return 2;
+    failed += *f;
   }
-  velorim::levelcheck::PlayVariant variant;
-  variant.step = 1.0 / frameRate;
-  variant.belt = belt;
-  variant.tutorialsSeen = tutorialsSeen;
-  variant.highWeightFromAnchor = highWeightFromAnchor;
-  variant.trigger = trigger;
-  variant.triggerWhereAllowed = triggerWhereAllowed;
-  variant.anchorCutPenalty = anchorCut;
-  if (!remote.empty()) {
-    std::string why;
-    auto snapshot = velorim::levelcheck::RemoteSnapshot::Read(remote, why);
-    if (!snapshot) {
-      std::fprintf(stderr, "--remote: %s\n", why.c_str());
-      return 2;
-    }
-    variant.remote = std::make_shared<const velorim::levelcheck::RemoteSnapshot>(std::move(*snapshot));
-    // A snapshot that does not apply stops here, with the game's reason, rather than at every play.
-    engine::Engine eng;
-    engine::Resources::SetRoot(assets);
-    velorim::levelsim::LevelPlayer scene(eng);
-    if (!velorim::levelcheck::ApplyVariant(variant, 1, eng, why)) {
-      std::fprintf(stderr, "--remote: %s\n", why.c_str());
-      return 2;
-    }
+  if (!o.replay.empty()) {
+    const std::optional<int> f = ReplayMode(o, verifier);
+    if (!f) return 2;
+    failed += *f;
   }
-  velorim::levelcheck::Verifier verifier(assets, variant);
-  if (checkSort) {
-    for (int k = 0; k < std::max(1, seeds); ++k) {
-      auto r = velorim::levelcheck::CheckSortTutorial(assets, 12345u + static_cast<uint32_t>(k));
-      std::printf("%s (seed %u)\n", velorim::levelcheck::FormatSortTutorial(r).c_str(),
-                  12345u + static_cast<unsigned>(k));
-      failed += r.ok() ? 0 : 1;
-    }
-  }
-  if (checkBoosterTutorials) {
-    velorim::levelcheck::VerifyOptions o;
-    o.seeds.clear();
-    for (int k = 0; k < std::max(1, seeds); ++k) o.seeds.push_back(12345u + static_cast<uint32_t>(k));
-    o.searchPlays = search;
-    for (const auto& t : velorim::levelcheck::VerifyBoosterTutorials(assets, variant, o)) {
-      std::printf("%s tutorial %s its scenario: %s\n", t.tutorial, t.withScenario ? "with" : "without", t.line.c_str());
-      failed += t.ok ? 0 : 1;
-    }
-  }
-  int first = 0, last = 0;
-  if (!verify.empty()) {
-    if (!velorim::levelsim::ParseRange(verify, first, last)) return 2;
-    velorim::levelcheck::VerifyOptions o;
-    o.seeds.clear();
-    for (int k = 0; k < std::max(1, seeds); ++k) o.seeds.push_back(12345u + static_cast<uint32_t>(k));
-    o.searchPlays = search;
-    o.plannerNodes = plannerNodes;
-    o.beamNodes = beamNodes;
-    o.replans = replans;
-    o.replayVariants = !noVariantReplays;
-    velorim::levelcheck::SearchStats total;
-    for (int level = first; level <= last; ++level) {
-      if (triggerWhereAllowed && !velorim::levelcheck::TriggerAllowed(assets, variant, level)) {
-        std::printf("level %d: the trigger is not allowed here; skipped\n", level);
-        continue;
-      }
-      auto v = verifier.Verify(level, o);
-      std::printf("%s\n", velorim::levelcheck::FormatVerdict(v).c_str());
-      if (v.valid && search > 0) std::printf("  search: %s\n", velorim::levelcheck::FormatSearch(v.search).c_str());
-      total += v.search;
-      std::fflush(stdout);
-      if (!v.valid || !v.ships) {
-        ++failed;
-        continue;
-      }
-      if (store) {
-        const auto file = plansDir.empty() ? velorim::levelcheck::PlanPath(assets, level)
-                                           : std::filesystem::path(plansDir) / fmt::format("level_{:04d}.plan", level);
-        if (!velorim::levelcheck::WritePlan(file, v.plan)) {
-          std::printf("level %d: cannot write %s\n", level, file.string().c_str());
-          ++failed;
-        }
-      }
-    }
-    if (search > 0) std::printf("verify: %s\n", velorim::levelcheck::FormatSearch(total).c_str());
-  }
-  if (!replay.empty()) {
-    if (!velorim::levelsim::ParseRange(replay, first, last)) return 2;
-    int replayed = 0, replayFailed = 0;
-    for (int level = first; level <= last; level += std::max(1, every)) {
-      const auto t0 = std::chrono::steady_clock::now();
-      std::string why;
-      std::ostringstream trace;
-      auto plan = velorim::levelcheck::ReadPlan(velorim::levelcheck::PlanPath(assets, level), why);
-      bool ok = plan && verifier.Validate(level, why) &&
-                verifier.Replay(level, *plan, why, golden.empty() ? nullptr : &trace);
-      if (ok && !golden.empty()) {
-        const auto file = std::filesystem::path(golden) / fmt::format("level_{:04d}.trace", level);
-        if (writeGolden) {
-          std::ofstream(file) << trace.str();
-        } else {
-          std::ifstream in(file);
-          std::stringstream want;
-          want << in.rdbuf();
-          if (!in || want.str() != trace.str()) {
-            ok = false;
-            why = in ? "the trace differs from " + file.string() + ":\n" + trace.str()
-                     : "no golden trace " + file.string();
-          }
-        }
-      }
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-      std::printf("level %d: %s (%.0f ms)\n", level, ok ? "replay won" : ("FAILED: " + why).c_str(), ms);
-      std::fflush(stdout);
-      replayFailed += ok ? 0 : 1;
-      ++replayed;
-    }
-    failed += replayFailed;
-    std::printf("replay: %d levels, %d failed (plan transfer %.0f%%)\n", replayed, replayFailed,
-                replayed ? 100.0 * (replayed - replayFailed) / replayed : 0.0);
-  }
-  if (!bands.empty()) {
-    if (!velorim::levelsim::ParseRange(bands, first, last)) return 2;
-    engine::Engine eng;
-    engine::Resources::SetRoot(assets);
-    velorim::levelsim::LevelPlayer scene(eng);
-    // The levels known to miss their band, one "N reason" a line: listed, a level may miss it;
-    // a listed level that meets it fails too, so the list only shrinks.
-    std::map<int, std::string> known;
-    if (!ignoreKnown) {
-      std::ifstream in(std::filesystem::path(assets) / "levels" / "plans" / "outside_band.txt");
-      std::string line;
-      while (std::getline(in, line)) {
-        int n = 0;
-        if (line.empty() || line[0] == '#' || std::sscanf(line.c_str(), "%d", &n) != 1) continue;
-        known[n] = line;
-      }
-    }
-    int checked = 0, outside = 0, listed = 0;
-    for (int level = first; level <= last; ++level) {
-      std::string why;
-      auto plan = velorim::levelcheck::ReadPlan(velorim::levelcheck::PlanPath(assets, level), why);
-      const std::string file = velorim::levelcheck::FileOf(level);
-      const uint64_t hash =
-          file.empty() ? 0 : velorim::levelcheck::FileHash(std::filesystem::path(assets) / (file + ".json"));
-      const velorim::levelcheck::DataHashes data = velorim::levelcheck::CurrentDataHashes(assets, level);
-      bool ok = plan && !file.empty() &&
-                velorim::levelcheck::VerdictHolds(plan->verdict, level - 1, hash, minSeeds, why,
-                                                  strictData ? &data : nullptr);
-      if (ok && !strictData && plan->verdict->data && *plan->verdict->data != data)
-        std::printf("level %d: note: the data changed since its verdict (%s); the nightly re-verifies it\n", level,
-                    velorim::levelcheck::ChangedData(*plan->verdict->data, data).c_str());
-      const bool edited = plan && plan->verdict && plan->verdict->levelHash != hash;
-      ++checked;
-      if (known.count(level) && !edited) {
-        ++listed;
-        if (ok) {
-          std::printf("level %d: meets its band now; take it off outside_band.txt\n", level);
-          ++outside;
-        }
-        continue;
-      }
-      if (!ok) {
-        std::printf("level %d: %s\n", level, why.empty() ? "no file" : why.c_str());
-        ++outside;
-      }
-    }
-    failed += outside;
-    std::printf("bands: %d levels, %d known outside their band, %d failed\n", checked, listed, outside);
+  if (!o.bands.empty()) {
+    const std::optional<int> f = BandsMode(o);
+    if (!f) return 2;
+    failed += *f;
   }
   return failed ? 1 : 0;
 }

@@ -480,22 +480,28 @@ JunkColor FewestRows(const BusLevelSO& level) {
   return best;
 }
 
-/// Places the special kinds on vehicles of the level (dig-ordered, derived), each on a vehicle of
-/// its body and a normal colour no other kind claimed. A kind the player meets first here stands
-/// free (its tutorial points at it); the timed kinds (fire truck, ambulance) stand at most lightly
-/// blocked. Schedules put the rows of a kind about when the dig order reaches its vehicle: the rows
-/// of the vehicles before it, a few more, then one row after another. `tutorial` is the vehicle an
-/// introduction's tutorial names (-1 for none).
-bool AddSpecialKinds(BusLevelSO& level, int assetIndex, const std::vector<Kind>& kinds, std::mt19937& rng,
-                     std::set<int>& claimed, int& tutorial, std::string& why) {
-  auto& v = level.busPosDatas;
-  const int n = static_cast<int>(v.size());
-  tutorial = -1;
-  std::vector<int> rowsBefore(static_cast<size_t>(n) + 1, 0);
-  for (int i = 0; i < n; ++i)
-    rowsBefore[static_cast<size_t>(i) + 1] =
-        rowsBefore[static_cast<size_t>(i)] + BusTypeRows(v[static_cast<size_t>(i)].type).value_or(0);
-  auto pick = [&](std::optional<BusType> body, int minWeight, int maxWeight) {
+/// Places the special kinds on the level's vehicles, one placer per kind. Each placer returns the
+/// vehicle it placed its kind on (the one an introduction's tutorial names), or -1 when the level
+/// has no vehicle for it. A vehicle a placer takes is claimed: no later kind takes it.
+struct KindPlacer {
+  BusLevelSO& level;
+  std::vector<BusPosData>& v;  // dig-ordered, derived
+  const int n;
+  std::mt19937& rng;
+  std::set<int>& claimed;
+  std::vector<int> rowsBefore;  // the rows of the vehicles before each in the dig order, and all of them last
+
+  KindPlacer(BusLevelSO& l, std::mt19937& r, std::set<int>& c)
+      : level(l), v(l.busPosDatas), n(static_cast<int>(l.busPosDatas.size())), rng(r), claimed(c) {
+    rowsBefore.assign(static_cast<size_t>(n) + 1, 0);
+    for (int i = 0; i < n; ++i)
+      rowsBefore[static_cast<size_t>(i) + 1] =
+          rowsBefore[static_cast<size_t>(i)] + BusTypeRows(v[static_cast<size_t>(i)].type).value_or(0);
+  }
+
+  /// A vehicle of a normal colour no kind claimed, of `body` (any when none) and a weight in
+  /// minWeight ... maxWeight, drawn and claimed; -1 when there is none.
+  int Pick(std::optional<BusType> body, int minWeight, int maxWeight) {
     std::vector<int> c;
     for (int i = 0; i < n; ++i) {
       const BusPosData& b = v[static_cast<size_t>(i)];
@@ -507,8 +513,11 @@ bool AddSpecialKinds(BusLevelSO& level, int assetIndex, const std::vector<Kind>&
     const int i = c[std::uniform_int_distribution<size_t>(0, c.size() - 1)(rng)];
     claimed.insert(i);
     return i;
-  };
-  auto schedule = [&](int vehicle, int rows, int slack) {
+  }
+
+  /// Row positions of a kind's `rows` rows: about when the dig order reaches `vehicle` (the rows of
+  /// the vehicles before it, a few more), then one row after another with up to `slack` between.
+  std::vector<int32_t> Schedule(int vehicle, int rows, int slack) {
     std::vector<int32_t> at;
     int p = rowsBefore[static_cast<size_t>(vehicle)] + std::uniform_int_distribution<int>(2, 6)(rng);
     for (int k = 0; k < rows; ++k) {
@@ -521,251 +530,308 @@ bool AddSpecialKinds(BusLevelSO& level, int assetIndex, const std::vector<Kind>&
       for (int32_t& a : at) a -= shift;
     }
     return at;
-  };
+  }
+
+  int Place(Kind kind, bool intro) {
+    switch (kind) {
+      case Kind::FireTruck:
+        return PlaceFireTruck(intro);
+      case Kind::Vip:
+        return PlaceVip(intro);
+      case Kind::Ambulance:
+        return PlaceAmbulance(intro);
+      case Kind::Police:
+      case Kind::Military:
+      case Kind::School:
+        return PlaceScheduledSpecial(kind, intro);
+      case Kind::MultiDirection:
+        return PlaceMultiDirection(intro);
+      case Kind::DoubleDecker:
+        return PlaceDoubleDecker();
+      case Kind::Key:
+        return PlaceKey(intro);
+      case Kind::Rope:
+        return PlaceRope(intro);
+      case Kind::CountMould:
+      case Kind::KeyMould:
+      case Kind::ColourMould:
+        return PlaceMould(kind, intro);
+      case Kind::ColorLink:
+        return PlaceColorLink(intro);
+      case Kind::Tunnel:
+        return PlaceTunnels();
+      case Kind::Slide:
+        return PlaceSlide(intro);
+      case Kind::AutoMove:
+        return PlaceAutoMove(intro);
+      case Kind::Leader:
+        return PlaceLeader(intro);
+    }
+    return -1;
+  }
+
+  /// A bus, free at the introduction and at most lightly blocked later.
+  int PlaceFireTruck(bool intro) {
+    const int chosen = Pick(BusType::Bus, 0, intro ? 0 : 1);
+    if (chosen >= 0) v[static_cast<size_t>(chosen)].color = JunkColor::FireTruck;
+    return chosen;
+  }
+
+  /// A van, free at the introduction.
+  int PlaceVip(bool intro) {
+    const int chosen = Pick(BusType::Van, 0, intro ? 0 : 99);
+    if (chosen >= 0) v[static_cast<size_t>(chosen)].color = JunkColor::VipProMax;
+    return chosen;
+  }
+
+  /// A van, at most lightly blocked, with its row about when the dig order reaches it and its countdown.
+  int PlaceAmbulance(bool intro) {
+    const int light = intro ? 0 : 2;
+    const int chosen = Pick(BusType::Van, 0, light);
+    if (chosen < 0) return -1;
+    v[static_cast<size_t>(chosen)].color = JunkColor::Ambulance;
+    const int at = std::clamp(rowsBefore[static_cast<size_t>(chosen)] + std::uniform_int_distribution<int>(0, 4)(rng),
+                              0, rowsBefore.back() - 7);
+    level.ambulanceIndex.push_back(at);
+    std::sort(level.ambulanceIndex.begin(), level.ambulanceIndex.end());
+    level.ambulanceCountDatas.push_back({chosen, std::uniform_int_distribution<int>(intro ? 12 : 10, 15)(rng)});
+    return chosen;
+  }
+
+  /// A police car, military van or school bus with its rows scheduled.
+  int PlaceScheduledSpecial(Kind kind, bool intro) {
+    const BusType body = kind == Kind::Police ? BusType::Car : kind == Kind::Military ? BusType::Van : BusType::Bus;
+    const int chosen = Pick(body, 0, intro ? 0 : 99);
+    if (chosen < 0) return -1;
+    const JunkColor c = kind == Kind::Police     ? JunkColor::PoliceCar
+                        : kind == Kind::Military ? JunkColor::Military
+                                                 : JunkColor::School;
+    v[static_cast<size_t>(chosen)].color = c;
+    auto& list = kind == Kind::Police     ? level.policeCarIndex
+                 : kind == Kind::Military ? level.militaryIndex
+                                          : level.schoolIndex;
+    const std::vector<int32_t> at = Schedule(chosen, BusTypeRows(body).value_or(0), 1);
+    list.assign(at.begin(), at.end());
+    return chosen;
+  }
+
+  /// Two vehicles at the introduction, one or two later.
+  int PlaceMultiDirection(bool intro) {
+    int chosen = -1;
+    const int count = intro ? 2 : std::uniform_int_distribution<int>(1, 2)(rng);
+    for (int k = 0; k < count; ++k)
+      if (int i = Pick(std::nullopt, 0, 99); i >= 0) {
+        level.busMultiDirectionIndexList.push_back(i);
+        chosen = i;
+      }
+    std::sort(level.busMultiDirectionIndexList.begin(), level.busMultiDirectionIndexList.end());
+    return chosen;
+  }
+
+  /// A bus whose upper deck takes another normal colour of the level.
+  int PlaceDoubleDecker() {
+    const int chosen = Pick(BusType::Bus, 0, 99);
+    if (chosen < 0) return -1;
+    const JunkColor first = v[static_cast<size_t>(chosen)].color;
+    std::vector<JunkColor> others;
+    for (const BusPosData& b : v)
+      if (IsNormalColor(b.color) && b.color != first &&
+          std::find(others.begin(), others.end(), b.color) == others.end())
+        others.push_back(b.color);
+    const JunkColor second =
+        others.empty() ? first : others[std::uniform_int_distribution<size_t>(0, others.size() - 1)(rng)];
+    level.doubleDeckDataList.push_back({chosen, first, second});
+    return chosen;
+  }
+
+  /// The key vehicle (free at the introduction), then its lock: a vehicle later in the dig order
+  /// that does not block the key. Pairs use the next free key number.
+  int PlaceKey(bool intro) {
+    const int chosen = Pick(std::nullopt, 0, intro ? 0 : 99);
+    if (chosen < 0) return -1;
+    std::vector<int> locks;
+    for (int i = chosen + 1; i < n; ++i) {
+      const BusPosData& b = v[static_cast<size_t>(i)];
+      const auto& behind = b.backTrackList;
+      if (claimed.count(i) || !IsNormalColor(b.color)) continue;
+      if (std::find(behind.begin(), behind.end(), chosen) != behind.end()) continue;
+      locks.push_back(i);
+    }
+    if (locks.empty()) return -1;
+    const int lock = locks[std::uniform_int_distribution<size_t>(0, locks.size() - 1)(rng)];
+    claimed.insert(lock);
+    const int pair = static_cast<int>(level.keyDatas.size()) / 2;  // 0 ... 3
+    level.keyDatas.push_back({chosen, static_cast<KeyType>(1 + 2 * pair)});
+    level.keyDatas.push_back({lock, static_cast<KeyType>(2 + 2 * pair)});
+    return chosen;
+  }
+
+  /// A tower and the vehicle right behind it facing the same way, whose other blockers all block
+  /// the tower too (the tower free at the introduction).
+  int PlaceRope(bool intro) {
+    std::vector<std::pair<int, int>> pairs;
+    for (int t = 0; t < n; ++t) {
+      const BusPosData& tower = v[static_cast<size_t>(t)];
+      if (claimed.count(t) || !IsNormalColor(tower.color) || (intro && tower.weight != 0)) continue;
+      for (int f = 0; f < n; ++f) {
+        const BusPosData& towed = v[static_cast<size_t>(f)];
+        if (f == t || claimed.count(f) || !IsNormalColor(towed.color)) continue;
+        if (std::abs(towed.rotation.y - tower.rotation.y) > 1e-4f ||
+            std::abs(towed.rotation.w - tower.rotation.w) > 1e-4f)
+          continue;
+        const auto& by = towed.nodeIndexList;
+        if (std::find(by.begin(), by.end(), t) == by.end()) continue;
+        bool covered = true;
+        for (int u : by)
+          if (u != t &&
+              std::find(tower.nodeIndexList.begin(), tower.nodeIndexList.end(), u) == tower.nodeIndexList.end())
+            covered = false;
+        if (covered && (!intro || by.size() == 1)) pairs.emplace_back(t, f);
+      }
+    }
+    if (pairs.empty()) return -1;
+    const auto [t, f] = pairs[std::uniform_int_distribution<size_t>(0, pairs.size() - 1)(rng)];
+    claimed.insert(t);
+    claimed.insert(f);
+    level.itemRopeDatas.push_back({t, f});
+    return t;
+  }
+
+  /// One vehicle under a mould (free at the introduction). A count mould opens after 2-3
+  /// move-outs (2-5 later), a colour mould after 2-3 of another colour of the level, a key mould
+  /// when its key, a free vehicle, has left; the validator's elimination refuses a count the board
+  /// cannot reach.
+  int PlaceMould(Kind kind, bool intro) {
+    const int chosen = Pick(std::nullopt, 0, intro ? 0 : 99);
+    if (chosen < 0) return -1;
+    int key = -1;
+    if (kind == Kind::KeyMould && (key = Pick(std::nullopt, 0, 0)) < 0) return -1;
+    std::vector<JunkColor> targets;
+    for (const BusPosData& b : v)
+      if (IsNormalColor(b.color) && b.color != v[static_cast<size_t>(chosen)].color &&
+          std::find(targets.begin(), targets.end(), b.color) == targets.end())
+        targets.push_back(b.color);
+    if (kind == Kind::ColourMould && targets.empty()) return -1;
+    const BusPosData& b = v[static_cast<size_t>(chosen)];
+    const float s = level.scaleFactor;
+    const float yaw = 2.0f * std::atan2(b.rotation.y, b.rotation.w) * 180.0f / 3.14159265358979f;
+    ItemMoldData m;
+    m.itemMoldType = kind == Kind::CountMould ? ItemMoldType::RequireNumberOfCar
+                     : kind == Kind::KeyMould ? ItemMoldType::RequireKey
+                                              : ItemMoldType::RequireNumberOfColor;
+    m.indexList = {chosen};
+    if (kind == Kind::KeyMould) {
+      m.keyIndexList = {key};
+      m.numberOfBus = 1;
+    } else {
+      m.numberOfBus = std::uniform_int_distribution<int>(2, intro || kind == Kind::ColourMould ? 3 : 5)(rng);
+    }
+    if (kind == Kind::ColourMould)
+      m.targetColor = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng)];
+    m.coverPosition = engine::Vector3(b.position.x * s, 0, b.position.z * s);
+    m.coverRotation = engine::Vector3(0, yaw, 0);
+    m.coverScale = engine::Vector3(s, s, s);
+    level.itemMoldDataList.push_back(m);
+    return chosen;
+  }
+
+  /// Two vehicles of one body in two normal colours (both free at the introduction).
+  int PlaceColorLink(bool intro) {
+    const int chosen = Pick(std::nullopt, 0, intro ? 0 : 99);
+    if (chosen < 0) return -1;
+    const BusPosData& a = v[static_cast<size_t>(chosen)];
+    std::vector<int> partners;
+    for (int i = 0; i < n; ++i) {
+      const BusPosData& b = v[static_cast<size_t>(i)];
+      if (i == chosen || claimed.count(i) || !IsNormalColor(b.color) || b.type != a.type || b.color == a.color)
+        continue;
+      if (intro && b.weight != 0) continue;
+      partners.push_back(i);
+    }
+    if (partners.empty()) return -1;
+    const int partner = partners[std::uniform_int_distribution<size_t>(0, partners.size() - 1)(rng)];
+    claimed.insert(partner);
+    level.colorLinkDatas.push_back({std::min(chosen, partner), std::max(chosen, partner)});
+    return chosen;
+  }
+
+  /// Tunnels are placed with the layout (PlaceTunnel); here their vehicles take their colours and
+  /// each mouth its pose, kParkDistance behind the front on the front's yaw. Returns the last
+  /// tunnel's front.
+  int PlaceTunnels() {
+    int chosen = -1;
+    for (TunnelDataPack& t : level.tunnelDataPacks) {
+      const BusPosData& front = v[static_cast<size_t>(t.lockBusIndex)];
+      const float yaw = 2.0f * std::atan2(front.rotation.y, front.rotation.w);
+      auto round4 = [](float x) { return std::round(x * 1e4f) / 1e4f; };
+      t.rotation = front.rotation;
+      t.position = engine::Vector3(round4(front.position.x - std::sin(yaw) * BusTunnel::kParkDistance), 0,
+                                   round4(front.position.z - std::cos(yaw) * BusTunnel::kParkDistance));
+      std::vector<BusType> bodies;
+      for (const TunnelBusData& b : t.datas) bodies.push_back(b.busType);
+      t.datas.clear();
+      for (BusType body : bodies) t.datas.push_back({body, FewestRows(level), false});
+      chosen = t.lockBusIndex;
+    }
+    return chosen;
+  }
+
+  /// One vehicle per segment of the scene's slide, Cars at the introduction, Cars and Vans later,
+  /// each of the level's colour with the fewest rows so far.
+  int PlaceSlide(bool intro) {
+    const int segments = BusSlide::cur ? static_cast<int>(BusSlide::cur->anchorPosList.size()) - 1 : kSlideSegments;
+    level.busSlideDataList.clear();
+    for (int k = 0; k < segments; ++k) {
+      const BusType body = intro ? BusType::Car : static_cast<BusType>(std::uniform_int_distribution<int>(0, 1)(rng));
+      level.busSlideDataList.push_back({body, FewestRows(level)});
+    }
+    return segments > 0 ? 0 : -1;
+  }
+
+  /// A blocked vehicle (blocked once at the introduction).
+  int PlaceAutoMove(bool intro) {
+    const int chosen = Pick(std::nullopt, 1, intro ? 1 : 99);
+    if (chosen >= 0) level.busAutoMoveIndexList.push_back(chosen);
+    return chosen;
+  }
+
+  /// A vehicle (free at the introduction) with its leader row scheduled.
+  int PlaceLeader(bool intro) {
+    const int chosen = Pick(std::nullopt, 0, intro ? 0 : 99);
+    if (chosen < 0) return -1;
+    // The leader rows come in the order of leaderBusIndex: keep both sorted by row position.
+    std::vector<std::pair<int32_t, int32_t>> leaders;
+    for (size_t k = 0; k < level.leaderBusIndex.size(); ++k)
+      leaders.emplace_back(level.leaderMinionIndex[k], level.leaderBusIndex[k]);
+    leaders.emplace_back(Schedule(chosen, 1, 0).front(), chosen);
+    std::sort(leaders.begin(), leaders.end());
+    level.leaderBusIndex.clear();
+    level.leaderMinionIndex.clear();
+    for (auto [at, bus] : leaders) {
+      level.leaderMinionIndex.push_back(at);
+      level.leaderBusIndex.push_back(bus);
+    }
+    return chosen;
+  }
+};
+
+/// Places the special kinds on vehicles of the level (dig-ordered, derived), each on a vehicle of
+/// its body and a normal colour no other kind claimed. A kind the player meets first here stands
+/// free (its tutorial points at it); the timed kinds (fire truck, ambulance) stand at most lightly
+/// blocked. Schedules put the rows of a kind about when the dig order reaches its vehicle: the rows
+/// of the vehicles before it, a few more, then one row after another. `tutorial` is the vehicle an
+/// introduction's tutorial names (-1 for none).
+bool AddSpecialKinds(BusLevelSO& level, int assetIndex, const std::vector<Kind>& kinds, std::mt19937& rng,
+                     std::set<int>& claimed, int& tutorial, std::string& why) {
+  tutorial = -1;
+  KindPlacer placer(level, rng, claimed);
   for (Kind kind : kinds) {
     const auto& timeline = TutorialRules::Introductions();
     const auto introduced = std::find_if(timeline.begin(), timeline.end(), [&](const Introduction& i) {
       return i.kind == kind && i.level == assetIndex;
     });
     const bool intro = introduced != timeline.end();
-    const int light = intro ? 0 : 2;
-    int chosen = -1;
-    switch (kind) {
-      case Kind::FireTruck:
-        chosen = pick(BusType::Bus, 0, intro ? 0 : 1);
-        if (chosen >= 0) v[static_cast<size_t>(chosen)].color = JunkColor::FireTruck;
-        break;
-      case Kind::Vip:
-        chosen = pick(BusType::Van, 0, intro ? 0 : 99);
-        if (chosen >= 0) v[static_cast<size_t>(chosen)].color = JunkColor::VipProMax;
-        break;
-      case Kind::Ambulance: {
-        chosen = pick(BusType::Van, 0, light);
-        if (chosen < 0) break;
-        v[static_cast<size_t>(chosen)].color = JunkColor::Ambulance;
-        const int at =
-            std::clamp(rowsBefore[static_cast<size_t>(chosen)] + std::uniform_int_distribution<int>(0, 4)(rng), 0,
-                       rowsBefore.back() - 7);
-        level.ambulanceIndex.push_back(at);
-        std::sort(level.ambulanceIndex.begin(), level.ambulanceIndex.end());
-        level.ambulanceCountDatas.push_back({chosen, std::uniform_int_distribution<int>(intro ? 12 : 10, 15)(rng)});
-        break;
-      }
-      case Kind::Police:
-      case Kind::Military:
-      case Kind::School: {
-        const BusType body = kind == Kind::Police ? BusType::Car : kind == Kind::Military ? BusType::Van : BusType::Bus;
-        chosen = pick(body, 0, intro ? 0 : 99);
-        if (chosen < 0) break;
-        const JunkColor c = kind == Kind::Police     ? JunkColor::PoliceCar
-                            : kind == Kind::Military ? JunkColor::Military
-                                                     : JunkColor::School;
-        v[static_cast<size_t>(chosen)].color = c;
-        auto& list = kind == Kind::Police     ? level.policeCarIndex
-                     : kind == Kind::Military ? level.militaryIndex
-                                              : level.schoolIndex;
-        const std::vector<int32_t> at = schedule(chosen, BusTypeRows(body).value_or(0), 1);
-        list.assign(at.begin(), at.end());
-        break;
-      }
-      case Kind::MultiDirection: {
-        const int count = intro ? 2 : std::uniform_int_distribution<int>(1, 2)(rng);
-        for (int k = 0; k < count; ++k)
-          if (int i = pick(std::nullopt, 0, 99); i >= 0) {
-            level.busMultiDirectionIndexList.push_back(i);
-            chosen = i;
-          }
-        std::sort(level.busMultiDirectionIndexList.begin(), level.busMultiDirectionIndexList.end());
-        break;
-      }
-      case Kind::DoubleDecker: {
-        chosen = pick(BusType::Bus, 0, 99);
-        if (chosen < 0) break;
-        const JunkColor first = v[static_cast<size_t>(chosen)].color;
-        std::vector<JunkColor> others;
-        for (const BusPosData& b : v)
-          if (IsNormalColor(b.color) && b.color != first &&
-              std::find(others.begin(), others.end(), b.color) == others.end())
-            others.push_back(b.color);
-        const JunkColor second =
-            others.empty() ? first : others[std::uniform_int_distribution<size_t>(0, others.size() - 1)(rng)];
-        level.doubleDeckDataList.push_back({chosen, first, second});
-        break;
-      }
-      case Kind::Key: {
-        // The key vehicle (free at the introduction), then its lock: a vehicle later in the dig
-        // order that does not block the key. Pairs use the next free key number.
-        chosen = pick(std::nullopt, 0, intro ? 0 : 99);
-        if (chosen < 0) break;
-        std::vector<int> locks;
-        for (int i = chosen + 1; i < n; ++i) {
-          const BusPosData& b = v[static_cast<size_t>(i)];
-          const auto& behind = b.backTrackList;
-          if (claimed.count(i) || !IsNormalColor(b.color)) continue;
-          if (std::find(behind.begin(), behind.end(), chosen) != behind.end()) continue;
-          locks.push_back(i);
-        }
-        if (locks.empty()) {
-          chosen = -1;
-          break;
-        }
-        const int lock = locks[std::uniform_int_distribution<size_t>(0, locks.size() - 1)(rng)];
-        claimed.insert(lock);
-        const int pair = static_cast<int>(level.keyDatas.size()) / 2;  // 0 ... 3
-        level.keyDatas.push_back({chosen, static_cast<KeyType>(1 + 2 * pair)});
-        level.keyDatas.push_back({lock, static_cast<KeyType>(2 + 2 * pair)});
-        break;
-      }
-      case Kind::Rope: {
-        // A tower and the vehicle right behind it facing the same way, whose other blockers all
-        // block the tower too (the tower free at the introduction).
-        std::vector<std::pair<int, int>> pairs;
-        for (int t = 0; t < n; ++t) {
-          const BusPosData& tower = v[static_cast<size_t>(t)];
-          if (claimed.count(t) || !IsNormalColor(tower.color) || (intro && tower.weight != 0)) continue;
-          for (int f = 0; f < n; ++f) {
-            const BusPosData& towed = v[static_cast<size_t>(f)];
-            if (f == t || claimed.count(f) || !IsNormalColor(towed.color)) continue;
-            if (std::abs(towed.rotation.y - tower.rotation.y) > 1e-4f ||
-                std::abs(towed.rotation.w - tower.rotation.w) > 1e-4f)
-              continue;
-            const auto& by = towed.nodeIndexList;
-            if (std::find(by.begin(), by.end(), t) == by.end()) continue;
-            bool covered = true;
-            for (int u : by)
-              if (u != t &&
-                  std::find(tower.nodeIndexList.begin(), tower.nodeIndexList.end(), u) == tower.nodeIndexList.end())
-                covered = false;
-            if (covered && (!intro || by.size() == 1)) pairs.emplace_back(t, f);
-          }
-        }
-        if (pairs.empty()) break;
-        const auto [t, f] = pairs[std::uniform_int_distribution<size_t>(0, pairs.size() - 1)(rng)];
-        claimed.insert(t);
-        claimed.insert(f);
-        level.itemRopeDatas.push_back({t, f});
-        chosen = t;
-        break;
-      }
-      case Kind::CountMould:
-      case Kind::KeyMould:
-      case Kind::ColourMould: {
-        // One vehicle under a mould (free at the introduction). A count mould opens after 2-3
-        // move-outs (2-5 later), a colour mould after 2-3 of another colour of the level, a key
-        // mould when its key, a free vehicle, has left; the validator's elimination refuses a
-        // count the board cannot reach.
-        chosen = pick(std::nullopt, 0, intro ? 0 : 99);
-        if (chosen < 0) break;
-        int key = -1;
-        if (kind == Kind::KeyMould && (key = pick(std::nullopt, 0, 0)) < 0) {
-          chosen = -1;
-          break;
-        }
-        std::vector<JunkColor> targets;
-        for (const BusPosData& b : v)
-          if (IsNormalColor(b.color) && b.color != v[static_cast<size_t>(chosen)].color &&
-              std::find(targets.begin(), targets.end(), b.color) == targets.end())
-            targets.push_back(b.color);
-        if (kind == Kind::ColourMould && targets.empty()) {
-          chosen = -1;
-          break;
-        }
-        const BusPosData& b = v[static_cast<size_t>(chosen)];
-        const float s = level.scaleFactor;
-        const float yaw = 2.0f * std::atan2(b.rotation.y, b.rotation.w) * 180.0f / 3.14159265358979f;
-        ItemMoldData m;
-        m.itemMoldType = kind == Kind::CountMould ? ItemMoldType::RequireNumberOfCar
-                         : kind == Kind::KeyMould ? ItemMoldType::RequireKey
-                                                  : ItemMoldType::RequireNumberOfColor;
-        m.indexList = {chosen};
-        if (kind == Kind::KeyMould) {
-          m.keyIndexList = {key};
-          m.numberOfBus = 1;
-        } else {
-          m.numberOfBus = std::uniform_int_distribution<int>(2, intro || kind == Kind::ColourMould ? 3 : 5)(rng);
-        }
-        if (kind == Kind::ColourMould)
-          m.targetColor = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng)];
-        m.coverPosition = engine::Vector3(b.position.x * s, 0, b.position.z * s);
-        m.coverRotation = engine::Vector3(0, yaw, 0);
-        m.coverScale = engine::Vector3(s, s, s);
-        level.itemMoldDataList.push_back(m);
-        break;
-      }
-      case Kind::ColorLink: {
-        // Two vehicles of one body in two normal colours (both free at the introduction).
-        chosen = pick(std::nullopt, 0, intro ? 0 : 99);
-        if (chosen < 0) break;
-        const BusPosData& a = v[static_cast<size_t>(chosen)];
-        std::vector<int> partners;
-        for (int i = 0; i < n; ++i) {
-          const BusPosData& b = v[static_cast<size_t>(i)];
-          if (i == chosen || claimed.count(i) || !IsNormalColor(b.color) || b.type != a.type || b.color == a.color)
-            continue;
-          if (intro && b.weight != 0) continue;
-          partners.push_back(i);
-        }
-        if (partners.empty()) {
-          chosen = -1;
-          break;
-        }
-        const int partner = partners[std::uniform_int_distribution<size_t>(0, partners.size() - 1)(rng)];
-        claimed.insert(partner);
-        level.colorLinkDatas.push_back({std::min(chosen, partner), std::max(chosen, partner)});
-        break;
-      }
-      case Kind::Tunnel:
-        // Placed with the layout (PlaceTunnel); here its vehicles take their colours and the
-        // mouth its pose, kParkDistance behind the front on the front's yaw.
-        for (TunnelDataPack& t : level.tunnelDataPacks) {
-          const BusPosData& front = v[static_cast<size_t>(t.lockBusIndex)];
-          const float yaw = 2.0f * std::atan2(front.rotation.y, front.rotation.w);
-          auto round4 = [](float x) { return std::round(x * 1e4f) / 1e4f; };
-          t.rotation = front.rotation;
-          t.position = engine::Vector3(round4(front.position.x - std::sin(yaw) * BusTunnel::kParkDistance), 0,
-                                       round4(front.position.z - std::cos(yaw) * BusTunnel::kParkDistance));
-          std::vector<BusType> bodies;
-          for (const TunnelBusData& b : t.datas) bodies.push_back(b.busType);
-          t.datas.clear();
-          for (BusType body : bodies) t.datas.push_back({body, FewestRows(level), false});
-          chosen = t.lockBusIndex;
-        }
-        break;
-      case Kind::Slide: {
-        // One vehicle per segment of the scene's slide, Cars at the introduction, Cars and Vans
-        // later, each of the level's colour with the fewest rows so far.
-        const int segments = BusSlide::cur ? static_cast<int>(BusSlide::cur->anchorPosList.size()) - 1 : kSlideSegments;
-        level.busSlideDataList.clear();
-        for (int k = 0; k < segments; ++k) {
-          const BusType body =
-              intro ? BusType::Car : static_cast<BusType>(std::uniform_int_distribution<int>(0, 1)(rng));
-          level.busSlideDataList.push_back({body, FewestRows(level)});
-        }
-        chosen = segments > 0 ? 0 : -1;
-        break;
-      }
-      case Kind::AutoMove:
-        chosen = pick(std::nullopt, 1, intro ? 1 : 99);
-        if (chosen >= 0) level.busAutoMoveIndexList.push_back(chosen);
-        break;
-      case Kind::Leader: {
-        chosen = pick(std::nullopt, 0, intro ? 0 : 99);
-        if (chosen < 0) break;
-        // The leader rows come in the order of leaderBusIndex: keep both sorted by row position.
-        std::vector<std::pair<int32_t, int32_t>> leaders;
-        for (size_t k = 0; k < level.leaderBusIndex.size(); ++k)
-          leaders.emplace_back(level.leaderMinionIndex[k], level.leaderBusIndex[k]);
-        leaders.emplace_back(schedule(chosen, 1, 0).front(), chosen);
-        std::sort(leaders.begin(), leaders.end());
-        level.leaderBusIndex.clear();
-        level.leaderMinionIndex.clear();
-        for (auto [at, bus] : leaders) {
-          level.leaderMinionIndex.push_back(at);
-          level.leaderBusIndex.push_back(bus);
-        }
-        break;
-      }
-    }
+    const int chosen = placer.Place(kind, intro);
     if (chosen < 0) {
       why = fmt::format("no vehicle for a {}",
                         std::find_if(TutorialRules::Introductions().begin(), TutorialRules::Introductions().end(),
