@@ -104,7 +104,9 @@ constexpr auto kPurchaseFailureNames = std::to_array<engine::EnumEntry<PurchaseF
     {PurchaseFailure::AlreadyOwned, "AlreadyOwned"},
 });
 
-const char* ToString(PurchaseFailure failure) { return engine::EnumNameIn(kPurchaseFailureNames, failure, "Unknown").data(); }
+const char* ToString(PurchaseFailure failure) {
+  return engine::EnumNameIn(kPurchaseFailureNames, failure, "Unknown").data();
+}
 
 IStore& Store::Sdk() {
   StoreHolder& h = Holder();
