@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/level/BusMapHardness.h"
 #include "board/level/Config.h"
 #include "engine/assets/AssetFields.h"
 #include "engine/core/Debug.h"
@@ -9,9 +10,17 @@
 #include "monetisation/AdsManager.h"
 
 namespace {
-constexpr int kDefaultBabysitLevel = 4;  // the facade's default
+// The last player level with baby-sitting while no AdsManager gives its Babysit_Level.
+constexpr int kDefaultBabysitLevel = 4;
+// The longest level list played; assets past it are never chosen.
 constexpr int kMaxAssets = 2000;
+// Past the end of the list the levels cycle over the assets from this index on (so the first
+// kWrapStart assets play once); a list of kWrapStart assets or fewer cycles over its whole length.
 constexpr int kWrapStart = 150;
+// The asset indexes with an old-level slot (level numbers 15 and 5): oldLevel_15 and oldLevel_5
+// play there while IsNewCheckPointLevel is off.
+constexpr int kOldLevel15Index = 14;
+constexpr int kOldLevel5Index = 4;
 
 bool InRange(const LevelDataFragment::LevelRange& r, int v) { return r.start <= v && v <= r.end; }
 bool Contains(const std::vector<int32_t>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
@@ -64,8 +73,8 @@ const LevelDataFragment::LevelRef* LevelDataFragment::SelectLevelRef() const {
   bool newCheckPoint = AdsManager::Ins && AdsManager::Ins->IsNewCheckPointLevel;
   if (!newCheckPoint) {
     // An unset old-level slot keeps the list entry rather than loading nothing.
-    if (i == 14 && !oldLevel_15.empty()) return &oldLevel_15;
-    if (i == 4 && !oldLevel_5.empty()) return &oldLevel_5;
+    if (i == kOldLevel15Index && !oldLevel_15.empty()) return &oldLevel_15;
+    if (i == kOldLevel5Index && !oldLevel_5.empty()) return &oldLevel_5;
   }
   for (const OverrideLevelData& o : overrideLevelDatas)
     if (o.levelIndex == gameData.level) return &o.overrideLevel;
@@ -189,10 +198,13 @@ void LevelDataFragment::GetPlayButtonIconConfig() {
 
 void LevelDataFragment::DefaultPlayButtonIconConfig() {
   playButtonIconConfig = PlayButtonIconConfigData();
+  // Level numbers n = asset index + 1, classed by the loader's hardness rule.
+  using Game::Scripts::Bus::BusMapHardness;
   for (int n = 1; n <= static_cast<int>(busLevelSoList.size()); ++n) {
-    if (n % 10 == 0)
+    const BusMapHardness hardness = Game::Scripts::Bus::HardnessOfAssetIndex(n - 1);
+    if (hardness == BusMapHardness::SuperHard)
       playButtonIconConfig.superHardLevels.push_back(n);
-    else if (n % 5 == 0)
+    else if (hardness == BusMapHardness::Hard)
       playButtonIconConfig.hardLevels.push_back(n);
   }
 }

@@ -27,6 +27,10 @@ engine::Routine AudioManager::StartUp() {
 
 bool AudioManager::SoundSourceReady() const { return SoundAudioSource && SoundAudioSource->isActiveAndEnabled(); }
 
+void AudioManager::Click() {
+  if (ins) ins->PlaySound(SoundType::UIClick);
+}
+
 void AudioManager::PlaySound(SoundType type) {
   if (!SoundSourceReady() || !audioClipSO || audioClipSO->soundDatas.empty()) return;
   const double now = engine::Time::unscaledTime;

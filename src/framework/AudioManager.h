@@ -21,6 +21,8 @@
 // - UpdateAudio enables the sound source exactly when sound is on and the music source exactly when
 //   music is on; the three setters store the switch (and the two sources follow at once).
 // - PlayMusic(type): that music clip on the music source, started from the beginning.
+// - Click(): the screens' button sound, PlaySound(SoundType::UIClick) on the instance; nothing
+//   without one.
 #include <deque>
 
 #include "engine/core/Core.h"
@@ -44,6 +46,8 @@ class AudioManager : public SingleTons<AudioManager> {
   int sfxMaxQueue = 32;
 
   void PlaySound(SoundType type);
+  /// The UI click of every screen's buttons; nothing while no AudioManager exists.
+  static void Click();
   void PlayMusic(MusicType type);
   void MakeVibrate(HapticTypes kind);
   void UpdateAudio();

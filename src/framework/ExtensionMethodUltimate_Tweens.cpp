@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "engine/math/Yaw.h"
 #include "engine/media/Animator.h"
 #include "engine/media/Rendering.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -45,8 +46,7 @@ struct QuadLog : EngineService {
   std::vector<ExtensionMethodUltimate::FullQuadDraw> draws;
 };
 
-float YawOf(const Vector3& dir) { return std::atan2(dir.x, dir.z) * kRadToDeg; }
-void FaceYaw(Transform* t, const Vector3& dir) { t->SetRotation(Quaternion::Euler(0, YawOf(dir), 0)); }
+void FaceYaw(Transform* t, const Vector3& dir) { t->SetRotation(Quaternion::Euler(0, YawOf(dir) * kRadToDeg, 0)); }
 
 Tween ScaleValueTween(Transform* t, float from, float to, float duration, float endScale) {
   Ref<Transform> r(t);
@@ -232,14 +232,14 @@ void ExtensionMethodUltimate::LookAtSupremeDir(Transform* transform, const Vecto
 
 Tween ExtensionMethodUltimate::LookAtSupreme(Transform* transform, const Vector3& target, float duration) {
   if (!transform) return {};
-  const float yaw = YawOf(target - transform->position());
+  const float yaw = YawOf(target - transform->position()) * kRadToDeg;
   return Tweens::Rotate(transform, {0, yaw, 0}, duration, RotateMode::FastBeyond360).SetEase(Ease::OutSine);
 }
 
 Tween ExtensionMethodUltimate::LookAtSupreme(Transform* transform, const Vector3& target, float duration,
                                              Timer::Task task) {
   if (!transform) return {};
-  const float yaw = YawOf(target - transform->position());
+  const float yaw = YawOf(target - transform->position()) * kRadToDeg;
   return Tweens::Rotate(transform, {0, yaw, 0}, duration, RotateMode::Fast).SetEase(Ease::OutSine).OnComplete([task] {
     task();
   });

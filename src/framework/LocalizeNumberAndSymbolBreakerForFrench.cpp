@@ -1,10 +1,6 @@
 #include "framework/LocalizeNumberAndSymbolBreakerForFrench.h"
 
-#include "engine/i18n/LocalizationManager.h"
 #include "engine/text/TextUtil.h"
-#include "framework/Timer.h"
-
-using engine::LocalizationManager;
 
 namespace {
 
@@ -25,40 +21,4 @@ std::string LocalizeNumberAndSymbolBreakerForFrench::AddSpaceBetweenNumberAndSym
     out += input[i];
   }
   return std::string(engine::TrimWhiteSpace(out));
-}
-
-void LocalizeNumberAndSymbolBreakerForFrench::Awake() {
-  if (!text) return;
-  rootText = text->text;
-  breakText = AddSpaceBetweenNumberAndSymbol(rootText);
-}
-
-void LocalizeNumberAndSymbolBreakerForFrench::OnEnable() {
-  if (!isAutoChange) return;
-  if (subscription_ == 0)
-    subscription_ = LocalizationManager::OnLocalizeEvent().Add(this, [this] { OnLanguageChange(); });
-  OnLanguageChange();
-}
-
-void LocalizeNumberAndSymbolBreakerForFrench::OnDisable() {
-  if (subscription_ != 0) LocalizationManager::OnLocalizeEvent().Remove(subscription_);
-  subscription_ = 0;
-}
-
-void LocalizeNumberAndSymbolBreakerForFrench::OnLanguageChange() {
-  if (!text) return;
-  if (isAutoChange) {
-    text->text = LocalizationManager::CurrentLanguageCode() == "fr" ? breakText : rootText;
-    return;
-  }
-  engine::Ref<LocalizeNumberAndSymbolBreakerForFrench> self(this);
-  Timer::ScheduleFrame(Timer::Task(this, [self] {
-    if (!self || !self->text) return;
-    if (LocalizationManager::CurrentLanguageCode() == "fr")
-      self->text->text = AddSpaceBetweenNumberAndSymbol(self->text->text);
-  }));
-}
-
-void LocalizeNumberAndSymbolBreakerForFrench::Reset() {
-  if (auto* t = GetComponent<engine::Text>()) text = t;
 }

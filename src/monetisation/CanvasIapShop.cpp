@@ -59,7 +59,7 @@ void CanvasIapShop::Close() {
 }
 
 void CanvasIapShop::OnClickExit() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   Close();
 }
 
@@ -113,7 +113,7 @@ void CanvasIapShop::TriggerEffect() {
 }
 
 void CanvasIapShop::Buy(IAPButtonPro* button) {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (button) IAPPrime::Buy(button->id, PLACEMENT);
 }
 

@@ -82,12 +82,12 @@ void CanvasOfferWelcomeback::CheckTime() {
 }
 
 void CanvasOfferWelcomeback::OnClickExit() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   Close();
 }
 
 void CanvasOfferWelcomeback::OnClickIapButton(IAPButtonPro* button) {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (!button) return;
   Ref<CanvasOfferWelcomeback> self(this);
   IAPPrime::Buy(button->id, PLACEMENT, [self] {

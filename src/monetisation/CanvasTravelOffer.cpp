@@ -24,10 +24,6 @@ constexpr float kRowTime = 0.54f;
 constexpr float kRowDelay = 0.34f;
 constexpr float kClaimGap = 0.32f;
 
-void Click() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
-}
-
 void ShowAll(const std::vector<Ref<engine::GameObject>>& objects, bool on) {
   for (const auto& o : objects)
     if (o) o->SetActive(on);
@@ -143,7 +139,7 @@ engine::Routine CanvasTravelOffer::AutoScrollRoutine(Ref<CanvasTravelOffer> self
 void CanvasTravelOffer::OnClickItem(UITravelOfferItem* row) {
   TravelOfferDataFragment* travel = TravelOfferDataFragment::cur.get();
   if (!row || !travel || row->IsClaimed()) return;
-  Click();
+  AudioManager::Click();
   if (!travel->IsPackBought() || !row->IsClaimable()) {
     ShowChatBox(row);
     return;
@@ -171,7 +167,7 @@ void CanvasTravelOffer::ShowChatBox(UITravelOfferItem* row) {
 }
 
 void CanvasTravelOffer::OnClickBuyPack() {
-  Click();
+  AudioManager::Click();
   if (!iapButton) return;
   Ref<CanvasTravelOffer> self(this);
   IAPPrime::Buy(iapButton->id, PLACEMENT, [self] {
@@ -188,7 +184,7 @@ void CanvasTravelOffer::OnPackBought() {
 }
 
 void CanvasTravelOffer::OnCLickExit() {
-  Click();
+  AudioManager::Click();
   Close();
 }
 

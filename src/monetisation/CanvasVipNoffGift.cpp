@@ -26,6 +26,6 @@ void CanvasVipNoffGift::Setup(IapShopVipBox::VipType type) {
 }
 
 void CanvasVipNoffGift::OnClickClose() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   Close();
 }

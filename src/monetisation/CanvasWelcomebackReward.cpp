@@ -14,7 +14,7 @@ void CanvasWelcomebackReward::OnOpenCanvas() {
 }
 
 void CanvasWelcomebackReward::OnClickClaim() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (CanvasFloatingStuff::cur) CanvasFloatingStuff::cur->PopItemStuff(FloatingEffectType::GoldSplash, 0, 0, {}, 0.76f);
   Close();
 }

@@ -26,7 +26,7 @@ void IAPButtonPro::SetNewIdAndRefreshPrice(const std::string& newId) {
 }
 
 void IAPButtonPro::OnClickDefault(const std::string& placement) {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   IAPPrime::Buy(id, placement);
 }
 

@@ -19,10 +19,6 @@ using engine::TimeSpan;
 
 namespace {
 
-void Click() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
-}
-
 void CheckBanner() {
   if (AdsManager::Ins) AdsManager::Ins->CheckBanner();
 }
@@ -142,12 +138,12 @@ engine::Routine IapShopVipBox::CheckRoutine(Ref<IapShopVipBox> self) {
 }
 
 void IapShopVipBox::OnClickBuyPack(IAPButtonPro* button) {
-  Click();
+  AudioManager::Click();
   if (button) IAPPrime::Buy(button->id, PLACEMENT);
 }
 
 void IapShopVipBox::OnClaimDaily() {
-  Click();
+  AudioManager::Click();
   if (VipPassDataFragment* vip = VipPassDataFragment::cur.get()) {
     switch (vipType) {
       case VipType::Vip_3:
@@ -169,7 +165,7 @@ void IapShopVipBox::KillPopTween() {
 }
 
 void IapShopVipBox::OnClickChest() {
-  Click();
+  AudioManager::Click();
   KillPopTween();
   if (!popObject || !popRect) return;
   popObject->SetActive(true);

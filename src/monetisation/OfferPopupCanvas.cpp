@@ -65,11 +65,11 @@ void OfferPopupCanvas::OnCloseCanvas() {
 }
 
 void OfferPopupCanvas::OnClickExit() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   Close();
 }
 
 void OfferPopupCanvas::BuyWith(IAPButtonPro* button, const std::string& placement, std::function<void()> completion) {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (button) IAPPrime::Buy(button->id, placement, std::move(completion));
 }

@@ -15,7 +15,7 @@ void PopChatBox::KillTween() {
 }
 
 void PopChatBox::Pop() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   KillTween();
   if (!popObject || !popRect) return;
   popObject->SetActive(true);

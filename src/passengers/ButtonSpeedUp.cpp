@@ -30,7 +30,7 @@ void ButtonSpeedUp::ChangeSpeedText(float multiplier) {
 void ButtonSpeedUp::SpeedUpConveyor() {
   Conveyor* c = Conveyor::cur.get();
   if (!c || c->IsSpeedUpEndGame()) return;
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   float s = 1;
   c->ToggleSpeed(s);
   ChangeSpeedText(s);

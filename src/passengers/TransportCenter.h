@@ -62,6 +62,10 @@ class TransportCenter : public engine::MonoBehaviour {
   int CurrentTransportingRow = 0;
   int barrierIndex = 0;
   int countNumber = 0;
+  /// The towed vehicle that reached the enter line and found no park slot: set by that vehicle
+  /// (Bus, as it hands the level to the "OUT OF SLOT" loss), driven on by the revive (ReviveRoutine
+  /// runs its MoveAfterRevive, then clears it; ReviveTransport opens an ads slot for it first).
+  /// Cleared when a map is set up. Empty while no vehicle waits.
   engine::Ref<Bus> xeMacKet;
   std::vector<engine::Ref<Bus>> BusOnDutyQueue;
   std::map<JunkColor, std::vector<engine::Ref<Bus>>> busOnDutyByColor;

@@ -46,7 +46,7 @@ void CanvasFirstOpenProfile::OnEndEdit(const std::string& text) {
 }
 
 void CanvasFirstOpenProfile::OnClickSave() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   UIManager::OpenUI<CanvasProfile>();
   Close();
   PlayerMindControl::TrySaveData();

@@ -24,7 +24,7 @@ void CanvasFreeLive::OnOpenCanvas() {
 
 void CanvasFreeLive::OnClaim() {
   if (!isCanClaim) return;
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (CanvasFloatingStuff::cur) CanvasFloatingStuff::cur->PlayFreeLivePop(0, 0);
   Close();
 }

@@ -15,10 +15,6 @@
 
 namespace {
 
-void Click() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
-}
-
 bool ShowAdsButton() { return AdsManager::Ins && AdsManager::Ins->IsShowAdsRwButton; }
 
 }  // namespace
@@ -92,13 +88,13 @@ void CanvasGetMoreLives::UpdateDisplay(ResourcesDataFragment* data) {
 void CanvasGetMoreLives::Btn_Free() {
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   if (!wallet || wallet->IsRewardFreeLive()) return;
-  Click();
+  AudioManager::Click();
   ProcessFreeLive();
   Close();
 }
 
 void CanvasGetMoreLives::Btn_Ads() {
-  Click();
+  AudioManager::Click();
   if (!AdsManager::Ins || !LivesCanChange()) return;
   engine::Ref<CanvasGetMoreLives> self(this);
   AdsManager::Ins->ShowRewardedAd(
@@ -112,7 +108,7 @@ void CanvasGetMoreLives::Btn_Ads() {
 }
 
 void CanvasGetMoreLives::Btn_Gold() {
-  Click();
+  AudioManager::Click();
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   if (!wallet || !LivesCanChange()) return;
   if (wallet->Gold() >= LIVE_COST) {

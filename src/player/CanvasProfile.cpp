@@ -20,10 +20,6 @@
 
 namespace {
 
-void Click() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
-}
-
 const std::string& AccessCode() {
   static const std::string none;
   return GrandManager::ins ? GrandManager::ins->secretKey : none;
@@ -145,17 +141,17 @@ void CanvasProfile::UpdateAvatar() {
 }
 
 void CanvasProfile::OnClose() {
-  Click();
+  AudioManager::Click();
   Close();
 }
 
 void CanvasProfile::OnOpenEditProfile() {
-  Click();
+  AudioManager::Click();
   SetShowEdit(true);
 }
 
 void CanvasProfile::OnCloseProfile() {
-  Click();
+  AudioManager::Click();
   SetShowEdit(false);
   PlayerMindControl::TrySaveData();
 }

@@ -38,6 +38,6 @@ void LivesRect::SetPlusIcon(bool isOn) {
 void LivesRect::Btn_GetMoreLives() {
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   if (!wallet || wallet->IsLivesFull() || wallet->IsUnlimitedLivesActive()) return;
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   UIManager::OpenUI<CanvasGetMoreLives>();
 }

@@ -32,7 +32,7 @@ void ProfileHome::UpdateAvatar() {
 }
 
 void ProfileHome::Btn_OpenPopupProfile() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (FirebaseManager::Ins) FirebaseManager::Ins->button_click("BUTTON_PROFILE");
   UIManager::OpenUI<CanvasProfile>();
 }

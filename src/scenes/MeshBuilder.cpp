@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/Mathf.h"
+
 namespace velorim::scenes {
 
 using engine::Color;
@@ -42,7 +44,7 @@ void MeshBuilder::AddBox(Mesh& mesh, Vector3 center, Vector3 size, Color tint) {
 
 void MeshBuilder::AddDisc(Mesh& mesh, Vector3 center, float radius, int segments, Color tint) {
   if (segments < 3) segments = 3;
-  const float step = 2.0f * 3.14159265f / static_cast<float>(segments);
+  const float step = 2.0f * engine::Mathf::PI / static_cast<float>(segments);
   for (int i = 0; i < segments; ++i) {
     const float a0 = step * static_cast<float>(i), a1 = step * static_cast<float>(i + 1);
     Vector3 p0 = center + Vector3{radius * std::cos(a0), 0, radius * std::sin(a0)};

@@ -25,10 +25,6 @@ namespace {
 using Game::Scripts::Bus::BusStation;
 using Game::Scripts::Bus::TransportCenter;
 
-void Click() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
-}
-
 const char* kAdsNames[3] = {"REFRESH", "CLEAR", "SORT"};
 
 }  // namespace
@@ -140,7 +136,7 @@ bool CanvasEmergencyBooster::CanUseNow() const {
 }
 
 void CanvasEmergencyBooster::OnClickBuyGold() {
-  Click();
+  AudioManager::Click();
   if (!CanUseNow()) return;
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   if (!wallet) return;
@@ -161,7 +157,7 @@ void CanvasEmergencyBooster::OnClickBuyGold() {
 }
 
 void CanvasEmergencyBooster::OnClickBuysAds() {
-  Click();
+  AudioManager::Click();
   if (!CanUseNow() || !AdsManager::Ins || currentFlag < 0 || currentFlag > 2) return;
   engine::Ref<CanvasEmergencyBooster> self(this);
   AdsManager::Ins->ShowRewardedAd(
@@ -211,12 +207,12 @@ void CanvasEmergencyBooster::ProcessPurchase(const std::string& placement, bool 
 }
 
 void CanvasEmergencyBooster::OnClickClaim() {
-  Click();
+  AudioManager::Click();
   if (CanvasGamePlay::cur) CanvasGamePlay::cur->UnlockBooster(currentFlag);
   Close();
 }
 
 void CanvasEmergencyBooster::OnClickExit() {
-  Click();
+  AudioManager::Click();
   Close();
 }

@@ -230,7 +230,7 @@ void CanvasGamePlay::PopOutOfSlotNoff(const std::string& text) {
 // ---- boosters ------------------------------------------------------------------------------------
 
 bool CanvasGamePlay::BoosterTapGate(int index, bool& tappedFlag) {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   tappedFlag = true;
   if (!TransportCenter::cur || !TransportCenter::cur->IsTimeForBooster()) {
     engine::Debug::Log("Its not time for booster");
@@ -247,7 +247,7 @@ bool CanvasGamePlay::BoosterTapGate(int index, bool& tappedFlag) {
 }
 
 void CanvasGamePlay::OnClickSetting() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (FirebaseManager::Ins) FirebaseManager::Ins->button_click("BUTTON_SETTING");
   UIManager::OpenUI<CanvasSetting>();
 }

@@ -45,7 +45,7 @@ void CanvasHome::OnOpenCanvas() {
 }
 
 void CanvasHome::OnClickPlay() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (FirebaseManager::Ins) FirebaseManager::Ins->button_click("BUTTON_PLAY");
   if (ResourcesDataFragment::cur && ResourcesDataFragment::cur->IsLivesExits()) {
     if (GrandManager::ins) GrandManager::ins->IntoGameWithLoading();
@@ -55,7 +55,7 @@ void CanvasHome::OnClickPlay() {
 }
 
 void CanvasHome::OnClickSetting() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (FirebaseManager::Ins) FirebaseManager::Ins->button_click("BUTTON_SETTING");
   UIManager::OpenUI<CanvasSetting>();
 }

@@ -28,7 +28,7 @@
 namespace {
 
 void Click(const char* name) {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (name && FirebaseManager::Ins) FirebaseManager::Ins->button_click(name);
 }
 

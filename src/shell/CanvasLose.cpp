@@ -33,10 +33,6 @@
 
 namespace {
 
-void Click() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
-}
-
 std::string LevelText() {
   return std::to_string(LevelDataFragment::cur ? LevelDataFragment::cur->GetFireBaseLevel() : 1);
 }
@@ -154,7 +150,7 @@ void CanvasLose::SetOfferRoute(bool isActive) {
 }
 
 void CanvasLose::OnClickRevivePack(IAPButtonPro* button) {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (button)
     IAPPrime::Buy(button->id, "LOSE_CANVAS", [] {
       if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->TriggerExtraRevivePack();
@@ -162,7 +158,7 @@ void CanvasLose::OnClickRevivePack(IAPButtonPro* button) {
 }
 
 void CanvasLose::OnClickExtraRevivePack(IAPButtonPro* button) {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (button)
     IAPPrime::Buy(button->id, "LOSE_CANVAS", [] {
       if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->OnBuyExtraRevivePack();
@@ -188,7 +184,7 @@ void CanvasLose::ReturnToFinalPanel() {
 }
 
 void CanvasLose::OnClickReviveGold() {
-  Click();
+  AudioManager::Click();
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   if (!wallet) return;
   const int price = GetReviveTicketNum();
@@ -207,7 +203,7 @@ void CanvasLose::OnClickReviveGold() {
 }
 
 void CanvasLose::OnClickRevive() {
-  Click();
+  AudioManager::Click();
   if (!AdsManager::Ins) return;
   engine::Ref<CanvasLose> self(this);
   AdsManager::Ins->ShowRewardedAd(
@@ -237,7 +233,7 @@ void CanvasLose::ShowNextWarning() {
 }
 
 void CanvasLose::OnClickExit() {
-  Click();
+  AudioManager::Click();
   const bool unlimited = ResourcesDataFragment::cur && ResourcesDataFragment::cur->IsUnlimitedLivesActive();
   if (!unlimited) {
     if (!hasShownWarning) {
@@ -269,7 +265,7 @@ void CanvasLose::PopSecond() {
 }
 
 void CanvasLose::OnClickBack() {
-  Click();
+  AudioManager::Click();
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->NukeRecord();
   if (!GrandManager::ins) return;
   GrandManager::ins->RequireInter(true, "LOSE_BACK", [] {
@@ -279,7 +275,7 @@ void CanvasLose::OnClickBack() {
 }
 
 void CanvasLose::OnClickRetry() {
-  Click();
+  AudioManager::Click();
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   if (!wallet) return;
   auto toLivesDialog = [this] {

@@ -17,14 +17,6 @@
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/GrandManager.h"
 
-namespace {
-
-void Click() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
-}
-
-}  // namespace
-
 void CanvasOfferAdsSlot::Awake() {
   UICanvasPrime::Awake();
   cur = this;
@@ -50,7 +42,7 @@ void CanvasOfferAdsSlot::OpenFor(Game::Scripts::Bus::ParkSlot* parkSlot) {
   CanvasOfferAdsSlot* screen = UIManager::OpenUI<CanvasOfferAdsSlot>();
   if (!screen) return;
   screen->currentParkSlot = parkSlot;
-  Click();
+  AudioManager::Click();
 }
 
 void CanvasOfferAdsSlot::OnOpenCanvas() {
@@ -85,7 +77,7 @@ void CanvasOfferAdsSlot::OpenSlot() {
 }
 
 void CanvasOfferAdsSlot::OnClickUnlockGold() {
-  Click();
+  AudioManager::Click();
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   if (!wallet) return;
   if (!HasLockedSlot()) return Close();
@@ -104,7 +96,7 @@ void CanvasOfferAdsSlot::OnClickUnlockGold() {
 }
 
 void CanvasOfferAdsSlot::OnClickUnlockAds() {
-  Click();
+  AudioManager::Click();
   if (!HasLockedSlot()) return Close();
   if (!AdsManager::Ins) return;
   if (canvasGroup) canvasGroup->interactable = false;
@@ -127,6 +119,6 @@ void CanvasOfferAdsSlot::OnClickUnlockAds() {
 }
 
 void CanvasOfferAdsSlot::OnClickExit() {
-  Click();
+  AudioManager::Click();
   Close();
 }

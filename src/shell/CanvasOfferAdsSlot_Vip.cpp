@@ -24,7 +24,7 @@ void CanvasOfferAdsSlot::WireVipOffers() {
 }
 
 void CanvasOfferAdsSlot::OnClickBuyOffer(IAPButtonPro* button) {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (!button) return;
   Ref<CanvasOfferAdsSlot> self(this);
   IAPPrime::Buy(button->id, "OFFER_ADS_SLOT", [self] {

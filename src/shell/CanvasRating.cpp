@@ -12,10 +12,6 @@
 
 namespace {
 
-void Click() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
-}
-
 engine::Tween Fade(engine::CanvasGroup* group, float to, float duration) {
   return engine::Tweens::GroupFade(group, to, duration).SetEase(engine::Ease::Linear).SetUpdate(true);
 }
@@ -80,13 +76,13 @@ void CanvasRating::ShowStars(int index) {
 }
 
 void CanvasRating::OnClickStar(int index) {
-  Click();
+  AudioManager::Click();
   currentIndex = index;
   ShowStars(index);
 }
 
 void CanvasRating::OnClickSubmit() {
-  Click();
+  AudioManager::Click();
   if (canvasGroup) canvasGroup->interactable = false;
   engine::Ref<CanvasRating> self(this);
   auto thanks = [self] {
@@ -111,7 +107,7 @@ void CanvasRating::ThankYou() {
 }
 
 void CanvasRating::OnClickExit() {
-  Click();
+  AudioManager::Click();
   Close();
 }
 

@@ -23,10 +23,6 @@
 
 namespace {
 
-void Click() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
-}
-
 GameData* Record() { return DataManager::ins ? &DataManager::ins->gameData : nullptr; }
 
 void ShowToggle(const std::vector<engine::Ref<engine::GameObject>>& objects, bool on) {
@@ -140,7 +136,7 @@ void CanvasSetting::RefreshLanguage() {
 }
 
 void CanvasSetting::OnClickSoundButton() {
-  Click();
+  AudioManager::Click();
   GameData* data = Record();
   if (!data) return;
   data->isSoundOn = !data->isSoundOn;
@@ -149,7 +145,7 @@ void CanvasSetting::OnClickSoundButton() {
 }
 
 void CanvasSetting::OnClickMusicButton() {
-  Click();
+  AudioManager::Click();
   GameData* data = Record();
   if (!data) return;
   data->isMusicOn = !data->isMusicOn;
@@ -160,7 +156,7 @@ void CanvasSetting::OnClickMusicButton() {
 }
 
 void CanvasSetting::OnClickVibrateButton() {
-  Click();
+  AudioManager::Click();
   GameData* data = Record();
   if (!data) return;
   data->isVibrateOn = !data->isVibrateOn;
@@ -169,14 +165,14 @@ void CanvasSetting::OnClickVibrateButton() {
 }
 
 void CanvasSetting::OnClickExitButton() {
-  Click();
+  AudioManager::Click();
   Close();
   if (GrandManager::ins && GrandManager::ins->IsMiniGame) CanvasGameplayMinigame::ResumeTimeStatic();
 }
 
 void CanvasSetting::OnClickConsent() {
   if (AdsManager::Ins) AdsManager::Ins->LoadAndShowCmpFlow();
-  Click();
+  AudioManager::Click();
 }
 
 void CanvasSetting::OnClickFanpage() {
@@ -203,7 +199,7 @@ void CanvasSetting::OnClickReplay() {
 }
 
 void CanvasSetting::OnClickOpenLanguagePanel() {
-  Click();
+  AudioManager::Click();
   if (mainPanelObject) mainPanelObject->SetActive(false);
   if (chooseLanguagePanelObject) chooseLanguagePanelObject->SetActive(true);
   RefreshLanguage();
@@ -218,7 +214,7 @@ void CanvasSetting::OnChooseLanguage(int index) {
 }
 
 void CanvasSetting::OnClickCloseLanguagePanel() {
-  Click();
+  AudioManager::Click();
   if (mainPanelObject) mainPanelObject->SetActive(true);
   if (chooseLanguagePanelObject) chooseLanguagePanelObject->SetActive(false);
 }

@@ -30,10 +30,6 @@ namespace {
 
 constexpr float kLeaveDelay = 1.32f;
 
-void Click() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
-}
-
 bool IsIapCamp() { return GrandManager::ins && GrandManager::ins->IsIapCamp(); }
 
 bool IsBabySit() { return LevelDataFragment::cur && LevelDataFragment::cur->IsBabySitLevel(); }
@@ -146,7 +142,7 @@ void CanvasVictory::CheckNoAdsOffer(bool isCheckOnOpen) {
 }
 
 void CanvasVictory::OnClickRemoveAds(IAPButtonPro* button) {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (!button) return;
   engine::Ref<CanvasVictory> self(this);
   IAPPrime::Buy(button->id, "VICTORY_NO_ADS", [self] {
@@ -208,7 +204,7 @@ void CanvasVictory::LeaveLevel() {
 }
 
 void CanvasVictory::OnClickNext() {
-  Click();
+  AudioManager::Click();
   SetInteractable(false);
   if (ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get()) wallet->AddGold(GetReward(), "WIN", false);
   PopGold();
@@ -218,7 +214,7 @@ void CanvasVictory::OnClickNext() {
 }
 
 void CanvasVictory::OnClickMoreReward() {
-  Click();
+  AudioManager::Click();
   SetInteractable(false);
   if (!AdsManager::Ins) {
     SetInteractable(true);

@@ -30,7 +30,7 @@ void CanvasWarning::Awake() {
 void CanvasWarning::OnOpenCanvas() {
   UICanvasPrime::OnOpenCanvas();
   pendingResourceWarnings.clear();
-  // The competitive events' warnings join once those events exist.
+  // The resource warning of the lives: unlimited lives or the lives left.
   const bool unlimited = ResourcesDataFragment::cur && ResourcesDataFragment::cur->IsUnlimitedLivesActive();
   pendingResourceWarnings.push_back(unlimited ? WarningResourceType::UnlimitedLives : WarningResourceType::Lives);
   ShowNextWarning();
@@ -51,7 +51,7 @@ void CanvasWarning::ShowNextWarning() {
 }
 
 void CanvasWarning::Btn_QuitLevel() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   if (!pendingResourceWarnings.empty()) {
     ShowNextWarning();
     return;
@@ -69,7 +69,7 @@ void CanvasWarning::Btn_QuitLevel() {
 }
 
 void CanvasWarning::Btn_Retry() {
-  if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::UIClick);
+  AudioManager::Click();
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   if (!wallet) return;
   auto toLivesDialog = [this] {

@@ -2,7 +2,7 @@
 // GrandManager: the game manager, one long-lived object reached through `ins` (placed in the first
 // scene, kept across loads). It moves the player between home, a level and the mini-game, keeps
 // the per-level counters and the pause state, and holds the remote configuration parsed for the
-// other subsystems. Members join as their subsystems are built.
+// other subsystems.
 //
 // Places (GrandManager_Places.cpp): every place handle saves all state. A level that cannot be
 // opened (LevelDataFragment::CheckLevel, before anything of the entry happens; or a board that does

@@ -6,6 +6,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/core/Debug.h"
+#include "engine/math/Mathf.h"
 #include "engine/media/Rendering.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -124,7 +125,7 @@ std::vector<Vector2> FilledShape(const engine::Image& img, float w, float h) {
   std::vector<Vector2> pts{centre};
   const int steps = std::max(2, static_cast<int>(total / 4.0f) + 1);
   for (int i = 0; i <= steps; ++i) {
-    float a = (start + dir * total * static_cast<float>(i) / static_cast<float>(steps)) * 3.14159265f / 180.0f;
+    float a = (start + dir * total * static_cast<float>(i) / static_cast<float>(steps)) * engine::Mathf::PI / 180.0f;
     pts.push_back(LeaveRect(centre, {std::cos(a), std::sin(a)}, w, h));
   }
   return pts;

@@ -207,6 +207,19 @@ TEST(AudioQueue, RequestsBeforeStartUpAreIgnored) {
   EXPECT_EQ(f.sound->volume, 1.0f);
 }
 
+TEST(AudioQueue, ClickPlaysTheUiClickAndIsSilentWithoutAManager) {
+  AudioFixture f;
+  AudioLog::Get().Clear();
+  AudioManager::Click();
+  EXPECT_EQ(AudioFixture::Types(f.Plays()), (std::vector<int>{kClick}));
+  Object::DestroyImmediate(f.am->gameObject());
+  ASSERT_FALSE(AudioManager::ins);
+  AudioLog::Get().Clear();
+  AudioManager::Click();  // no manager: nothing, and no fault
+  f.h.RunFor(0.1);
+  EXPECT_TRUE(AudioLog::Get().plays.empty());
+}
+
 // ---- switches and haptics ----
 
 TEST(AudioSwitches, SettersDriveTheSourcesAndVibration) {

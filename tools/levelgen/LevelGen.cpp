@@ -22,6 +22,7 @@
 #include "board/level/TutorialRules.h"
 #include "board/lot/BusTunnel.h"
 #include "engine/assets/Resources.h"
+#include "engine/math/Mathf.h"
 
 namespace velorim::levelgen {
 
@@ -50,7 +51,7 @@ float BodyLength(BusType t) { return BusBody(t)->size.z; }
 float BodyWidth(BusType t) { return BusBody(t)->size.x; }
 
 engine::Quaternion Yaw(float deg) {
-  const float r = deg * 3.14159265358979f / 360.0f;
+  const float r = deg * engine::Mathf::PI / 360.0f;
   auto round7 = [](float v) { return std::round(v * 1e7f) / 1e7f; };
   return engine::Quaternion(0, round7(std::sin(r)), 0, round7(std::cos(r)));
 }
@@ -160,7 +161,7 @@ BusPosData ToData(const Placed& p, float s) {
   d.type = p.type;
   d.rotation = Yaw(p.yawDeg);
   // The body centre sits BusBody().center.z (negative: behind) from the pivot along forward.
-  const float th = p.yawDeg * 3.14159265358979f / 180.0f;
+  const float th = p.yawDeg * engine::Mathf::PI / 180.0f;
   const float back = BusBody(p.type)->center.z * s;
   const float px = p.cx - std::sin(th) * back;
   const float pz = p.cz - std::cos(th) * back;
@@ -714,7 +715,7 @@ struct KindPlacer {
     if (kind == Kind::ColourMould && targets.empty()) return -1;
     const BusPosData& b = v[static_cast<size_t>(chosen)];
     const float s = level.scaleFactor;
-    const float yaw = 2.0f * std::atan2(b.rotation.y, b.rotation.w) * 180.0f / 3.14159265358979f;
+    const float yaw = 2.0f * std::atan2(b.rotation.y, b.rotation.w) * 180.0f / engine::Mathf::PI;
     ItemMoldData m;
     m.itemMoldType = kind == Kind::CountMould ? ItemMoldType::RequireNumberOfCar
                      : kind == Kind::KeyMould ? ItemMoldType::RequireKey

@@ -1,6 +1,26 @@
 // BusLevelSO::LoadLevel: one level asset into a playable board, in the order the board's parts
 // rely on. The file is validated first: a refused file is logged, the previous board is cleared
 // and nothing of the new one is built.
+//
+// Key to the numbered steps of LoadLevel (the numbers stand at the end of their lines):
+//  1 this asset becomes BusLevelSO::active          18 multi-direction vehicles cast their blockers
+//  2 the lot's hardness from the asset index        19 the fresh kinds leave the ground list
+//  3 a working copy of the vehicle records          20 leader vehicles turned, lot flag set
+//  4 the previous board cleared                     21 keys and locks handed out
+//  5 the map layout for the player's level          22 tow ropes between towing and towed vehicles
+//  6 the pile's scale factor (the fit or its own)   23 colour links
+//  7 the lot's presence flags cleared               24 special vehicles: counts, presence flags,
+//  8 working copies of the tunnels and the slide       off the ground list
+//  9 the colour cast, from the ads threshold level  25 grey vehicles
+// 10 one vehicle a record from the pile, weighted   26 tunnels (their passengers leave the count)
+// 11 multi-direction vehicles replace plain ones    27 the slide
+// 12 double-deckers replace plain ones              28 the station's anchor points, weight config
+// 13 auto-move vehicles replace plain ones, revving 29 the difficulty nerf flag
+// 14 each vehicle's next and back-track lists       30 the map settings (SettingMap)
+// 15 moulds                                         31 the passengers to feed, tunnels' cut off
+// 16 the station's active and ground lists          32 the lot's special-vehicle indexes
+// 17 one physics step, so casts see the board       33 the station's super-level colour mix
+//                                                   34 the dispatch centre starts on the new map
 #include <algorithm>
 #include <cmath>
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/text/EnumText.h"
+
 namespace Game::Scripts::Bus {
 
 enum class BusMapHardness : int32_t { Easy = 0, Hard = 1, SuperHard = 2 };
@@ -15,16 +17,12 @@ constexpr BusMapHardness HardnessOfAssetIndex(int assetIndex) {
   return BusMapHardness::Easy;
 }
 
-constexpr std::string_view EnumName(BusMapHardness h) {
-  switch (h) {
-    case BusMapHardness::Easy:
-      return "Easy";
-    case BusMapHardness::Hard:
-      return "Hard";
-    case BusMapHardness::SuperHard:
-      return "SuperHard";
-  }
-  return "";
-}
+inline constexpr auto kBusMapHardnessNames = std::to_array<engine::EnumEntry<BusMapHardness>>({
+    {BusMapHardness::Easy, "Easy"},
+    {BusMapHardness::Hard, "Hard"},
+    {BusMapHardness::SuperHard, "SuperHard"},
+});
+
+constexpr std::string_view EnumName(BusMapHardness h) { return engine::EnumNameIn(kBusMapHardnessNames, h); }
 
 }  // namespace Game::Scripts::Bus

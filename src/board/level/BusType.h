@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/text/EnumText.h"
+
 namespace Game::Scripts::Bus {
 
 enum class BusType : int32_t { Car = 0, Van = 1, Bus = 2 };
@@ -22,16 +24,12 @@ constexpr std::optional<int> BusTypeRows(BusType t) {
   return std::nullopt;
 }
 
-constexpr std::string_view EnumName(BusType t) {
-  switch (t) {
-    case BusType::Car:
-      return "Car";
-    case BusType::Van:
-      return "Van";
-    case BusType::Bus:
-      return "Bus";
-  }
-  return "";
-}
+inline constexpr auto kBusTypeNames = std::to_array<engine::EnumEntry<BusType>>({
+    {BusType::Car, "Car"},
+    {BusType::Van, "Van"},
+    {BusType::Bus, "Bus"},
+});
+
+constexpr std::string_view EnumName(BusType t) { return engine::EnumNameIn(kBusTypeNames, t); }
 
 }  // namespace Game::Scripts::Bus

@@ -4,20 +4,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/text/EnumText.h"
+
 namespace Game::Scripts::Bus {
 
 enum class ItemMoldType : int32_t { RequireNumberOfCar = 0, RequireKey = 1, RequireNumberOfColor = 2 };
 
-constexpr std::string_view EnumName(ItemMoldType t) {
-  switch (t) {
-    case ItemMoldType::RequireNumberOfCar:
-      return "RequireNumberOfCar";
-    case ItemMoldType::RequireKey:
-      return "RequireKey";
-    case ItemMoldType::RequireNumberOfColor:
-      return "RequireNumberOfColor";
-  }
-  return "";
-}
+inline constexpr auto kItemMoldTypeNames = std::to_array<engine::EnumEntry<ItemMoldType>>({
+    {ItemMoldType::RequireNumberOfCar, "RequireNumberOfCar"},
+    {ItemMoldType::RequireKey, "RequireKey"},
+    {ItemMoldType::RequireNumberOfColor, "RequireNumberOfColor"},
+});
+
+constexpr std::string_view EnumName(ItemMoldType t) { return engine::EnumNameIn(kItemMoldTypeNames, t); }
 
 }  // namespace Game::Scripts::Bus

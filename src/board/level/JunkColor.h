@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/text/EnumText.h"
+
 namespace Game::Scripts::Bus {
 
 enum class JunkColor : int32_t {
@@ -46,66 +48,37 @@ constexpr int32_t kNormalColorCount = 11;
 constexpr bool IsNormalColor(JunkColor c) { return static_cast<uint32_t>(c) <= 10u; }
 
 /// The value's name, or "" for a number outside the enumeration.
-constexpr std::string_view EnumName(JunkColor c) {
-  switch (c) {
-    case JunkColor::Blue:
-      return "Blue";
-    case JunkColor::Red:
-      return "Red";
-    case JunkColor::Green:
-      return "Green";
-    case JunkColor::Yellow:
-      return "Yellow";
-    case JunkColor::Purple:
-      return "Purple";
-    case JunkColor::Pink:
-      return "Pink";
-    case JunkColor::Brown:
-      return "Brown";
-    case JunkColor::Cyan:
-      return "Cyan";
-    case JunkColor::Orange:
-      return "Orange";
-    case JunkColor::Black:
-      return "Black";
-    case JunkColor::White:
-      return "White";
-    case JunkColor::Ambulance:
-      return "Ambulance";
-    case JunkColor::PoliceCar:
-      return "PoliceCar";
-    case JunkColor::FireTruck:
-      return "FireTruck";
-    case JunkColor::VipProMax:
-      return "VipProMax";
-    case JunkColor::Military:
-      return "Military";
-    case JunkColor::School:
-      return "School";
-    case JunkColor::LeaderBlue:
-      return "LeaderBlue";
-    case JunkColor::LeaderRed:
-      return "LeaderRed";
-    case JunkColor::LeaderGreen:
-      return "LeaderGreen";
-    case JunkColor::LeaderYellow:
-      return "LeaderYellow";
-    case JunkColor::LeaderPurple:
-      return "LeaderPurple";
-    case JunkColor::LeaderPink:
-      return "LeaderPink";
-    case JunkColor::LeaderBrown:
-      return "LeaderBrown";
-    case JunkColor::LeaderCyan:
-      return "LeaderCyan";
-    case JunkColor::LeaderOrange:
-      return "LeaderOrange";
-    case JunkColor::LeaderBlack:
-      return "LeaderBlack";
-    case JunkColor::LeaderWhite:
-      return "LeaderWhite";
-  }
-  return "";
-}
+inline constexpr auto kJunkColorNames = std::to_array<engine::EnumEntry<JunkColor>>({
+    {JunkColor::Blue, "Blue"},
+    {JunkColor::Red, "Red"},
+    {JunkColor::Green, "Green"},
+    {JunkColor::Yellow, "Yellow"},
+    {JunkColor::Purple, "Purple"},
+    {JunkColor::Pink, "Pink"},
+    {JunkColor::Brown, "Brown"},
+    {JunkColor::Cyan, "Cyan"},
+    {JunkColor::Orange, "Orange"},
+    {JunkColor::Black, "Black"},
+    {JunkColor::White, "White"},
+    {JunkColor::Ambulance, "Ambulance"},
+    {JunkColor::PoliceCar, "PoliceCar"},
+    {JunkColor::FireTruck, "FireTruck"},
+    {JunkColor::VipProMax, "VipProMax"},
+    {JunkColor::Military, "Military"},
+    {JunkColor::School, "School"},
+    {JunkColor::LeaderBlue, "LeaderBlue"},
+    {JunkColor::LeaderRed, "LeaderRed"},
+    {JunkColor::LeaderGreen, "LeaderGreen"},
+    {JunkColor::LeaderYellow, "LeaderYellow"},
+    {JunkColor::LeaderPurple, "LeaderPurple"},
+    {JunkColor::LeaderPink, "LeaderPink"},
+    {JunkColor::LeaderBrown, "LeaderBrown"},
+    {JunkColor::LeaderCyan, "LeaderCyan"},
+    {JunkColor::LeaderOrange, "LeaderOrange"},
+    {JunkColor::LeaderBlack, "LeaderBlack"},
+    {JunkColor::LeaderWhite, "LeaderWhite"},
+});
+
+constexpr std::string_view EnumName(JunkColor c) { return engine::EnumNameIn(kJunkColorNames, c); }
 
 }  // namespace Game::Scripts::Bus

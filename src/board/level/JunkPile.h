@@ -5,8 +5,8 @@
 // board scale of the current level (ScaleFactor, set by the loader).
 // Pool bookkeeping: a pooled vehicle is inactive with IsPushed set; one on the board is active,
 // listed once in activeBuses (IsInActiveList) and IsPushed clear. Pushing twice pools once.
-// This unit holds the vehicles; passengers, tunnels, moulds, links and the special vehicle kinds'
-// own classes join with their issues.
+// The pile hands objects out and takes them back; what each does on the board belongs to its own
+// class (passengers, tunnels, moulds, links and the special vehicle kinds).
 #include <vector>
 
 #include "board/level/BusType.h"

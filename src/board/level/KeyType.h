@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/text/EnumText.h"
+
 namespace Game::Scripts::Bus {
 
 enum class KeyType : int32_t {
@@ -27,28 +29,18 @@ constexpr bool IsKey(KeyType k) {
   return v == 1 || v == 3 || v == 5 || v == 7;
 }
 
-constexpr std::string_view EnumName(KeyType k) {
-  switch (k) {
-    case KeyType::none:
-      return "none";
-    case KeyType::key_1:
-      return "key_1";
-    case KeyType::lock_1:
-      return "lock_1";
-    case KeyType::key_2:
-      return "key_2";
-    case KeyType::lock_2:
-      return "lock_2";
-    case KeyType::key_3:
-      return "key_3";
-    case KeyType::lock_3:
-      return "lock_3";
-    case KeyType::key_4:
-      return "key_4";
-    case KeyType::lock_4:
-      return "lock_4";
-  }
-  return "";
-}
+inline constexpr auto kKeyTypeNames = std::to_array<engine::EnumEntry<KeyType>>({
+    {KeyType::none, "none"},
+    {KeyType::key_1, "key_1"},
+    {KeyType::lock_1, "lock_1"},
+    {KeyType::key_2, "key_2"},
+    {KeyType::lock_2, "lock_2"},
+    {KeyType::key_3, "key_3"},
+    {KeyType::lock_3, "lock_3"},
+    {KeyType::key_4, "key_4"},
+    {KeyType::lock_4, "lock_4"},
+});
+
+constexpr std::string_view EnumName(KeyType k) { return engine::EnumNameIn(kKeyTypeNames, k); }
 
 }  // namespace Game::Scripts::Bus

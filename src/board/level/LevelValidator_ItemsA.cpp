@@ -21,6 +21,8 @@
 
 #include "board/level/LevelValidator.h"
 #include "board/level/LevelValidator_ItemsPlay.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Yaw.h"
 
 namespace Game::Scripts::Bus {
 
@@ -29,14 +31,10 @@ namespace {
 std::string V(int i) { return "vehicle " + std::to_string(i); }
 bool Valid(int32_t i, int n) { return i >= 0 && i < n; }
 
-float YawOf(const engine::Quaternion& q) {
-  return std::atan2(2 * (q.w * q.y + q.x * q.z), 1 - 2 * (q.y * q.y + q.x * q.x));
-}
-
 bool SameYaw(const engine::Quaternion& a, const engine::Quaternion& b) {
   float d = std::fabs(YawOf(a) - YawOf(b));
-  d = std::fmod(d, 2 * 3.14159265f);
-  return d < 1e-3f || std::fabs(d - 2 * 3.14159265f) < 1e-3f;
+  d = std::fmod(d, 2 * engine::Mathf::PI);
+  return d < 1e-3f || std::fabs(d - 2 * engine::Mathf::PI) < 1e-3f;
 }
 
 // The vehicles the tower must wait for (its front*: reachable through nodeIndexList).

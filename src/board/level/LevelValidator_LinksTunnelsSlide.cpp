@@ -9,6 +9,8 @@
 #include "board/level/LevelDerivation.h"
 #include "board/level/LevelValidator.h"
 #include "board/lot/BusTunnel.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Yaw.h"
 
 namespace Game::Scripts::Bus {
 
@@ -40,11 +42,6 @@ std::set<int32_t> OtherKinds(const BusLevelSO& level) {
   for (size_t i = 0; i < level.busPosDatas.size(); ++i)
     if (!Normal(level.busPosDatas[i].color)) out.insert(static_cast<int32_t>(i));
   return out;
-}
-
-float YawOf(const engine::Quaternion& q) {
-  Vector3 f = q * Vector3::forward();
-  return std::atan2(f.x, f.z);
 }
 
 bool IsYaw(const engine::Quaternion& q) {
@@ -112,7 +109,7 @@ void LevelValidator::ValidateLinksTunnelsSlide(const BusLevelSO& level, const Va
       const float yaw = YawOf(t.rotation);
       const Vector3 park{t.position.x + std::sin(yaw) * BusTunnel::kParkDistance, 0,
                          t.position.z + std::cos(yaw) * BusTunnel::kParkDistance};
-      const float turn = std::remainder(YawOf(front.rotation) - yaw, 2 * 3.14159265f);
+      const float turn = std::remainder(YawOf(front.rotation) - yaw, 2 * engine::Mathf::PI);
       if ((front.position - park).magnitude() > 0.02f || std::fabs(turn) > 0.01f)
         r.Error(what + ": its front vehicle is not on the park point of its mouth");
       std::vector<int32_t> listed(t.blockBusIndexList.begin(), t.blockBusIndexList.end());

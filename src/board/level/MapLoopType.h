@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/text/EnumText.h"
+
 enum class MapLoopType : int32_t {
   None = 0,
   Ellipse = 1,
@@ -19,30 +21,18 @@ enum class MapLoopType : int32_t {
 };
 
 /// The value's name, or "" for a number outside the enumeration.
-constexpr std::string_view EnumName(MapLoopType t) {
-  switch (t) {
-    case MapLoopType::None:
-      return "None";
-    case MapLoopType::Ellipse:
-      return "Ellipse";
-    case MapLoopType::Triangle:
-      return "Triangle";
-    case MapLoopType::Heart:
-      return "Heart";
-    case MapLoopType::LetterB:
-      return "LetterB";
-    case MapLoopType::Kidney:
-      return "Kidney";
-    case MapLoopType::Diamond:
-      return "Diamond";
-    case MapLoopType::Kotex:
-      return "Kotex";
-    case MapLoopType::Lucky:
-      return "Lucky";
-    case MapLoopType::Circle:
-      return "Circle";
-    case MapLoopType::MiniTriangle:
-      return "MiniTriangle";
-  }
-  return "";
-}
+inline constexpr auto kMapLoopTypeNames = std::to_array<engine::EnumEntry<MapLoopType>>({
+    {MapLoopType::None, "None"},
+    {MapLoopType::Ellipse, "Ellipse"},
+    {MapLoopType::Triangle, "Triangle"},
+    {MapLoopType::Heart, "Heart"},
+    {MapLoopType::LetterB, "LetterB"},
+    {MapLoopType::Kidney, "Kidney"},
+    {MapLoopType::Diamond, "Diamond"},
+    {MapLoopType::Kotex, "Kotex"},
+    {MapLoopType::Lucky, "Lucky"},
+    {MapLoopType::Circle, "Circle"},
+    {MapLoopType::MiniTriangle, "MiniTriangle"},
+});
+
+constexpr std::string_view EnumName(MapLoopType t) { return engine::EnumNameIn(kMapLoopTypeNames, t); }

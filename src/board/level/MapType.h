@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/text/EnumText.h"
+
 namespace Game::Scripts::Bus {
 
 enum class MapType : int32_t {
@@ -44,24 +46,16 @@ struct MapTypeFlags {
   }
 };
 
-constexpr std::string_view EnumName(MapType t) {
-  switch (t) {
-    case MapType::SingleLine:
-      return "SingleLine";
-    case MapType::DoubleLine:
-      return "DoubleLine";
-    case MapType::TripleLine:
-      return "TripleLine";
-    case MapType::DoubleBarrier:
-      return "DoubleBarrier";
-    case MapType::TripleBarrier:
-      return "TripleBarrier";
-    case MapType::DoubleBarrierCount:
-      return "DoubleBarrierCount";
-    case MapType::TripleBarrierCount:
-      return "TripleBarrierCount";
-  }
-  return "";
-}
+inline constexpr auto kMapTypeNames = std::to_array<engine::EnumEntry<MapType>>({
+    {MapType::SingleLine, "SingleLine"},
+    {MapType::DoubleLine, "DoubleLine"},
+    {MapType::TripleLine, "TripleLine"},
+    {MapType::DoubleBarrier, "DoubleBarrier"},
+    {MapType::TripleBarrier, "TripleBarrier"},
+    {MapType::DoubleBarrierCount, "DoubleBarrierCount"},
+    {MapType::TripleBarrierCount, "TripleBarrierCount"},
+});
+
+constexpr std::string_view EnumName(MapType t) { return engine::EnumNameIn(kMapTypeNames, t); }
 
 }  // namespace Game::Scripts::Bus

@@ -276,8 +276,8 @@ void Bus::CheckTowedAtEnterLine() {
     StartCoroutine(MoveAfterRevive());
     return;
   }
-  // No slot at the enter line: the level is lost "OUT OF SLOT" (the loss hand-off joins with the
-  // dispatch's lose screen); the vehicle stops here and waits for the revive drive.
+  // No slot at the enter line: the vehicle stops here as the dispatch's xeMacKet, which the revive
+  // drives on, and the dispatch takes the level to its "OUT OF SLOT" loss (LoseHandle).
   if (TransportCenter::cur) TransportCenter::cur->xeMacKet = this;
   moveTween.Kill();
   if (TransportCenter::cur) TransportCenter::cur->LoseHandle("OUT OF SLOT", !lot->IsAnyAdsSlotLeft());

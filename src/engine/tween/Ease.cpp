@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace engine {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kBack = 1.70158;
 constexpr double kBackInOut = kBack * 1.525;
 
@@ -30,11 +30,11 @@ double Evaluate(Ease e, double t) {
     case Ease::Linear:
       return t;
     case Ease::InSine:
-      return 1.0 - std::cos(t * kPi / 2.0);
+      return 1.0 - std::cos(t * std::numbers::pi / 2.0);
     case Ease::OutSine:
-      return std::sin(t * kPi / 2.0);
+      return std::sin(t * std::numbers::pi / 2.0);
     case Ease::InOutSine:
-      return -(std::cos(kPi * t) - 1.0) / 2.0;
+      return -(std::cos(std::numbers::pi * t) - 1.0) / 2.0;
     case Ease::InQuad:
       return t * t;
     case Ease::OutQuad:
@@ -85,17 +85,17 @@ double Evaluate(Ease e, double t) {
                      : (std::pow(2.0 * t - 2.0, 2.0) * ((kBackInOut + 1.0) * (t * 2.0 - 2.0) + kBackInOut) + 2.0) / 2.0;
     case Ease::InElastic: {
       if (t <= 0.0 || t >= 1.0) return t <= 0.0 ? 0.0 : 1.0;
-      constexpr double c = 2.0 * kPi / 3.0;
+      constexpr double c = 2.0 * std::numbers::pi / 3.0;
       return -std::pow(2.0, 10.0 * t - 10.0) * std::sin((t * 10.0 - 10.75) * c);
     }
     case Ease::OutElastic: {
       if (t <= 0.0 || t >= 1.0) return t <= 0.0 ? 0.0 : 1.0;
-      constexpr double c = 2.0 * kPi / 3.0;
+      constexpr double c = 2.0 * std::numbers::pi / 3.0;
       return std::pow(2.0, -10.0 * t) * std::sin((t * 10.0 - 0.75) * c) + 1.0;
     }
     case Ease::InOutElastic: {
       if (t <= 0.0 || t >= 1.0) return t <= 0.0 ? 0.0 : 1.0;
-      constexpr double c = 2.0 * kPi / 4.5;
+      constexpr double c = 2.0 * std::numbers::pi / 4.5;
       return t < 0.5 ? -(std::pow(2.0, 20.0 * t - 10.0) * std::sin((20.0 * t - 11.125) * c)) / 2.0
                      : (std::pow(2.0, -20.0 * t + 10.0) * std::sin((20.0 * t - 11.125) * c)) / 2.0 + 1.0;
     }

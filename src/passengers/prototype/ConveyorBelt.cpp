@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/time/Time.h"
 
@@ -12,8 +13,6 @@ namespace Game::Scripts::Bus {
 using engine::Vector3;
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 struct Segment {
   Vector3 a, b, dir;
@@ -27,7 +26,7 @@ struct Segment {
 bool CornerCounts(const Vector3& in, const Vector3& out, float& radians) {
   if (in.sqrMagnitude() == 0 || out.sqrMagnitude() == 0) return false;
   const float deg = Vector3::Angle(in, out);
-  radians = deg * kPi / 180.0f;
+  radians = deg * engine::Mathf::PI / 180.0f;
   return deg > 10.0f && deg < 170.0f;
 }
 

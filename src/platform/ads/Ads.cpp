@@ -1,6 +1,7 @@
 #include "platform/ads/Ads.h"
 
 #include "engine/core/Engine.h"
+#include "engine/text/EnumText.h"
 #include "platform/ads/LocalAds.h"
 
 namespace platform {
@@ -21,40 +22,26 @@ LocalAds* Ads::Local() { return dynamic_cast<LocalAds*>(&Sdk()); }
 
 void Ads::Install(std::unique_ptr<IAds> sdk) { Holder().sdk = std::move(sdk); }
 
-const char* ToString(AdEventType type) {
-  switch (type) {
-    case AdEventType::SdkInitialized:
-      return "SdkInitialized";
-    case AdEventType::Loaded:
-      return "Loaded";
-    case AdEventType::LoadFailed:
-      return "LoadFailed";
-    case AdEventType::DisplayFailed:
-      return "DisplayFailed";
-    case AdEventType::Displayed:
-      return "Displayed";
-    case AdEventType::Hidden:
-      return "Hidden";
-    case AdEventType::Clicked:
-      return "Clicked";
-    case AdEventType::RevenuePaid:
-      return "RevenuePaid";
-    case AdEventType::RewardReceived:
-      return "RewardReceived";
-  }
-  return "?";
-}
+constexpr auto kAdEventTypeNames = std::to_array<engine::EnumEntry<AdEventType>>({
+    {AdEventType::SdkInitialized, "SdkInitialized"},
+    {AdEventType::Loaded, "Loaded"},
+    {AdEventType::LoadFailed, "LoadFailed"},
+    {AdEventType::DisplayFailed, "DisplayFailed"},
+    {AdEventType::Displayed, "Displayed"},
+    {AdEventType::Hidden, "Hidden"},
+    {AdEventType::Clicked, "Clicked"},
+    {AdEventType::RevenuePaid, "RevenuePaid"},
+    {AdEventType::RewardReceived, "RewardReceived"},
+});
 
-const char* ToString(AdFormat format) {
-  switch (format) {
-    case AdFormat::Interstitial:
-      return "INTER";
-    case AdFormat::Rewarded:
-      return "REWARDED";
-    case AdFormat::Banner:
-      return "BANNER";
-  }
-  return "?";
-}
+const char* ToString(AdEventType type) { return engine::EnumNameIn(kAdEventTypeNames, type, "?").data(); }
+
+constexpr auto kAdFormatNames = std::to_array<engine::EnumEntry<AdFormat>>({
+    {AdFormat::Interstitial, "INTER"},
+    {AdFormat::Rewarded, "REWARDED"},
+    {AdFormat::Banner, "BANNER"},
+});
+
+const char* ToString(AdFormat format) { return engine::EnumNameIn(kAdFormatNames, format, "?").data(); }
 
 }  // namespace platform

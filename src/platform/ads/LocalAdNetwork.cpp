@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/net/WebRequest.h"
+#include "engine/text/EnumText.h"
 #include "engine/time/Time.h"
 
 namespace platform {
@@ -49,43 +50,28 @@ LocalAdNetwork* AdNetwork::Local() { return dynamic_cast<LocalAdNetwork*>(&Sdk()
 
 void AdNetwork::Install(std::unique_ptr<IAdNetwork> sdk) { Holder().sdk = std::move(sdk); }
 
-const char* ToString(NetworkAdEventType type) {
-  switch (type) {
-    case NetworkAdEventType::Loaded:
-      return "Loaded";
-    case NetworkAdEventType::LoadFailed:
-      return "LoadFailed";
-    case NetworkAdEventType::Opened:
-      return "Opened";
-    case NetworkAdEventType::Closed:
-      return "Closed";
-    case NetworkAdEventType::FailedToPresent:
-      return "FailedToPresent";
-    case NetworkAdEventType::Impression:
-      return "Impression";
-    case NetworkAdEventType::Paid:
-      return "Paid";
-    case NetworkAdEventType::Clicked:
-      return "Clicked";
-    case NetworkAdEventType::RewardEarned:
-      return "RewardEarned";
-  }
-  return "?";
-}
+constexpr auto kNetworkAdEventTypeNames = std::to_array<engine::EnumEntry<NetworkAdEventType>>({
+    {NetworkAdEventType::Loaded, "Loaded"},
+    {NetworkAdEventType::LoadFailed, "LoadFailed"},
+    {NetworkAdEventType::Opened, "Opened"},
+    {NetworkAdEventType::Closed, "Closed"},
+    {NetworkAdEventType::FailedToPresent, "FailedToPresent"},
+    {NetworkAdEventType::Impression, "Impression"},
+    {NetworkAdEventType::Paid, "Paid"},
+    {NetworkAdEventType::Clicked, "Clicked"},
+    {NetworkAdEventType::RewardEarned, "RewardEarned"},
+});
 
-const char* ToString(NetworkAdFormat format) {
-  switch (format) {
-    case NetworkAdFormat::AppOpen:
-      return "APP_OPEN";
-    case NetworkAdFormat::Interstitial:
-      return "INTERSTITIAL";
-    case NetworkAdFormat::Rewarded:
-      return "REWARDED";
-    case NetworkAdFormat::Banner:
-      return "BANNER";
-  }
-  return "?";
-}
+const char* ToString(NetworkAdEventType type) { return engine::EnumNameIn(kNetworkAdEventTypeNames, type, "?").data(); }
+
+constexpr auto kNetworkAdFormatNames = std::to_array<engine::EnumEntry<NetworkAdFormat>>({
+    {NetworkAdFormat::AppOpen, "APP_OPEN"},
+    {NetworkAdFormat::Interstitial, "INTERSTITIAL"},
+    {NetworkAdFormat::Rewarded, "REWARDED"},
+    {NetworkAdFormat::Banner, "BANNER"},
+});
+
+const char* ToString(NetworkAdFormat format) { return engine::EnumNameIn(kNetworkAdFormatNames, format, "?").data(); }
 
 // ---- the in-process network ----
 

@@ -13,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/text/DateTime.h"
+#include "engine/text/EnumText.h"
 #include "engine/tween/Tweens.h"
 #include "platform/store/Receipt.h"
 
@@ -81,40 +82,30 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
   return SyncPath(folder, true);
 }
 
-const char* OutcomeName(LocalStore::Outcome o) {
-  switch (o) {
-    case LocalStore::Outcome::Purchased:
-      return "purchased";
-    case LocalStore::Outcome::Cancelled:
-      return "cancelled";
-    case LocalStore::Outcome::Failed:
-      return "failed";
-    case LocalStore::Outcome::Pending:
-      return "pending";
-    case LocalStore::Outcome::AlreadyOwned:
-      return "owned";
-  }
-  return "purchased";
-}
+using Outcome = LocalStore::Outcome;
+constexpr auto kOutcomeNames = std::to_array<engine::EnumEntry<Outcome>>({
+    {Outcome::Purchased, "purchased"},
+    {Outcome::Cancelled, "cancelled"},
+    {Outcome::Failed, "failed"},
+    {Outcome::Pending, "pending"},
+    {Outcome::AlreadyOwned, "owned"},
+});
+
+const char* OutcomeName(Outcome o) { return engine::EnumNameIn(kOutcomeNames, o, "purchased").data(); }
 
 }  // namespace
 
+constexpr auto kPurchaseFailureNames = std::to_array<engine::EnumEntry<PurchaseFailure>>({
+    {PurchaseFailure::UserCancelled, "UserCancelled"},
+    {PurchaseFailure::PaymentDeclined, "PaymentDeclined"},
+    {PurchaseFailure::Busy, "Busy"},
+    {PurchaseFailure::NotConnected, "NotConnected"},
+    {PurchaseFailure::ProductUnavailable, "ProductUnavailable"},
+    {PurchaseFailure::AlreadyOwned, "AlreadyOwned"},
+});
+
 const char* ToString(PurchaseFailure failure) {
-  switch (failure) {
-    case PurchaseFailure::UserCancelled:
-      return "UserCancelled";
-    case PurchaseFailure::PaymentDeclined:
-      return "PaymentDeclined";
-    case PurchaseFailure::Busy:
-      return "Busy";
-    case PurchaseFailure::NotConnected:
-      return "NotConnected";
-    case PurchaseFailure::ProductUnavailable:
-      return "ProductUnavailable";
-    case PurchaseFailure::AlreadyOwned:
-      return "AlreadyOwned";
-  }
-  return "Unknown";
+  return engine::EnumNameIn(kPurchaseFailureNames, failure, "Unknown").data();
 }
 
 IStore& Store::Sdk() {
@@ -128,9 +119,7 @@ LocalStore* Store::Local() { return dynamic_cast<LocalStore*>(&Sdk()); }
 void Store::Install(std::unique_ptr<IStore> sdk) { Holder().sdk = std::move(sdk); }
 
 std::optional<LocalStore::Outcome> LocalStore::OutcomeFromText(const std::string& text) {
-  for (Outcome o : {Outcome::Purchased, Outcome::Cancelled, Outcome::Failed, Outcome::Pending, Outcome::AlreadyOwned})
-    if (text == OutcomeName(o)) return o;
-  return std::nullopt;
+  return engine::EnumValueIn(kOutcomeNames, text);
 }
 
 bool LocalStore::SetOutcomeText(const std::string& text) {

@@ -6,6 +6,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Yaw.h"
 
 using namespace engine;
 
@@ -85,6 +86,33 @@ TEST(Mathf, EngineSemantics) {
   EXPECT_FLOAT_EQ(Mathf::PingPong(4, 3), 2);
   EXPECT_FLOAT_EQ(Mathf::InverseLerp(2, 4, 3), 0.5f);
   EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 10, 3), 3);
+}
+
+TEST(Yaw, HeadingOfDirectionsAndRotationsTable) {
+  // A rotation's heading is its forward axis's: the same number for a yaw of d degrees and for the
+  // direction that yaw faces, whatever the pitch and roll that keep the forward in its vertical plane.
+  struct Case {
+    const char* what;
+    Vector3 dir;
+    float yawDeg;
+    float radians;
+  };
+  const Case cases[] = {
+      {"forward is 0", Vector3::forward(), 0, 0},
+      {"right is a quarter turn", Vector3::right(), 90, Mathf::PI / 2},
+      {"left is minus a quarter turn", Vector3::left(), -90, -Mathf::PI / 2},
+      {"back is a half turn", Vector3::back(), 180, Mathf::PI},
+      {"the length does not count", {3, 0, 3}, 45, Mathf::PI / 4},
+  };
+  // Headings compared as turns: PI and -PI are the same heading.
+  auto turn = [](float a, float b) { return std::remainder(a - b, 2 * Mathf::PI); };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(YawOf(c.dir), c.radians, 1e-6f) << c.what;
+    EXPECT_NEAR(turn(YawOf(Quaternion::Euler(0, c.yawDeg, 0)), c.radians), 0, 1e-5f) << c.what;
+    EXPECT_NEAR(turn(YawOf(Quaternion::Euler(30, c.yawDeg, 0)), c.radians), 0, 1e-5f) << c.what;
+  }
+  EXPECT_EQ(YawOf(Vector3::zero()), 0.0f);
+  EXPECT_EQ(YawOf(Vector3::up()), 0.0f);
 }
 
 TEST(Vectors, Basics) {
