@@ -12,6 +12,7 @@
 #include "player/ResourcesDataFragment.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/GrandManager.h"
+#include "player/PlayerGameLinks.h"
 
 namespace {
 
@@ -145,3 +146,11 @@ void CanvasGetMoreLives::ProcessAddLives(int amount) {
   wallet->AddLives(amount, "GET_MORE_LIVES", false);
   UpdateDisplay(wallet);
 }
+
+namespace {
+// Lives full again: this dialog closes.
+[[maybe_unused]] const bool kPlayerLinks = [] {
+  PlayerGameLinks::Get().closeGetMoreLives = [] { UIManager::CloseUI<CanvasGetMoreLives>(); };
+  return true;
+}();
+}  // namespace

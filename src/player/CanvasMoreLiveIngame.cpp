@@ -4,6 +4,7 @@
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasLose.h"
 #include "shell/CanvasWarning.h"
+#include "player/PlayerGameLinks.h"
 
 void CanvasMoreLiveIngame::OnOpenCanvas() {
   CanvasGetMoreLives::OnOpenCanvas();
@@ -33,3 +34,11 @@ void CanvasMoreLiveIngame::ProcessAddLives(int amount) {
   CanvasGetMoreLives::ProcessAddLives(amount);
   CanvasWarning::OnRetry();
 }
+
+namespace {
+// Lives full again: this dialog closes.
+[[maybe_unused]] const bool kPlayerLinks = [] {
+  PlayerGameLinks::Get().closeMoreLiveIngame = [] { UIManager::CloseUI<CanvasMoreLiveIngame>(); };
+  return true;
+}();
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "player/DataManager.h"
+#include "player/PlayerGameLinks.h"
 
 using platform::Analytics;
 using platform::Parameter;
@@ -140,3 +141,11 @@ void FirebaseManager::CheckWatchedBuckets(bool isRewardWatched) {
     if (reward >= kThresholds[i])
       sendBucket(kRevenueWatchRewardKeys[i], fmt::format("watch_reward_{}_new", kThresholds[i]));
 }
+
+namespace {
+// The save system's and the wallet's reports come through the player layer's analytics entry.
+[[maybe_unused]] const bool kPlayerLinks = [] {
+  PlayerGameLinks::Get().analytics = []() -> PlayerAnalytics* { return FirebaseManager::Ins.get(); };
+  return true;
+}();
+}  // namespace

@@ -35,8 +35,9 @@
 #include "engine/core/Core.h"
 #include "monetisation/ImpressionData.h"
 #include "platform/analytics/Analytics.h"
+#include "player/PlayerGameLinks.h"
 
-class FirebaseManager : public engine::MonoBehaviour {
+class FirebaseManager : public engine::MonoBehaviour, public PlayerAnalytics {
  public:
   static inline engine::Ref<FirebaseManager> Ins;
 

@@ -268,3 +268,12 @@ void CanvasFloatingStuff::OnClickShopIap() {
   ButtonEvent("BUTTON_IAP_SHOP_ICON");
   CanvasIapShop::OpenWithImpression("home_shop", "icon_shop_home_click");
 }
+
+namespace {
+// The top bar follows the wallet: gold and lives redraw after each change.
+[[maybe_unused]] const bool kWalletSubscribed = [] {
+  ResourcesDataFragment::GoldChanged().Add([] { CanvasFloatingStuff::UpdateGold(); });
+  ResourcesDataFragment::LivesChanged().Add([] { CanvasFloatingStuff::UpdateLives(); });
+  return true;
+}();
+}  // namespace

@@ -21,6 +21,7 @@
 #include "shell/CanvasEmergencyBooster.h"
 #include "shell/CanvasSetting.h"
 #include "shell/GrandManager.h"
+#include "player/PlayerGameLinks.h"
 
 namespace {
 
@@ -315,3 +316,11 @@ engine::Routine CanvasGamePlay::BabyTutRoutine() {
       if (b) b->IsTouchable = true;
   if (tut) tut->FadeOut();
 }
+
+namespace {
+// The wallet's booster changes redraw the in-level booster counts.
+[[maybe_unused]] const bool kPlayerLinks = [] {
+  PlayerGameLinks::Get().refreshBoosterButtons = [] { CanvasGamePlay::UpdateBoosterNum(); };
+  return true;
+}();
+}  // namespace
