@@ -2,8 +2,8 @@
 
 #include "board/LevelDataFragment.h"
 #include "framework/UnbiasedTime.h"
-#include "player/ResourcesDataFragment.h"
 #include "player/PlayerGameLinks.h"
+#include "player/ResourcesDataFragment.h"
 
 void WelcomeBackDataFragment::Load() {
   if (!LoadData(gameData, key)) ResetData();

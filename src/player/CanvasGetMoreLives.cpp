@@ -9,10 +9,10 @@
 #include "monetisation/AdsManager.h"
 #include "monetisation/CanvasIapShop.h"
 #include "player/CanvasFreeLive.h"
+#include "player/PlayerGameLinks.h"
 #include "player/ResourcesDataFragment.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/GrandManager.h"
-#include "player/PlayerGameLinks.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "player/CanvasMoreLiveIngame.h"
 
 #include "framework/UIManager.h"
+#include "player/PlayerGameLinks.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasLose.h"
 #include "shell/CanvasWarning.h"
-#include "player/PlayerGameLinks.h"
 
 void CanvasMoreLiveIngame::OnOpenCanvas() {
   CanvasGetMoreLives::OnOpenCanvas();

@@ -1,4 +1,5 @@
 #include "server/PlayerMindControl.h"
+
 #include "player/PlayerGameLinks.h"
 
 void PlayerMindControl::TrySaveData() {

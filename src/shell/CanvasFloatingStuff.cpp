@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "features/TreasureDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/LocalizeStringFormatter.h"

@@ -14,6 +14,7 @@
 #include "monetisation/AdsManager.h"
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
+#include "player/PlayerGameLinks.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/FirebaseManager.h"
 #include "shell/CanvasBabyTut.h"
@@ -21,7 +22,6 @@
 #include "shell/CanvasEmergencyBooster.h"
 #include "shell/CanvasSetting.h"
 #include "shell/GrandManager.h"
-#include "player/PlayerGameLinks.h"
 
 namespace {
 
