@@ -35,9 +35,8 @@
 #include "engine/core/Core.h"
 #include "monetisation/ImpressionData.h"
 #include "platform/analytics/Analytics.h"
-#include "player/PlayerGameLinks.h"
 
-class FirebaseManager : public engine::MonoBehaviour, public PlayerAnalytics {
+class FirebaseManager : public engine::MonoBehaviour {
  public:
   static inline engine::Ref<FirebaseManager> Ins;
 
