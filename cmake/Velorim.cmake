@@ -64,3 +64,27 @@ function(velorim_library name dir)
     target_link_libraries(${name} INTERFACE velorim_options ${ARGN})
   endif()
 endfunction()
+
+# velorim_include_root(VAR NAME ENTRIES...): a build-tree folder holding symbolic links only, one per
+# entry ("engine" links src/engine, "player/DataManager.h" links that one file), so a library whose
+# public include directory it is can reach its own and lower layers and nothing above: an include
+# of a higher layer's header fails to compile. VAR receives the folder.
+function(velorim_include_root out name)
+  set(root "${PROJECT_BINARY_DIR}/include_roots/${name}")
+  file(REMOVE_RECURSE "${root}")
+  foreach(entry IN LISTS ARGN)
+    get_filename_component(parent "${root}/${entry}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(CREATE_LINK "${PROJECT_SOURCE_DIR}/src/${entry}" "${root}/${entry}" SYMBOLIC)
+  endforeach()
+  set(${out} "${root}" PARENT_SCOPE)
+endfunction()
+
+# velorim_layer(NAME ROOT SOURCES... DEPS ...): a static library of SOURCES whose public include
+# directory is ROOT (see velorim_include_root).
+function(velorim_layer name root)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;DEPS")
+  add_library(${name} STATIC ${arg_SOURCES})
+  target_include_directories(${name} PUBLIC "${root}")
+  target_link_libraries(${name} PUBLIC velorim_options ${arg_DEPS})
+endfunction()

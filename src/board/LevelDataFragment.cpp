@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "features/SpinDataFragment.h"
 #include "monetisation/AdsManager.h"
+#include "player/PlayerGameLinks.h"
 
 namespace {
 // The last player level with baby-sitting while no AdsManager gives its Babysit_Level.
@@ -230,3 +231,16 @@ void LevelDataFragment::AscendLevel() {
   if (SpinDataFragment::cur) SpinDataFragment::cur->PassedLevel();
   Save();
 }
+
+namespace {
+// The wallet and the hearts store read the saved level and the baby-sit flag from here.
+[[maybe_unused]] const bool kPlayerLinks = [] {
+  PlayerGameLinks& links = PlayerGameLinks::Get();
+  links.savedLevel = []() -> std::optional<int> {
+    if (!LevelDataFragment::cur) return std::nullopt;
+    return LevelDataFragment::cur->gameData.level;
+  };
+  links.isBabySitLevel = [] { return LevelDataFragment::cur && LevelDataFragment::cur->IsBabySitLevel(); };
+  return true;
+}();
+}  // namespace

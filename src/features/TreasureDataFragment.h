@@ -15,27 +15,19 @@
 // recording of a level's objectives. The ladder (progress, levels, prizes) and the period
 // rollover belong to the event's home module.
 //
-// It also holds the reward vocabulary, which the wallet and the rewards of every event share
-// (stored as 32-bit integers). Values from 5 on are the chests and gifts (Chest_1 = 5 ...
-// Vip_Gift_3 = 16); the wallet credits 0 to 4.
+// RewardType is the reward vocabulary the wallet and the rewards of every event share; the player
+// layer owns it (player/TreasureRewardType.h), so the wallet needs nothing of this store.
 #include <cstdint>
 
 #include "engine/json/Fields.h"
 #include "engine/json/Json.h"
 #include "engine/text/DateTime.h"
 #include "player/DataFragment.h"
+#include "player/TreasureRewardType.h"
 
 class TreasureDataFragment : public DataFragment {
  public:
-  enum class RewardType : int32_t {
-    Gold = 0,
-    Refresh = 1,
-    Clear = 2,
-    Sort = 3,
-    Live = 4,
-    Chest_1 = 5,
-    Vip_Gift_3 = 16
-  };
+  using RewardType = TreasureRewardType;
 
   /// What the week half collects: passengers (Monday to Friday) or vehicles (the weekend).
   enum class TreasureType : int32_t { Minion = 0, Bus = 1 };

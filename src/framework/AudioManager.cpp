@@ -1,15 +1,15 @@
 #include "framework/AudioManager.h"
 
 #include "framework/AssetHolder.h"
-#include "player/DataManager.h"
 
-GameData& AudioManager::Data() {
-  if (DataManager* data = SingleTons<DataManager>::ins.get()) return data->gameData;
+AudioSwitches AudioManager::Data() {
+  const auto& source = SwitchSource();
+  if (std::optional<AudioSwitches> saved = source ? source() : std::nullopt) return *saved;
   if (!loggedNoSaveManager_) {
     loggedNoSaveManager_ = true;
     engine::Debug::LogWarning("AudioManager: no DataManager; the sound switches read as off");
   }
-  return noSaveManager_;
+  return {&noSaveManager_.isSoundOn, &noSaveManager_.isMusicOn, &noSaveManager_.isVibrateOn};
 }
 
 void AudioManager::Awake() {
@@ -76,22 +76,22 @@ void AudioManager::PlayMusic(MusicType type) {
 }
 
 void AudioManager::MakeVibrate(HapticTypes kind) {
-  if (Data().isVibrateOn) engine::Haptics::Play(kind);
+  if (*Data().isVibrateOn) engine::Haptics::Play(kind);
 }
 
 void AudioManager::UpdateAudio() {
-  if (SoundAudioSource) SoundAudioSource->SetEnabled(Data().isSoundOn);
-  if (MusicAudioSource) MusicAudioSource->SetEnabled(Data().isMusicOn);
+  if (SoundAudioSource) SoundAudioSource->SetEnabled(*Data().isSoundOn);
+  if (MusicAudioSource) MusicAudioSource->SetEnabled(*Data().isMusicOn);
 }
 
 void AudioManager::SetSoundState(bool on) {
   if (SoundAudioSource) SoundAudioSource->SetEnabled(on);
-  Data().isSoundOn = on;
+  *Data().isSoundOn = on;
 }
 
 void AudioManager::SetMusicState(bool on) {
   if (MusicAudioSource) MusicAudioSource->SetEnabled(on);
-  Data().isMusicOn = on;
+  *Data().isMusicOn = on;
 }
 
-void AudioManager::SetVibrateState(bool on) { Data().isVibrateOn = on; }
+void AudioManager::SetVibrateState(bool on) { *Data().isVibrateOn = on; }

@@ -1,8 +1,10 @@
 #pragma once
 // AudioManager: sound effects, the music track and haptic feedback, under the player's sound, music
 // and vibration switches: isSoundOn, isMusicOn and isVibrateOn of the main saved record
-// (SingleTons<DataManager>::ins->gameData), saved with it at its save points. Without a save manager
-// the switches read from a record of constructor values (all off), and that is logged once.
+// (SingleTons<DataManager>::ins->gameData), saved with it at its save points. The save manager sits
+// above the framework: it hands the switches over through SwitchSource() (filled by its own source
+// file). Without a save manager the switches read from three of our own, all off, and that is
+// logged once.
 //
 // Contract:
 // - Start-up (a routine begun in Awake): waits, checking once per frame from the first check on,
@@ -24,6 +26,8 @@
 // - Click(): the screens' button sound, PlaySound(SoundType::UIClick) on the instance; nothing
 //   without one.
 #include <deque>
+#include <functional>
+#include <optional>
 
 #include "engine/core/Core.h"
 #include "engine/media/Audio.h"
@@ -31,12 +35,24 @@
 #include "framework/AudioClipSO.h"
 #include "framework/SingleTons.h"
 #include "framework/SoundType.h"
-#include "player/GameData.h"
 
 using HapticTypes = engine::HapticTypes;
 
+/// The three saved switches the audio manager reads and sets, held by whoever saves them.
+struct AudioSwitches {
+  bool* isSoundOn = nullptr;
+  bool* isMusicOn = nullptr;
+  bool* isVibrateOn = nullptr;
+};
+
 class AudioManager : public SingleTons<AudioManager> {
  public:
+  /// Where the switches live; nothing (or an empty entry) while there is no save manager.
+  static std::function<std::optional<AudioSwitches>()>& SwitchSource() {
+    static std::function<std::optional<AudioSwitches>()> source;
+    return source;
+  }
+
   engine::Ref<engine::AudioSource> SoundAudioSource;
   engine::Ref<engine::AudioSource> MusicAudioSource;
   engine::Ref<AudioClipSO> audioClipSO;
@@ -62,14 +78,19 @@ class AudioManager : public SingleTons<AudioManager> {
   void Awake() override;
 
  private:
-  /// The record that holds the three switches.
-  GameData& Data();
+  /// The three switches (the save manager's, else our own).
+  AudioSwitches Data();
 
   bool SoundSourceReady() const;
   engine::Routine StartUp();
   engine::Routine SoundQueue();
 
-  GameData noSaveManager_;
+  struct OwnSwitches {
+    bool isSoundOn = false;
+    bool isMusicOn = false;
+    bool isVibrateOn = false;
+  };
+  OwnSwitches noSaveManager_;
   bool loggedNoSaveManager_ = false;
   std::deque<SoundType> _sfxQueue;
   engine::Coroutine _sfxRoutine;

@@ -13,13 +13,14 @@
 //   again from the recorded scale, so repeated presses never shrink the object for good.
 // - Facing functions act on the yaw only: rotation = Euler(0, atan2(x, z) * 57.29578, 0) of a
 //   horizontal direction. Per-frame turns use the scaled frame time.
-// - Conversions use the camera controller's camera (CameraCon::cam) as the game camera, else
-//   Camera::main(); without either they return zero vectors.
+// - Conversions use the game camera (the one GameCameraSource() gives: the camera controller's,
+//   CameraCon::cam, which fills it), else Camera::main(); without either they return zero vectors.
 //   Screen points are pixels from the bottom-left; canvas sizes are a rect's width and height.
 // - SimulatePhysics brings the physics scene up to date by one step (sync and contacts).
 // - DrawFullQuad / DrawFullQuadIndex record the quad they draw (corners, texture coordinates,
 //   depths, material pass 0) in the current engine's list of immediate draws, DrawnFullQuads().
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -29,6 +30,10 @@
 #include "framework/ExtensionHelpers.h"
 #include "framework/ExtensionTexts.h"
 #include "framework/Timer.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace engine {
 class Animator;
@@ -42,6 +47,12 @@ class RectTransform;
 
 class ExtensionMethodUltimate : public ExtensionHelpers, public ExtensionTexts {
  public:
+  /// The game camera, or nullptr while there is none (the camera controller fills this entry).
+  static std::function<engine::Camera*()>& GameCameraSource() {
+    static std::function<engine::Camera*()> source;
+    return source;
+  }
+
   // ==== Tween, scene and screen shortcuts ====
 
   /// One full-screen quad drawn in immediate mode (orthographic 0..1 projection).

@@ -17,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/ExtensionMethodUltimate.h"
-#include "shell/CameraCon.h"
 
 using namespace engine;
 
@@ -63,7 +62,8 @@ Tween ScaleValueTween(Transform* t, float from, float to, float duration, float 
 
 // The camera controller's camera when there is one, else the main camera.
 Camera* GameCamera() {
-  if (CameraCon::ins && CameraCon::ins->cam) return CameraCon::ins->cam.get();
+  const auto& source = ExtensionMethodUltimate::GameCameraSource();
+  if (Camera* cam = source ? source() : nullptr) return cam;
   return Camera::main();
 }
 

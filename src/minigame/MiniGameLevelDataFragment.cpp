@@ -1,6 +1,8 @@
 #include "minigame/MiniGameLevelDataFragment.h"
 
 #include "framework/UnbiasedTime.h"
+#include "minigame/CanvasGameplayMinigame.h"
+#include "player/PlayerGameLinks.h"
 
 void MiniGameLevelDataFragment::Load() {
   if (!LoadData(gameData, key)) ResetData();
@@ -13,3 +15,11 @@ int32_t MiniGameLevelDataFragment::GetCurrentWeekIndex() const {
   if (elapsed <= week) return 0;
   return static_cast<int32_t>((elapsed - 1) / week);
 }
+
+namespace {
+// The mini-game screen shows the wallet's gold (redrawn after the top bar).
+[[maybe_unused]] const bool kPlayerLinks = [] {
+  PlayerGameLinks::Get().refreshMinigameGold = [] { CanvasGameplayMinigame::UpdateGoldMinigameStatic(); };
+  return true;
+}();
+}  // namespace

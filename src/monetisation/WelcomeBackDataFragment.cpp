@@ -2,6 +2,7 @@
 
 #include "board/LevelDataFragment.h"
 #include "framework/UnbiasedTime.h"
+#include "player/PlayerGameLinks.h"
 #include "player/ResourcesDataFragment.h"
 
 void WelcomeBackDataFragment::Load() {
@@ -61,3 +62,13 @@ bool WelcomeBackDataFragment::TryConsumeAvailableFlag() {
   gameData.baseOpenTime = UnbiasedTime::TrueDateTime();
   return available;
 }
+
+namespace {
+// The save manager's pause or focus loss marks the open time first.
+[[maybe_unused]] const bool kPlayerLinks = [] {
+  PlayerGameLinks::Get().markWelcomeBackOpenTime = [] {
+    if (WelcomeBackDataFragment::cur) WelcomeBackDataFragment::cur->MarkOpenTime();
+  };
+  return true;
+}();
+}  // namespace

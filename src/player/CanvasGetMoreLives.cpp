@@ -9,6 +9,7 @@
 #include "monetisation/AdsManager.h"
 #include "monetisation/CanvasIapShop.h"
 #include "player/CanvasFreeLive.h"
+#include "player/PlayerGameLinks.h"
 #include "player/ResourcesDataFragment.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/GrandManager.h"
@@ -141,3 +142,11 @@ void CanvasGetMoreLives::ProcessAddLives(int amount) {
   wallet->AddLives(amount, "GET_MORE_LIVES", false);
   UpdateDisplay(wallet);
 }
+
+namespace {
+// Lives full again: this dialog closes.
+[[maybe_unused]] const bool kPlayerLinks = [] {
+  PlayerGameLinks::Get().closeGetMoreLives = [] { UIManager::CloseUI<CanvasGetMoreLives>(); };
+  return true;
+}();
+}  // namespace

@@ -1,6 +1,7 @@
 #include "player/CanvasMoreLiveIngame.h"
 
 #include "framework/UIManager.h"
+#include "player/PlayerGameLinks.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasLose.h"
 #include "shell/CanvasWarning.h"
@@ -33,3 +34,11 @@ void CanvasMoreLiveIngame::ProcessAddLives(int amount) {
   CanvasGetMoreLives::ProcessAddLives(amount);
   CanvasWarning::OnRetry();
 }
+
+namespace {
+// Lives full again: this dialog closes.
+[[maybe_unused]] const bool kPlayerLinks = [] {
+  PlayerGameLinks::Get().closeMoreLiveIngame = [] { UIManager::CloseUI<CanvasMoreLiveIngame>(); };
+  return true;
+}();
+}  // namespace

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "framework/AudioManager.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/UnbiasedTime.h"
-#include "monetisation/WelcomeBackDataFragment.h"
-#include "services/FirebaseManager.h"
+#include "player/PlayerGameLinks.h"
 
 using engine::DateTime;
 using engine::Ref;
@@ -158,7 +158,7 @@ int DataManager::DeduplicateDataFragments() {
 }
 
 void DataManager::OnPauseOrFocusLoss() {
-  if (WelcomeBackDataFragment::cur) WelcomeBackDataFragment::cur->MarkOpenTime();
+  PlayerGameLinks::Call(PlayerGameLinks::Get().markWelcomeBackOpenTime);
   gameData.lastActivityTime = UnbiasedTime::TrueDateTime();
   if (isNeedToSave) SaveData(true);
   isNeedToSave = false;
@@ -181,5 +181,17 @@ void DataManager::OnApplicationFocus(bool focused) {
 void DataManager::OnApplicationQuit() { SaveData(true); }
 
 void DataManager::AfterMainRecordSaved() {
-  if (FirebaseManager::Ins) FirebaseManager::Ins->OnSetUserProperty();
+  if (PlayerAnalytics* analytics = PlayerGameLinks::Analytics()) analytics->OnSetUserProperty();
 }
+
+namespace {
+// The audio manager's sound, music and vibration switches are the main record's.
+[[maybe_unused]] const bool kAudioSwitches = [] {
+  AudioManager::SwitchSource() = []() -> std::optional<AudioSwitches> {
+    DataManager* data = SingleTons<DataManager>::ins.get();
+    if (!data) return std::nullopt;
+    return AudioSwitches{&data->gameData.isSoundOn, &data->gameData.isMusicOn, &data->gameData.isVibrateOn};
+  };
+  return true;
+}();
+}  // namespace

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "board/LevelDataFragment.h"
 #include "framework/UnbiasedTime.h"
-#include "server/PlayerMindControl.h"
+#include "player/PlayerGameLinks.h"
 
 using engine::DateTime;
 using engine::TimeSpan;
@@ -54,7 +53,9 @@ void HeartDataFragment::AddHeart(int num) { gameData.heartNum = std::min(gameDat
 void HeartDataFragment::SetRestoreMark() { gameData.heartFillTime = Now() + TimeSpan::FromSeconds(HEART_RESTORE_TIME); }
 
 bool HeartDataFragment::BelowLevelFive() {
-  return LevelDataFragment::cur && LevelDataFragment::cur->gameData.level < 5;
+  auto& f = PlayerGameLinks::Get().savedLevel;
+  std::optional<int> level = f ? f() : std::nullopt;
+  return level && *level < 5;
 }
 
 bool HeartDataFragment::CheckIsStillUnlimited(TimeSpan& timeLeft) {
@@ -83,7 +84,7 @@ bool HeartDataFragment::ConsumeHeart(bool isCheckBeforeConsume) {
   if (gameData.heartNum <= 0) return false;
   if (gameData.heartNum == MAX_HEART) SetRestoreMark();
   gameData.heartNum -= 1;
-  PlayerMindControl::TrySaveData();
+  PlayerGameLinks::Call(PlayerGameLinks::Get().cloudSave);
   return true;
 }
 

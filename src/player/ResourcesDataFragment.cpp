@@ -6,18 +6,11 @@
 #include <cmath>
 #include <limits>
 
-#include "board/LevelDataFragment.h"
 #include "engine/core/Debug.h"
 #include "engine/text/TimeSpan.h"
 #include "framework/ExtensionMethodUltimate.h"
-#include "framework/UIManager.h"
 #include "framework/UnbiasedTime.h"
-#include "minigame/CanvasGameplayMinigame.h"
-#include "player/CanvasGetMoreLives.h"
-#include "player/CanvasMoreLiveIngame.h"
-#include "services/FirebaseManager.h"
-#include "shell/CanvasFloatingStuff.h"
-#include "shell/CanvasGamePlay.h"
+#include "player/PlayerGameLinks.h"
 
 namespace {
 
@@ -30,19 +23,22 @@ int SatAdd(int a, int b) {
 
 int SatNeg(int a) { return a == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -a; }
 
-int PlayerLevel() { return LevelDataFragment::cur ? LevelDataFragment::cur->gameData.level : 0; }
+int PlayerLevel() { return PlayerGameLinks::PlayerLevel(); }
 
-bool IsBabySitLevel() { return LevelDataFragment::cur && LevelDataFragment::cur->IsBabySitLevel(); }
+bool IsBabySitLevel() {
+  auto& f = PlayerGameLinks::Get().isBabySitLevel;
+  return f && f();
+}
 
-FirebaseManager* Analytics() { return FirebaseManager::Ins.get(); }
+PlayerAnalytics* Analytics() { return PlayerGameLinks::Analytics(); }
 
 // The in-level screen's booster counts.
-void RefreshBoosterButtons() { CanvasGamePlay::UpdateBoosterNum(); }
+void RefreshBoosterButtons() { PlayerGameLinks::Call(PlayerGameLinks::Get().refreshBoosterButtons); }
 
 // The two get-more-lives dialogs close once lives are full again.
 void CloseGetMoreLivesDialogs() {
-  UIManager::CloseUI<CanvasGetMoreLives>();
-  UIManager::CloseUI<CanvasMoreLiveIngame>();
+  PlayerGameLinks::Call(PlayerGameLinks::Get().closeGetMoreLives);
+  PlayerGameLinks::Call(PlayerGameLinks::Get().closeMoreLiveIngame);
 }
 
 const char* BoosterName(int index) {
@@ -114,8 +110,8 @@ void ResourcesDataFragment::TakeLiveOnKillApp() {
 void ResourcesDataFragment::AddGold(int amount, const std::string& placement, bool isTruncatePending) {
   if (isTruncatePending) amount = std::min(amount, gameData.pendingGold);
   gameData.gold = SatAdd(gameData.gold, amount);
-  CanvasFloatingStuff::UpdateGold();
-  CanvasGameplayMinigame::UpdateGoldMinigameStatic();
+  GoldChanged().Invoke();
+  PlayerGameLinks::Call(PlayerGameLinks::Get().refreshMinigameGold);
   if (amount < 0) {
     if (Analytics()) Analytics()->spend_virtual_currency("gold", SatNeg(amount), placement);
     return;
@@ -163,7 +159,7 @@ void ResourcesDataFragment::AddSort(int amount, const std::string& placement, bo
 void ResourcesDataFragment::AddLives(int amount, const std::string& placement, bool isTruncatePending) {
   if (isTruncatePending) amount = std::min(amount, gameData.pendingLives);
   if ((amount < 0 && IsUnlimitedLivesActiveInternal()) || IsBabySitLevel()) {
-    CanvasFloatingStuff::UpdateLives();
+    LivesChanged().Invoke();
     return;
   }
   const int old = gameData.lives;
@@ -182,7 +178,7 @@ void ResourcesDataFragment::AddLives(int amount, const std::string& placement, b
     if (gameData.lives >= MAX_LIVES) ClearLifeRegenState();
   }
   ApplyLifeRegenFromElapsedTime(false);
-  CanvasFloatingStuff::UpdateLives();
+  LivesChanged().Invoke();
   if (amount != 0) Save();
 }
 
@@ -223,7 +219,7 @@ void ResourcesDataFragment::ClearLifeRegenState() {
 
 void ResourcesDataFragment::TickLifeRegen() {
   NormalizeUnlimitedLivesState(true);
-  if (ApplyLifeRegenFromElapsedTime(true)) CanvasFloatingStuff::UpdateLives();
+  if (ApplyLifeRegenFromElapsedTime(true)) LivesChanged().Invoke();
 }
 
 // ---- unlimited lives ----
@@ -247,7 +243,7 @@ void ResourcesDataFragment::ActivateUnlimitedLivesForSeconds(double durationSeco
   if (!isTruncatePending)
     gameData.pendingUnlimitedLivesSeconds = resetTimer ? add : gameData.pendingUnlimitedLivesSeconds + add;
   Save();
-  CanvasFloatingStuff::UpdateLives();
+  LivesChanged().Invoke();
 }
 
 void ResourcesDataFragment::ApplyUnlimitedLivesDuration(double addSeconds, bool isTruncatePending, bool resetTimer) {
@@ -261,7 +257,7 @@ void ResourcesDataFragment::ApplyUnlimitedLivesDuration(double addSeconds, bool 
   if (addSeconds > 0 && isTruncatePending && gameData.pendingUnlimitedLivesSeconds > 0)
     gameData.pendingUnlimitedLivesSeconds = std::max(0.0, gameData.pendingUnlimitedLivesSeconds - addSeconds);
   Save();
-  CanvasFloatingStuff::UpdateLives();
+  LivesChanged().Invoke();
 }
 
 void ResourcesDataFragment::NormalizeUnlimitedLivesState(bool saveAfter) {
@@ -283,7 +279,7 @@ void ResourcesDataFragment::NormalizeUnlimitedLivesState(bool saveAfter) {
 
 void ResourcesDataFragment::ClearUnlimitedLives() {
   if (gameData.unlimitedLivesUntilRootSeconds > 0) gameData.unlimitedLivesUntilRootSeconds = 0;
-  CanvasFloatingStuff::UpdateLives();
+  LivesChanged().Invoke();
 }
 
 // ---- pending rewards ----
@@ -335,8 +331,8 @@ void ResourcesDataFragment::ProcessPendingWithoutGold() {
 
 void ResourcesDataFragment::ProcessPendingGold() { AddGold(gameData.pendingGold, kPendingPlacement, true); }
 
-void ResourcesDataFragment::ProcessPending(TreasureDataFragment::RewardType rewardType) {
-  using R = TreasureDataFragment::RewardType;
+void ResourcesDataFragment::ProcessPending(TreasureRewardType rewardType) {
+  using R = TreasureRewardType;
   switch (rewardType) {
     case R::Gold:
       ProcessPendingGold();

@@ -29,9 +29,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/json/Fields.h"
-#include "features/TreasureDataFragment.h"
 #include "player/DataFragment.h"
+#include "player/TreasureRewardType.h"
 
 class ResourcesDataFragment : public DataFragment {
  public:
@@ -66,6 +67,16 @@ class ResourcesDataFragment : public DataFragment {
   static constexpr double kTimeTolerance = 0.001;
 
   static inline engine::Ref<ResourcesDataFragment> cur;
+  /// Raised after every gold change, before it is reported (the top bar redraws its gold).
+  static engine::Event<>& GoldChanged() {
+    static engine::Event<> e;
+    return e;
+  }
+  /// Raised where the wallet's lives or unlimited time changed (the top bar redraws its lives).
+  static engine::Event<>& LivesChanged() {
+    static engine::Event<> e;
+    return e;
+  }
   Data gameData;
   /// True when the last Load found no stored record (a new wallet): the boot routine gives the
   /// remote start resources to such a wallet only, once.
@@ -116,7 +127,7 @@ class ResourcesDataFragment : public DataFragment {
   void PendingUnlimitedLive(int64_t seconds, const std::string& placement);
   void PendingRewardUnlimitedLive(int64_t seconds, const std::string& placement);
   void ProcessPending();
-  void ProcessPending(TreasureDataFragment::RewardType rewardType);
+  void ProcessPending(TreasureRewardType rewardType);
   void ProcessPendingWithoutGold();
   void ProcessPendingGold();
   void AddUnlimitedLives();

@@ -1,19 +1,15 @@
 #pragma once
 // The game's scenes and templates: which objects exist, with which designer values and wiring.
 // RegisterAll() registers every scene builder and template with the engine (idempotent); the app
-// then loads kFirstScene.
+// then loads kFirstScene (SceneNames.h).
+#include "scenes/SceneNames.h"
+
 class CanvasHome;
 namespace engine {
 class GameObject;
 }
 
 namespace velorim::scenes {
-
-inline constexpr const char* kFirstScene = "Loading";
-/// Loaded additively by the loading screen while the boot runs: it prepares the shell's screens.
-inline constexpr const char* kLobbyScene = "Lobby";
-/// The puzzle: the lot, the belt, the factory and the map loader (GameScene.cpp).
-inline constexpr const char* kGameScene = "Game";
 
 void RegisterAll();
 

@@ -7,6 +7,7 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "player/DataManager.h"
+#include "player/PlayerGameLinks.h"
 
 using platform::Analytics;
 using platform::Parameter;
@@ -140,3 +141,33 @@ void FirebaseManager::CheckWatchedBuckets(bool isRewardWatched) {
     if (reward >= kThresholds[i])
       sendBucket(kRevenueWatchRewardKeys[i], fmt::format("watch_reward_{}_new", kThresholds[i]));
 }
+
+namespace {
+// The save system's and the wallet's reports, passed on to the facade (Ins) as they come.
+class FacadeReports final : public PlayerAnalytics {
+ public:
+  void g_gameplay_booster(int level, const std::string& booster) override {
+    FirebaseManager::Ins->g_gameplay_booster(level, booster);
+  }
+  void g_gameplay_earn_booster(const std::string& booster, const std::string& source, int count) override {
+    FirebaseManager::Ins->g_gameplay_earn_booster(booster, source, count);
+  }
+  void earn_virtual_currency(const std::string& virtual_currency_name, int value, const std::string& source) override {
+    FirebaseManager::Ins->earn_virtual_currency(virtual_currency_name, value, source);
+  }
+  void spend_virtual_currency(const std::string& virtual_currency_name, int value,
+                              const std::string& spend_source) override {
+    FirebaseManager::Ins->spend_virtual_currency(virtual_currency_name, value, spend_source);
+  }
+  void OnSetUserProperty() override { FirebaseManager::Ins->OnSetUserProperty(); }
+};
+
+// The player layer's analytics entry: the facade while it exists.
+[[maybe_unused]] const bool kPlayerLinks = [] {
+  PlayerGameLinks::Get().analytics = []() -> PlayerAnalytics* {
+    static FacadeReports reports;
+    return FirebaseManager::Ins ? &reports : nullptr;
+  };
+  return true;
+}();
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "framework/AudioManager.h"
+#include "framework/ExtensionMethodUltimate.h"
 
 using engine::Vector3;
 
@@ -144,3 +145,13 @@ void CameraCon::FetchSetting(engine::Camera* camera) {
   camera->farClipPlane = 50.0f;
   camera->orthographicSize *= TallScreenFactor();
 }
+
+namespace {
+// The framework's screen-space conversions use this camera.
+[[maybe_unused]] const bool kGameCamera = [] {
+  ExtensionMethodUltimate::GameCameraSource() = []() -> engine::Camera* {
+    return CameraCon::ins && CameraCon::ins->cam ? CameraCon::ins->cam.get() : nullptr;
+  };
+  return true;
+}();
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "features/TreasureDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/LocalizeStringFormatter.h"
@@ -268,3 +269,12 @@ void CanvasFloatingStuff::OnClickShopIap() {
   ButtonEvent("BUTTON_IAP_SHOP_ICON");
   CanvasIapShop::OpenWithImpression("home_shop", "icon_shop_home_click");
 }
+
+namespace {
+// The top bar follows the wallet: gold and lives redraw after each change.
+[[maybe_unused]] const bool kWalletSubscribed = [] {
+  ResourcesDataFragment::GoldChanged().Add([] { CanvasFloatingStuff::UpdateGold(); });
+  ResourcesDataFragment::LivesChanged().Add([] { CanvasFloatingStuff::UpdateLives(); });
+  return true;
+}();
+}  // namespace

@@ -14,6 +14,7 @@
 #include "monetisation/AdsManager.h"
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
+#include "player/PlayerGameLinks.h"
 #include "player/ResourcesDataFragment.h"
 #include "services/FirebaseManager.h"
 #include "shell/CanvasBabyTut.h"
@@ -315,3 +316,11 @@ engine::Routine CanvasGamePlay::BabyTutRoutine() {
       if (b) b->IsTouchable = true;
   if (tut) tut->FadeOut();
 }
+
+namespace {
+// The wallet's booster changes redraw the in-level booster counts.
+[[maybe_unused]] const bool kPlayerLinks = [] {
+  PlayerGameLinks::Get().refreshBoosterButtons = [] { CanvasGamePlay::UpdateBoosterNum(); };
+  return true;
+}();
+}  // namespace

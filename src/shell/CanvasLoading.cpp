@@ -11,7 +11,7 @@
 #include "monetisation/AdsManager.h"
 #include "passengers/TransportCenter.h"
 #include "player/DataManager.h"
-#include "scenes/Scenes.h"
+#include "scenes/SceneNames.h"
 #include "services/FirebaseManager.h"
 #include "shell/GrandManager.h"
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "features/TreasureDataFragment.h"
 #include "player/PlayerFixture.h"
 
 using engine::JsonConvert;
