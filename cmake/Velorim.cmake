@@ -21,11 +21,17 @@ foreach(kind COMPILE LINK)
   message(STATUS "Job pool ${pool}: ${jobs}")
 endforeach()
 
+# Warnings are errors in every lane: the tree builds with none.
+option(VELORIM_WERROR "Treat compiler warnings as errors" ON)
 add_library(velorim_options INTERFACE)
 target_compile_options(velorim_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(VELORIM_WERROR)
+  target_compile_options(velorim_options INTERFACE -Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 warns falsely on some std::variant / coroutine frames at -O2.
-  target_compile_options(velorim_options INTERFACE -Wno-maybe-uninitialized)
+  # GCC 12 warns falsely on some std::variant / coroutine frames at -O2, and on std::string's
+  # operator+ with a literal first at -O3 (-Wrestrict inside char_traits::copy).
+  target_compile_options(velorim_options INTERFACE -Wno-maybe-uninitialized -Wno-restrict)
 endif()
 if(VELORIM_SANITIZE)
   target_compile_options(velorim_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

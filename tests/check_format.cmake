@@ -1,0 +1,26 @@
+# Fails when a source file differs from the repository's .clang-format (clang-format 14): every
+# .h and .cpp under src/, tests/, tools/, bench/ and fuzz/. Mend with
+#   clang-format-14 -i <file>
+find_program(CLANG_FORMAT NAMES clang-format-14 REQUIRED)
+set(files "")
+foreach(dir src tests tools bench fuzz)
+  file(GLOB_RECURSE found "${ROOT}/${dir}/*.h" "${ROOT}/${dir}/*.cpp")
+  list(APPEND files ${found})
+endforeach()
+list(SORT files)
+execute_process(COMMAND "${CLANG_FORMAT}" --style=file --dry-run --Werror ${files}
+                WORKING_DIRECTORY "${ROOT}" RESULT_VARIABLE rc ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  string(REGEX MATCHALL "[^\n]*: error: code should be clang-formatted" bad "${out}")
+  set(names "")
+  foreach(l IN LISTS bad)
+    string(REGEX REPLACE ":[0-9]+:[0-9]+: error: code should be clang-formatted" "" l "${l}")
+    list(APPEND names "${l}")
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  list(LENGTH names n)
+  list(JOIN names "\n  " text)
+  message(FATAL_ERROR "${n} files are not in the repository's format (clang-format-14 -i FILE):\n  ${text}")
+endif()
+list(LENGTH files n)
+message(STATUS "format: ${n} files ok")
