@@ -1,12 +1,13 @@
 // Physics queries on a board-sized scene: 300 box colliders (a 15 x 20 grid of vehicles, some
 // turned), the casts the board makes when it looks for blockers.
+#include "engine/physics/Physics.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
 
 using namespace engine;
 
@@ -51,8 +52,8 @@ BENCHMARK(BM_BoxCast300)->ArgName("autoSync")->Arg(0)->Arg(1);
 void BM_BoxCastAll300(benchmark::State& state) {
   Board board(state.range(0) != 0);
   for (auto _ : state) {
-    auto hits = Physics::BoxCastAll({0.1f, 0, -15}, {0.25f, 0.25f, 0.25f}, Vector3::forward(),
-                                    Quaternion::identity(), 20, 1 << 8);
+    auto hits = Physics::BoxCastAll({0.1f, 0, -15}, {0.25f, 0.25f, 0.25f}, Vector3::forward(), Quaternion::identity(),
+                                    20, 1 << 8);
     benchmark::DoNotOptimize(hits.data());
   }
 }

@@ -161,11 +161,11 @@ class LevelDataFragment : public DataFragment {
   struct SpecialTreatmentLevelConfigData {
     int32_t normalValue = 10;
     int32_t specialValue = 15;
-    std::vector<int32_t> specialTreatmentLevel{900, 260, 285, 530, 1010, 1475, 805, 745, 490, 1395, 560,
+    std::vector<int32_t> specialTreatmentLevel{900, 260, 285, 530, 1010, 1475, 805, 745,  490,  1395, 560,
                                                565, 290, 315, 404, 575,  598,  805, 1335, 1910, 1990};
-    std::vector<std::string> specialTreatmentCamp{
-        "Kelvaro_ios_IAP_usersegment_ww_0528", "Kelvaro_ios_INTER_usersegment_ww_0626", "Kelvaro_ios_AP07_IAP_0703",
-        "Kelvaro_iOS_IAP_Roas_ww_110925", "Kelvaro_ios_IAPD28_ww_260925"};
+    std::vector<std::string> specialTreatmentCamp{"Kelvaro_ios_IAP_usersegment_ww_0528",
+                                                  "Kelvaro_ios_INTER_usersegment_ww_0626", "Kelvaro_ios_AP07_IAP_0703",
+                                                  "Kelvaro_iOS_IAP_Roas_ww_110925", "Kelvaro_ios_IAPD28_ww_260925"};
     bool operator==(const SpecialTreatmentLevelConfigData&) const = default;
     VELORIM_FIELDS(SpecialTreatmentLevelConfigData, normalValue, specialValue, specialTreatmentLevel,
                    specialTreatmentCamp)

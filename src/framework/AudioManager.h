@@ -13,12 +13,11 @@
 // - PlaySound(type): ignored while the sound source is missing or not enabled, or the table is
 //   missing or empty. A repeat of the last accepted type within sfxDedupeWindow seconds of unscaled
 //   time (inclusive) is dropped; otherwise it is appended, the oldest waiting entry dropped first
-//   when sfxMaxQueue or more wait already (one entry per request). The queue routine (started when none runs; its first step runs
-//   inside the request, so an idle queue starts the first sound at once) plays the oldest entry as a
-//   one-shot at its volume, then waits sfxMinInterval seconds of unscaled time (one frame when 0).
-//   While the source is off or the table missing it waits frame by frame keeping the queue; a type
-//   outside the table is dropped after one frame's wait; an entry without a clip still costs the
-//   interval. Unscaled time: a time scale of 0 changes nothing.
+//   when sfxMaxQueue or more wait already (one entry per request). The queue routine (started when none runs; its first
+//   step runs inside the request, so an idle queue starts the first sound at once) plays the oldest entry as a one-shot
+//   at its volume, then waits sfxMinInterval seconds of unscaled time (one frame when 0). While the source is off or
+//   the table missing it waits frame by frame keeping the queue; a type outside the table is dropped after one frame's
+//   wait; an entry without a clip still costs the interval. Unscaled time: a time scale of 0 changes nothing.
 // - MakeVibrate(kind): plays the haptic kind when vibration is on; otherwise nothing.
 // - UpdateAudio enables the sound source exactly when sound is on and the music source exactly when
 //   music is on; the three setters store the switch (and the two sources follow at once).

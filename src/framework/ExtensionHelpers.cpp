@@ -1,8 +1,7 @@
 #include "framework/ExtensionHelpers.h"
 
-#include "framework/Variables.h"
-
 #include "framework/UnbiasedTime.h"
+#include "framework/Variables.h"
 
 using engine::DateTime;
 using engine::DayOfWeek;

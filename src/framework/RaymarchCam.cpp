@@ -25,14 +25,18 @@ void RaymarchCam::Awake() {
   if (rend) material_ = rend->material();
   if (Mesh* m = mesh.get()) {
     for (Vector3& v : m->vertices) {
-      if (v.x < 0 && v.y > 0) v.z = 0;
-      else if (v.x > 0 && v.y > 0) v.z = 1;
-      else if (v.x < 0 && v.y < 0) v.z = 2;
-      else if (v.x > 0 && v.y < 0) v.z = 3;
+      if (v.x < 0 && v.y > 0)
+        v.z = 0;
+      else if (v.x > 0 && v.y > 0)
+        v.z = 1;
+      else if (v.x < 0 && v.y < 0)
+        v.z = 2;
+      else if (v.x > 0 && v.y < 0)
+        v.z = 3;
     }
   }
-  subscription_ = RenderPipelineManager::endCameraRendering().Add(
-      this, [this](Camera* camera) { OnEndCameraRendering(camera); });
+  subscription_ =
+      RenderPipelineManager::endCameraRendering().Add(this, [this](Camera* camera) { OnEndCameraRendering(camera); });
 }
 
 void RaymarchCam::SetMatrices() {
@@ -54,5 +58,6 @@ void RaymarchCam::OnEndCameraRendering(Camera* camera) {
 }
 
 void RaymarchCam::OnDestroy() {
-  if (Engine* e = Engine::Current(); e && subscription_) RenderPipelineManager::endCameraRendering().Remove(subscription_);
+  if (Engine* e = Engine::Current(); e && subscription_)
+    RenderPipelineManager::endCameraRendering().Remove(subscription_);
 }

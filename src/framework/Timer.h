@@ -29,7 +29,8 @@ class Timer {
    public:
     Task() = default;
     Task(std::nullptr_t) {}  // NOLINT
-    template <class F, class = std::enable_if_t<std::is_invocable_r_v<void, F&> && !std::is_same_v<std::decay_t<F>, Task>>>
+    template <class F,
+              class = std::enable_if_t<std::is_invocable_r_v<void, F&> && !std::is_same_v<std::decay_t<F>, Task>>>
     Task(F f) : fn_(std::move(f)) {}  // NOLINT: closures convert, as callbacks do in the game
     Task(const engine::Object* target, std::function<void()> f) : fn_(std::move(f)), bound_(target != nullptr) {
       if (target) target_ = target->control();

@@ -32,7 +32,6 @@ constexpr float kRemoteConfigWait = 3.0f;
 constexpr float kMediationFallback = 10.478f;
 constexpr int kFirstGameMarker = 2710;
 
-
 std::vector<std::string> SplitKeepEmpty(const std::string& text, char sep) {
   std::vector<std::string> out(1);
   for (char c : text) {

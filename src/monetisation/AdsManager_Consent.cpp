@@ -63,10 +63,8 @@ void AdsManager::OnConsentInfoUpdated(const std::string& error) {
 }
 
 engine::Routine AdsManager::AOAProRoutine(engine::Ref<AdsManager> self) {
-  engine::WaitUntil connected([self] {
-    return !self ||
-           (GrandManager::ins && GrandManager::ins->IsInternetConnected);
-  });
+  engine::WaitUntil connected(
+      [self] { return !self || (GrandManager::ins && GrandManager::ins->IsInternetConnected); });
   co_await connected;
 }
 

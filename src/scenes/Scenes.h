@@ -65,7 +65,7 @@ void BuildCheatPanel(engine::GameObject* uiManager);
 namespace Game::Scripts::Bus {
 class JunkPile;
 class ParkingLot;
-}
+}  // namespace Game::Scripts::Bus
 
 namespace velorim::scenes {
 /// The mould, mould key, key marker and tow rope templates (MoldKeyRopeTemplates.cpp), and their

@@ -130,7 +130,6 @@ class GrandManager : public SingleTons<GrandManager> {
                                          std::string attributionId);
   // ---- end of the install campaign ------------------------------------------------------------------
 
-
   // ---- Places, connectivity, per-level counters, review (GrandManager_Places.cpp) ----
   bool IsInternetConnected = true;
   /// Edge detector of the connectivity check: true while the connected branch was the last taken.

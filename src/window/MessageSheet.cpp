@@ -41,13 +41,12 @@ void MessageSheet::Draw(SDL_Renderer* target, TextCache& texts, int w, int h) co
   const float pw = l.panel.width;
   const int px = std::max(8, static_cast<int>(std::lround(pw * 0.045f)));
   const float textTop = l.panel.yMax() - pw * 0.05f, textBottom = l.button.yMax() + pw * 0.05f;
-  sheet_paint::Write(target, texts, text_, {l.panel.center().x, (textTop + textBottom) / 2}, px, pw * 0.88f, h,
-                     kInk);
+  sheet_paint::Write(target, texts, text_, {l.panel.center().x, (textTop + textBottom) / 2}, px, pw * 0.88f, h, kInk);
   engine::Color c = kButtonColor;
   if (pressed_) c = {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, 1};
   sheet_paint::Fill(target, l.button, h, c);
-  sheet_paint::Write(target, texts, kButtonLabel, l.button.center(), std::max(8, static_cast<int>(std::lround(pw * 0.05f))),
-                     l.button.width, h, {1, 1, 1, 1});
+  sheet_paint::Write(target, texts, kButtonLabel, l.button.center(),
+                     std::max(8, static_cast<int>(std::lround(pw * 0.05f))), l.button.width, h, {1, 1, 1, 1});
 }
 
 bool MessageSheet::PointerDown(engine::Vector2 p, int w, int h) {

@@ -23,8 +23,8 @@ void Fill(SDL_Renderer* target, const engine::Rect& r, int h, const engine::Colo
   SDL_RenderFillRectF(target, &rows);
 }
 
-void Write(SDL_Renderer* target, TextCache& texts, const std::string& s, engine::Vector2 centre, int px,
-           float maxWidth, int h, const engine::Color& c) {
+void Write(SDL_Renderer* target, TextCache& texts, const std::string& s, engine::Vector2 centre, int px, float maxWidth,
+           int h, const engine::Color& c) {
   const auto* e = texts.Get(s, px, static_cast<int>(maxWidth), TextCache::Align::Center);
   if (!e) return;
   SDL_SetTextureColorMod(e->texture, Channel(c.r), Channel(c.g), Channel(c.b));

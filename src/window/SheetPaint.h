@@ -21,8 +21,8 @@ Uint8 Channel(float v);
 /// Fills a screen rect.
 void Fill(SDL_Renderer* target, const engine::Rect& r, int h, const engine::Color& c);
 /// Text centred on a screen point, wrapped at `maxWidth` pixels (lines centred).
-void Write(SDL_Renderer* target, TextCache& texts, const std::string& s, engine::Vector2 centre, int px,
-           float maxWidth, int h, const engine::Color& c);
+void Write(SDL_Renderer* target, TextCache& texts, const std::string& s, engine::Vector2 centre, int px, float maxWidth,
+           int h, const engine::Color& c);
 
 }  // namespace sheet_paint
 }  // namespace velorim::window

@@ -1,8 +1,9 @@
+#include "framework/MiniPool.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "framework/MiniPool.h"
 #include "support/Harness.h"
 
 using namespace engine;

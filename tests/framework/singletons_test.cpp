@@ -1,8 +1,9 @@
 // Registration of the singleton bases.
+#include "framework/SingleTons.h"
+
 #include <gtest/gtest.h>
 
 #include "framework/AutoSingleton.h"
-#include "framework/SingleTons.h"
 #include "support/Harness.h"
 
 using namespace engine;

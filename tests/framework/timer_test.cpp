@@ -1,12 +1,13 @@
 // The scheduler: the seven operations at time scale 1 and 0, hosts, the wait cache, the
 // device-clock helpers.
+#include "framework/Timer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 
 #include "framework/GameHelper.h"
-#include "framework/Timer.h"
 #include "framework/Yielders.h"
 #include "support/Harness.h"
 
@@ -41,13 +42,27 @@ TEST_P(TimerOps, RunAtFrame) {
   Timer::Task task = [&at] { at = Time::frameCount; };
   Coroutine c;
   switch (GetParam().op) {
-    case Op::Schedule: c = Timer::Schedule(host, 0.25f, task); break;
-    case Op::SchedulePro: c = Timer::SchedulePro(host, 0.25f, task); break;
-    case Op::Supreme: c = Timer::ScheduleSupreme(0.25f, task); break;
-    case Op::Frame: c = Timer::ScheduleFrame(task); break;
-    case Op::EndOfFrame: c = Timer::ScheduleEndOfFrame(task); break;
-    case Op::Condition: c = Timer::ScheduleCondition([] { return Time::frameCount >= 3; }, task); break;
-    case Op::Play: c = Timer::PlayCoroutine(Immediately(&at)); break;
+    case Op::Schedule:
+      c = Timer::Schedule(host, 0.25f, task);
+      break;
+    case Op::SchedulePro:
+      c = Timer::SchedulePro(host, 0.25f, task);
+      break;
+    case Op::Supreme:
+      c = Timer::ScheduleSupreme(0.25f, task);
+      break;
+    case Op::Frame:
+      c = Timer::ScheduleFrame(task);
+      break;
+    case Op::EndOfFrame:
+      c = Timer::ScheduleEndOfFrame(task);
+      break;
+    case Op::Condition:
+      c = Timer::ScheduleCondition([] { return Time::frameCount >= 3; }, task);
+      break;
+    case Op::Play:
+      c = Timer::PlayCoroutine(Immediately(&at));
+      break;
   }
   EXPECT_FALSE(c.empty());
   h.RunFrames(10);
@@ -55,13 +70,20 @@ TEST_P(TimerOps, RunAtFrame) {
 }
 
 const ScheduleCase kOps[] = {
-    {"Schedule", Op::Schedule, 1, 2},       {"ScheduleScale0", Op::Schedule, 0, -1},
-    {"SchedulePro", Op::SchedulePro, 1, 2}, {"ScheduleProScale0", Op::SchedulePro, 0, 2},
-    {"Supreme", Op::Supreme, 1, 2},         {"SupremeScale0", Op::Supreme, 0, 2},
-    {"Frame", Op::Frame, 1, 1},             {"FrameScale0", Op::Frame, 0, 1},
-    {"EndOfFrame", Op::EndOfFrame, 1, 1},   {"EndOfFrameScale0", Op::EndOfFrame, 0, 1},
-    {"Condition", Op::Condition, 1, 3},     {"ConditionScale0", Op::Condition, 0, 3},
-    {"Play", Op::Play, 1, 0},               {"PlayScale0", Op::Play, 0, 0},
+    {"Schedule", Op::Schedule, 1, 2},
+    {"ScheduleScale0", Op::Schedule, 0, -1},
+    {"SchedulePro", Op::SchedulePro, 1, 2},
+    {"ScheduleProScale0", Op::SchedulePro, 0, 2},
+    {"Supreme", Op::Supreme, 1, 2},
+    {"SupremeScale0", Op::Supreme, 0, 2},
+    {"Frame", Op::Frame, 1, 1},
+    {"FrameScale0", Op::Frame, 0, 1},
+    {"EndOfFrame", Op::EndOfFrame, 1, 1},
+    {"EndOfFrameScale0", Op::EndOfFrame, 0, 1},
+    {"Condition", Op::Condition, 1, 3},
+    {"ConditionScale0", Op::Condition, 0, 3},
+    {"Play", Op::Play, 1, 0},
+    {"PlayScale0", Op::Play, 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Table, TimerOps, ::testing::ValuesIn(kOps), [](const auto& i) { return i.param.name; });
 

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
       std::string key = "k" + std::to_string(k);
       engine::PlayerPrefs::SetInt(key + "i", static_cast<int>(n * 31 + k));
       engine::PlayerPrefs::SetFloat(key + "f", static_cast<float>(n) + 0.5f);
-      engine::PlayerPrefs::SetString(key + "s", std::string(static_cast<size_t>(100 + (n * 7 + k) % 900), 'a' + k % 26) + std::to_string(n));
+      engine::PlayerPrefs::SetString(
+          key + "s", std::string(static_cast<size_t>(100 + (n * 7 + k) % 900), 'a' + k % 26) + std::to_string(n));
     }
     engine::PlayerPrefs::SetInt("round", static_cast<int>(n));
     std::printf("%ld\n", n);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/assets/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "framework/AssetHolder.h"
 #include "framework/AudioManager.h"
 #include "framework/ProjectileManager.h"
@@ -12,7 +13,6 @@
 #include "framework/UnbiasedTime.h"
 #include "player/DataManager.h"
 #include "player/ResourcesDataFragment.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "scenes/Scenes.h"
 #include "support/Harness.h"
 

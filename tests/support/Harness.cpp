@@ -1,7 +1,6 @@
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <cstdlib>

@@ -17,9 +17,8 @@ LoopbackServer::LoopbackServer(bool tls) : tls_(tls) {
     server_ = std::make_unique<httplib::Server>();
   }
   auto bind = [this](const char* method) {
-    return [this, m = std::string(method)](const httplib::Request& req, httplib::Response& res) {
-      Handle(m, &req, &res);
-    };
+    return
+        [this, m = std::string(method)](const httplib::Request& req, httplib::Response& res) { Handle(m, &req, &res); };
   };
   server_->Get(".*", bind("GET"));
   server_->Post(".*", bind("POST"));
@@ -90,9 +89,8 @@ void LoopbackServer::Handle(const std::string& method, const void* reqPtr, void*
   res.status = reply.status;
   for (const auto& [k, v] : reply.headers) res.set_header(k, v);
   if (reply.drop) {
-    res.set_content_provider(
-        reply.body.size() + 1024, reply.contentType,
-        [](size_t, size_t, httplib::DataSink&) { return false; });
+    res.set_content_provider(reply.body.size() + 1024, reply.contentType,
+                             [](size_t, size_t, httplib::DataSink&) { return false; });
     return;
   }
   res.set_content(reply.body, reply.contentType);

@@ -47,10 +47,22 @@ class LoopbackServer {
       r.status = status;
       return r;
     }
-    Reply& Type(std::string t) { contentType = std::move(t); return *this; }
-    Reply& Header(std::string k, std::string v) { headers.emplace_back(std::move(k), std::move(v)); return *this; }
-    Reply& Delay(int ms) { delayMs = ms; return *this; }
-    Reply& Drop() { drop = true; return *this; }
+    Reply& Type(std::string t) {
+      contentType = std::move(t);
+      return *this;
+    }
+    Reply& Header(std::string k, std::string v) {
+      headers.emplace_back(std::move(k), std::move(v));
+      return *this;
+    }
+    Reply& Delay(int ms) {
+      delayMs = ms;
+      return *this;
+    }
+    Reply& Drop() {
+      drop = true;
+      return *this;
+    }
   };
   struct Seen {
     std::string method, path, body;

@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "engine/core/Core.h"
-#include "levelcheck/VerdictRecord.h"
 #include "levelcheck/Planner.h"
+#include "levelcheck/VerdictRecord.h"
 #include "levelsim/LevelSim.h"
 
 namespace velorim::levelcheck {

@@ -1,4 +1,3 @@
-#include "engine/assets/AssetFields.h"
 #include "board/level/BusLevelSO.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include <set>
 
 #include "board/level/BusBodies.h"
+#include "engine/assets/AssetFields.h"
 #include "engine/core/Debug.h"
 
 namespace Game::Scripts::Bus {

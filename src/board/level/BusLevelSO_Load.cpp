@@ -279,7 +279,7 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
     list[i]->backTrackNodeList = ConvertToBusList(list, vehicles[i].backTrackList);
   }
   MoldKeyRopeSteps::BuildMolds(*this, list);  // 15
-  station->activeBus = list;  // 16
+  station->activeBus = list;                  // 16
   station->groundBus = list;
   ExtensionMethodUltimate::SimulatePhysics();  // 17
   TakeFreshKindsOffGround(list);               // 18-19
@@ -316,9 +316,9 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
   lot->SetIsCanTriggerDifficultyAdjuster(nerf);
   station->IsTriggerNerfUser = nerf;
   MoldKeyRopeSteps::CapColorMolds(list, tunnels, slide);  // the board is built: colour moulds capped
-  SettingMap();                                      // 30
-  lot->FetchMinionsNUm(totalMinionNum - tunnelCut);  // 31
-  lot->SetPoliceIndex();                             // 32
+  SettingMap();                                           // 30
+  lot->FetchMinionsNUm(totalMinionNum - tunnelCut);       // 31
+  lot->SetPoliceIndex();                                  // 32
   lot->SetAmbulanceIndex();
   lot->SetMilitaryIndex();
   lot->SetSchoolIndex();

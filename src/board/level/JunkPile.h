@@ -168,10 +168,10 @@ class JunkPile : public engine::MonoBehaviour {
 }  // namespace Game::Scripts::Bus
 
 // Copying the factory holds its passenger templates by handle; that needs the whole types.
+#include "board/items/ColorLink.h"             // IWYU pragma: export
 #include "board/items/ItemKey.h"               // IWYU pragma: export
 #include "board/items/ItemMold.h"              // IWYU pragma: export
 #include "board/items/ItemRope.h"              // IWYU pragma: export
-#include "board/items/ColorLink.h"             // IWYU pragma: export
 #include "board/lot/BusTunnel.h"               // IWYU pragma: export
 #include "board/vehicles/BusAutoMove.h"        // IWYU pragma: export
 #include "board/vehicles/BusDoubleDecker.h"    // IWYU pragma: export

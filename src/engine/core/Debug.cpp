@@ -39,9 +39,15 @@ void Debug::Write(LogLevel level, std::string_view text) {
   }
   if (!g_consoleEnabled.load() || static_cast<int>(level) < g_consoleLevel.load()) return;
   switch (level) {
-    case LogLevel::Info: Console().info("{}", text); break;
-    case LogLevel::Warning: Console().warn("{}", text); break;
-    case LogLevel::Error: Console().error("{}", text); break;
+    case LogLevel::Info:
+      Console().info("{}", text);
+      break;
+    case LogLevel::Warning:
+      Console().warn("{}", text);
+      break;
+    case LogLevel::Error:
+      Console().error("{}", text);
+      break;
   }
 }
 
@@ -80,14 +86,14 @@ bool LogCapture::Contains(std::string_view needle) const {
 
 bool LogCapture::Contains(LogLevel level, std::string_view needle) const {
   std::lock_guard lock(mutex_);
-  return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-    return l.level == level && l.text.find(needle) != std::string::npos;
-  });
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const LogLine& l) { return l.level == level && l.text.find(needle) != std::string::npos; });
 }
 
 int LogCapture::Count(LogLevel level) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level; }));
+  return static_cast<int>(
+      std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level; }));
 }
 
 void LogCapture::Clear() {

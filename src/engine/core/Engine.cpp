@@ -161,21 +161,21 @@ void Engine::Tick() {
   Time::realtimeSinceStartup = clock_->Elapsed();
   Time::frameCount += 1;
 
-  ProcessSceneLoads();                      // 0
-  RunHooks(FramePhase::Poll);               // 1
+  ProcessSceneLoads();         // 0
+  RunHooks(FramePhase::Poll);  // 1
   RunHooks(FramePhase::Input);
-  FixedSteps();                             // 1b
-  UpdatePass();                             // 2
-  routines_->ResumeFramePass();             // 3
-  RunHooks(FramePhase::Tweens);             // 4
-  LateUpdatePass();                         // 5
-  RunHooks(FramePhase::Render);             // 6
-  routines_->ResumeEndOfFrame();            // 7
+  FixedSteps();                   // 1b
+  UpdatePass();                   // 2
+  routines_->ResumeFramePass();   // 3
+  RunHooks(FramePhase::Tweens);   // 4
+  LateUpdatePass();               // 5
+  RunHooks(FramePhase::Render);   // 6
+  routines_->ResumeEndOfFrame();  // 7
   RunHooks(FramePhase::EndOfFrame);
-  ProcessDestroys();                        // 8
+  ProcessDestroys();  // 8
   CompactBehaviours();
   ReleaseGraveyard();
-  RunHooks(FramePhase::Release);            // 9
+  RunHooks(FramePhase::Release);  // 9
 }
 
 // ---- pass lists ----

@@ -65,7 +65,8 @@ class Event {
     return std::none_of(entries_->begin(), entries_->end(), [](const auto& e) { return !e->removed; });
   }
   size_t size() const {
-    return static_cast<size_t>(std::count_if(entries_->begin(), entries_->end(), [](const auto& e) { return !e->removed; }));
+    return static_cast<size_t>(
+        std::count_if(entries_->begin(), entries_->end(), [](const auto& e) { return !e->removed; }));
   }
 
   void Invoke(Args... args) const {

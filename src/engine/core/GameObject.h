@@ -19,7 +19,6 @@ namespace engine {
 class Scene;
 class Transform;
 
-
 class GameObject final : public Object {
  public:
   std::string name;

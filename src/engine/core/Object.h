@@ -14,10 +14,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <vector>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 

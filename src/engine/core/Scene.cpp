@@ -163,7 +163,9 @@ static GameObject* Copy(const GameObject* original, Transform* parent, const Vec
   return Place(copy, parent, position, rotation);
 }
 
-GameObject* Instantiate(const GameObject* original, Transform* parent) { return Copy(original, parent, nullptr, nullptr); }
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+  return Copy(original, parent, nullptr, nullptr);
+}
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
@@ -191,7 +193,8 @@ GameObject* Templates::Prefab(std::string_view name) {
   auto& store = Engine::Get().Service<PrefabStore>();
   auto b = store.built.find(name);
   if (b != store.built.end() && b->second) return b->second.get();
-  GameObject* root = GameObject::CreateInternal(std::string(name), nullptr, std::make_unique<Transform>(), &store.scene);
+  GameObject* root =
+      GameObject::CreateInternal(std::string(name), nullptr, std::make_unique<Transform>(), &store.scene);
   Templates::Builder builder = it->second;
   builder(*root);
   if (!root->IsAlive()) return nullptr;

@@ -18,11 +18,20 @@ class Transform : public Component {
 
   // Local pose.
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; Changed(); }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Changed();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); Changed(); }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q.normalized();
+    Changed();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; Changed(); }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Changed();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
   void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);

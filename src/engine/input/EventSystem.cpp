@@ -1,10 +1,9 @@
 #include "engine/input/EventSystem.h"
 
-#include "engine/input/PhysicsPicker.h"
-
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/input/PhysicsPicker.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -26,7 +25,9 @@ void EventSystem::InjectPointerUp(int id, Vector2 p) { queue_.push_back({Kind::U
 void EventSystem::InjectKeyPress(KeyCode key) { queue_.push_back({Kind::Key, 0, {}, key, {}}); }
 void EventSystem::InjectKeyDown(KeyCode key) { queue_.push_back({Kind::KeyDown, 0, {}, key, {}}); }
 void EventSystem::InjectKeyUp(KeyCode key) { queue_.push_back({Kind::KeyUp, 0, {}, key, {}}); }
-void EventSystem::InjectText(std::string text) { queue_.push_back({Kind::Text, 0, {}, KeyCode::None, std::move(text)}); }
+void EventSystem::InjectText(std::string text) {
+  queue_.push_back({Kind::Text, 0, {}, KeyCode::None, std::move(text)});
+}
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   auto it = pointers_.find(pointerId);
@@ -84,9 +85,10 @@ RaycastResult EventSystem::Raycast(Vector2 p) {
 
 void EventSystem::BeginFrame() {
   auto& t = state_.touches;
-  t.erase(std::remove_if(t.begin(), t.end(),
-                         [](const Touch& x) { return x.phase == TouchPhase::Ended || x.phase == TouchPhase::Canceled; }),
-          t.end());
+  t.erase(
+      std::remove_if(t.begin(), t.end(),
+                     [](const Touch& x) { return x.phase == TouchPhase::Ended || x.phase == TouchPhase::Canceled; }),
+      t.end());
   for (Touch& x : t) {
     x.phase = TouchPhase::Stationary;
     x.deltaPosition = {0, 0};
@@ -223,7 +225,8 @@ void EventSystem::HandleUp(int id, Vector2 pos) {
   UpdateTouch(id, pos, TouchPhase::Ended);
   GameObject* press = d.pointerPress.get();
   if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-  GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(d.pointerCurrentRaycast.gameObject.get());
+  GameObject* clickHandler =
+      ExecuteEvents::GetEventHandler<IPointerClickHandler>(d.pointerCurrentRaycast.gameObject.get());
   press = d.pointerPress.get();
   if (press && press == clickHandler && d.eligibleForClick)
     ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });

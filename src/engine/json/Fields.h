@@ -18,20 +18,24 @@
 #include <type_traits>
 
 #define VELORIM_JSON_PARENS ()
-#define VELORIM_JSON_EXPAND(...) VELORIM_JSON_EXPAND3(VELORIM_JSON_EXPAND3(VELORIM_JSON_EXPAND3(VELORIM_JSON_EXPAND3(__VA_ARGS__))))
-#define VELORIM_JSON_EXPAND3(...) VELORIM_JSON_EXPAND2(VELORIM_JSON_EXPAND2(VELORIM_JSON_EXPAND2(VELORIM_JSON_EXPAND2(__VA_ARGS__))))
-#define VELORIM_JSON_EXPAND2(...) VELORIM_JSON_EXPAND1(VELORIM_JSON_EXPAND1(VELORIM_JSON_EXPAND1(VELORIM_JSON_EXPAND1(__VA_ARGS__))))
+#define VELORIM_JSON_EXPAND(...) \
+  VELORIM_JSON_EXPAND3(VELORIM_JSON_EXPAND3(VELORIM_JSON_EXPAND3(VELORIM_JSON_EXPAND3(__VA_ARGS__))))
+#define VELORIM_JSON_EXPAND3(...) \
+  VELORIM_JSON_EXPAND2(VELORIM_JSON_EXPAND2(VELORIM_JSON_EXPAND2(VELORIM_JSON_EXPAND2(__VA_ARGS__))))
+#define VELORIM_JSON_EXPAND2(...) \
+  VELORIM_JSON_EXPAND1(VELORIM_JSON_EXPAND1(VELORIM_JSON_EXPAND1(VELORIM_JSON_EXPAND1(__VA_ARGS__))))
 #define VELORIM_JSON_EXPAND1(...) __VA_ARGS__
 #define VELORIM_JSON_FOR_EACH(m, ...) __VA_OPT__(VELORIM_JSON_EXPAND(VELORIM_JSON_FOR_EACH_HELPER(m, __VA_ARGS__)))
-#define VELORIM_JSON_FOR_EACH_HELPER(m, a1, ...) m(a1) __VA_OPT__(VELORIM_JSON_FOR_EACH_AGAIN VELORIM_JSON_PARENS(m, __VA_ARGS__))
+#define VELORIM_JSON_FOR_EACH_HELPER(m, a1, ...) \
+  m(a1) __VA_OPT__(VELORIM_JSON_FOR_EACH_AGAIN VELORIM_JSON_PARENS(m, __VA_ARGS__))
 #define VELORIM_JSON_FOR_EACH_AGAIN() VELORIM_JSON_FOR_EACH_HELPER
 #define VELORIM_JSON_FIELD(name) velorimVisit(#name, &VelorimSelf::name);
 
-#define VELORIM_FIELDS(Type, ...)                                   \
-  template <class VelorimVisitor>                                   \
-  static void VisitFields(VelorimVisitor&& velorimVisit) {          \
-    using VelorimSelf = Type;                                       \
-    VELORIM_JSON_FOR_EACH(VELORIM_JSON_FIELD, __VA_ARGS__)          \
+#define VELORIM_FIELDS(Type, ...)                          \
+  template <class VelorimVisitor>                          \
+  static void VisitFields(VelorimVisitor&& velorimVisit) { \
+    using VelorimSelf = Type;                              \
+    VELORIM_JSON_FOR_EACH(VELORIM_JSON_FIELD, __VA_ARGS__) \
   }
 
 namespace engine {
@@ -46,9 +50,13 @@ template <class T>
 struct ExternalFields;
 
 template <class T>
-concept OwnFieldRecord = requires { T::VisitFields(FieldProbe{}); };
+concept OwnFieldRecord = requires {
+  T::VisitFields(FieldProbe{});
+};
 template <class T>
-concept ExternalFieldRecord = requires { ExternalFields<T>::VisitFields(FieldProbe{}); };
+concept ExternalFieldRecord = requires {
+  ExternalFields<T>::VisitFields(FieldProbe{});
+};
 
 /// A record with a field table (its own or an external one).
 template <class T>

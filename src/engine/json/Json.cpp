@@ -35,13 +35,20 @@ bool ParseIntegerKey(const std::string& key, int64_t& out) {
 
 static const char* Kind(const RJson& j) {
   switch (j.type()) {
-    case RJson::value_t::null: return "null";
-    case RJson::value_t::object: return "an object";
-    case RJson::value_t::array: return "an array";
-    case RJson::value_t::string: return "a string";
-    case RJson::value_t::boolean: return "a bool";
-    case RJson::value_t::number_float: return "a fraction";
-    default: return "a number";
+    case RJson::value_t::null:
+      return "null";
+    case RJson::value_t::object:
+      return "an object";
+    case RJson::value_t::array:
+      return "an array";
+    case RJson::value_t::string:
+      return "a string";
+    case RJson::value_t::boolean:
+      return "a bool";
+    case RJson::value_t::number_float:
+      return "a fraction";
+    default:
+      return "a number";
   }
 }
 
@@ -136,17 +143,26 @@ bool ReadBool(const RJson& j, bool& out, Ctx& ctx) {
 
 bool ReadString(const RJson& j, std::string& out, Ctx& ctx) {
   switch (j.type()) {
-    case RJson::value_t::string: out = j.get<std::string>(); return true;
-    case RJson::value_t::null: out.clear(); return true;
-    case RJson::value_t::boolean: out = j.get<bool>() ? "True" : "False"; return true;
+    case RJson::value_t::string:
+      out = j.get<std::string>();
+      return true;
+    case RJson::value_t::null:
+      out.clear();
+      return true;
+    case RJson::value_t::boolean:
+      out = j.get<bool>() ? "True" : "False";
+      return true;
     case RJson::value_t::number_integer:
-    case RJson::value_t::number_unsigned: out = j.dump(); return true;
+    case RJson::value_t::number_unsigned:
+      out = j.dump();
+      return true;
     case RJson::value_t::number_float: {
       double d = j.get<double>();
       out = std::isfinite(d) ? j.dump() : std::string(std::isnan(d) ? "NaN" : d > 0 ? "Infinity" : "-Infinity");
       return true;
     }
-    default: return ctx.Fail(std::string("expected a string, found ") + Kind(j));
+    default:
+      return ctx.Fail(std::string("expected a string, found ") + Kind(j));
   }
 }
 

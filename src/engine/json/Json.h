@@ -98,15 +98,24 @@ std::string Dump(const WJson& j, bool indent);
 void LogFailure(std::string_view api, const std::string& typeName, const std::string& error);
 bool ParseIntegerKey(const std::string& key, int64_t& out);
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsArrayField : std::false_type {};
-template <class T> struct IsArrayField<ArrayField<T>> : std::true_type {};
-template <class T> struct IsMap : std::false_type {};
-template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-template <class K, class V, class H, class E, class A> struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsArrayField : std::false_type {};
+template <class T>
+struct IsArrayField<ArrayField<T>> : std::true_type {};
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A>
+struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <Mode M, class T>
 constexpr bool Stored() {
@@ -220,7 +229,8 @@ bool Read(const RJson& j, T& v, Ctx& ctx) {
   } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
     int64_t x;
     if (!ReadI64(j, x, ctx)) return false;
-    if (x < static_cast<int64_t>(std::numeric_limits<T>::min()) || x > static_cast<int64_t>(std::numeric_limits<T>::max()))
+    if (x < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+        x > static_cast<int64_t>(std::numeric_limits<T>::max()))
       return ctx.Fail("integer out of range");
     v = static_cast<T>(x);
     return true;
@@ -303,7 +313,8 @@ bool Read(const RJson& j, T& v, Ctx& ctx) {
             if (k < 0 || static_cast<uint64_t>(k) > static_cast<uint64_t>(std::numeric_limits<K>::max()))
               return ctx.Fail("dictionary key out of range");
           } else {
-            if (k < static_cast<int64_t>(std::numeric_limits<K>::min()) || k > static_cast<int64_t>(std::numeric_limits<K>::max()))
+            if (k < static_cast<int64_t>(std::numeric_limits<K>::min()) ||
+                k > static_cast<int64_t>(std::numeric_limits<K>::max()))
               return ctx.Fail("dictionary key out of range");
           }
           key = static_cast<K>(k);

@@ -431,12 +431,18 @@ Color Color::HSVToRGB(float h, float s, float v) {
   float f = hh - std::floor(hh);
   float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
   switch (i) {
-    case 0: return {v, t, p, 1};
-    case 1: return {q, v, p, 1};
-    case 2: return {p, v, t, 1};
-    case 3: return {p, q, v, 1};
-    case 4: return {t, p, v, 1};
-    default: return {v, p, q, 1};
+    case 0:
+      return {v, t, p, 1};
+    case 1:
+      return {q, v, p, 1};
+    case 2:
+      return {p, v, t, 1};
+    case 3:
+      return {p, q, v, 1};
+    case 4:
+      return {t, p, v, 1};
+    default:
+      return {v, p, q, 1};
   }
 }
 
@@ -454,7 +460,8 @@ std::optional<Color> Color::ParseHtml(std::string_view text) {
   if (text.size() == 3 || text.size() == 4) {
     for (size_t i = 0; i < text.size(); ++i) v[i] = static_cast<uint8_t>(hex(text[i]) * 17);
   } else if (text.size() == 6 || text.size() == 8) {
-    for (size_t i = 0; i < text.size() / 2; ++i) v[i] = static_cast<uint8_t>(hex(text[2 * i]) * 16 + hex(text[2 * i + 1]));
+    for (size_t i = 0; i < text.size() / 2; ++i)
+      v[i] = static_cast<uint8_t>(hex(text[2 * i]) * 16 + hex(text[2 * i + 1]));
   } else {
     return std::nullopt;
   }

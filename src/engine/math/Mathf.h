@@ -69,9 +69,7 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 }
 
 /// t wrapped into [0, length).
-inline float Repeat(float t, float length) {
-  return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 inline float PingPong(float t, float length) {
   t = Repeat(t, length * 2.0f);
   return length - std::fabs(t - length);

@@ -22,7 +22,12 @@ struct Matrix4x4 {
   float& operator()(int r, int c) { return m[r][c]; }
   Vector4 GetColumn(int c) const { return {m[0][c], m[1][c], m[2][c], m[3][c]}; }
   Vector4 GetRow(int r) const { return {m[r][0], m[r][1], m[r][2], m[r][3]}; }
-  void SetColumn(int c, const Vector4& v) { m[0][c] = v.x; m[1][c] = v.y; m[2][c] = v.z; m[3][c] = v.w; }
+  void SetColumn(int c, const Vector4& v) {
+    m[0][c] = v.x;
+    m[1][c] = v.y;
+    m[2][c] = v.z;
+    m[3][c] = v.w;
+  }
 
   Matrix4x4 transpose() const;
   /// General inverse; a singular matrix gives the zero matrix.

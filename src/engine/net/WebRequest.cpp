@@ -27,7 +27,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 std::string_view TrimWs(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -243,7 +244,8 @@ void HttpService::Complete(WebRequest* r, int code) {
   r->status_ = status;
   if (rc == CURLE_OK) {
     if (status >= 400)
-      r->Finish(WebRequestResult::ProtocolError, r->statusLine_.empty() ? "HTTP " + std::to_string(status) : r->statusLine_);
+      r->Finish(WebRequestResult::ProtocolError,
+                r->statusLine_.empty() ? "HTTP " + std::to_string(status) : r->statusLine_);
     else
       r->Finish(WebRequestResult::Success, {});
     return;

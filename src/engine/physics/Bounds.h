@@ -22,9 +22,7 @@ struct Bounds {
   }
   /// Grows to include the point.
   void Encapsulate(const Vector3& p) { SetMinMax(Vector3::Min(min(), p), Vector3::Max(max(), p)); }
-  void Encapsulate(const Bounds& b) {
-    SetMinMax(Vector3::Min(min(), b.min()), Vector3::Max(max(), b.max()));
-  }
+  void Encapsulate(const Bounds& b) { SetMinMax(Vector3::Min(min(), b.min()), Vector3::Max(max(), b.max())); }
   /// Boundary included.
   bool Contains(const Vector3& p) const {
     Vector3 lo = min(), hi = max();

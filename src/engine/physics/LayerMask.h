@@ -16,7 +16,7 @@ struct LayerMask {
   int value = 0;
 
   constexpr LayerMask() = default;
-  constexpr LayerMask(int v) : value(v) {}  // NOLINT: implicit, masks are plain ints in queries
+  constexpr LayerMask(int v) : value(v) {}          // NOLINT: implicit, masks are plain ints in queries
   constexpr operator int() const { return value; }  // NOLINT
 
   /// True when `layer` (0..31) is in the mask.

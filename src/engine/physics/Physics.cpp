@@ -82,9 +82,8 @@ void ForEachRayHit(const Vector3& origin, const Vector3& dir, float maxDistance,
 }
 
 template <class Fn>
-void ForEachBoxHit(const Vector3& center, const Vector3& halfExtents, const Vector3& dir,
-                   const Quaternion& orientation, float maxDistance, int layerMask, QueryTriggerInteraction q,
-                   Fn&& fn) {
+void ForEachBoxHit(const Vector3& center, const Vector3& halfExtents, const Vector3& dir, const Quaternion& orientation,
+                   float maxDistance, int layerMask, QueryTriggerInteraction q, Fn&& fn) {
   PhysicsWorld& w = PhysicsWorld::Get();
   w.PrepareQuery();
   bool triggers = SeesTriggers(w, q);
@@ -164,9 +163,8 @@ bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const V
   return BoxCast(center, halfExtents, direction, hit, orientation, maxDistance, layerMask, q);
 }
 
-bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
-                      RaycastHit& hitInfo, const Quaternion& orientation, float maxDistance, int layerMask,
-                      QueryTriggerInteraction q) {
+bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, RaycastHit& hitInfo,
+                      const Quaternion& orientation, float maxDistance, int layerMask, QueryTriggerInteraction q) {
   Vector3 dir;
   if (!ValidCast(direction, maxDistance, dir)) return false;
   bool found = false;
@@ -179,9 +177,9 @@ bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const V
   return found;
 }
 
-std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3& halfExtents,
-                                            const Vector3& direction, const Quaternion& orientation,
-                                            float maxDistance, int layerMask, QueryTriggerInteraction q) {
+std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                                            const Quaternion& orientation, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction q) {
   std::vector<RaycastHit> hits;
   Vector3 dir;
   if (!ValidCast(direction, maxDistance, dir)) return hits;
@@ -215,8 +213,8 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
   return out;
 }
 
-bool Physics::CheckBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
-                       int layerMask, QueryTriggerInteraction q) {
+bool Physics::CheckBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation, int layerMask,
+                       QueryTriggerInteraction q) {
   PhysicsWorld& w = PhysicsWorld::Get();
   w.PrepareQuery();
   bool triggers = SeesTriggers(w, q);

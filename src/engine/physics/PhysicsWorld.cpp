@@ -30,7 +30,8 @@ void PhysicsWorld::Unregister(Collider* c) {
   if (i < 0 || static_cast<size_t>(i) >= colliders_.size() || colliders_[i] != c) return;
   // Order-keeping removal: query results stay in the order colliders became active.
   colliders_.erase(colliders_.begin() + i);
-  for (size_t k = static_cast<size_t>(i); k < colliders_.size(); ++k) colliders_[k]->registryIndex_ = static_cast<int>(k);
+  for (size_t k = static_cast<size_t>(i); k < colliders_.size(); ++k)
+    colliders_[k]->registryIndex_ = static_cast<int>(k);
   c->registryIndex_ = -1;
 }
 

@@ -15,9 +15,8 @@ struct RenderPass : EngineService {
     Engine::Get().AddHook(FramePhase::Render, [this] {
       std::vector<Ref<Camera>> cams;
       for (Camera* c : Camera::allCameras()) cams.emplace_back(c);
-      std::stable_sort(cams.begin(), cams.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
-        return a->depth < b->depth;
-      });
+      std::stable_sort(cams.begin(), cams.end(),
+                       [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
       for (auto& c : cams)
         if (c) endCameraRendering.Invoke(c.get());
     });

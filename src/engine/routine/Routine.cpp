@@ -41,9 +41,7 @@ static RoutineScheduler& Sched() { return Engine::Get().routines(); }
 void Routine::ChildAwaiter::await_suspend(Handle parent) { Sched().AwaitChild(parent.promise().state, child); }
 
 void NextFrame::await_suspend(Routine::Handle h) const { Sched().Wait(h.promise().state, WaitKind::NextFrame); }
-void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  Sched().WaitSeconds(h.promise().state, seconds_, false);
-}
+void WaitForSeconds::await_suspend(Routine::Handle h) const { Sched().WaitSeconds(h.promise().state, seconds_, false); }
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
   Sched().WaitSeconds(h.promise().state, seconds_, true);
 }
@@ -209,7 +207,8 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& first) {
     ++finishedSinceCompact_;
     std::shared_ptr<RoutineState> next = s->kind == WaitKind::Child ? s->child.lock() : nullptr;
     DestroyFrame(*s);
-    if (wakeParent) Wake(s);  // the parent and waiters of the routine stopped by name continue
+    if (wakeParent)
+      Wake(s);  // the parent and waiters of the routine stopped by name continue
     else {
       auto waiters = std::move(s->waiters);
       for (auto& w : waiters)
@@ -295,13 +294,20 @@ void RoutineScheduler::AwaitOther(RoutineState* s, const std::weak_ptr<RoutineSt
 bool RoutineScheduler::ShouldResume(const RoutineState& s) const {
   if (Time::frameCount <= s.frame) return false;
   switch (s.kind) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Seconds: return Time::time >= s.until;
-    case WaitKind::SecondsRealtime: return Time::realtimeSinceStartup >= s.until;
-    case WaitKind::Until: return !s.pred || s.pred();
-    case WaitKind::While: return !s.pred || !s.pred();
-    case WaitKind::Operation: return !s.op || s.op->isDone();
-    default: return false;
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::Seconds:
+      return Time::time >= s.until;
+    case WaitKind::SecondsRealtime:
+      return Time::realtimeSinceStartup >= s.until;
+    case WaitKind::Until:
+      return !s.pred || s.pred();
+    case WaitKind::While:
+      return !s.pred || !s.pred();
+    case WaitKind::Operation:
+      return !s.op || s.op->isDone();
+    default:
+      return false;
   }
 }
 

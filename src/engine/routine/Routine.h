@@ -72,7 +72,19 @@ class Routine {
 };
 
 /// What a suspended routine waits for.
-enum class WaitKind { Ready, NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedUpdate, Until, While, Child, Other, Operation };
+enum class WaitKind {
+  Ready,
+  NextFrame,
+  Seconds,
+  SecondsRealtime,
+  EndOfFrame,
+  FixedUpdate,
+  Until,
+  While,
+  Child,
+  Other,
+  Operation
+};
 
 class AsyncOperation;
 

@@ -40,13 +40,15 @@ class DateTime {
   constexpr DateTime() = default;
   /// Ticks outside the range are clamped into it.
   constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
-      : ticks_(ticks < MinTicks ? MinTicks : ticks > MaxTicks ? MaxTicks : ticks), kind_(kind) {}
+      : ticks_(ticks < MinTicks   ? MinTicks
+               : ticks > MaxTicks ? MaxTicks
+                                  : ticks),
+        kind_(kind) {}
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
            DateTimeKind kind = DateTimeKind::Unspecified);
   DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
       : DateTime(year, month, day, hour, minute, second, 0, kind) {}
-  static bool IsValid(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                      int millisecond = 0);
+  static bool IsValid(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
 
   static DateTime Now();
   static DateTime UtcNow();

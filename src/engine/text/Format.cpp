@@ -61,9 +61,7 @@ Num FromDouble(double v) {
   return n;
 }
 
-bool IsZero(const Num& n) {
-  return n.ip.empty() && n.fp.find_first_not_of('0') == std::string::npos;
-}
+bool IsZero(const Num& n) { return n.ip.empty() && n.fp.find_first_not_of('0') == std::string::npos; }
 
 // Rounds to `decimals` fraction digits, half away from zero; fp gets exactly `decimals` digits.
 void RoundTo(Num& n, int decimals) {
@@ -366,8 +364,8 @@ bool Custom(Num n, std::string_view section, bool addSign, std::string& out) {
   out.clear();
   if (addSign && n.negative && !zero) out += '-';
   // Pass 2: emit.
-  int placeIndex = 0;     // integer placeholder being filled
-  size_t nextDigit = 0;   // next integer digit to emit
+  int placeIndex = 0;    // integer placeholder being filled
+  size_t nextDigit = 0;  // next integer digit to emit
   int fracIndex = 0;
   seenPoint = false;
   auto emitDigit = [&](char d) {

@@ -19,8 +19,7 @@ inline constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
 /// Days from 0001-01-01 to the given proleptic Gregorian date.
 int64_t DaysFromCivil(int year, int month, int day);
 /// Ticks of a date and time of day (no zone).
-int64_t TicksFromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                       int millisecond = 0);
+int64_t TicksFromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
 
 class FrameClock {
  public:
@@ -73,7 +72,10 @@ class DeviceClock {
   /// The machine's own wall clock and time zone.
   void UseSystemClock();
   int64_t UtcOffsetTicksAt(int64_t utcTicks) const;
-  int64_t LocalNowTicks() const { int64_t u = UtcNowTicks(); return u + UtcOffsetTicksAt(u); }
+  int64_t LocalNowTicks() const {
+    int64_t u = UtcNowTicks();
+    return u + UtcOffsetTicksAt(u);
+  }
   /// Local ticks -> UTC ticks (an ambiguous local time takes the earlier offset).
   int64_t LocalToUtc(int64_t localTicks) const;
   /// Called by the engine with the frame clock's elapsed seconds.

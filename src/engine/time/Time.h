@@ -4,10 +4,10 @@
 namespace engine {
 
 struct Time {
-  static inline float deltaTime = 0.0f;           // scaled, clamped to maximumDeltaTime
-  static inline float unscaledDeltaTime = 0.0f;   // clamped to maximumDeltaTime
-  static inline double time = 0.0;                // scaled seconds since start
-  static inline double unscaledTime = 0.0;        // unscaled seconds since start
+  static inline float deltaTime = 0.0f;             // scaled, clamped to maximumDeltaTime
+  static inline float unscaledDeltaTime = 0.0f;     // clamped to maximumDeltaTime
+  static inline double time = 0.0;                  // scaled seconds since start
+  static inline double unscaledTime = 0.0;          // unscaled seconds since start
   static inline double realtimeSinceStartup = 0.0;  // clock seconds since start, not clamped
   static inline float timeScale = 1.0f;
   static inline int frameCount = 0;

@@ -19,8 +19,7 @@ class RectTransformUtility {
   /// The point of `rect`'s local space (relative to its pivot) under the screen point.
   static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* cam,
                                                  Vector2& localPoint);
-  static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
-                                           const Camera* cam = nullptr);
+  static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* cam = nullptr);
   /// The screen point of a world point: the camera's projection, or (x, y) without one.
   static Vector2 WorldToScreenPoint(const Camera* cam, const Vector3& worldPoint);
   static Ray ScreenPointToRay(const Camera* cam, Vector2 screenPoint);

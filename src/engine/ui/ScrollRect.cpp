@@ -84,8 +84,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!isActiveAndEnabled() || !content) return;
   Vector2 local;
   // From the press point, so the content stays under the finger across the drag threshold.
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.pressPosition, e.pressEventCamera,
-                                                                local))
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.pressPosition, e.pressEventCamera, local))
     return;
   pointerStart_ = local;
   contentStart_ = content->anchoredPosition();

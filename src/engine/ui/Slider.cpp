@@ -62,8 +62,10 @@ void Slider::UpdateVisuals() {
 
 void Slider::FromPointer(const PointerEventData& e) {
   RectTransform* area = rectTransform();
-  if (handleRect && handleRect->parent()) area = dynamic_cast<RectTransform*>(handleRect->parent());
-  else if (fillRect && fillRect->parent()) area = dynamic_cast<RectTransform*>(fillRect->parent());
+  if (handleRect && handleRect->parent())
+    area = dynamic_cast<RectTransform*>(handleRect->parent());
+  else if (fillRect && fillRect->parent())
+    area = dynamic_cast<RectTransform*>(fillRect->parent());
   if (area == nullptr) return;
   Vector2 local;
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, e.pressEventCamera, local)) return;

@@ -4,8 +4,8 @@
 // the start edge to the normalised value, the handle rect at the value. Pressing or dragging on
 // the slider (while interactable) sets the value from the pointer's position along the handle's
 // parent rect (or the fill's, or the slider's own), without a drag threshold.
-#include "engine/ui/Selectable.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 

@@ -55,7 +55,8 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
   if (!std::filesystem::exists(folder, ec)) {
     std::filesystem::create_directories(folder, ec);
     if (ec) return false;
-    const std::filesystem::path above = folder.parent_path().empty() ? std::filesystem::path(".") : folder.parent_path();
+    const std::filesystem::path above =
+        folder.parent_path().empty() ? std::filesystem::path(".") : folder.parent_path();
     if (!SyncPath(above, true)) return false;
   }
   const std::filesystem::path temp = path.string() + ".tmp";

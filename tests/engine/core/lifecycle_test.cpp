@@ -17,11 +17,23 @@ std::vector<std::string> g_log;
 class Recorder : public MonoBehaviour {
  public:
   std::function<void(Recorder&)> onAwake, onStart, onUpdate, onLateUpdate;
-  void Awake() override { Rec("Awake"); if (onAwake) onAwake(*this); }
+  void Awake() override {
+    Rec("Awake");
+    if (onAwake) onAwake(*this);
+  }
   void OnEnable() override { Rec("OnEnable"); }
-  void Start() override { Rec("Start"); if (onStart) onStart(*this); }
-  void Update() override { Rec("Update"); if (onUpdate) onUpdate(*this); }
-  void LateUpdate() override { Rec("LateUpdate"); if (onLateUpdate) onLateUpdate(*this); }
+  void Start() override {
+    Rec("Start");
+    if (onStart) onStart(*this);
+  }
+  void Update() override {
+    Rec("Update");
+    if (onUpdate) onUpdate(*this);
+  }
+  void LateUpdate() override {
+    Rec("LateUpdate");
+    if (onLateUpdate) onLateUpdate(*this);
+  }
   void OnDisable() override { Rec("OnDisable"); }
   void OnDestroy() override { Rec("OnDestroy"); }
   void OnApplicationPause(bool p) override { Rec(p ? "Pause" : "Resume"); }
@@ -131,7 +143,8 @@ const LifecycleCase kCases[] = {
        };
        h.RunFrames(2);
      },
-     {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}},
+     {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate", "b.Start", "a.Update",
+      "b.Update", "a.LateUpdate", "b.LateUpdate"}},
     {"DeactivatedByEarlierUpdateIsSkipped",
      [](auto& h) {
        Recorder* a = MakeRecorder("a");
@@ -198,13 +211,14 @@ TEST(Lifecycle, EngineHooksRunInPhaseOrder) {
   e.AddHook(FramePhase::Input, [&] { order.push_back("input"); });
   e.AddHook(FramePhase::Poll, [&] { order.push_back("poll"); });
   e.AddHook(FramePhase::Render, [&] { order.push_back("render"); });
-  e.AddHook(FramePhase::Input, [&] { order.push_back("input-early"); }, -1);
+  e.AddHook(
+      FramePhase::Input, [&] { order.push_back("input-early"); }, -1);
   Recorder* r = MakeRecorder("a");
   r->onUpdate = [&](Recorder&) { order.push_back("update"); };
   r->onLateUpdate = [&](Recorder&) { order.push_back("late"); };
   h.RunFrames(1);
-  EXPECT_EQ(order, (std::vector<std::string>{"poll", "input-early", "input", "update", "tweens", "late", "render",
-                                             "eof"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"poll", "input-early", "input", "update", "tweens", "late", "render", "eof"}));
 }
 
 // Counts the copies made of it: the hook list is walked in place, never copied per frame.
@@ -233,9 +247,11 @@ TEST(Lifecycle, EngineHooksChangedDuringTheirWalk) {
     if (changed) return;
     changed = true;
     e.RemoveHook(later);
-    early = e.AddHook(FramePhase::Poll, [&] { order.push_back("early"); }, -5);
+    early = e.AddHook(
+        FramePhase::Poll, [&] { order.push_back("early"); }, -5);
     gone = e.AddHook(FramePhase::Poll, [&] { order.push_back("gone"); });
-    e.AddHook(FramePhase::Poll, [&] { order.push_back("last"); }, 5);
+    e.AddHook(
+        FramePhase::Poll, [&] { order.push_back("last"); }, 5);
     e.RemoveHook(gone);
     e.RemoveHook(self);
     order.push_back(tag.substr(0, 4));  // the running function was not destroyed by its removal

@@ -21,7 +21,18 @@ class DoneOp : public AsyncOperation {
   bool isDone() const override { return true; }
 };
 
-enum class Kind { NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Until, While, Operation, ChildAtOnce, ChildNextFrame };
+enum class Kind {
+  NextFrame,
+  Seconds,
+  Realtime,
+  EndOfFrame,
+  Fixed,
+  Until,
+  While,
+  Operation,
+  ChildAtOnce,
+  ChildNextFrame
+};
 
 Routine Child(bool waitFrame) {
   NextFrame next;
@@ -40,16 +51,36 @@ Routine WaitOnce(Kind kind, int* resumedAt) {
   WaitWhile whileFalse([] { return false; });
   auto op = std::make_shared<DoneOp>();
   switch (kind) {
-    case Kind::NextFrame: co_yield nullptr; break;
-    case Kind::Seconds: co_await seconds; break;
-    case Kind::Realtime: co_await realtime; break;
-    case Kind::EndOfFrame: co_await endOfFrame; break;
-    case Kind::Fixed: co_await fixed; break;
-    case Kind::Until: co_await until; break;
-    case Kind::While: co_await whileFalse; break;
-    case Kind::Operation: co_await op; break;
-    case Kind::ChildAtOnce: co_await Child(false); break;
-    case Kind::ChildNextFrame: co_await Child(true); break;
+    case Kind::NextFrame:
+      co_yield nullptr;
+      break;
+    case Kind::Seconds:
+      co_await seconds;
+      break;
+    case Kind::Realtime:
+      co_await realtime;
+      break;
+    case Kind::EndOfFrame:
+      co_await endOfFrame;
+      break;
+    case Kind::Fixed:
+      co_await fixed;
+      break;
+    case Kind::Until:
+      co_await until;
+      break;
+    case Kind::While:
+      co_await whileFalse;
+      break;
+    case Kind::Operation:
+      co_await op;
+      break;
+    case Kind::ChildAtOnce:
+      co_await Child(false);
+      break;
+    case Kind::ChildNextFrame:
+      co_await Child(true);
+      break;
   }
   (void)next;
   *resumedAt = Time::frameCount;
@@ -76,16 +107,26 @@ TEST_P(RoutineWaits, ResumeFrame) {
 }
 
 const WaitCase kWaits[] = {
-    {"NextFrame", Kind::NextFrame, 1, 1},         {"NextFrameScale0", Kind::NextFrame, 0, 1},
-    {"Seconds", Kind::Seconds, 1, 2},             {"SecondsScale0", Kind::Seconds, 0, -1},
-    {"Realtime", Kind::Realtime, 1, 2},           {"RealtimeScale0", Kind::Realtime, 0, 2},
-    {"EndOfFrame", Kind::EndOfFrame, 1, 1},       {"EndOfFrameScale0", Kind::EndOfFrame, 0, 1},
-    {"Fixed", Kind::Fixed, 1, 1},                 {"FixedScale0", Kind::Fixed, 0, -1},
-    {"Until", Kind::Until, 1, 1},                 {"UntilScale0", Kind::Until, 0, 1},
-    {"While", Kind::While, 1, 1},                 {"WhileScale0", Kind::While, 0, 1},
-    {"Operation", Kind::Operation, 1, 1},         {"OperationScale0", Kind::Operation, 0, 1},
-    {"ChildAtOnce", Kind::ChildAtOnce, 1, 0},     {"ChildAtOnceScale0", Kind::ChildAtOnce, 0, 0},
-    {"ChildNextFrame", Kind::ChildNextFrame, 1, 1}, {"ChildNextFrameScale0", Kind::ChildNextFrame, 0, 1},
+    {"NextFrame", Kind::NextFrame, 1, 1},
+    {"NextFrameScale0", Kind::NextFrame, 0, 1},
+    {"Seconds", Kind::Seconds, 1, 2},
+    {"SecondsScale0", Kind::Seconds, 0, -1},
+    {"Realtime", Kind::Realtime, 1, 2},
+    {"RealtimeScale0", Kind::Realtime, 0, 2},
+    {"EndOfFrame", Kind::EndOfFrame, 1, 1},
+    {"EndOfFrameScale0", Kind::EndOfFrame, 0, 1},
+    {"Fixed", Kind::Fixed, 1, 1},
+    {"FixedScale0", Kind::Fixed, 0, -1},
+    {"Until", Kind::Until, 1, 1},
+    {"UntilScale0", Kind::Until, 0, 1},
+    {"While", Kind::While, 1, 1},
+    {"WhileScale0", Kind::While, 0, 1},
+    {"Operation", Kind::Operation, 1, 1},
+    {"OperationScale0", Kind::Operation, 0, 1},
+    {"ChildAtOnce", Kind::ChildAtOnce, 1, 0},
+    {"ChildAtOnceScale0", Kind::ChildAtOnce, 0, 0},
+    {"ChildNextFrame", Kind::ChildNextFrame, 1, 1},
+    {"ChildNextFrameScale0", Kind::ChildNextFrame, 0, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Table, RoutineWaits, ::testing::ValuesIn(kWaits),
                          [](const auto& info) { return info.param.name; });

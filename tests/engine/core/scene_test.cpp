@@ -71,7 +71,7 @@ TEST(Scenes, AsyncLoadHoldsActivationUntilAllowed) {
   h.RunFrames(5);
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
   EXPECT_FALSE(op->isDone());
-  EXPECT_EQ(Marker::awakes, 0);                        // built, not awake
+  EXPECT_EQ(Marker::awakes, 0);                          // built, not awake
   EXPECT_EQ(GameObject::Find("SecondObject"), nullptr);  // and not findable
   op->allowSceneActivation = true;
   h.RunFrames(1);
@@ -204,8 +204,8 @@ class Wheel : public MonoBehaviour {
  public:
   int size = 0;
   int awakes = 0;
-  Ref<Transform> hub;         // inside the tree: points at the copy's own hub
-  Ref<GameObject> outside;    // outside the tree: kept
+  Ref<Transform> hub;       // inside the tree: points at the copy's own hub
+  Ref<GameObject> outside;  // outside the tree: kept
   std::vector<Ref<Wheel>> pair;
   Event<> onTurn;
   void Awake() override { ++awakes; }
@@ -226,7 +226,7 @@ TEST(Instantiate, CopiesObjectsAndRemapsInnerReferences) {
   });
   Wheel* prefab = Templates::Prefab<Wheel>("Axle");
   ASSERT_NE(prefab, nullptr);
-  EXPECT_EQ(prefab->awakes, 0);  // a prefab never wakes
+  EXPECT_EQ(prefab->awakes, 0);                               // a prefab never wakes
   EXPECT_EQ(Object::FindObjectOfType<Wheel>(true), nullptr);  // and is not in any loaded scene
   EXPECT_EQ(Templates::Prefab<Wheel>("Axle"), prefab);        // built once
 

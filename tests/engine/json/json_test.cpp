@@ -1,7 +1,8 @@
+#include "engine/json/Json.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
-#include "engine/json/Json.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -56,8 +57,8 @@ TEST(JsonConvert, ReadTable) {
   struct Case {
     const char* name;
     const char* text;
-    bool record;           // a record comes out
-    bool logged;           // an error line is written
+    bool record;  // a record comes out
+    bool logged;  // an error line is written
     void (*check)(const Record&);
   } cases[] = {
       {"missing member keeps the constructor value", R"({"flag":true})", true, false,
@@ -82,8 +83,7 @@ TEST(JsonConvert, ReadTable) {
          EXPECT_EQ(r.name, "7");
          EXPECT_TRUE(r.flag);
        }},
-      {"null string reads as empty", R"({"name":null})", true, false,
-       [](const Record& r) { EXPECT_EQ(r.name, ""); }},
+      {"null string reads as empty", R"({"name":null})", true, false, [](const Record& r) { EXPECT_EQ(r.name, ""); }},
       {"null number fails", R"({"gold":null})", false, true, nullptr},
       {"null list empties it, null record resets", R"({"list":null,"inner":null,"maybe":null})", true, false,
        [](const Record& r) {
@@ -91,8 +91,7 @@ TEST(JsonConvert, ReadTable) {
          EXPECT_EQ(r.inner, Inner{});
          EXPECT_FALSE(r.maybe);
        }},
-      {"enum as integer", R"({"colour":7})", true, false,
-       [](const Record& r) { EXPECT_EQ(r.colour, Colour::Blue); }},
+      {"enum as integer", R"({"colour":7})", true, false, [](const Record& r) { EXPECT_EQ(r.colour, Colour::Blue); }},
       {"enum beyond 32 bits fails", R"({"colour":4294967296})", false, true, nullptr},
       {"int64 with the top bits set", R"({"big":-9223372036854775807})", true, false,
        [](const Record& r) { EXPECT_EQ(r.big, INT64_MIN + 1); }},
@@ -203,9 +202,8 @@ TEST(JsonUtility, FieldByFieldTopLevelObjectsOnly) {
   r.name = "";
   std::string text = JsonUtility::ToJson(r);
   // No dictionaries, dates or optionals; strings never null.
-  EXPECT_EQ(text,
-            R"({"gold":300,"flag":false,"volume":1.0,"ratio":0.5,"big":0,"name":"","colour":1,"list":[4],)"
-            R"("fixed":[1,2,3],"inner":{"a":1,"s":"in"},"inners":[]})");
+  EXPECT_EQ(text, R"({"gold":300,"flag":false,"volume":1.0,"ratio":0.5,"big":0,"name":"","colour":1,"list":[4],)"
+                  R"("fixed":[1,2,3],"inner":{"a":1,"s":"in"},"inners":[]})");
   auto back = JsonUtility::FromJson<Record>(R"({"list":[8],"gold":2,"byLevel":{"9":"x"}})");
   ASSERT_TRUE(back);
   EXPECT_EQ(back->list, std::vector<int>{8});  // replaced, not appended

@@ -68,7 +68,7 @@ TEST(Matrix4x4, TrsInverseAndProjection) {
   EXPECT_NEAR(p.MultiplyPoint({0, 0, -1}).z, -1.0f, 1e-5f);
   EXPECT_NEAR(p.MultiplyPoint({0, 0, -100}).z, 1.0f, 1e-4f);
   EXPECT_NEAR(p.MultiplyPoint({1, 0, -1}).x, 1.0f, 1e-5f);  // 90 degrees: edge at x = z
-  EXPECT_EQ(Matrix4x4::zero().inverse().m[0][0], 0.0f);      // singular: zero matrix
+  EXPECT_EQ(Matrix4x4::zero().inverse().m[0][0], 0.0f);     // singular: zero matrix
 }
 
 TEST(Mathf, EngineSemantics) {

@@ -39,7 +39,8 @@ Routine FetchAndRecord(Ref<Fetcher> self, std::shared_ptr<WebRequest> req) {
 
 TEST(WebRequest, GetPostAndHeadAgainstTheLoopbackServer) {
   LoopbackServer server;
-  server.Script("GET", "/time", Reply::Text("").Header("Date", "Tue, 05 Mar 2024 10:15:30 GMT").Header("X-Mixed-Case", "v"));
+  server.Script("GET", "/time",
+                Reply::Text("").Header("Date", "Tue, 05 Mar 2024 10:15:30 GMT").Header("X-Mixed-Case", "v"));
   server.Script("POST", "/bus/res", Reply::Text(R"({"stt":0})").Type("application/json"));
   server.Script("GET", "/missing", Reply::Text("nope", 404).Header("X-Reason", "gone"));
   Harness h;

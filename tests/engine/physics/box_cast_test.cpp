@@ -82,8 +82,7 @@ const Vector3 kLeft{-1, 0, 0};
 INSTANTIATE_TEST_SUITE_P(
     Physics, BoxCastCases,
     ::testing::Values(
-        CastCase("Gap").At({{3, 0, 0}}).Hits(2, kLeft),
-        CastCase("TouchingMovingInto").At({{1, 0, 0}}).Hits(0, kLeft),
+        CastCase("Gap").At({{3, 0, 0}}).Hits(2, kLeft), CastCase("TouchingMovingInto").At({{1, 0, 0}}).Hits(0, kLeft),
         CastCase("TouchingMovingAway").At({{1, 0, 0}}).Towards({-1, 0, 0}),
         CastCase("TouchingSlidingAlong").At({{1, 0, 0}}).Towards({0, 0, 1}),
         CastCase("TouchingEdgeMovingInto").At({{1, 1, 0}}).Towards({1, 1, 0}).Hits(0),
@@ -107,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         CastCase("StartOverlapMovingAway").At({{0.5f, 0, 0}}).Towards({-1, 0, 0}).Hits(0, {1, 0, 0}),
         CastCase("StartOverlapInside").At({{0, 0, 0}}).Size({4, 4, 4}).Hits(0, kLeft),
         CastCase("BeyondMaxDistance").At({{3, 0, 0}}).Max(1.99f),
-        CastCase("ReachedAtMaxDistance").At({{3, 0, 0}}).Max(2).Hits(2, kLeft),
-        CastCase("Behind").At({{-3, 0, 0}}),
+        CastCase("ReachedAtMaxDistance").At({{3, 0, 0}}).Max(2).Hits(2, kLeft), CastCase("Behind").At({{-3, 0, 0}}),
         CastCase("ScaledTarget").At({{4, 0, 0}, {}, {2, 1, 1}}).Hits(2.5f, kLeft),
         CastCase("DiagonalDirection").At({{3, 3, 0}}).Towards({1, 1, 0}).Hits(2 * std::sqrt(2.0f)),
         CastCase("LayerInMask").At({{3, 0, 0}}).OnLayer(8).Mask(1 << 8).Hits(2, kLeft),
@@ -139,9 +137,9 @@ TEST_F(PhysicsTest, BoxCastAllReportsEveryHitNearestFirstWithTheCasterAtZero) {
   BoxCollider* self = Box({{0, 0, 0}}, {1, 1, 1}, 8);
   BoxCollider* far = Box({{0, 0, 9}}, {1, 1, 1}, 8);
   BoxCollider* near = Box({{0.8f, 0, 4}, {0, 30, 0}}, {1, 1, 1}, 8);
-  Box({{0, 0, 4}}, {1, 1, 1}, 0);    // other layer
-  Box({{5, 0, 4}}, {1, 1, 1}, 8);    // beside the path
-  Box({{0, 0, 25}}, {1, 1, 1}, 8);   // beyond the distance
+  Box({{0, 0, 4}}, {1, 1, 1}, 0);   // other layer
+  Box({{5, 0, 4}}, {1, 1, 1}, 8);   // beside the path
+  Box({{0, 0, 25}}, {1, 1, 1}, 8);  // beyond the distance
 
   std::vector<RaycastHit> hits = Physics::BoxCastAll(Vector3::zero(), {0.41f, 0.41f, 0.41f}, Vector3::forward(),
                                                      Quaternion::identity(), 20, 1 << 8);

@@ -52,12 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         // x in [-0.5, 0.5] and z in [-1, 1].
         ClosestCase{"RotatedScaledAlongItsLength", {{}, {0, 90, 0}, {2, 1, 1}}, {1, 1, 1}, {}, {0, 0, 5}, {0, 0, 1}},
         ClosestCase{"RotatedScaledAcross", {{}, {0, 90, 0}, {2, 1, 1}}, {1, 1, 1}, {}, {5, 0, 0.7f}, {0.5f, 0, 0.7f}},
-        ClosestCase{"RotatedScaledInside", {{}, {0, 90, 0}, {2, 1, 1}}, {1, 1, 1}, {}, {0.4f, 0, 0.9f},
-                    {0.4f, 0, 0.9f}},
+        ClosestCase{
+            "RotatedScaledInside", {{}, {0, 90, 0}, {2, 1, 1}}, {1, 1, 1}, {}, {0.4f, 0, 0.9f}, {0.4f, 0, 0.9f}},
         // Offset, turned 30 degrees about y, scaled, with a shifted centre: only the local-space
         // route above knows the answer.
-        ClosestCase{"Rotated30ScaledOffsetCentre", {{2, 1, -1}, {0, 30, 0}, {2, 0.5f, 3}}, {1, 2, 0.5f},
-                    {0.2f, 0, 0.1f}, {4, 3, 2}, {}, false},
+        ClosestCase{"Rotated30ScaledOffsetCentre",
+                    {{2, 1, -1}, {0, 30, 0}, {2, 0.5f, 3}},
+                    {1, 2, 0.5f},
+                    {0.2f, 0, 0.1f},
+                    {4, 3, 2},
+                    {},
+                    false},
         ClosestCase{"TiltedCorner", {{0, 0, 0}, {20, 45, 10}, {1, 2, 1}}, {1, 1, 1}, {}, {3, 3, 3}, {}, false}),
     [](const ::testing::TestParamInfo<ClosestCase>& info) { return info.param.name; });
 
@@ -144,8 +149,8 @@ class OverlapCases : public PhysicsTest, public ::testing::WithParamInterface<Ov
 
 TEST_P(OverlapCases, UnitVolumeAtTheOrigin) {
   const OverlapCase& c = GetParam();
-  Collider* target = c.sphereTarget ? static_cast<Collider*>(Sphere(c.target, 0.5f))
-                                    : static_cast<Collider*>(Box(c.target));
+  Collider* target =
+      c.sphereTarget ? static_cast<Collider*>(Sphere(c.target, 0.5f)) : static_cast<Collider*>(Box(c.target));
   std::vector<Collider*> found =
       c.sphereQuery ? Physics::OverlapSphere(Vector3::zero(), 0.5f)
                     : Physics::OverlapBox(Vector3::zero(), {0.5f, 0.5f, 0.5f}, Quaternion::Euler(c.queryEuler));
@@ -160,22 +165,22 @@ TEST_P(OverlapCases, UnitVolumeAtTheOrigin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, OverlapCases,
-    ::testing::Values(
-        OverlapCase{"BoxOverlapping", false, {{0.9f, 0, 0}}, false, {}, true},
-        OverlapCase{"BoxTouchingCounts", false, {{1, 0, 0}}, false, {}, true},
-        OverlapCase{"BoxApart", false, {{1.01f, 0, 0}}, false, {}, false},
-        // Turned 45 degrees about z at (0.9, 0.9): the bounds overlap, the boxes do not (their
-        // slanted face is at x + y = 1.09, the query's corner at x + y = 1).
-        OverlapCase{"Rotated45BoundsOnly", false, {{0.9f, 0.9f, 0}, {0, 0, 45}}, false, {}, false},
-        OverlapCase{"Rotated45Overlapping", false, {{0.8f, 0.8f, 0}, {0, 0, 45}}, false, {}, true},
-        // Edge against edge: both turned about different axes, separated only by a cross axis.
-        OverlapCase{"CrossedEdgesApart", false, {{0, 1.45f, 0}, {45, 0, 0}}, false, {0, 0, 45}, false},
-        OverlapCase{"CrossedEdgesOverlapping", false, {{0, 1.38f, 0}, {45, 0, 0}}, false, {0, 0, 45}, true},
-        OverlapCase{"SphereQueryNearCorner", false, {{0.85f, 0.85f, 0}}, true, {}, true},
-        OverlapCase{"SphereQueryBesideCorner", false, {{0.9f, 0.9f, 0}}, true, {}, false},
-        OverlapCase{"SphereTargetInBox", true, {{0.9f, 0, 0}}, false, {}, true},
-        OverlapCase{"SphereTargetApart", true, {{0.9f, 0.9f, 0}}, false, {}, false},
-        OverlapCase{"SpheresTouching", true, {{1, 0, 0}}, true, {}, true}),
+    ::testing::Values(OverlapCase{"BoxOverlapping", false, {{0.9f, 0, 0}}, false, {}, true},
+                      OverlapCase{"BoxTouchingCounts", false, {{1, 0, 0}}, false, {}, true},
+                      OverlapCase{"BoxApart", false, {{1.01f, 0, 0}}, false, {}, false},
+                      // Turned 45 degrees about z at (0.9, 0.9): the bounds overlap, the boxes do not (their
+                      // slanted face is at x + y = 1.09, the query's corner at x + y = 1).
+                      OverlapCase{"Rotated45BoundsOnly", false, {{0.9f, 0.9f, 0}, {0, 0, 45}}, false, {}, false},
+                      OverlapCase{"Rotated45Overlapping", false, {{0.8f, 0.8f, 0}, {0, 0, 45}}, false, {}, true},
+                      // Edge against edge: both turned about different axes, separated only by a cross axis.
+                      OverlapCase{"CrossedEdgesApart", false, {{0, 1.45f, 0}, {45, 0, 0}}, false, {0, 0, 45}, false},
+                      OverlapCase{
+                          "CrossedEdgesOverlapping", false, {{0, 1.38f, 0}, {45, 0, 0}}, false, {0, 0, 45}, true},
+                      OverlapCase{"SphereQueryNearCorner", false, {{0.85f, 0.85f, 0}}, true, {}, true},
+                      OverlapCase{"SphereQueryBesideCorner", false, {{0.9f, 0.9f, 0}}, true, {}, false},
+                      OverlapCase{"SphereTargetInBox", true, {{0.9f, 0, 0}}, false, {}, true},
+                      OverlapCase{"SphereTargetApart", true, {{0.9f, 0.9f, 0}}, false, {}, false},
+                      OverlapCase{"SpheresTouching", true, {{1, 0, 0}}, true, {}, true}),
     [](const ::testing::TestParamInfo<OverlapCase>& info) { return info.param.name; });
 
 TEST_F(PhysicsTest, OverlapBoxSelectsByLayerInColliderOrder) {
@@ -194,8 +199,8 @@ TEST_F(PhysicsTest, OverlapBoxSelectsByLayerInColliderOrder) {
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0], a);
   EXPECT_EQ(found[1], b);
-  EXPECT_TRUE(Physics::OverlapBox(Vector3::zero(), {2, 0.5f, 0.5f}, Quaternion::identity(),
-                                  static_cast<int>(1u << 31)).empty());
+  EXPECT_TRUE(Physics::OverlapBox(Vector3::zero(), {2, 0.5f, 0.5f}, Quaternion::identity(), static_cast<int>(1u << 31))
+                  .empty());
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(PhysicsTest, HandlersNeverHearOfADestroyedCollider) {
   Ref<Recorder> after = mine->gameObject()->AddComponent<Recorder>();
   auto* theirs = Box({{0.2f, 0, 0}}, {1, 1, 1}, 0, "Theirs")->gameObject()->AddComponent<Recorder>();
   h.RunFor(0.1);
-  EXPECT_FALSE(after);  // destroyed before its turn
+  EXPECT_FALSE(after);               // destroyed before its turn
   EXPECT_TRUE(theirs->log.empty());  // its message would name a destroyed collider
 }
 

@@ -1,7 +1,8 @@
+#include "engine/render/Camera.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "support/Harness.h"
 

@@ -14,8 +14,8 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 #include "support/Harness.h"
-#include "support/TempFolder.h"
 #include "support/KillChild.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using velorim::test::Harness;

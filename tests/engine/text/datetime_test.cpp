@@ -1,6 +1,7 @@
+#include "engine/text/DateTime.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "support/Harness.h"
 
@@ -173,7 +174,7 @@ TEST(DateTime, DateHeaderFormat) {
       {"Tue, 05 Mar 2024 10:15:30 GMT", true, "2024-03-05T10:15:30.0000000"},
       {"Sun, 29 Feb 2032 23:59:59 GMT", true, "2032-02-29T23:59:59.0000000"},
       {"tue, 05 mar 2024 10:15:30 GMT", true, "2024-03-05T10:15:30.0000000"},  // names match any case
-      {"Mon, 05 Mar 2024 10:15:30 GMT", false, nullptr},                        // wrong day of week
+      {"Mon, 05 Mar 2024 10:15:30 GMT", false, nullptr},                       // wrong day of week
       {"Tue, 5 Mar 2024 10:15:30 GMT", false, nullptr},
       {"Tue, 05 Mar 2024 10:15:30 UTC", false, nullptr},
       {"Tue, 05 Mar 2024 10:15:30 GMT ", false, nullptr},

@@ -25,8 +25,8 @@ inline Canvas* MakeCanvas(const char* name, RenderMode mode = RenderMode::Screen
   return c;
 }
 
-inline RectTransform* MakeRect(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                               Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
+inline RectTransform* MakeRect(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                               Vector2 anchoredPosition, Vector2 sizeDelta) {
   GameObject* g = GameObject::CreateWith<RectTransform>(name, parent);
   auto* rt = static_cast<RectTransform*>(g->transform());
   rt->SetAnchors(anchorMin, anchorMax);

@@ -12,22 +12,62 @@ namespace {
 struct LayoutCase {
   const char* name;
   Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-  Rect expectRect;          // local rect
-  Vector2 expectLocalPos;   // local position in the parent
+  Rect expectRect;         // local rect
+  Vector2 expectLocalPos;  // local position in the parent
   Vector2 expectOffsetMin, expectOffsetMax;
 };
 
 const LayoutCase kLayouts[] = {
-    {"fixed_centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -20}, {100, 50},
-     {-50, -25, 100, 50}, {210, 80}, {-40, -45}, {60, 5}},
-    {"fixed_corner_pivot", {0, 1}, {0, 1}, {0, 1}, {15, -5}, {60, 40},
-     {0, -40, 60, 40}, {15, 195}, {15, -45}, {75, -5}},
-    {"stretched_inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40},
-     {-190, -80, 380, 160}, {200, 100}, {10, 20}, {-10, -20}},
-    {"stretched_width_top_bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 30},
-     {-200, -30, 400, 30}, {200, 190}, {0, -40}, {0, -10}},
-    {"stretched_pivot_corner", {0.25f, 0}, {0.75f, 1}, {1, 0}, {5, 5}, {10, -10},
-     {-210, 0, 210, 190}, {305, 5}, {-5, 5}, {5, -5}},
+    {"fixed_centre",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {10, -20},
+     {100, 50},
+     {-50, -25, 100, 50},
+     {210, 80},
+     {-40, -45},
+     {60, 5}},
+    {"fixed_corner_pivot",
+     {0, 1},
+     {0, 1},
+     {0, 1},
+     {15, -5},
+     {60, 40},
+     {0, -40, 60, 40},
+     {15, 195},
+     {15, -45},
+     {75, -5}},
+    {"stretched_inset",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     {-20, -40},
+     {-190, -80, 380, 160},
+     {200, 100},
+     {10, 20},
+     {-10, -20}},
+    {"stretched_width_top_bar",
+     {0, 1},
+     {1, 1},
+     {0.5f, 1},
+     {0, -10},
+     {0, 30},
+     {-200, -30, 400, 30},
+     {200, 190},
+     {0, -40},
+     {0, -10}},
+    {"stretched_pivot_corner",
+     {0.25f, 0},
+     {0.75f, 1},
+     {1, 0},
+     {5, 5},
+     {10, -10},
+     {-210, 0, 210, 190},
+     {305, 5},
+     {-5, 5},
+     {5, -5}},
 };
 
 class RectLayout : public ::testing::TestWithParam<LayoutCase> {
@@ -174,8 +214,8 @@ struct ConvCase {
   const char* name;
   Vector2 screen;
 };
-const ConvCase kPoints[] = {{"centre", {540, 1170}}, {"lower_left", {0, 0}}, {"upper_right", {1080, 2340}},
-                            {"off_centre", {123, 2001}}};
+const ConvCase kPoints[] = {
+    {"centre", {540, 1170}}, {"lower_left", {0, 0}}, {"upper_right", {1080, 2340}}, {"off_centre", {123, 2001}}};
 
 class ScreenToLocal : public ::testing::TestWithParam<ConvCase> {
  protected:
@@ -200,8 +240,8 @@ TEST_P(ScreenToLocal, OverlayAndCameraCanvasesAgree) {
   const Vector2 expect = (sp - Vector2{540, 1170}) / s;
   for (Canvas* c : {overlay, camCanvas, orthoCanvas}) {
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(c->rectTransform(), sp, c->eventCamera(),
-                                                                       local))
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(c->rectTransform(), sp, c->eventCamera(), local))
         << c->name();
     EXPECT_NEAR(local.x, expect.x, 1e-2f) << c->name();
     EXPECT_NEAR(local.y, expect.y, 1e-2f) << c->name();
