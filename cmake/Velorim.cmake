@@ -93,4 +93,27 @@ function(velorim_layer name root)
   add_library(${name} STATIC ${arg_SOURCES})
   target_include_directories(${name} PUBLIC "${root}")
   target_link_libraries(${name} PUBLIC velorim_options ${arg_DEPS})
+  velorim_precompile(${name})
+endfunction()
+
+# velorim_precompile(TARGET [REUSE_FROM OTHER]): the heavy standard and third-party headers most of
+# our sources include, parsed once per target instead of once per source. A target whose compile
+# settings are those of another one (a test binary and the test support library) reuses that
+# target's header instead of building its own. VELORIM_PCH=OFF builds without (to check that every
+# source still includes what it uses). With ccache, precompiled builds are cached only when its
+# configuration has `sloppiness = pch_defines,time_macros`.
+option(VELORIM_PCH "Precompiled headers for the heavy standard and third-party headers" ON)
+set(VELORIM_PCH_HEADERS
+    <nlohmann/json.hpp> <fmt/format.h> <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional> <map>
+    <memory> <optional> <string> <string_view> <vector>)
+function(velorim_precompile target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "REUSE_FROM" "HEADERS")
+  if(NOT VELORIM_PCH)
+    return()
+  endif()
+  if(arg_REUSE_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${arg_REUSE_FROM})
+  else()
+    target_precompile_headers(${target} PRIVATE ${VELORIM_PCH_HEADERS} ${arg_HEADERS})
+  endif()
 endfunction()
