@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <vector>

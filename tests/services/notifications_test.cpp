@@ -1,5 +1,6 @@
 // Local reminders: the 14-day schedule, the win-back, cancelling, and the permission request.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,7 @@
 #include "platform/attribution/LocalAttribution.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>

@@ -1,5 +1,6 @@
 // Tween timing, loops, control and lifetime, driven by the frame loop on the virtual clock.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
