@@ -97,11 +97,12 @@ function(velorim_layer name root)
 endfunction()
 
 # velorim_precompile(TARGET [REUSE_FROM OTHER]): the heavy standard and third-party headers most of
-# our sources include, parsed once per target instead of once per source. A target whose compile
-# settings are those of another one (a test binary and the test support library) reuses that
-# target's header instead of building its own. VELORIM_PCH=OFF builds without (to check that every
-# source still includes what it uses). With ccache, precompiled builds are cached only when its
-# configuration has `sloppiness = pch_defines,time_macros`.
+# our sources include, parsed once per target instead of once per source. REUSE_FROM takes another
+# target's header instead; only for targets of the same kind (a test binary cannot reuse a static
+# library's: gcc refuses a header built without -fPIE and parses the text instead, in every source).
+# VELORIM_PCH=OFF builds without (to check that every source still includes what it uses). With
+# ccache, precompiled builds are cached only when its configuration has
+# `sloppiness = pch_defines,time_macros`.
 option(VELORIM_PCH "Precompiled headers for the heavy standard and third-party headers" ON)
 set(VELORIM_PCH_HEADERS
     <nlohmann/json.hpp> <fmt/format.h> <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional> <map>
