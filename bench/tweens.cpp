@@ -3,9 +3,9 @@
 #include "engine/tween/Tweens.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/Core.h"

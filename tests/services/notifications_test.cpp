@@ -1,8 +1,8 @@
 // Local reminders: the 14-day schedule, the win-back, cancelling, and the permission request.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/storage/PlayerPrefs.h"

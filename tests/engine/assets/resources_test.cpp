@@ -1,10 +1,10 @@
 #include "engine/assets/Resources.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Core.h"
 #include "engine/media/Audio.h"
