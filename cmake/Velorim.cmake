@@ -29,9 +29,12 @@ if(VELORIM_WERROR)
   target_compile_options(velorim_options INTERFACE -Werror)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 warns falsely on some std::variant / coroutine frames at -O2, and on std::string's
-  # operator+ with a literal first at -O3 (-Wrestrict inside char_traits::copy).
-  target_compile_options(velorim_options INTERFACE -Wno-maybe-uninitialized -Wno-restrict)
+  # GCC 12 warns falsely on some std::variant / coroutine frames at -O2, and inside std::string's
+  # moves and operator+ once they are inlined (-Wrestrict, -Warray-bounds, -Wstringop-overflow and
+  # -Wstringop-overread in char_traits::copy; which callers trip them changes with the inlining,
+  # precompiled headers included). Real out-of-bounds accesses are the sanitizer lane's to catch.
+  target_compile_options(velorim_options INTERFACE -Wno-maybe-uninitialized -Wno-restrict -Wno-array-bounds
+                                                   -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 if(VELORIM_SANITIZE)
   target_compile_options(velorim_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
@@ -93,4 +96,28 @@ function(velorim_layer name root)
   add_library(${name} STATIC ${arg_SOURCES})
   target_include_directories(${name} PUBLIC "${root}")
   target_link_libraries(${name} PUBLIC velorim_options ${arg_DEPS})
+  velorim_precompile(${name})
+endfunction()
+
+# velorim_precompile(TARGET [REUSE_FROM OTHER]): the heavy standard and third-party headers most of
+# our sources include, parsed once per target instead of once per source. REUSE_FROM takes another
+# target's header instead; only for targets of the same kind (a test binary cannot reuse a static
+# library's: gcc refuses a header built without -fPIE and parses the text instead, in every source).
+# VELORIM_PCH=OFF builds without (to check that every source still includes what it uses). With
+# ccache, precompiled builds are cached only when its configuration has
+# `sloppiness = pch_defines,time_macros`.
+option(VELORIM_PCH "Precompiled headers for the heavy standard and third-party headers" ON)
+set(VELORIM_PCH_HEADERS
+    <nlohmann/json.hpp> <fmt/format.h> <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional> <map>
+    <memory> <optional> <string> <string_view> <vector>)
+function(velorim_precompile target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "REUSE_FROM" "HEADERS")
+  if(NOT VELORIM_PCH)
+    return()
+  endif()
+  if(arg_REUSE_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${arg_REUSE_FROM})
+  else()
+    target_precompile_headers(${target} PRIVATE ${VELORIM_PCH_HEADERS} ${arg_HEADERS})
+  endif()
 endfunction()

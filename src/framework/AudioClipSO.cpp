@@ -1,5 +1,7 @@
 #include "framework/AudioClipSO.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 std::vector<AudioClipSO::AudioData> ReadList(const nlohmann::json& j, const char* key) {

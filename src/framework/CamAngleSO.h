@@ -12,8 +12,5 @@ class CamAngleSO : public engine::ScriptableObject {
   float GetMaxMul() const;
   float GetMinMul() const;
 
-  bool FromJson(const nlohmann::json& j) override {
-    camMul = j.value("camMul", std::vector<float>{});
-    return true;
-  }
+  bool FromJson(const nlohmann::json& j) override;
 };

@@ -1,5 +1,7 @@
 #include "framework/EventChannels.h"
 
+#include <nlohmann/json.hpp>
+
 std::map<VoidEventType, engine::Ref<VoidEventChannelSO>>& VoidEventChannelSO::dictionary() {
   static std::map<VoidEventType, engine::Ref<VoidEventChannelSO>> map;
   return map;

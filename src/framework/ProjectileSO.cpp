@@ -1,6 +1,7 @@
 #include "framework/ProjectileSO.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Core.h"
 #include "framework/ProjectileVariation.h"

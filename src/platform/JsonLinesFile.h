@@ -4,13 +4,9 @@
 // is logged once; the stand-in goes on recording in memory. Not thread-safe: callers hold their
 // own lock.
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-#include <system_error>
-
-#include "engine/core/Debug.h"
 
 namespace platform {
 
@@ -27,17 +23,8 @@ class JsonLinesFile {
     if (!folder_) return std::nullopt;
     return *folder_ / name_;
   }
-  void Append(const nlohmann::json& line) {
-    if (!folder_) return;
-    std::error_code ec;
-    std::filesystem::create_directories(*folder_, ec);
-    std::ofstream out(*folder_ / name_, std::ios::app | std::ios::binary);
-    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out && !errorLogged_) {
-      errorLogged_ = true;
-      engine::Debug::LogErrorFormat("Cannot write {}", (*folder_ / name_).string());
-    }
-  }
+  /// One line: the record on one line, invalid UTF-8 replaced (nothing without a folder).
+  void Append(const nlohmann::json& line);
 
  private:
   std::string name_;

@@ -1,5 +1,7 @@
 #include "player/DataFragment.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Debug.h"
 
 namespace player_detail {
@@ -48,6 +50,11 @@ bool SavePoint::Active() {
 
 void SavePoint::CommitUnlessInside() {
   if (!Active()) engine::PlayerPrefs::Save();
+}
+
+bool DataFragment::FromJson(const nlohmann::json& j) {
+  key = j.value("key", std::string());
+  return true;
 }
 
 void DataFragment::RestoreDateFromTwin(int64_t twin, engine::DateTime& date, std::string_view owner,

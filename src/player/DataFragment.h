@@ -21,7 +21,7 @@
 //   committed at once.
 // - Update() is the one-time migration step, run by the save system only (never per frame).
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -78,10 +78,7 @@ class DataFragment : public engine::ScriptableObject {
   static void RestoreDateFromTwin(int64_t twin, engine::DateTime& date, std::string_view owner, std::string_view field);
 
   /// Reads "key" from the asset; derived stores read their own designer values after calling it.
-  bool FromJson(const nlohmann::json& j) override {
-    key = j.value("key", std::string());
-    return true;
-  }
+  bool FromJson(const nlohmann::json& j) override;
 
   template <class T>
   bool LoadData(T& data, const std::string& uniqueKey) {

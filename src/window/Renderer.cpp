@@ -175,140 +175,172 @@ void Renderer::DrawWorld() {
   for (engine::Camera* cam : cams) DrawCamera(*cam);
 }
 
-void Renderer::DrawCamera(engine::Camera& cam) {
-  const float sx = static_cast<float>(outW_) / static_cast<float>(std::max(1, engine::Screen::width()));
-  const float sy = static_cast<float>(outH_) / static_cast<float>(std::max(1, engine::Screen::height()));
-  const engine::Rect pr = cam.pixelRect();
-  const engine::Matrix4x4 view = cam.worldToCameraMatrix();
-  const engine::Matrix4x4 proj = cam.projectionMatrix();
-  const Vector3 camPos = cam.transform()->position();
-  const Vector3 camFwd = cam.transform()->forward();
+namespace {
 
-  struct Vert {
-    SDL_FPoint p;
-    float depth;
-  };
-  auto project = [&](const Vector3& world, Vert& out) {
-    Vector3 c = view.MultiplyPoint3x4(world);
-    Vector3 ndc = proj.MultiplyPoint(c);
-    out.depth = -c.z;
-    out.p = {(pr.x + (ndc.x * 0.5f + 0.5f) * pr.width) * sx,
-             static_cast<float>(outH_) - (pr.y + (ndc.y * 0.5f + 0.5f) * pr.height) * sy};
-    return out.depth >= cam.nearClipPlane && out.depth <= cam.farClipPlane;
-  };
+/// A projected vertex: its point on the output and its distance in front of the camera.
+struct Vert {
+  SDL_FPoint p;
+  float depth;
+};
 
-  tris_.clear();
-  worldTexts_.clear();
+}  // namespace
+
+/// One camera's projection onto the output, its renderers' triangle runs, and the scratch space
+/// the mesh pass reuses from one renderer to the next.
+struct Renderer::CameraPass {
+  engine::Camera& cam;
+  float sx, sy, outH;
+  engine::Rect pr;
+  engine::Matrix4x4 view, proj;
+  Vector3 camPos, camFwd;
   std::vector<Item> items;
   std::vector<Vector3> world;
   std::vector<Vert> screen;
   std::vector<bool> visible;
-  auto addMesh = [&](engine::Renderer& r, const std::vector<Vector3>& verts, const std::vector<Color>& colors,
-                     const std::vector<int>& triangles, bool cull) {
-    const engine::Matrix4x4 m = r.transform()->localToWorldMatrix();
-    world.resize(verts.size());
-    screen.resize(verts.size());
-    visible.assign(verts.size(), false);
-    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-    for (size_t i = 0; i < verts.size(); ++i) {
-      world[i] = m.MultiplyPoint3x4(verts[i]);
-      visible[i] = project(world[i], screen[i]);
-      lo = Vector3::Min(lo, world[i]);
-      hi = Vector3::Max(hi, world[i]);
-    }
-    Vert centre;
-    project((lo + hi) * 0.5f, centre);
-    const bool hasColors = colors.size() == verts.size();
-    for (size_t mi = 0; mi < std::max<size_t>(1, r.sharedMaterials.size()); ++mi) {
-      Color mc;
-      const engine::Material* mat = mi < r.sharedMaterials.size() ? r.sharedMaterials[mi].get() : nullptr;
-      if (!MaterialColor(mat, mi == 0, mc)) continue;
-      const size_t first = tris_.size();
-      for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
-        const int i0 = triangles[t], i1 = triangles[t + 1], i2 = triangles[t + 2];
-        const auto n = static_cast<int>(verts.size());
-        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
-        if (!visible[i0] || !visible[i1] || !visible[i2]) continue;
-        Vector3 normal = Cross(world[i1] - world[i0], world[i2] - world[i0]);
-        const float len = normal.magnitude();
-        if (len < 1e-12f) continue;
-        normal = normal * (1.0f / len);
-        const Vector3 viewDir = cam.orthographic ? camFwd : world[i0] - camPos;
-        if (cull && Dot(normal, viewDir) >= 0) continue;
-        const float light = cull ? std::min(1.0f, 0.6f + 0.4f * std::max(0.0f, normal.y) + 0.08f * normal.x) : 1.0f;
-        Tri tri;
-        tri.depth = (screen[i0].depth + screen[i1].depth + screen[i2].depth) / 3.0f;
-        const int idx[3] = {i0, i1, i2};
-        for (int k = 0; k < 3; ++k) {
-          const Color vc = hasColors ? colors[idx[k]] : Color::white();
-          tri.v[k].position = screen[idx[k]].p;
-          tri.v[k].color = ToSdl({mc.r * vc.r * light, mc.g * vc.g * light, mc.b * vc.b * light, mc.a * vc.a});
-          tri.v[k].tex_coord = {0, 0};
-        }
-        tris_.push_back(tri);
+
+  /// `out` = the point's projection; true when it lies between the clip planes.
+  bool Project(const Vector3& point, Vert& out) const {
+    Vector3 c = view.MultiplyPoint3x4(point);
+    Vector3 ndc = proj.MultiplyPoint(c);
+    out.depth = -c.z;
+    out.p = {(pr.x + (ndc.x * 0.5f + 0.5f) * pr.width) * sx, outH - (pr.y + (ndc.y * 0.5f + 0.5f) * pr.height) * sy};
+    return out.depth >= cam.nearClipPlane && out.depth <= cam.farClipPlane;
+  }
+};
+
+void Renderer::DrawCamera(engine::Camera& cam) {
+  CameraPass pass{cam,
+                  static_cast<float>(outW_) / static_cast<float>(std::max(1, engine::Screen::width())),
+                  static_cast<float>(outH_) / static_cast<float>(std::max(1, engine::Screen::height())),
+                  static_cast<float>(outH_),
+                  cam.pixelRect(),
+                  cam.worldToCameraMatrix(),
+                  cam.projectionMatrix(),
+                  cam.transform()->position(),
+                  cam.transform()->forward(),
+                  {},
+                  {},
+                  {},
+                  {}};
+  tris_.clear();
+  worldTexts_.clear();
+  engine_->ForEachObject([&](engine::GameObject* g) { CollectObject(pass, g); }, false);
+  OrderTriangles(pass);
+  triangles_ += static_cast<int>(verts_.size() / 3);
+  if (verts_.empty() && worldTexts_.empty()) return;
+  SubmitCamera(pass);
+}
+
+void Renderer::CollectMesh(CameraPass& pass, engine::Renderer& r, const std::vector<Vector3>& verts,
+                           const std::vector<Color>& colors, const std::vector<int>& triangles, bool cull) {
+  std::vector<Vector3>& world = pass.world;
+  std::vector<Vert>& screen = pass.screen;
+  std::vector<bool>& visible = pass.visible;
+  const engine::Camera& cam = pass.cam;
+  const engine::Matrix4x4 m = r.transform()->localToWorldMatrix();
+  world.resize(verts.size());
+  screen.resize(verts.size());
+  visible.assign(verts.size(), false);
+  Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+  for (size_t i = 0; i < verts.size(); ++i) {
+    world[i] = m.MultiplyPoint3x4(verts[i]);
+    visible[i] = pass.Project(world[i], screen[i]);
+    lo = Vector3::Min(lo, world[i]);
+    hi = Vector3::Max(hi, world[i]);
+  }
+  Vert centre;
+  pass.Project((lo + hi) * 0.5f, centre);
+  const bool hasColors = colors.size() == verts.size();
+  for (size_t mi = 0; mi < std::max<size_t>(1, r.sharedMaterials.size()); ++mi) {
+    Color mc;
+    const engine::Material* mat = mi < r.sharedMaterials.size() ? r.sharedMaterials[mi].get() : nullptr;
+    if (!MaterialColor(mat, mi == 0, mc)) continue;
+    const size_t first = tris_.size();
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+      const int i0 = triangles[t], i1 = triangles[t + 1], i2 = triangles[t + 2];
+      const auto n = static_cast<int>(verts.size());
+      if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
+      if (!visible[i0] || !visible[i1] || !visible[i2]) continue;
+      Vector3 normal = Cross(world[i1] - world[i0], world[i2] - world[i0]);
+      const float len = normal.magnitude();
+      if (len < 1e-12f) continue;
+      normal = normal * (1.0f / len);
+      const Vector3 viewDir = cam.orthographic ? pass.camFwd : world[i0] - pass.camPos;
+      if (cull && Dot(normal, viewDir) >= 0) continue;
+      const float light = cull ? std::min(1.0f, 0.6f + 0.4f * std::max(0.0f, normal.y) + 0.08f * normal.x) : 1.0f;
+      Tri tri;
+      tri.depth = (screen[i0].depth + screen[i1].depth + screen[i2].depth) / 3.0f;
+      const int idx[3] = {i0, i1, i2};
+      for (int k = 0; k < 3; ++k) {
+        const Color vc = hasColors ? colors[idx[k]] : Color::white();
+        tri.v[k].position = screen[idx[k]].p;
+        tri.v[k].color = ToSdl({mc.r * vc.r * light, mc.g * vc.g * light, mc.b * vc.b * light, mc.a * vc.a});
+        tri.v[k].tex_coord = {0, 0};
       }
-      // Overlay materials come right after the base one.
-      items.push_back({r.sortingOrder, centre.depth - 1e-4f * static_cast<float>(mi), first, tris_.size() - first});
+      tris_.push_back(tri);
     }
-  };
+    // Overlay materials come right after the base one.
+    pass.items.push_back({r.sortingOrder, centre.depth - 1e-4f * static_cast<float>(mi), first, tris_.size() - first});
+  }
+}
 
+void Renderer::CollectObject(CameraPass& pass, engine::GameObject* g) {
   static const std::vector<int> kQuad{0, 1, 2, 0, 2, 3};
-  engine_->ForEachObject(
-      [&](engine::GameObject* g) {
-        for (auto* r : g->GetComponents<engine::MeshRenderer>()) {
-          if (!r->enabled) continue;
-          auto* f = g->GetComponent<engine::MeshFilter>();
-          engine::Mesh* mesh = f ? f->sharedMesh.get() : nullptr;
-          if (mesh && !mesh->triangles.empty()) addMesh(*r, mesh->vertices, mesh->colors, mesh->triangles, true);
-        }
-        for (auto* s : g->GetComponents<engine::SpriteRenderer>()) {
-          if (!s->enabled) continue;
-          float w = 1, h = 1;
-          Vector2 pivot{0.5f, 0.5f};
-          if (engine::Sprite* sp = s->sprite.get()) {
-            if (sp->rect.width > 0 && sp->pixelsPerUnit > 0) {
-              w = sp->rect.width / sp->pixelsPerUnit;
-              h = sp->rect.height / sp->pixelsPerUnit;
-            }
-            pivot = sp->pivot;
-          }
-          float x0 = -pivot.x * w, y0 = -pivot.y * h;
-          if (s->flipX) x0 = -x0 - w;
-          if (s->flipY) y0 = -y0 - h;
-          const std::vector<Vector3> quad{{x0, y0, 0}, {x0, y0 + h, 0}, {x0 + w, y0 + h, 0}, {x0 + w, y0, 0}};
-          const std::vector<Color> colors(4, s->color);
-          addMesh(*s, quad, colors, kQuad, false);
-        }
-        for (auto* t : g->GetComponents<engine::Text>()) {
-          if (!t->enabled() || UnderCanvas(g)) continue;
-          Vert at, top;
-          const Vector3 pos = t->transform()->position();
-          if (!project(pos, at)) continue;
-          const float em =
-              t->fontSize * engine::Text::kWorldUnitsPerFontSize * std::abs(t->transform()->lossyScale().y);
-          project(pos + cam.transform()->up() * em, top);
-          const float px = std::hypot(top.p.x - at.p.x, top.p.y - at.p.y);
-          if (!(px >= 2.0f)) continue;
-          worldTexts_.push_back({t, at.depth, at.p, std::min(kMaxWorldTextPx, static_cast<int>(std::lround(px)))});
-        }
-      },
-      false);
+  for (auto* r : g->GetComponents<engine::MeshRenderer>()) {
+    if (!r->enabled) continue;
+    auto* f = g->GetComponent<engine::MeshFilter>();
+    engine::Mesh* mesh = f ? f->sharedMesh.get() : nullptr;
+    if (mesh && !mesh->triangles.empty()) CollectMesh(pass, *r, mesh->vertices, mesh->colors, mesh->triangles, true);
+  }
+  for (auto* s : g->GetComponents<engine::SpriteRenderer>()) {
+    if (!s->enabled) continue;
+    float w = 1, h = 1;
+    Vector2 pivot{0.5f, 0.5f};
+    if (engine::Sprite* sp = s->sprite.get()) {
+      if (sp->rect.width > 0 && sp->pixelsPerUnit > 0) {
+        w = sp->rect.width / sp->pixelsPerUnit;
+        h = sp->rect.height / sp->pixelsPerUnit;
+      }
+      pivot = sp->pivot;
+    }
+    float x0 = -pivot.x * w, y0 = -pivot.y * h;
+    if (s->flipX) x0 = -x0 - w;
+    if (s->flipY) y0 = -y0 - h;
+    const std::vector<Vector3> quad{{x0, y0, 0}, {x0, y0 + h, 0}, {x0 + w, y0 + h, 0}, {x0 + w, y0, 0}};
+    const std::vector<Color> colors(4, s->color);
+    CollectMesh(pass, *s, quad, colors, kQuad, false);
+  }
+  for (auto* t : g->GetComponents<engine::Text>()) {
+    if (!t->enabled() || UnderCanvas(g)) continue;
+    Vert at, top;
+    const Vector3 pos = t->transform()->position();
+    if (!pass.Project(pos, at)) continue;
+    const float em = t->fontSize * engine::Text::kWorldUnitsPerFontSize * std::abs(t->transform()->lossyScale().y);
+    pass.Project(pos + pass.cam.transform()->up() * em, top);
+    const float px = std::hypot(top.p.x - at.p.x, top.p.y - at.p.y);
+    if (!(px >= 2.0f)) continue;
+    worldTexts_.push_back({t, at.depth, at.p, std::min(kMaxWorldTextPx, static_cast<int>(std::lround(px)))});
+  }
+}
 
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+void Renderer::OrderTriangles(CameraPass& pass) {
+  std::stable_sort(pass.items.begin(), pass.items.end(), [](const Item& a, const Item& b) {
     return a.order != b.order ? a.order < b.order : a.depth > b.depth;
   });
   verts_.clear();
   verts_.reserve(tris_.size() * 3);
-  for (const Item& it : items) {
+  for (const Item& it : pass.items) {
     auto begin = tris_.begin() + static_cast<std::ptrdiff_t>(it.first);
     auto end = begin + static_cast<std::ptrdiff_t>(it.count);
     std::stable_sort(begin, end, [](const Tri& a, const Tri& b) { return a.depth > b.depth; });
     for (auto t = begin; t != end; ++t) verts_.insert(verts_.end(), t->v, t->v + 3);
   }
-  triangles_ += static_cast<int>(verts_.size() / 3);
-  if (verts_.empty() && worldTexts_.empty()) return;
-  SDL_Rect clip{static_cast<int>(pr.x * sx), outH_ - static_cast<int>((pr.y + pr.height) * sy),
-                static_cast<int>(pr.width * sx), static_cast<int>(pr.height * sy)};
+}
+
+void Renderer::SubmitCamera(const CameraPass& pass) {
+  const engine::Rect& pr = pass.pr;
+  SDL_Rect clip{static_cast<int>(pr.x * pass.sx), outH_ - static_cast<int>((pr.y + pr.height) * pass.sy),
+                static_cast<int>(pr.width * pass.sx), static_cast<int>(pr.height * pass.sy)};
   SDL_RenderSetClipRect(target_, &clip);
   if (!verts_.empty()) SubmitTriangles();
   std::stable_sort(worldTexts_.begin(), worldTexts_.end(),

@@ -39,11 +39,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "window/TextCache.h"
 
 namespace engine {
 class Camera;
+class GameObject;
 class Graphic;
+class Renderer;
 class Text;
 }  // namespace engine
 
@@ -84,7 +87,18 @@ class Renderer {
     SDL_Vertex v[3];
   };
   void DrawWorld();
+  /// One camera: its renderers and world texts, each pass below in turn.
   void DrawCamera(engine::Camera& cam);
+  struct CameraPass;
+  /// Mesh pass: one renderer's visible triangles in tris_, one run per material.
+  void CollectMesh(CameraPass& pass, engine::Renderer& r, const std::vector<engine::Vector3>& verts,
+                   const std::vector<engine::Color>& colors, const std::vector<int>& triangles, bool cull);
+  /// An object's meshes, sprites and world texts (texts under a canvas are the UI's).
+  void CollectObject(CameraPass& pass, engine::GameObject* g);
+  /// Order pass: runs by sorting order then far to near, each run far to near, into verts_.
+  void OrderTriangles(CameraPass& pass);
+  /// Submit pass: verts_ and the world texts (far to near), clipped to the camera's rect.
+  void SubmitCamera(const CameraPass& pass);
   struct WorldText {
     engine::Text* text;
     float depth;

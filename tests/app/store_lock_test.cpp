@@ -213,13 +213,25 @@ TEST_F(StoreLock, AnUnreadableSavedGameStopsTheRunWithFour) {
 // says so once, keeps the saved game as it was and ends with exit code 4.
 TEST_F(StoreLock, AWriteBlockingLockHeldThroughTheRunNeitherStallsItNorPassesForSaved) {
   const auto before = Rows(file);
+  // The same run on a copy without the lock: the time it takes on this machine, now.
+  const std::string reference = dir.path() + "/reference";
+  fs::copy(data, reference, fs::copy_options::recursive);
+  std::string out;
+  auto timed = [&](const std::string& folder, int* code) {
+    const auto start = std::chrono::steady_clock::now();
+    *code = Run({"--headless", "--frames", "300", "--data-dir", folder}, &out);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  int code = -1;
+  const double free_seconds = timed(reference, &code);
+  ASSERT_EQ(code, 0) << out;
   LockHolder holder(file, "write");
   ASSERT_TRUE(holder.held()) << holder.output();
-  std::string out;
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(Run({"--headless", "--frames", "300", "--data-dir", data}, &out), 4) << out;
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 5.0) << out;
+  const double seconds = timed(data, &code);
+  EXPECT_EQ(code, 4) << out;
+  // One busy time-out (3 s) and a margin over the free run; a run that waited at every save point
+  // would take far longer.
+  EXPECT_LT(seconds, free_seconds + 4.5) << out;
   EXPECT_NE(out.find("Ran 300 frames"), std::string::npos) << out;
   EXPECT_EQ(Count(out, "is held by another program"), 1) << out;
   EXPECT_NE(out.find("Nothing could be saved to " + file), std::string::npos) << out;

@@ -1,6 +1,7 @@
 #include "board/level/HardnessData.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/json/Json.h"
 

@@ -5,7 +5,7 @@
 // Integers are JSON integers or integer text; the flag is a boolean, an integer (non-zero is
 // true) or "true"/"false".
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "board/level/HardnessConfig.h"

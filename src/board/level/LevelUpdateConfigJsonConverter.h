@@ -5,7 +5,7 @@
 //   text; null gives an empty dictionary. Anything else fails the whole value (false, reason in
 //   `error`, `out` unchanged).
 // - WriteJson: the dictionary, or {} when there is no config.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "board/level/LevelUpdateConfig.h"

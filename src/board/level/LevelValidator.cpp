@@ -115,11 +115,10 @@ std::vector<ReservedRegion> LevelValidator::ReservedRegions(int playerLevel) {
   return out;
 }
 
-LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationContext& ctx) {
-  LevelReport r;
-  const int n = static_cast<int>(level.busPosDatas.size());
+namespace {
 
-  // Format.
+/// Format: map kind and layout, the fit, the weight settings, the hardness class.
+void CheckFormat(const BusLevelSO& level, const ValidationContext& ctx, LevelReport& r) {
   if (level.mapType != MapType::SingleLine) r.Error("mapType is not SingleLine");
   if (ctx.dictionary && !ctx.dictionary->levelMapping.count(level.loopType))
     r.Error("loopType " + std::to_string(static_cast<int32_t>(level.loopType)) + " has no map layout");
@@ -131,8 +130,11 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
   if (hw.anchorPoint < 1 || hw.busCount < 1 || hw.minWeight < 0) r.Error("highWeightConfig out of range");
   if (ctx.assetIndex >= 0 && level.busMapHardness != HardnessOfAssetIndex(ctx.assetIndex))
     r.Warn("busMapHardness is not the class of its position");
+}
 
-  // Vehicles.
+/// Vehicles: bodies, colours, positions, yaws. False when the geometry cannot be derived.
+bool CheckVehicles(const BusLevelSO& level, LevelReport& r) {
+  const int n = static_cast<int>(level.busPosDatas.size());
   if (n == 0) r.Error("no vehicles");
   bool geometryUsable = true;
   for (int i = 0; i < n; ++i) {
@@ -152,13 +154,18 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
       geometryUsable = false;
     }
   }
-  if (!r.ok() || !geometryUsable || !std::isfinite(s)) return r;
+  return geometryUsable;
+}
 
+/// Placement on the derived geometry: inside the inset lot, off the reserved regions, apart from
+/// each other, with an exit away from the corners.
+void CheckPlacement(const BusLevelSO& level, const ValidationContext& ctx, const DerivedBlocking& d, LevelReport& r) {
+  const int n = static_cast<int>(level.busPosDatas.size());
   const FitResult fit = LevelDerivation::EffectiveFit(level);
   const LotGeometry& lot = ctx.lot;
-  DerivedBlocking d = LevelDerivation::Derive(level, lot);
   const float inset = 0.45f * fit.scale, gap = 0.08f * fit.scale, cornerGap = 0.3f * fit.scale;
-  const std::vector<ReservedRegion> reserved = ReservedRegions(ctx.playerLevel >= 0 ? ctx.playerLevel : ctx.assetIndex);
+  const std::vector<ReservedRegion> reserved =
+      LevelValidator::ReservedRegions(ctx.playerLevel >= 0 ? ctx.playerLevel : ctx.assetIndex);
   for (int i = 0; i < n; ++i) {
     const VehicleGeometry& g = d.geometry[static_cast<size_t>(i)];
     for (Vector2 c : Corners(g.footprint))
@@ -185,8 +192,12 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
       if (along < cornerGap) r.Error(V(i) + ": exit within 0.3 s of a corner");
     }
   }
+}
 
-  // Blocking.
+/// Blocking: the stored lists are valid and the derived ones, the graph is acyclic and the
+/// greedy elimination empties the board.
+void CheckBlocking(const BusLevelSO& level, const DerivedBlocking& d, LevelReport& r) {
+  const int n = static_cast<int>(level.busPosDatas.size());
   bool indexesValid = true;
   for (int i = 0; i < n; ++i) {
     const BusPosData& b = level.busPosDatas[static_cast<size_t>(i)];
@@ -213,15 +224,18 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
       r.Error("elimination fails: " + std::to_string(stuck.size()) + " vehicles never get out, first " +
               V(stuck.front()));
   }
+}
 
-  // Counts and items.
+/// Counts and items: the passenger total, the item groups, the anchors, the map layout.
+void CheckCountsAndItems(const BusLevelSO& level, const ValidationContext& ctx, LevelReport& r) {
+  const int n = static_cast<int>(level.busPosDatas.size());
   if (level.totalMinionNum != LevelDerivation::TotalMinionNum(level))
     r.Error("totalMinionNum " + std::to_string(level.totalMinionNum) + " is not the rows of the vehicles (" +
             std::to_string(LevelDerivation::TotalMinionNum(level)) + ")");
   CheckIndexList(level.grayBusIndexes, n, "grayBusIndexes", r);
-  ValidateSpecialKinds(level, r);
-  ValidateMoldsKeysRopes(level, r);
-  ValidateLinksTunnelsSlide(level, ctx, r);
+  LevelValidator::ValidateSpecialKinds(level, r);
+  LevelValidator::ValidateMoldsKeysRopes(level, r);
+  LevelValidator::ValidateLinksTunnelsSlide(level, ctx, r);
   std::vector<int32_t> anchors;
   for (const AnchorPointData& a : level.anchorPoints) {
     anchors.push_back(a.busIndex);
@@ -233,21 +247,37 @@ LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationCo
     auto it = ctx.dictionary->levelMapping.find(level.loopType);
     if (it != ctx.dictionary->levelMapping.end()) {
       if (MapConfig* map = it->second.get())
-        ValidateMap(*map, r);
+        LevelValidator::ValidateMap(*map, r);
       else
         r.Error("map layout " + it->second.name() + " does not load");
     }
   }
+}
 
-  // Play rules.
-  if (ctx.playRules) {
-    const MapConfig* map = nullptr;
-    if (ctx.dictionary) {
-      auto it = ctx.dictionary->levelMapping.find(level.loopType);
-      if (it != ctx.dictionary->levelMapping.end()) map = it->second.get();
-    }
-    TutorialRules::Check(level, ctx.playerLevel >= 0 ? ctx.playerLevel : ctx.assetIndex, map, r);
+/// Play rules: the tutorial rules of the level's position, when asked for.
+void CheckPlayRules(const BusLevelSO& level, const ValidationContext& ctx, LevelReport& r) {
+  if (!ctx.playRules) return;
+  const MapConfig* map = nullptr;
+  if (ctx.dictionary) {
+    auto it = ctx.dictionary->levelMapping.find(level.loopType);
+    if (it != ctx.dictionary->levelMapping.end()) map = it->second.get();
   }
+  TutorialRules::Check(level, ctx.playerLevel >= 0 ? ctx.playerLevel : ctx.assetIndex, map, r);
+}
+
+}  // namespace
+
+LevelReport LevelValidator::Validate(const BusLevelSO& level, const ValidationContext& ctx) {
+  LevelReport r;
+  CheckFormat(level, ctx, r);
+  const bool geometryUsable = CheckVehicles(level, r);
+  if (!r.ok() || !geometryUsable || !std::isfinite(level.scaleSetting.scale)) return r;
+
+  DerivedBlocking d = LevelDerivation::Derive(level, ctx.lot);
+  CheckPlacement(level, ctx, d, r);
+  CheckBlocking(level, d, r);
+  CheckCountsAndItems(level, ctx, r);
+  CheckPlayRules(level, ctx, r);
   return r;
 }
 

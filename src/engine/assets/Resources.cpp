@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 #include <unordered_set>
@@ -65,6 +66,8 @@ std::filesystem::path Resources::Root() {
   if (!s.root) s.root = DefaultRoot() ? *DefaultRoot() : FindRootNearExecutable();
   return *s.root;
 }
+
+std::string AssetRefName(const nlohmann::json& j) { return j.is_null() ? std::string() : j.get<std::string>(); }
 
 std::optional<nlohmann::json> Resources::ReadJson(std::string_view name) {
   const std::string key = Key(name);

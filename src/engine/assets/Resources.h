@@ -37,7 +37,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -145,11 +145,15 @@ class AssetRef {
   mutable Ref<T> cached_;
 };
 
+/// The target name of an AssetRef in JSON: a string, or "" for null. Other kinds throw
+/// nlohmann::json's type error, so the loader reports the file.
+std::string AssetRefName(const nlohmann::json& j);
+
 /// Reads an AssetRef from a JSON string (null or absent: empty). Other kinds throw, so the loader
 /// reports the file.
 template <class T>
 void from_json(const nlohmann::json& j, AssetRef<T>& r) {
-  r = j.is_null() ? AssetRef<T>() : AssetRef<T>(j.get<std::string>());
+  r = AssetRef<T>(AssetRefName(j));
 }
 
 // ---- templates ----

@@ -1,6 +1,7 @@
 #include "engine/i18n/LocalizationManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"

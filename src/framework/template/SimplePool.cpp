@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "framework/template/PoolControler.h"

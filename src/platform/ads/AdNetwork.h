@@ -44,10 +44,7 @@ enum class NetworkAdEventType {
 /// A load request: the network's extras, in the order they were added.
 struct AdRequest {
   std::vector<std::pair<std::string, std::string>> extras;
-  AdRequest& AddExtra(std::string key, std::string value) {
-    extras.emplace_back(std::move(key), std::move(value));
-    return *this;
-  }
+  AdRequest& AddExtra(std::string key, std::string value);
   /// The value of `key`, "" when the request has none.
   std::string Extra(const std::string& key) const {
     for (const auto& [k, v] : extras)

@@ -124,7 +124,6 @@ class LocalAnalytics final : public IAnalytics, private IRemoteConfig {
   std::mutex workerMutex_;
   std::condition_variable workerCv_;
   std::deque<std::function<void()>> workerQueue_;
-  bool workerBusy_ = false;
   bool stopping_ = false;
   engine::Engine::HookId hook_ = 0;
   engine::Engine* engine_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/notifications/Notifications.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "platform/notifications/LocalNotifications.h"

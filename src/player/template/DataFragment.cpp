@@ -1,6 +1,13 @@
 #include "player/template/DataFragment.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Plugins::Marrowick::Scripts::Data {
+
+bool DataFragment::FromJson(const nlohmann::json& j) {
+  key = j.value("key", std::string());
+  return true;
+}
 
 bool DataFragment::SaveToFile(const std::string& uniqueKey, const std::string& json) {
   if (!BaseSystem::PrefsBridge::IsSafeFileName(uniqueKey, "SaveToFile")) return false;

@@ -13,7 +13,7 @@
 // - SaveToFile(key, json) / LoadFromFile(key): the file named by the key itself in the data
 //   folder. A key that is not a plain file name (empty, a path separator, "..") is refused and
 //   logged; a missing file logs "LoadFromFile failed: File not found at <path>".
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -33,10 +33,7 @@ class DataFragment : public BaseSystem::BaseSO {
   virtual void ResetData() = 0;
   virtual void Update() {}
 
-  bool FromJson(const nlohmann::json& j) override {
-    key = j.value("key", std::string());
-    return true;
-  }
+  bool FromJson(const nlohmann::json& j) override;
 
   template <class T>
   bool LoadData(T& data, const std::string& uniqueKey) {

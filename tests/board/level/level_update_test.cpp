@@ -1,6 +1,8 @@
 // Level update times: the holder's table from the remote "LEVEL_UPDATE_TIME" and its JSON form.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "board/level/LevelUpdateConfigJsonConverter.h"
 #include "board/level/LevelUpdateRemoteDataHolder.h"
 #include "engine/core/Core.h"

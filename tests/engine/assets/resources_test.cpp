@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Core.h"
 #include "engine/media/Audio.h"

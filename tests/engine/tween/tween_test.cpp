@@ -1,6 +1,7 @@
 // Tween timing, loops, control and lifetime, driven by the frame loop on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
