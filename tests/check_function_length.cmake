@@ -1,0 +1,31 @@
+# No function in src/ or tools/ runs past 150 lines: a longer one is split along the steps its
+# comments name. Universal Ctags gives each function's first and last line.
+# Inputs: ROOT (the repository), CTAGS (the ctags program).
+cmake_policy(SET CMP0054 NEW)
+set(limit 150)
+execute_process(COMMAND "${CTAGS}" -x --languages=C++ --kinds-C++=f --fields=+ne
+                        "--_xformat=%{line} %{end} %F %{scope}::%N" -R src tools
+                WORKING_DIRECTORY "${ROOT}" OUTPUT_VARIABLE out RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ctags failed: ${err}")
+endif()
+string(REPLACE "\n" ";" lines "${out}")
+set(long "")
+set(count 0)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([0-9]+) ([0-9]+) (.*)$")
+    math(EXPR span "${CMAKE_MATCH_2} - ${CMAKE_MATCH_1} + 1")
+    math(EXPR count "${count} + 1")
+    if(span GREATER limit)
+      list(APPEND long "${CMAKE_MATCH_3}: ${span} lines")
+    endif()
+  endif()
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "ctags listed no functions under src/ and tools/")
+endif()
+if(long)
+  list(JOIN long "\n  " text)
+  message(FATAL_ERROR "Functions over ${limit} lines:\n  ${text}")
+endif()
+message(STATUS "${count} functions, none over ${limit} lines")
