@@ -21,7 +21,7 @@ std::optional<int> RateLimiter::Take(const std::string& key, int64_t nowMs) {
     b.tokens = std::min(burst_, b.tokens + (nowMs - b.atMs) * perSecond_ / 1000.0);
     b.atMs = nowMs;
   }
-  if (b.tokens >= 1.0) {
+  if (b.tokens >= 1.0 - 1e-9) {
     b.tokens -= 1.0;
     return std::nullopt;
   }
