@@ -105,15 +105,10 @@ void BM_GameServer16Clients(benchmark::State& state) {
     std::vector<std::thread> clients;
     for (int c = 0; c < kClients; ++c) {
       clients.emplace_back([&, c] {
-        std::unique_ptr<httplib::Client> client;
-        if (tls) {
-          auto ssl = std::make_unique<httplib::SSLClient>("127.0.0.1", server.port());
-          ssl->set_ca_cert_store(TrustOnly(server.caCertificatePem()));
-          client.reset(ssl.release());
-        } else {
-          client = std::make_unique<httplib::Client>("127.0.0.1", server.port());
-        }
+        auto client = std::make_unique<httplib::Client>(server.Url());
+        if (tls) client->set_ca_cert_store(TrustOnly(server.caCertificatePem()));
         client->set_keep_alive(true);
+        client->set_tcp_nodelay(true);
         const Player& p = players[static_cast<size_t>(c)];
         for (int i = 0; i < kRequestsPerClient; ++i) {
           httplib::Headers headers = {{"Authorization", "Bearer " + p.token}};

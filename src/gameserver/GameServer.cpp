@@ -50,6 +50,7 @@ bool GameServer::Start(std::string* error) {
   server_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
   server_->set_payload_max_length(options_.maxBody);
   server_->set_keep_alive_max_count(10000);
+  server_->set_tcp_nodelay(true);
   server_->set_read_timeout(10);
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
   server_->Get(".*", handler);
