@@ -17,6 +17,7 @@ CREATE TABLE IF NOT EXISTS copies(id TEXT PRIMARY KEY, d TEXT NOT NULL, av INTEG
   pl INTEGER NOT NULL, saved_ms INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS idempotent_replies(id TEXT NOT NULL, key TEXT NOT NULL, reply TEXT NOT NULL,
   at_ms INTEGER NOT NULL, PRIMARY KEY(id, key));
+CREATE INDEX IF NOT EXISTS idempotent_age ON idempotent_replies(at_ms);
 CREATE TABLE IF NOT EXISTS month_scores(mk INTEGER NOT NULL, id TEXT NOT NULL, n TEXT NOT NULL, a INTEGER NOT NULL,
   cc TEXT NOT NULL, sc INTEGER NOT NULL, ti INTEGER NOT NULL, PRIMARY KEY(mk, id));
 CREATE INDEX IF NOT EXISTS month_order ON month_scores(mk, sc DESC, ti, id);
@@ -98,12 +99,17 @@ void GameStore::Fail(const char* what) {
 
 bool GameStore::Begin() {
   if (depth_++ > 0) return true;
-  return Exec("BEGIN IMMEDIATE");
+  if (Exec("BEGIN IMMEDIATE")) return true;
+  depth_ = 0;
+  return false;
 }
 
+// A commit that fails is rolled back, so the connection never stays inside a transaction.
 bool GameStore::Commit() {
   if (--depth_ > 0) return true;
-  return Exec("COMMIT");
+  if (Exec("COMMIT")) return true;
+  Exec("ROLLBACK");
+  return false;
 }
 
 void GameStore::Rollback() {
@@ -162,6 +168,11 @@ std::optional<std::string> GameStore::RunOnce(const std::string& id, const std::
   if (reply && keep) {
     Stmt kept(*this, "INSERT INTO idempotent_replies(id, key, reply, at_ms) VALUES(?, ?, ?, ?)");
     if (!kept.Bind(id).Bind(key).Bind(*reply).Bind(nowMs).Run()) reply.reset();
+  }
+  if (reply && keep && ++keptSincePrune_ >= kPruneEvery) {
+    keptSincePrune_ = 0;
+    Stmt prune(*this, "DELETE FROM idempotent_replies WHERE at_ms < ?");
+    if (!prune.Bind(nowMs - kKeepKeysMs).Run()) reply.reset();
   }
   if (reply && Commit()) return reply;
   if (reply) return std::nullopt;

@@ -50,6 +50,8 @@ class GameStore {
   };
 
   static constexpr int kGroupSeats = 50;
+  static constexpr int64_t kKeepKeysMs = 30LL * 24 * 3600 * 1000;
+  static constexpr int kPruneEvery = 1000;
 
   /// Opens (creating when missing) the store at `path`; nothing, and `error` set, when the file
   /// cannot be opened or is not a store of ours. An existing file is never emptied.
@@ -69,7 +71,8 @@ class GameStore {
   /// Runs `apply` (which returns the reply text, nothing on a failure) once per (player, key): a
   /// key seen before gives the reply stored then, without running `apply`. A reply is kept for its
   /// key only when `apply` sets `keep` (a refusal is not: the same key may be sent again). An empty
-  /// key always runs it. One transaction.
+  /// key always runs it. One transaction. Keys are kept for 30 days (older ones are dropped now
+  /// and then), far longer than any client retries a push.
   std::optional<std::string> RunOnce(const std::string& id, const std::string& key,
                                      const std::function<std::optional<std::string>(bool& keep)>& apply, int64_t nowMs);
 
@@ -117,6 +120,7 @@ class GameStore {
   std::recursive_mutex mutex_;
   std::unordered_map<const char*, sqlite3_stmt*> statements_;
   int depth_ = 0;
+  int keptSincePrune_ = 0;
 };
 
 }  // namespace velorim::gameserver

@@ -103,7 +103,11 @@ std::optional<GameStore::Entry> GameStore::Join(const std::string& kind, const E
     return std::nullopt;
   }
   auto seat = FindEntry(kind, e.period, e.id);
-  if (!seat || !Commit()) return std::nullopt;
+  if (!seat) {
+    Rollback();
+    return std::nullopt;
+  }
+  if (!Commit()) return std::nullopt;
   return seat;
 }
 

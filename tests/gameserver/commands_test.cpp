@@ -233,6 +233,16 @@ TEST_F(CommandsTest, ScorePushesCountOncePerIdempotencyKey) {
   EXPECT_EQ(Game(p, "swc", {{"sc", 4}, {"ti", 0}}, "late")["d"]["arr"][0]["sc"], 4);
 }
 
+TEST_F(CommandsTest, IdempotencyKeysAreForgottenAfterThirtyDays) {
+  const Player p = SignUp();
+  Game(p, "stm", Top("Ann", 1), "old");
+  clock_.Advance(31 * kDayMs);
+  for (int i = 0; i < GameStore::kPruneEvery; ++i) Game(p, "stm", Top("Ann", 0), "k" + std::to_string(i));
+  Game(p, "stm", Top("Ann", 1), "k0");  // a recent key still counts once
+  Game(p, "stm", Top("Ann", 1), "old");
+  EXPECT_EQ(Game(p, "rtm")["d"]["arr"][0]["sc"], 1) << "the month turned; only the forgotten key's push counted";
+}
+
 TEST_F(CommandsTest, LeaderboardBoardsAreGlobalOrByCountryAtMostAHundredRows) {
   std::vector<Player> players;
   for (int i = 0; i < 105; ++i) {
