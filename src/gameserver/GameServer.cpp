@@ -1,6 +1,7 @@
 #include "gameserver/GameServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <exception>
@@ -51,6 +52,12 @@ bool GameServer::Start(std::string* error) {
   server_->set_payload_max_length(options_.maxBody);
   server_->set_keep_alive_max_count(10000);
   server_->set_tcp_nodelay(true);
+  // Address reuse only: the library's default also sets SO_REUSEPORT, with which a second server
+  // would share a port already taken instead of being refused.
+  server_->set_socket_options([](int sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   server_->set_read_timeout(10);
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
   server_->Get(".*", handler);

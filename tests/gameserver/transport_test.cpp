@@ -105,6 +105,18 @@ TEST_F(TransportTest, WithoutTheTestClockThereIsNoControl) {
   EXPECT_EQ(clock_.NowMs(), kMonday10);
 }
 
+TEST_F(TransportTest, ASecondServerCannotTakeAPortInUse) {
+  auto first = Serve(false, false);
+  GameServerOptions o;
+  o.tls = false;
+  o.port = first->port();
+  o.threads = 2;
+  GameServer second(*service_, clock_, o);
+  std::string error;
+  EXPECT_FALSE(second.Start(&error));
+  EXPECT_EQ(error.rfind("cannot listen", 0), 0u) << error;
+}
+
 TEST_F(TransportTest, PlainHttpAndTheTestClockStayOnLoopback) {
   struct Case {
     const char* what;
