@@ -44,7 +44,11 @@ struct Server {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Server server;
+  // A fresh in-memory store now and then, so a long run does not grow without bound.
+  static auto holder = std::make_unique<Server>();
+  static int runs = 0;
+  if (++runs % 4096 == 0) holder = std::make_unique<Server>();
+  Server& server = *holder;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   for (Endpoint endpoint : {Endpoint::Game, Endpoint::Leaderboard}) {
     ReadResult read = RequestReader::Read(endpoint, text);
