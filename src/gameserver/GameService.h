@@ -4,7 +4,8 @@
 //
 //   POST /bus/res         game server: {"cmd", "id", ...} -> {"stt": 0, "d": {...}}
 //   POST /zembo/api/res   leaderboard server: {"command", "pjId", "id", ...} -> {"data": {...}, "status": 0}
-//   GET  /?token=T        country lookup: {"ip": address, "country": the configured country}
+//   GET  /?token=T        country lookup: {"ip": address, "country": the configured country};
+//                         400 unless T is 14 lowercase hexadecimal characters, 405 another method
 //
 // Refusals, checked in this order: 404 another path; 405 another method (with "Allow"); 413 a
 // body over 64 KB; 415 a content type other than application/json; 429 too many requests from
