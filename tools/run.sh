@@ -4,6 +4,7 @@
 #   tools/run.sh test                      build and test both lanes (gcc, clang-asan), then check
 #                                          that the release executable has no test panel
 #   tools/run.sh bench                     build the Release lane and run the benchmarks
+#   tools/run.sh server [server options]   build (gcc lane) and run the game server velorim-server
 # Each first installs the Debian packages listed in tools/packages.txt that are missing.
 #
 # The builds and test runs are bounded by the machine's memory (see bound_jobs); test prints, at the
@@ -123,8 +124,14 @@ case "$cmd" in
     cmake --workflow --preset release
     for b in build/release/bench/bench_*; do [ -x "$b" ] && "$b" "$@"; done
     ;;
+  server)
+    bound_jobs
+    cmake --preset gcc >/dev/null
+    cmake --build --preset gcc --target velorim-server
+    exec build/gcc/src/gameserver/velorim-server "$@"
+    ;;
   *)
-    echo "usage: tools/run.sh game|test|bench" >&2
+    echo "usage: tools/run.sh game|test|bench|server" >&2
     exit 2
     ;;
 esac
