@@ -5,12 +5,19 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "features/DailyLoginDataFragment.h"
+#include "features/DailyRewardDataFragment.h"
 #include "server/PlayerSavedData.h"
 #include "server/PlayerServerData.h"
 #include "support/Harness.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -71,6 +78,42 @@ TEST(CloudCopy, TheCopyTravelsAsTextInFieldOrder) {
   EXPECT_FALSE(saved.GetData());
   saved.d = "[\"not a copy\"]";
   EXPECT_FALSE(saved.GetData());
+}
+
+TEST(CloudCopy, TheDailyCalendarsAreRestoredThroughTheirOverrides) {
+  velorim::test::Harness h;
+  velorim::test::TempFolder folder;
+  engine::PlayerPrefs::SetDataFolder(folder.path());
+  auto* login = engine::Resources::Keep(std::make_unique<DailyLoginDataFragment>());
+  auto* reward = engine::Resources::Keep(std::make_unique<DailyRewardDataFragment>());
+  login->OnLoaded();
+  reward->OnLoaded();
+  login->ResetData();
+  reward->ResetData();
+  PlayerServerData copy = Valid();
+  copy.tDI = 3;
+  copy.iCT = true;
+  copy.lFT = 77.5;
+  copy.fL = {true, true, false, false};
+  copy.FetchCurrentData();
+  EXPECT_EQ(login->gameData.baseOpenTime, engine::DateTime(2026, 1, 1));
+  EXPECT_EQ(login->gameData.baseOpenTimeLong, copy.dLT);
+  EXPECT_EQ(login->gameData.trackingDayIndex, 3);
+  EXPECT_TRUE(login->gameData.isClaimedToday);
+  EXPECT_EQ(reward->gameData.baseOpenTime, engine::DateTime(2222, 1, 1));
+  EXPECT_EQ(reward->gameData.lastFreeTime, 77.5);
+  EXPECT_EQ(reward->gameData.itemFlags, (std::vector<bool>{true, true, false, false}));
+
+  PlayerServerData back;
+  back.GetCurrentData();
+  EXPECT_EQ(back.dLT, copy.dLT);
+  EXPECT_EQ(back.tDI, 3);
+  EXPECT_EQ(back.fL, copy.fL);
+
+  // Prize flags that are not exactly four leave the store's flags as they are.
+  copy.fL = {false};
+  copy.FetchCurrentData();
+  EXPECT_EQ(reward->gameData.itemFlags, (std::vector<bool>{true, true, false, false}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "FakeGameServer.h"
 #include "board/LevelDataFragment.h"
+#include "engine/core/Debug.h"
 #include "engine/json/Json.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "features/TreasureDataFragment.h"
@@ -283,6 +284,39 @@ TEST_F(ServerSession, EveryCommandsRequestBody) {
                             engine::DateTime(1970, 1, 1).Ticks()) /
                            engine::TimeSpan::TicksPerMillisecond;
   EXPECT_NEAR(static_cast<double>(cwc["ti"].get<int64_t>()), static_cast<double>(expected), 5000.0);
+}
+
+TEST_F(ServerSession, TheCommandMessagesAreLoggedOnlyWhileDebugIsOn) {
+  BootWithServer();
+  RunUntilEstablished();
+  const std::string good = "{\"stt\":0,\"d\":{\"arr\":[{\"n\":\"A\",\"sc\":3}]}}";
+  struct Case {
+    const char* what;
+    bool debug;
+    std::string body;
+    int status;
+    std::string message;  // "" when nothing may be logged
+  };
+  const Case cases[] = {
+      {"a good reply", true, good, 200, "LOAD TOP MONTH SUCCESS \n" + good},
+      {"a bad reply", true, "{\"stt\":2}", 200, "LOAD TOP MONTH FAIL"},
+      {"a failed exchange", true, "{}", 500, "LOAD TOP MONTH FAIL 2"},
+      {"debug off", false, good, 200, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pmc().isShowDebug = c.debug;
+    fake.Set("rtm", c.body, c.status);
+    engine::LogCapture log;
+    bool done = false;
+    pmc().StartCoroutine(pmc().TryLoadTopMonth([&](auto) { done = true; }));
+    ASSERT_TRUE(h->RunUntil([&] { return done; }, 10.0));
+    if (c.message.empty()) {
+      EXPECT_FALSE(log.Contains("LOAD TOP MONTH"));
+    } else {
+      EXPECT_TRUE(log.Contains(c.message));
+    }
+  }
 }
 
 TEST_F(ServerSession, WithoutASessionTheReadsSendNothingAndEndWithoutCallingBack) {
