@@ -35,6 +35,8 @@
 #include "player/ResourcesDataFragment.h"
 #include "scenes/MaterialFill.h"
 #include "scenes/Scenes.h"
+#include "server/PlayerMindControl.h"
+#include "server/ZemboServerApi.h"
 #include "services/AppsflyerObjectScriptPrime.h"
 #include "services/CheckinCounter.h"
 #include "services/ConfigHolder.h"
@@ -98,6 +100,11 @@ void BuildLoading() {
   // The jigsaw event's store: its clocks answer the offer pop-ups.
   if (auto* puzzle = Resources::Load<PuzzleBreakDataFragment>("features/PuzzleBreakDataFragment"))
     data->dataFragmentList.emplace_back(puzzle);
+
+  // The game-server client and the player's server session (each keeps itself across loads). The
+  // session's first round waits for the stores above and runs only when a server is set.
+  GameObject::Create("ZemboServerApi")->AddComponent<ZemboServerApi>();
+  GameObject::Create("PlayerMindControl")->AddComponent<PlayerMindControl>();
 
   // Shared assets.
   auto* holder = GameObject::Create("AssetHolder")->AddComponent<AssetHolder>();
