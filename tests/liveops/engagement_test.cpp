@@ -90,7 +90,7 @@ TEST_F(Engagement, TheRecordIsStoredUnderItsPropertyNamesAndABadOneResets) {
   h.SetDeviceUtc(2026, 3, 10, 8, 0, 0);
   store->Load();
   store->Save();
-  const auto j = nlohmann::json::parse(engine::PlayerPrefs::GetString(store->key));
+  const auto j = nlohmann::ordered_json::parse(engine::PlayerPrefs::GetString(store->key));
   std::vector<std::string> keys;
   for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"PlayerEngagementLevel", "AverageLevelsPerDay", "DayPlayed",

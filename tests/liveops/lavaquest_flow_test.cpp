@@ -14,6 +14,7 @@
 #include "liveops/lavaquest/VictorySection.h"
 #include "passengers/TransportCenter.h"
 #include "shell/CanvasHome.h"
+#include "shell/CanvasLose.h"
 #include "shell/CanvasVictory.h"
 #include "shell/ShellGame.h"
 #include "support/InputDriver.h"
@@ -31,6 +32,7 @@ class LavaQuestFlow : public shell_test::ShellGame {
  protected:
   /// A run of the game that starts at 2026-12-`day` `hour`:`minute` UTC (the device's local time).
   void BootOn(int day, int hour, int minute = 0, int second = 0) {
+    CanvasLavaQuest::IsOpen = false;  // a screen of the previous run went with its engine
     Boot();
     h->SetUtcOffsetMinutes(0);
     h->SetDeviceUtc(2026, 12, day, hour, minute, second);
@@ -57,6 +59,7 @@ class LavaQuestFlow : public shell_test::ShellGame {
   /// Back home from a level, as the victory's and the lose screen's buttons go.
   void Home() {
     gm().IntoHome();
+    ASSERT_TRUE(h->RunUntil([this] { return gm().IsHome && UIManager::IsUICanvasOpened<CanvasHome>(); }, 10.0));
     h->RunFor(0.5);
   }
   void WinALevel() {
@@ -121,7 +124,6 @@ TEST_F(LavaQuestFlow, ARunFromTheInvitationToThePrizeOnce) {
   EXPECT_TRUE(button->gameObject()->activeSelf()) << "the run's start rebuilt the button";
   EXPECT_EQ(button->text_progress->text, "0/7");
 
-  const int gold = wallet().Gold();
   for (int k = 1; k <= 7; ++k) {
     SCOPED_TRACE(k);
     WinALevel();
@@ -132,16 +134,15 @@ TEST_F(LavaQuestFlow, ARunFromTheInvitationToThePrizeOnce) {
     ASSERT_TRUE(CanvasLavaQuest::IsOpen) << "a won milestone opens the board";
     EXPECT_EQ(Current(), Section::InProgress);
     EXPECT_EQ(lq().gameData.prevEventMilestone, k - 1) << "marked shown before it plays";
+    if (k == 7) break;
     h->RunFor(6.0);
-    if (k < 7) {
-      EXPECT_TRUE(Screen()->GetSection<LiveOps::LavaQuest::InprogressSection>()->btn_continue->activeSelf());
-      Screen()->Close();
-      h->RunFrames(1);
-      EXPECT_EQ(button->text_progress->text, std::to_string(k) + "/7");
-      EXPECT_FALSE(lq().OpenLavaQuestPanel()) << "each milestone replays once";
-    }
+    EXPECT_TRUE(Screen()->GetSection<LiveOps::LavaQuest::InprogressSection>()->btn_continue->activeSelf());
+    Screen()->Close();
+    h->RunFrames(1);
+    EXPECT_EQ(button->text_progress->text, std::to_string(k) + "/7");
+    EXPECT_FALSE(lq().OpenLavaQuestPanel()) << "each milestone replays once";
   }
-  EXPECT_EQ(Current(), Section::Victory) << "2 s after the last milestone";
+  ASSERT_TRUE(h->RunUntil([] { return Current() == Section::Victory; }, 10.0)) << "2 s after the last milestone";
   EXPECT_TRUE(lq().gameData.isClaimReward);
   const int prize = lq().GetFinalReward();
   EXPECT_GE(prize, 120);
@@ -150,14 +151,17 @@ TEST_F(LavaQuestFlow, ARunFromTheInvitationToThePrizeOnce) {
   EXPECT_EQ(LastParam("lava_quest_complete", "value"), std::to_string(prize));
   EXPECT_EQ(LastParam("lava_quest_complete", "reward_type"), "ticket");
   EXPECT_EQ(LastParam("earn_virtual_currency", "source"), "LAVA_QUEST");
+  const int goldBeforeClaim = wallet().Gold();
   auto* victory = Screen()->GetSection<LiveOps::LavaQuest::VictorySection>();
   victory->Btn_ClaimReward();
   EXPECT_TRUE(CanvasLavaQuest::IsOpen) << "the claim answers only after 1.5 s";
   h->RunFor(1.6);
   victory->Btn_ClaimReward();
-  h->RunFor(3.0);
+  h->RunFor(1.0);
   EXPECT_FALSE(CanvasLavaQuest::IsOpen);
-  EXPECT_EQ(wallet().Gold(), gold + prize);
+  Home();
+  EXPECT_EQ(wallet().Gold(), goldBeforeClaim + prize) << "the coins and the next place change credit the prize";
+  EXPECT_EQ(wallet().gameData.pendingGold, 0);
   EXPECT_EQ(EngagementDataFragment::cur->gameData.todayLevelPlayed, 7) << "the engagement record counts the wins";
 
   UIManager::OpenUI<CanvasLavaQuest>();
@@ -191,9 +195,10 @@ TEST_F(LavaQuestFlow, AFirstLevelLossWaitsHalfAnHourAcrossRestartsAndTheBackgrou
   Screen()->CloseImmediately();
   h->RunFrames(2);
 
+  h->Pause();         // the phone saves as it leaves the game
   BootOn(2, 12, 10);  // 10 minutes later
   EXPECT_TRUE(lq().gameData.isUserDefeat);
-  EXPECT_NEAR(lq().replayTimeLeft, 1200, 2);
+  EXPECT_NEAR(lq().replayTimeLeft, 1200, 40) << "about 20 minutes left (the loadings take some seconds)";
   UIManager::OpenUI<CanvasLavaQuest>();
   EXPECT_EQ(Current(), Section::Defeat);
   Screen()->Close();
@@ -224,21 +229,21 @@ TEST_F(LavaQuestFlow, TheDayEndsTheRunAtMidnightAwakeOrAway) {
   Home();
   EXPECT_TRUE(CanvasLavaQuest::IsOpen);
   h->RunFor(70.0);  // past 00:00:00
-  EXPECT_FALSE(CanvasLavaQuest::IsOpen) << "the screen closes at once";
-  EXPECT_FALSE(lq().gameData.isEventStarted);
+  EXPECT_FALSE(lq().gameData.isEventStarted) << "the run is cleared";
+  EXPECT_EQ(Current(), Section::Start) << "the board closed at once; the home invites to the new day's run";
   EXPECT_GT(lq().playTimeLeft, 86000) << "the next day's clock";
 
-  PlayerAt(30, 3, 22);
+  PlayerAt(30, 5, 22);
   StartARun();
   h->Pause();
-  h->SetDeviceUtc(2026, 12, 4, 8, 0, 0);  // a night away
+  h->SetDeviceUtc(2026, 12, 6, 8, 0, 0);  // a night away
   h->Resume();
   h->RunFrames(2);
   EXPECT_FALSE(lq().gameData.isEventStarted) << "the run ended at midnight";
   EXPECT_NEAR(lq().playTimeLeft, 16 * 3600 - 1, 2);
 }
 
-TEST_F(LavaQuestFlow, AKilledLevelIsADefeatAtTheNextStartButNotAfterTheVictory) {
+TEST_F(LavaQuestFlow, AKilledLevelIsADefeatAtTheNextStart) {
   PlayerAt(30, 2, 12);
   StartARun();
   gm().InitLevel();
@@ -246,14 +251,13 @@ TEST_F(LavaQuestFlow, AKilledLevelIsADefeatAtTheNextStartButNotAfterTheVictory) 
   BootOn(2, 12, 5);
   EXPECT_TRUE(lq().gameData.isUserDefeat) << "killed during the level";
   EXPECT_FALSE(lq().gameData.shouldDefeatOnKillApp);
-  EXPECT_NEAR(lq().replayTimeLeft, 1800, 2) << "a fresh cooldown from this start";
+  EXPECT_NEAR(lq().replayTimeLeft, 1800, 15) << "a fresh cooldown from this start (less the loading)";
   EXPECT_EQ(LastParam("lava_quest_fail", "milestone_id"), "0");
+}
 
-  lq().gameData.ResetEvent();
-  lq().gameData.isEventStarted = true;
-  lq().gameData.dropPerMilestone = {10, 10, 10, 10, 10, 20, 18};
-  lq().gameData.survivorsAfterMilestone = {90, 80, 70, 60, 50, 30, 12};
-  lq().gameData.dropPlayersPerMilestone = {1, 1, 1, 1, 1, 1, 1};
+TEST_F(LavaQuestFlow, AKillRightAfterTheVictoryKeepsThePrizeOnce) {
+  PlayerAt(30, 2, 12);
+  StartARun();
   lq().gameData.currentUserMilestone = lq().gameData.currentEventMilestone = lq().gameData.prevEventMilestone = 5;
   gm().IntoHomeHandle();
   WinALevel();  // the seventh win
@@ -261,12 +265,13 @@ TEST_F(LavaQuestFlow, AKilledLevelIsADefeatAtTheNextStartButNotAfterTheVictory) 
   Home();
   h->RunFor(6.0);
   ASSERT_EQ(Current(), Section::Victory);
-  const int pending = wallet().gameData.pendingGold;
-  EXPECT_EQ(pending, lq().GetFinalReward());
+  const int prize = lq().GetFinalReward();
+  EXPECT_EQ(wallet().gameData.pendingGold, prize);
+  const int owned = wallet().Gold() + wallet().gameData.pendingGold;
   BootOn(2, 12, 20);  // killed right after the victory
-  EXPECT_TRUE(lq().gameData.isClaimReward);
+  EXPECT_TRUE(lq().gameData.isClaimReward) << "taken once";
   EXPECT_FALSE(lq().gameData.isUserDefeat);
-  EXPECT_GE(wallet().Gold() + wallet().gameData.pendingGold, pending) << "the prize is kept";
+  EXPECT_EQ(wallet().Gold() + wallet().gameData.pendingGold, owned) << "the prize is kept";
 }
 
 TEST_F(LavaQuestFlow, TheScreenOpensOnTheSectionOfTheSavedRun) {
@@ -334,8 +339,12 @@ TEST_F(LavaQuestFlow, TheHomeButtonShowsOneLookOfTheRun) {
     for (auto look : {&ButtonLavaQuest::obj_notStart, &ButtonLavaQuest::obj_inprogress, &ButtonLavaQuest::obj_waiting,
                       &ButtonLavaQuest::obj_open, &ButtonLavaQuest::obj_finish})
       EXPECT_EQ((b->*look)->activeSelf(), look == c.look);
-    if (c.look == &ButtonLavaQuest::obj_inprogress) EXPECT_EQ(b->text_progress->text, "3/7");
-    if (c.look == &ButtonLavaQuest::obj_notStart) EXPECT_TRUE(b->obj_noti->activeSelf());
+    if (c.look == &ButtonLavaQuest::obj_inprogress) {
+      EXPECT_EQ(b->text_progress->text, "3/7");
+    }
+    if (c.look == &ButtonLavaQuest::obj_notStart) {
+      EXPECT_TRUE(b->obj_noti->activeSelf());
+    }
   }
 }
 

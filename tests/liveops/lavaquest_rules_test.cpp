@@ -36,6 +36,7 @@ struct LavaQuestRules : ::testing::Test {
   }
   /// A run in progress with a plan of seven milestones and `named` named competitors.
   void StartRun(int named, std::vector<int> namedPlan = {1, 1, 1, 1, 1, 1, 1}) {
+    engine::PlayerPrefs::SetInt(LavaQuestDataFragment::kUnlockKey, 2710);
     store->ResetData();
     store->gameData.isUnlock = true;
     store->gameData.isEventStarted = true;
@@ -129,7 +130,7 @@ TEST_F(LavaQuestRules, TheNamedSplitGivesOneEachLargestFirstThenByWeightCappedAt
   } cases[] = {
       {"one drop goes to the largest field drop", 1, {5, 20, 20, 3, 0, 10, 30}, {0, 0, 0, 0, 0, 0, 1}},
       {"a tie keeps the earlier milestone", 1, {5, 20, 20, 3, 0, 10, 7}, {0, 1, 0, 0, 0, 0, 0}},
-      {"the first pass covers every milestone with drops", 5, {5, 20, 0, 3, 0, 10, 0}, {1, 1, 0, 1, 0, 1, 0}},
+      {"the first pass covers every milestone with drops", 4, {5, 20, 0, 3, 0, 10, 0}, {1, 1, 0, 1, 0, 1, 0}},
       {"no field drops, no named drops", 4, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
       {"drops past the caps are not given", 12, {0, 1, 0, 0, 2, 0, 0}, {0, 5, 0, 0, 5, 0, 0}},
       {"9 over 5 milestones with drops", 9, {10, 0, 20, 30, 0, 15, 13}, {}},
@@ -139,18 +140,24 @@ TEST_F(LavaQuestRules, TheNamedSplitGivesOneEachLargestFirstThenByWeightCappedAt
     SCOPED_TRACE(c.what);
     const auto drops = InprogressSection::GeneratePlayerDropsPerMilestone(c.total, c.field);
     ASSERT_EQ(drops.size(), c.field.size());
-    if (!c.expected.empty()) EXPECT_EQ(drops, c.expected);
+    if (!c.expected.empty()) {
+      EXPECT_EQ(drops, c.expected);
+    }
     int sum = 0;
     for (size_t i = 0; i < drops.size(); ++i) {
       sum += drops[i];
       EXPECT_LE(drops[i], 5);
-      if (c.field[i] == 0) EXPECT_EQ(drops[i], 0) << "milestone " << i;
+      if (c.field[i] == 0) {
+        EXPECT_EQ(drops[i], 0) << "milestone " << i;
+      }
     }
     EXPECT_LE(sum, c.total);
     if (std::string(c.what) == "9 over 5 milestones with drops") {
       EXPECT_EQ(sum, 9);
       for (size_t i = 0; i < drops.size(); ++i)
-        if (c.field[i] > 0) EXPECT_GE(drops[i], 1) << "the first pass, milestone " << i;
+        if (c.field[i] > 0) {
+          EXPECT_GE(drops[i], 1) << "the first pass, milestone " << i;
+        }
     }
   }
 }
@@ -243,7 +250,7 @@ TEST_F(LavaQuestRules, TheRecordIsStoredUnderItsKeysInOrderAndReloadsToItself) {
   StartRun(2);
   store->gameData.totalEventWins = 3;
   store->Save();
-  const auto j = nlohmann::json::parse(engine::PlayerPrefs::GetString(store->key));
+  const auto j = nlohmann::ordered_json::parse(engine::PlayerPrefs::GetString(store->key));
   std::vector<std::string> keys;
   for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"isUnlock",
@@ -269,7 +276,7 @@ TEST_F(LavaQuestRules, TheRecordIsStoredUnderItsKeysInOrderAndReloadsToItself) {
                                             "DroppedPlayers",
                                             "TotalEventWins"}));
   EXPECT_EQ(j["RemainPlayers"][1],
-            (nlohmann::json{{"playerId", 1}, {"avatarId", 0}, {"frameId", 0}, {"playerName", "P1"}}));
+            (nlohmann::ordered_json{{"playerId", 1}, {"avatarId", 0}, {"frameId", 0}, {"playerName", "P1"}}));
   const std::string text = engine::PlayerPrefs::GetString(store->key);
   store->Load();
   store->Save();

@@ -37,6 +37,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -53,6 +54,8 @@ class SkeletonDataAsset : public ScriptableObject {
     float time = 0.0f;
   };
   struct AnimationData {
+    AnimationData(std::string animationName = {}, float seconds = 0.0f, std::vector<EventData> named = {})
+        : name(std::move(animationName)), duration(seconds), events(std::move(named)) {}
     std::string name;
     float duration = 0.0f;
     std::vector<EventData> events;
@@ -173,6 +176,19 @@ class Skeleton {
 /// Base of the UI and world skeleton components.
 class SkeletonComponent : public MonoBehaviour {
  public:
+  SkeletonComponent() = default;
+  /// A copy (Instantiate) keeps the data and the settings and builds its own skeleton and state.
+  SkeletonComponent(const SkeletonComponent& o)
+      : MonoBehaviour(o),
+        skeletonDataAsset(o.skeletonDataAsset),
+        initialSkinName(o.initialSkinName),
+        timeScale(o.timeScale),
+        unscaledTime(o.unscaledTime),
+        freeze(o.freeze),
+        material(o.material),
+        allowMultipleCanvasRenderers(o.allowMultipleCanvasRenderers) {}
+  SkeletonComponent& operator=(const SkeletonComponent&) = delete;
+
   Ref<SkeletonDataAsset> skeletonDataAsset;
   std::string initialSkinName = "default";
   float timeScale = 1.0f;

@@ -79,6 +79,11 @@ void FindPlayerSection::Begin() {
   _isFindingOtherPlayers = false;
 }
 
+void FindPlayerSection::OnDisable() {
+  if (countTween_) countTween_.Kill();
+  if (showTween_) showTween_.Kill();
+}
+
 void FindPlayerSection::Btn_Continue() {
   if (_isFindingOtherPlayers) return;
   if (canvasBase) canvasBase->ChangeSection(CanvasLavaQuest::SectionState::InProgress);

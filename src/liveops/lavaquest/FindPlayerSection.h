@@ -28,6 +28,8 @@ class FindPlayerSection : public EventSection {
   void ResetUI() override;
   void Begin() override;
   void Btn_Continue();
+  /// The lobby's tweens end with the section.
+  void OnDisable() override;
   /// 30 new competitors, appended to the saved run first.
   std::vector<PlayerInfo> CreateNewPlayers();
   std::vector<PlayerInfo> GetRandomPlayerInfos(int amount);

@@ -17,7 +17,8 @@
 // run as routines on the save manager's object, one of each at a time; every tick takes the time
 // left from the trusted clock (end minus now), and a resume of the application checks both at
 // once, so time spent in the background counts. At the end of the day every run is cleared and
-// the event screen closes; at the end of the cooldown the defeated run is cleared.
+// the event screen closes; at the end of the cooldown the defeated run is cleared. A cooldown
+// whose run was cleared meanwhile (the cheat panel's reset) ends without clearing anything.
 //
 // OnUserWin / OnUserDefeat act only while a run is in progress, so a loss reported twice counts
 // once. A record whose milestone lists are shorter than a milestone index drops no one there

@@ -86,6 +86,12 @@ engine::Routine LavaQuestDataFragment::DayCountdown(engine::Ref<LavaQuestDataFra
 
 engine::Routine LavaQuestDataFragment::ReplayCountdown(engine::Ref<LavaQuestDataFragment> self) {
   while (self) {
+    if (!self->gameData.isUserDefeat) {  // the run was cleared meanwhile: no cooldown left to count
+      self->countReplayStarted = false;
+      self->replayTimeLeft = 0;
+      self->replayRoutine_ = {};
+      co_return;
+    }
     self->replayTimeLeft = SecondsLeft(self->gameData.cooldownReplayTimeEnd, TrustedNowSeconds());
     if (self->replayTimeLeft <= 0) break;
     engine::WaitForSeconds second(1.0f);
@@ -128,7 +134,7 @@ void LavaQuestDataFragment::OnResume() {
       return;
     }
   }
-  if (countReplayStarted) {
+  if (countReplayStarted && gameData.isUserDefeat) {
     replayTimeLeft = SecondsLeft(gameData.cooldownReplayTimeEnd, now);
     if (replayTimeLeft <= 0) EndOfCooldown();
   }

@@ -40,6 +40,17 @@ TEST_F(SkeletonSlotsAndEvents, TheDataNamesItsSlotsInOrderWithoutAttachments) {
   EXPECT_EQ(view->skeleton()->FindSlot("hat"), nullptr);
 }
 
+TEST_F(SkeletonSlotsAndEvents, ACopyOfTheViewHasItsOwnSkeleton) {
+  view->skeleton()->FindSlot("avatar")->attachment = std::make_shared<RegionAttachment>();
+  GameObject* copy = Instantiate(view->gameObject());
+  auto* copied = copy->GetComponent<SkeletonGraphic>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_NE(copied, view);
+  EXPECT_EQ(copied->skeletonDataAsset.get(), view->skeletonDataAsset.get());
+  EXPECT_NE(copied->skeleton(), view->skeleton());
+  EXPECT_EQ(copied->skeleton()->FindSlot("avatar")->attachment, nullptr) << "attachments are not shared";
+}
+
 TEST_F(SkeletonSlotsAndEvents, AnEventFiresOncePerPlayingAndOncePerCycleOfALoop) {
   view->animationState()->SetAnimation(0, "Die", false);  // "Splash" at 0.5 of 0.8 s
   h.RunFor(0.4);
