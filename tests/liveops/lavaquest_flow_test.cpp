@@ -16,6 +16,7 @@
 #include "shell/CanvasHome.h"
 #include "shell/CanvasLose.h"
 #include "shell/CanvasVictory.h"
+#include "shell/CanvasWarning.h"
 #include "shell/ShellGame.h"
 #include "support/InputDriver.h"
 
@@ -272,6 +273,28 @@ TEST_F(LavaQuestFlow, AKillRightAfterTheVictoryKeepsThePrizeOnce) {
   EXPECT_TRUE(lq().gameData.isClaimReward) << "taken once";
   EXPECT_FALSE(lq().gameData.isUserDefeat);
   EXPECT_EQ(wallet().Gold() + wallet().gameData.pendingGold, owned) << "the prize is kept";
+}
+
+TEST_F(LavaQuestFlow, GivingUpWarnsOfTheRunWhileItIsInProgress) {
+  PlayerAt(30, 2, 12);
+  StartARun();
+  gm().InitLevel();
+  h->RunFor(0.5);
+  CanvasWarning* warning = UIManager::OpenUI<CanvasWarning>();
+  ASSERT_TRUE(warning);
+  EXPECT_EQ(warning->pendingResourceWarnings, (std::deque<WarningResourceType>{WarningResourceType::LavaQuest}))
+      << "after the lives' warning shown first";
+  warning->Close();
+  CanvasLose* lose = UIManager::GetUICanvas<CanvasLose>();
+  ASSERT_TRUE(lose);
+  lose->hasShownWarning = false;
+  lose->OnClickExit();  // the lives' warning first, the run's next
+  EXPECT_EQ(lose->pendingResourceWarnings, (std::deque<WarningResourceType>{WarningResourceType::LavaQuest}));
+  CanvasLose::LavaQuestDefeat();
+  lose->pendingResourceWarnings.clear();
+  lose->hasShownWarning = false;
+  lose->OnClickExit();
+  EXPECT_TRUE(lose->pendingResourceWarnings.empty()) << "a defeated run has nothing left to lose";
 }
 
 TEST_F(LavaQuestFlow, TheScreenOpensOnTheSectionOfTheSavedRun) {
