@@ -11,8 +11,11 @@
 #include "liveops/lavaquest/FindPlayerSection.h"
 #include "liveops/lavaquest/InprogressSection.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/lavaquest/LavaQuestTutorial.h"
+#include "liveops/lavaquest/StartSection.h"
 #include "liveops/lavaquest/VictorySection.h"
 #include "passengers/TransportCenter.h"
+#include "player/ProfileDataFragment.h"
 #include "shell/CanvasHome.h"
 #include "shell/CanvasLose.h"
 #include "shell/CanvasVictory.h"
@@ -295,6 +298,39 @@ TEST_F(LavaQuestFlow, GivingUpWarnsOfTheRunWhileItIsInProgress) {
   lose->hasShownWarning = false;
   lose->OnClickExit();
   EXPECT_TRUE(lose->pendingResourceWarnings.empty()) << "a defeated run has nothing left to lose";
+}
+
+TEST_F(LavaQuestFlow, TheFirstBoardRunsTheTutorialOnceAndItsPanelWaitsTwoSeconds) {
+  PlayerAt(30, 2, 12);
+  Home();
+  ASSERT_EQ(Current(), Section::Start);
+  Screen()->GetSection<LiveOps::LavaQuest::StartSection>()->Btn_Start();
+  h->RunFor(1.0);
+  Screen()->GetSection<LiveOps::LavaQuest::FindPlayerSection>()->Btn_Continue();
+  ASSERT_EQ(Current(), Section::InProgress);
+  auto* board = Screen()->GetSection<LiveOps::LavaQuest::InprogressSection>();
+  ASSERT_TRUE(board->user && board->user->skin);
+  const ProfileDataFragment& profile = *ProfileDataFragment::cur;
+  auto [avatar, frame] = profile.GetAvatarAndFrame(profile.gameData.idAvatar, profile.gameData.idFrame);
+  ASSERT_TRUE(avatar && frame);
+  engine::Skeleton* skeleton = board->user->skin->skeleton();
+  ASSERT_TRUE(skeleton->FindSlot("avatar")->attachment && skeleton->FindSlot("Boder")->attachment);
+  EXPECT_EQ(skeleton->FindSlot("avatar")->attachment->name, avatar->name) << "the avatar in slot \"avatar\"";
+  EXPECT_EQ(skeleton->FindSlot("Boder")->attachment->name, frame->name) << "the frame in slot \"Boder\"";
+  EXPECT_NE(board->user->skin.get(), board->playerPrefab->skin.get()) << "each figure has its own skeleton";
+  ASSERT_TRUE(board->tutorial && board->tutorial->gameObject()->activeSelf());
+  EXPECT_TRUE(lq().gameData.isShowTutorial);
+  for (size_t i = 0; i < board->tutorial->tutorialSteps.size(); ++i) board->tutorial->NextStep();
+  EXPECT_FALSE(board->tutorial->gameObject()->activeSelf()) << "the tutorial ends after its last step";
+  ASSERT_TRUE(Screen()->tutorialPanel->activeSelf());
+  Screen()->HideTutPanel();
+  EXPECT_TRUE(Screen()->tutorialPanel->activeSelf()) << "not during its first 2 s";
+  EXPECT_FALSE(board->btn_continue->activeSelf());
+  h->RunFor(2.1);
+  Screen()->HideTutPanel();
+  h->RunFrames(2);
+  EXPECT_FALSE(Screen()->tutorialPanel->activeSelf());
+  EXPECT_TRUE(board->btn_continue->activeSelf()) << "dismissing the panel shows the board's continue button";
 }
 
 TEST_F(LavaQuestFlow, TheScreenOpensOnTheSectionOfTheSavedRun) {
