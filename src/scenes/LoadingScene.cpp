@@ -19,6 +19,9 @@
 #include "framework/UIManager.h"
 #include "framework/UIRefSO.h"
 #include "framework/UnbiasedTime.h"
+#include "liveops/EngagementDataFragment.h"
+#include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/lavaquest/LavaQuestSettings.h"
 #include "monetisation/AdmobMediationManager.h"
 #include "monetisation/AdsBlocker.h"
 #include "monetisation/AdsManager.h"
@@ -100,6 +103,12 @@ void BuildLoading() {
   // The jigsaw event's store: its clocks answer the offer pop-ups.
   if (auto* puzzle = Resources::Load<PuzzleBreakDataFragment>("features/PuzzleBreakDataFragment"))
     data->dataFragmentList.emplace_back(puzzle);
+  // The competitive events' stores (Rovi Zodod reads the level while it loads) and their tuning.
+  for (DataFragment* store :
+       std::initializer_list<DataFragment*>{Resources::Load<EngagementDataFragment>("liveops/EngagementDataFragment"),
+                                            Resources::Load<LavaQuestDataFragment>("liveops/LavaQuestDataFragment")})
+    if (store) data->dataFragmentList.emplace_back(store);
+  Resources::Load<LavaQuestSettings>("liveops/LavaQuestSettings");
 
   // The game-server client and the player's server session (each keeps itself across loads). The
   // session's first round waits for the stores above and runs only when a server is set.
@@ -196,6 +205,7 @@ void RegisterAll() {
   RegisterOfferTemplates();
   RegisterSpecialCarTemplates();
   RegisterSettingsTemplates();
+  RegisterLiveOpsTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

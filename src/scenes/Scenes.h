@@ -47,6 +47,8 @@ void RegisterSpecialCarTemplates();
 /// The settings, rating and profile screens, and in development builds the hidden test panel
 /// (SettingsTemplates.cpp).
 void RegisterSettingsTemplates();
+/// The competitive events' screens (LiveOpsTemplates.cpp, listed in assets/ui/UIRefSO.json).
+void RegisterLiveOpsTemplates();
 }  // namespace velorim::scenes
 
 class CanvasHome;
@@ -56,6 +58,8 @@ class GameObject;
 namespace velorim::scenes {
 /// The home screen's profile and settings buttons, under the home's full-screen rect.
 void BuildHomeProfileAndSettingButtons(CanvasHome* home, engine::GameObject* full);
+/// The home screen's Rovi Zodod button (hidden until the home's check shows it).
+void AddHomeLavaQuestButton(CanvasHome* home, engine::GameObject* full);
 /// In a development build: the test panel in the scene (kept across loads) and its template as
 /// the screen manager's fukCanvas; nothing in a release build.
 void BuildCheatPanel(engine::GameObject* uiManager);

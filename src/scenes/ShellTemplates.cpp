@@ -155,6 +155,7 @@ void BuildHome(GameObject& root) {
   AddHomeShopButtons(home, full);
   AddHomeOfferButtons(home, full);
   BuildHomeProfileAndSettingButtons(home, full);
+  AddHomeLavaQuestButton(home, full);
 }
 
 void BuildTransit(GameObject& root) {

@@ -62,6 +62,7 @@ void CanvasHome::OnClickSetting() {
 
 std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() {
   std::vector<ArrivalRoutine> list;
+  AppendLavaQuestArrival(list);
   if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->CheckShowOnHome(list);
   CheckEvent();
   return list;
