@@ -130,6 +130,8 @@ engine::Routine HomeTreasureModule::Ticker(engine::Ref<HomeTreasureModule> self)
   engine::NextFrame frame;
   co_await frame;
   if (!self) co_return;
+  // This ticker ends here: the second routine's CheckTime starts a new one and must not stop us.
+  self->ticker_ = engine::Coroutine(std::weak_ptr<engine::RoutineState>());
   self->StartCoroutine(NewPeriodRoutine(self));
 }
 

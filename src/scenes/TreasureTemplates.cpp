@@ -57,12 +57,14 @@ engine::SkeletonDataAsset* ChestSkeleton() {
   return engine::SkeletonDataAsset::Create("TreasureChestGift", {{"idle1", 1.0f}, {"idle2", 1.2f}, {"open", 1.0f}});
 }
 
-TreasureItem* BuildTreasureItem(const char* name, GameObject* parent, Vector2 pos) {
+/// A prize view; with chest views (the home's), twelve skeletal chests (a skeleton view is not
+/// copied by Instantiate, so views of copied screens have none).
+TreasureItem* BuildTreasureItem(const char* name, GameObject* parent, Vector2 pos, bool withChests) {
   GameObject* g = Node(name, parent, {0.5f, 0.5f}, pos, {220, 220});
   auto* item = g->AddComponent<TreasureItem>();
   item->rect = Rect(g);
   item->bgEffect = Particle("Glow", g);
-  engine::SkeletonDataAsset* skeleton = ChestSkeleton();
+  engine::SkeletonDataAsset* skeleton = withChests ? ChestSkeleton() : nullptr;
   GameObject* normal = Node("Normal", g, {0.5f, 0.5f}, {0, 0}, {220, 220});
   item->normalItemObject = normal;
   GameObject* picture = Picture("Picture", normal, {0, 0}, {160, 160}, "");
@@ -71,7 +73,7 @@ TreasureItem* BuildTreasureItem(const char* name, GameObject* parent, Vector2 po
   GameObject* tag = Node("Tag", normal, {0.5f, 0}, {0, 20}, {160, 60});
   item->tagObject = tag;
   item->itemText = Label("Amount", tag, {0.5f, 0.5f}, {0, 0}, {160, 60}, nullptr, 40);
-  for (int i = 0; i < TreasureItem::CHEST_VIEW_COUNT; ++i) {
+  for (int i = 0; withChests && i < TreasureItem::CHEST_VIEW_COUNT; ++i) {
     const std::string viewName = "Chest" + std::to_string(i);
     GameObject* view = Node(viewName.c_str(), g, {0.5f, 0.5f}, {0, 0}, {220, 220});
     auto* anim = view->AddComponent<TreasureChestGiftAnim>();
@@ -140,8 +142,8 @@ void BuildModuleStage(HomeTreasureModule* m, GameObject* module) {
   m->itemRestRect = Rect(Node("ItemRest", module, {0.5f, 0.5f}, {320, 0}, {200, 200}));
   m->singleItemShowRect = Rect(Node("SingleShow", module, {0.5f, 0.5f}, {0, -700}, {300, 300}));
   m->chestShowRect = Rect(Node("ChestShow", module, {0.5f, 0.5f}, {0, -650}, {300, 300}));
-  m->itemTreasureItem = BuildTreasureItem("Prize", module, {320, 0});
-  m->objectTreasureItem = BuildTreasureItem("ObjectiveCount", module, {0, -700});
+  m->itemTreasureItem = BuildTreasureItem("Prize", module, {320, 0}, true);
+  m->objectTreasureItem = BuildTreasureItem("ObjectiveCount", module, {0, -700}, false);
   m->objectTreasureItem->gameObject()->SetActive(false);
   for (size_t i = 0; i < std::size(kIconSprites); ++i)
     m->treasureShowIcons.emplace_back(BuildIcon(kIconSprites[i], module, kIconSprites[i], i == 0, i == 4));
@@ -287,7 +289,7 @@ void BuildTreasureShow(GameObject& root) {
     h.shineRect = Rect(shine);
     h.shine = shine->AddComponent<engine::ParticleSystem>();
     h.shine->main.playOnAwake = false;
-    h.prize = BuildTreasureItem("Prize", board, {320, 520});
+    h.prize = BuildTreasureItem("Prize", board, {320, 520}, false);
     screen->progressBar.emplace_back(
         Picture("LadderBar", board, {-420, 0}, {30, 1000}, "treasure_ladder_bar")->GetComponent<engine::Image>());
   }
