@@ -150,6 +150,7 @@ void BuildModuleStage(HomeTreasureModule* m, GameObject* module) {
   SetFormations(m);
   engine::Text* tap =
       Label("TapToContinue", module, {0.5f, 0.5f}, {0, -1050}, {700, 80}, "TREASURE_TAP_TO_CONTINUE", 44);
+  tap->raycastTarget = false;  // a prompt: the blockage under it takes the tap
   m->tapToContinueRect = Rect(tap->gameObject());
   m->tapToContinueRect->SetLocalScale({0, 0, 0});
   m->objectiveEffect = Particle("ObjectiveEffect", module);
