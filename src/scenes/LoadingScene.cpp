@@ -120,6 +120,9 @@ void BuildLoading() {
   holder->isDontDesTroyOnLoad = true;
   holder->audioClipSO = Resources::Load<AudioClipSO>("framework/AudioClipSO");
   holder->projectileSO = Resources::Load<ProjectileSO>("framework/ProjectileSO");
+  holder->treasurePopDisplayCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  holder->treasurePopShowOnDisplayCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  holder->treasurePopToPlayCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
   // Sound effects and music.
   GameObject* audio = GameObject::Create("AudioManager");
@@ -206,6 +209,7 @@ void RegisterAll() {
   RegisterSpecialCarTemplates();
   RegisterSettingsTemplates();
   RegisterLiveOpsTemplates();
+  RegisterTreasureTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

@@ -87,3 +87,11 @@ void BuildLinkTunnelSlide(Game::Scripts::Bus::JunkPile& pile);
 /// (lights, counters), and the level plate; every reference SetupMap and the counters switch.
 void BuildLotScenery(Game::Scripts::Bus::ParkingLot& lot);
 }  // namespace velorim::scenes
+
+class CanvasHome;
+namespace velorim::scenes {
+/// The treasure screens' templates (TreasureTemplates.cpp, listed in assets/ui/UIRefSO.json) and
+/// the home screen's treasure module, which the home template adds on its homeTreasureRect.
+void RegisterTreasureTemplates();
+void AddHomeTreasureModule(CanvasHome* home, engine::GameObject* full);
+}  // namespace velorim::scenes

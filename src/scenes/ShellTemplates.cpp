@@ -138,6 +138,8 @@ void BuildHome(GameObject& root) {
   home->homeButtonsRect = buttons->GetComponent<RectTransform>();
   GameObject* play = ButtonNode("PlayButton", buttons, {0.5f, 0.5f}, {0, 40}, {560, 200}, nullptr, kGreen);
   home->playButton = play->GetComponent<engine::Button>();
+  home->playButtonRect = play->GetComponent<RectTransform>();
+  home->canvasRect = full->GetComponent<RectTransform>();
   auto* style = play->AddComponent<UIHomePLayButtonSwitcher>();
   style->normalButton = Node("Normal", play, {0.5f, 0.5f}, {0, 0}, {560, 200});
   style->hardButton = Node("Hard", play, {0.5f, 0.5f}, {0, 0}, {560, 200});
@@ -156,6 +158,7 @@ void BuildHome(GameObject& root) {
   AddHomeOfferButtons(home, full);
   BuildHomeProfileAndSettingButtons(home, full);
   AddHomeLavaQuestButton(home, full);
+  AddHomeTreasureModule(home, full);
 }
 
 void BuildTransit(GameObject& root) {

@@ -40,6 +40,7 @@ void CanvasHome::OnOpenCanvas() {
   if (playLevelText && LevelDataFragment::cur)
     playLevelText->SetAllParam(std::to_string(LevelDataFragment::cur->GetFireBaseLevel()), "");
   RefreshOfferButtons();
+  TreasureOnOpen();
   RunArrivalQueue(BuildArrivalQueue());
   RefreshOfferPresentations();
 }
@@ -65,6 +66,7 @@ std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() {
   AppendLavaQuestArrival(list);
   if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->CheckShowOnHome(list);
   CheckEvent();
+  AppendTreasureArrival(list);
   return list;
 }
 

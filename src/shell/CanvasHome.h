@@ -37,6 +37,9 @@ class CanvasHome : public UICanvasPrime {
   engine::Ref<engine::RectTransform> settingButtonRect;
   engine::Ref<engine::RectTransform> homeTreasureRect;
   engine::Ref<engine::RectTransform> homeButtonsRect;
+  /// The home canvas's full-screen rect and the Play button's rect (where prize icons fly to).
+  engine::Ref<engine::RectTransform> canvasRect;
+  engine::Ref<engine::RectTransform> playButtonRect;
 
   void Awake() override;
   void OnOpenCanvas() override;
@@ -68,6 +71,14 @@ class CanvasHome : public UICanvasPrime {
   void CheckLavaQuestButtonState();
   /// The arrival step of Rovi Zodod (appends its routine while the day runs and it is unlocked).
   void AppendLavaQuestArrival(std::vector<ArrivalRoutine>& list);
+
+  // ---- Treasure hunt (CanvasHome_Treasure.cpp) ----
+  /// Opening: the treasure module's idle layout, before the arrival queue is built.
+  void TreasureOnOpen();
+  /// Queue building, after the offer buttons' check: the treasure ticker starts and the home
+  /// visit's level-ups append their show routine.
+  void AppendTreasureArrival(std::vector<ArrivalRoutine>& list);
+  // ---- end of the treasure hunt ----
 
   // ---- Shop and offer buttons (CanvasHome_Offers.cpp) ----
   // - Each button opens its screen (the offer pop-ups are popped by hand). The refreshers act on
