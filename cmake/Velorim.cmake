@@ -30,11 +30,11 @@ if(VELORIM_WERROR)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 warns falsely on some std::variant / coroutine frames at -O2, and inside std::string's
-  # moves and operator+ once they are inlined (-Wrestrict, -Warray-bounds and -Wstringop-overflow
-  # in char_traits::copy; which callers trip them changes with the inlining, precompiled headers
-  # included). Real out-of-bounds accesses are the sanitizer lane's to catch.
+  # moves and operator+ once they are inlined (-Wrestrict, -Warray-bounds, -Wstringop-overflow and
+  # -Wstringop-overread in char_traits::copy; which callers trip them changes with the inlining,
+  # precompiled headers included). Real out-of-bounds accesses are the sanitizer lane's to catch.
   target_compile_options(velorim_options INTERFACE -Wno-maybe-uninitialized -Wno-restrict -Wno-array-bounds
-                                                   -Wno-stringop-overflow)
+                                                   -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 if(VELORIM_SANITIZE)
   target_compile_options(velorim_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
