@@ -550,16 +550,18 @@ bool Renderer::DrawSprite(const engine::Image& img, const SDL_FPoint (&c)[4], co
                                                 static_cast<int>(std::ceil(info.height * scale)));
     if (!e) return true;
     SDL_Texture* tex = tinted(e);
-    const float sb = info.border * static_cast<float>(e->width) / info.width;
-    const float sxs[4] = {0, sb, static_cast<float>(e->width) - sb, static_cast<float>(e->width)};
-    const float sys[4] = {0, sb, static_cast<float>(e->height) - sb, static_cast<float>(e->height)};
-    const float dxs[4] = {x0, x0 + b, x1 - b, x1}, dys[4] = {y0, y0 + b, y1 - b, y1};
+    // Whole pixels on both sides, so that the nine parts meet without a seam.
+    const int sb = static_cast<int>(std::lround(info.border * static_cast<float>(e->width) / info.width));
+    const int sxs[4] = {0, sb, e->width - sb, e->width}, sys[4] = {0, sb, e->height - sb, e->height};
+    const int ib = static_cast<int>(std::lround(b));
+    const int ix0 = static_cast<int>(std::lround(x0)), ix1 = static_cast<int>(std::lround(x1));
+    const int iy0 = static_cast<int>(std::lround(y0)), iy1 = static_cast<int>(std::lround(y1));
+    const int dxs[4] = {ix0, ix0 + ib, ix1 - ib, ix1}, dys[4] = {iy0, iy0 + ib, iy1 - ib, iy1};
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i) {
-        const SDL_Rect src{static_cast<int>(sxs[i]), static_cast<int>(sys[j]), static_cast<int>(sxs[i + 1] - sxs[i]),
-                           static_cast<int>(sys[j + 1] - sys[j])};
-        const SDL_FRect dst{dxs[i], dys[j], dxs[i + 1] - dxs[i], dys[j + 1] - dys[j]};
-        if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(target_, tex, &src, &dst);
+        const SDL_Rect src{sxs[i], sys[j], sxs[i + 1] - sxs[i], sys[j + 1] - sys[j]};
+        const SDL_Rect dst{dxs[i], dys[j], dxs[i + 1] - dxs[i], dys[j + 1] - dys[j]};
+        if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(target_, tex, &src, &dst);
       }
     return true;
   }
