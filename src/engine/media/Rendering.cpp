@@ -280,6 +280,24 @@ Vector3 Mesh::boundsSize() const {
   return hi - lo;
 }
 
+namespace {
+struct MeshDrawers final : EngineService {
+  int count = 0;
+};
+}  // namespace
+
+bool MeshFilter::meshesDrawn() {
+  Engine* e = Engine::Current();
+  const MeshDrawers* d = e ? e->FindService<MeshDrawers>() : nullptr;
+  return d && d->count > 0;
+}
+
+void MeshFilter::AddDrawer() { ++Engine::Get().Service<MeshDrawers>().count; }
+
+void MeshFilter::RemoveDrawer() {
+  if (auto* d = Engine::Get().FindService<MeshDrawers>(); d && d->count > 0) --d->count;
+}
+
 Mesh* MeshFilter::mesh() {
   if (!own_ || own_ != sharedMesh) {
     Mesh* copy = Mesh::Create(sharedMesh ? sharedMesh->name + " Instance" : "Mesh");
