@@ -144,11 +144,13 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), engine_(&engine::Eng
   }
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
   hook_ = engine_->AddHook(engine::FramePhase::Render, [this] { Draw(); });
+  engine::MeshFilter::AddDrawer();
 }
 
 Renderer::~Renderer() {
   if (engine::Engine::Current() != engine_) return;
   engine_->RemoveHook(hook_);
+  engine::MeshFilter::RemoveDrawer();
   if (measurer_ && &engine::Text::measurer() == measurer_.get()) engine::Text::SetMeasurer(nullptr);
 }
 
