@@ -3,9 +3,6 @@
 // twice, one Idempotency-Key sent to both counts once, the rate limit holds across both, and a
 // process killed mid-request loses no score it accepted (the reply comes after the commit).
 #include <httplib.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -13,64 +10,14 @@
 #include <thread>
 
 #include "gameserver/ContestCalendar.h"
+#include "gameserver/ServerProcess.h"
 #include "gameserver/ServiceFixture.h"
 
 namespace velorim::test {
 namespace {
 
-// One velorim-server child on `url`; it stops when its standard input closes (--stdin-watch), so
-// it never outlives the test binary.
-class ServerProcess {
- public:
-  ServerProcess(const std::string& url, const std::vector<std::string>& extra) {
-    int out[2], in[2];
-    if (pipe(out) != 0 || pipe(in) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(in[0], 0);
-      dup2(out[1], 1);
-      close(in[1]);
-      close(out[0]);
-      std::vector<std::string> args = {
-          VELORIM_SERVER_BIN, "--http",        "--port",         "0", "--db", url, "--test-clock",
-          "1798426800000",    "--stdin-watch", "--address-rate", "0"};
-      args.insert(args.end(), extra.begin(), extra.end());
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    stdin_ = in[1];
-    FILE* f = fdopen(out[0], "r");
-    char line[256] = {};
-    if (f && std::fgets(line, sizeof line, f)) {
-      const std::string text = line;
-      if (text.rfind("listening ", 0) == 0) url_ = text.substr(10, text.find_last_not_of("\r\n") - 9);
-    }
-    if (f) std::fclose(f);
-  }
-  ~ServerProcess() {
-    if (stdin_ >= 0) close(stdin_);
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  void Kill() {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-  const std::string& url() const { return url_; }
-
- private:
-  pid_t pid_ = -1;
-  int stdin_ = -1;
-  std::string url_;
-};
+// The servers' test clock: kMonday10.
+constexpr const char* kClock = "1798426800000";
 
 Json PostTo(const std::string& server, const Player& p, const Json& body, const std::string& key = "",
             int* status = nullptr) {
@@ -101,7 +48,8 @@ class ProcessesTest : public ::testing::Test {
 };
 
 TEST_F(ProcessesTest, TwoProcessesSeatCountAndLimitAsOne) {
-  ServerProcess a(url_, {"--player-rate", "2"}), b(url_, {"--player-rate", "2"});  // a burst of 4
+  ServerProcess a(VELORIM_SERVER_BIN, url_, {"--player-rate", "2", "--test-clock", kClock}),
+      b(VELORIM_SERVER_BIN, url_, {"--player-rate", "2", "--test-clock", kClock});  // a burst of 4
   ASSERT_NE(a.url(), "");
   ASSERT_NE(b.url(), "");
   const std::string servers[2] = {a.url(), b.url()};
@@ -156,8 +104,9 @@ TEST_F(ProcessesTest, TwoProcessesSeatCountAndLimitAsOne) {
 }
 
 TEST_F(ProcessesTest, AProcessKilledMidRequestLosesNoAcceptedScore) {
-  auto a = std::make_unique<ServerProcess>(url_, std::vector<std::string>{"--player-rate", "0"});
-  ServerProcess b(url_, {"--player-rate", "0"});
+  auto a = std::make_unique<ServerProcess>(VELORIM_SERVER_BIN, url_,
+                                           std::vector<std::string>{"--player-rate", "0", "--test-clock", kClock});
+  ServerProcess b(VELORIM_SERVER_BIN, url_, {"--player-rate", "0", "--test-clock", kClock});
   ASSERT_NE(a->url(), "");
   const Player p = SignUpAt(b.url(), "device-1");
   const Json push = {{"cmd", "stm"}, {"id", p.id}, {"n", "Ann"}, {"a", 0}, {"cc", "VN"}, {"sc", 1}};
