@@ -102,7 +102,7 @@ void Drive(benchmark::State& state, const std::vector<std::string>& servers, int
   state.counters["failures"] = failures.load();
 }
 
-const std::vector<std::string> kServerOptions = {"--player-rate", "0", "--threads", "32"};
+const std::vector<std::string> kServerOptions = {"--player-rate", "0", "--threads", "72"};
 
 // args: clients.
 void BM_SqliteOneProcess(benchmark::State& state) {
