@@ -1,11 +1,13 @@
 #include "gameserver/PgCluster.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -104,10 +106,11 @@ bool PgCluster::Start(std::string* error) {
     return false;
   running_ = true;
   setenv("PGPASSWORD", password.c_str(), 1);
+  StartWatchdog();
   return true;
 }
 
-PgCluster::~PgCluster() {
+void PgCluster::Stop() {
   if (running_) {
     std::vector<std::string> argv;
     if (geteuid() == 0) argv = {"/usr/sbin/runuser", "-u", "postgres", "--"};
@@ -118,6 +121,40 @@ PgCluster::~PgCluster() {
   }
   std::error_code ec;
   if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+}
+
+// The watchdog child waits for the end of a pipe only this process writes to: it ends however
+// the test binary ends (a crash, an abort, a kill included), and then the watchdog stops the
+// cluster and deletes its folder, so no cluster outlives its tests.
+void PgCluster::StartWatchdog() {
+  int fds[2];
+  if (pipe(fds) != 0) return;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[1]);
+    char c;
+    while (read(fds[0], &c, 1) > 0) {
+    }
+    Stop();
+    _exit(0);
+  }
+  close(fds[0]);
+  if (pid < 0) {
+    close(fds[1]);
+    return;
+  }
+  fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+  watchdog_ = pid;
+  watchdogPipe_ = fds[1];
+}
+
+PgCluster::~PgCluster() {
+  if (watchdog_ <= 0) {
+    Stop();
+    return;
+  }
+  close(watchdogPipe_);
+  waitpid(watchdog_, nullptr, 0);
 }
 
 std::string PgCluster::NewDatabase() {

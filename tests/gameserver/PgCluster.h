@@ -4,7 +4,7 @@
 // $VELORIM_PG_BIN) in a temporary folder, run as the "postgres" user when the tests run as root,
 // listening on a free loopback port only, password authentication with a password made up for
 // the run and handed to libpq (and to the server processes the tests start) through PGPASSWORD.
-// Never a system service.
+// Never a system service. A watchdog child stops and deletes it even when the binary crashes.
 #include <string>
 
 namespace velorim::test {
@@ -24,11 +24,15 @@ class PgCluster {
  private:
   PgCluster() = default;
   bool Start(std::string* error);
+  void StartWatchdog();
+  void Stop();
 
   std::string folder_, bin_, user_ = "velorim";
   int port_ = 0;
   int databases_ = 0;
   bool running_ = false;
+  int watchdog_ = -1;  // the watchdog's process id
+  int watchdogPipe_ = -1;
 };
 
 }  // namespace velorim::test
