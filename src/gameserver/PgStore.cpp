@@ -86,7 +86,7 @@ std::unique_ptr<PgStore> PgStore::Open(const std::string& url, std::string* erro
   if (!first) return nullptr;
   {
     std::lock_guard lock(store->mutex_);
-    store->idle_.push_back(first);
+    store->idle_.push_back(new Pooled{first, {}});
     store->open_ = 1;
   }
   if (!store->Migrate(error)) return nullptr;
@@ -96,7 +96,10 @@ std::unique_ptr<PgStore> PgStore::Open(const std::string& url, std::string* erro
 PgStore::PgStore(std::string url, int maxConnections) : url_(std::move(url)), maxConnections_(maxConnections) {}
 
 PgStore::~PgStore() {
-  for (PGconn* c : idle_) PQfinish(c);
+  for (Pooled* c : idle_) {
+    PQfinish(c->conn);
+    delete c;
+  }
 }
 
 PGconn* PgStore::Connect(std::string* error) {
@@ -118,11 +121,11 @@ PGconn* PgStore::Connect(std::string* error) {
   return nullptr;
 }
 
-PGconn* PgStore::Acquire() {
+PgStore::Pooled* PgStore::Acquire() {
   std::unique_lock lock(mutex_);
   returned_.wait(lock, [&] { return !idle_.empty() || open_ < maxConnections_; });
   if (!idle_.empty()) {
-    PGconn* conn = idle_.back();
+    Pooled* conn = idle_.back();
     idle_.pop_back();
     return conn;
   }
@@ -133,17 +136,19 @@ PGconn* PgStore::Acquire() {
     lock.lock();
     --open_;
     returned_.notify_one();
+    return nullptr;
   }
-  return conn;
+  return new Pooled{conn, {}};
 }
 
 // A connection the server dropped is closed here, and the next request opens a new one.
-void PgStore::Release(PGconn* conn) {
+void PgStore::Release(Pooled* conn) {
   std::lock_guard lock(mutex_);
-  if (PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) == PQTRANS_IDLE) {
+  if (PQstatus(conn->conn) == CONNECTION_OK && PQtransactionStatus(conn->conn) == PQTRANS_IDLE) {
     idle_.push_back(conn);
   } else {
-    PQfinish(conn);
+    PQfinish(conn->conn);
+    delete conn;
     --open_;
   }
   returned_.notify_one();
@@ -156,7 +161,7 @@ PgStore::Lease::Lease(PgStore& store) : store_(store) {
       held_ = &h;
       return;
     }
-  PGconn* conn = store.Acquire();
+  Pooled* conn = store.Acquire();
   if (!conn) return;
   heldConnections.push_back(Held{&store, conn, 1, 0});
   held_ = &heldConnections.back();
@@ -164,7 +169,7 @@ PgStore::Lease::Lease(PgStore& store) : store_(store) {
 
 PgStore::Lease::~Lease() {
   if (!held_ || --held_->leases > 0) return;
-  PGconn* conn = held_->conn;
+  Pooled* conn = held_->pooled;
   heldConnections.erase(
       std::find_if(heldConnections.begin(), heldConnections.end(), [&](const Held& h) { return h.store == &store_; }));
   store_.Release(conn);
@@ -181,9 +186,19 @@ bool PgStore::Query::Run() {
     values.push_back(v.data());
     lengths.push_back(static_cast<int>(v.size()));
   }
-  std::vector<Oid> types(types_.begin(), types_.end());
-  result_ = PQexecParams(conn, sql_, static_cast<int>(values.size()), types.data(), values.data(), lengths.data(),
-                         formats_.data(), 1);
+  std::string& name = lease_.prepared(sql_);
+  if (name.empty()) {
+    const std::string fresh = "s" + std::to_string(reinterpret_cast<uintptr_t>(sql_));
+    std::vector<Oid> types(types_.begin(), types_.end());
+    PGresult* made = PQprepare(conn, fresh.c_str(), sql_, static_cast<int>(types.size()), types.data());
+    const bool ok = made && PQresultStatus(made) == PGRES_COMMAND_OK;
+    if (!ok) LogFailure("prepare", made ? PQresultErrorField(made, PG_DIAG_MESSAGE_PRIMARY) : PQerrorMessage(conn));
+    PQclear(made);
+    if (!ok) return false;
+    name = fresh;
+  }
+  result_ = PQexecPrepared(conn, name.c_str(), static_cast<int>(values.size()), values.data(), lengths.data(),
+                           formats_.data(), 1);
   const ExecStatusType st = result_ ? PQresultStatus(result_) : PGRES_FATAL_ERROR;
   if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK) return true;
   LogFailure("statement", result_ ? PQresultErrorField(result_, PG_DIAG_MESSAGE_PRIMARY) : PQerrorMessage(conn));

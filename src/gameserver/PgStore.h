@@ -12,6 +12,7 @@
 // not carry a password: libpq takes it from PGPASSWORD or a pgpass file, and the URL is never
 // logged. Connections come from a pool (opened as needed, up to `maxConnections`); a thread keeps
 // its connection while inside a transaction, so the store calls RunOnce's `apply` makes run in it.
+// Each statement is prepared once per connection.
 #include <libpq-fe.h>
 
 #include <condition_variable>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "gameserver/GameStore.h"
@@ -74,9 +76,14 @@ class PgStore final : public GameStore {
 
  private:
   PgStore(std::string url, int maxConnections);
+  /// A pooled connection and the statements prepared on it (named by their SQL text's address).
+  struct Pooled {
+    PGconn* conn = nullptr;
+    std::unordered_map<const char*, std::string> prepared;
+  };
   PGconn* Connect(std::string* error);
-  PGconn* Acquire();
-  void Release(PGconn* conn);
+  Pooled* Acquire();
+  void Release(Pooled* conn);
   bool Migrate(std::string* error);
   /// Opens, or nests in, the thread's transaction; Commit and Rollback close the outermost one.
   bool Begin(Lease& lease);
@@ -89,7 +96,7 @@ class PgStore final : public GameStore {
   int maxConnections_;
   std::mutex mutex_;
   std::condition_variable returned_;
-  std::vector<PGconn*> idle_;
+  std::vector<Pooled*> idle_;
   int open_ = 0;
   std::mutex countMutex_;
   int keptSincePrune_ = 0;

@@ -20,14 +20,16 @@ class PgStore::Lease {
   Lease(const Lease&) = delete;
   Lease& operator=(const Lease&) = delete;
 
-  PGconn* conn() const { return held_ ? held_->conn : nullptr; }
+  PGconn* conn() const { return held_ ? held_->pooled->conn : nullptr; }
+  /// The name `sql` is prepared under on this connection, "" before it is prepared.
+  std::string& prepared(const char* sql) { return held_->pooled->prepared[sql]; }
   PgStore& store() const { return store_; }
   /// Transaction depth of the thread on this store (0 outside one).
   int& depth() { return held_->depth; }
 
   struct Held {
     PgStore* store = nullptr;
-    PGconn* conn = nullptr;
+    Pooled* pooled = nullptr;
     int leases = 0;
     int depth = 0;
   };
