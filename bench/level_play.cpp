@@ -4,7 +4,13 @@
 //   under 30 ms of one core);
 // - busiest_fps: frames per wall second over the slowest 60-frame window.
 // The level is the largest shipped one (most vehicles).
+// BM_PlayShippedLevels plays every shipped level once as `--autoplay` does (invariant checks on):
+// - median_x_real and slowest_x_real: the median and the lowest game-over-wall ratio of a level
+//   (goals: 2,000 and 1,000), slowest_level: the level of the lowest; lost: levels not won.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "board/LevelDataFragment.h"
 #include "engine/assets/Resources.h"
@@ -45,5 +51,35 @@ void BM_PlayLargestLevel(benchmark::State& state) {
   state.SetLabel("level " + std::to_string(largest) + (won ? ", won" : ", NOT WON"));
 }
 BENCHMARK(BM_PlayLargestLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PlayShippedLevels(benchmark::State& state) {
+  engine::Debug::SetConsoleEnabled(false);
+  engine::Engine eng;
+  engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+  velorim::levelsim::LevelPlayer player(eng);
+  auto* store = engine::Resources::Load<LevelDataFragment>("board/LevelDataFragment");
+  const int count = store ? static_cast<int>(store->busLevelSoList.size()) : 0;
+  velorim::levelsim::PlayOptions options;
+  std::vector<std::pair<double, int>> ratios;
+  int lost = 0;
+  for (auto _ : state) {
+    for (int level = 1; level <= count; ++level) {
+      velorim::levelsim::PlayResult r = player.Play(level, options);
+      if (!r.won() || !r.violations.empty()) ++lost;
+      if (r.wallMs > 0) ratios.emplace_back(r.simSeconds / (r.wallMs / 1000.0), level);
+    }
+  }
+  if (ratios.empty()) {
+    state.SkipWithError("no level played");
+    return;
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["median_x_real"] = ratios[ratios.size() / 2].first;
+  state.counters["slowest_x_real"] = ratios.front().first;
+  state.counters["slowest_level"] = ratios.front().second;
+  state.counters["lost"] = lost;
+  state.SetLabel(std::to_string(count) + " levels");
+}
+BENCHMARK(BM_PlayShippedLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

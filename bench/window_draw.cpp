@@ -2,6 +2,7 @@
 // player at 540 x 1170 into SDL's software renderer (an offscreen surface: no display needed):
 // - draw_median_ms / draw_worst_ms: the renderer's own time per frame;
 // - frame_median_ms / frame_worst_ms: the whole engine frame, drawing included;
+// - draw_p99_ms / frame_p99_ms: the 99th percentiles of both;
 // over 600 frames. The goal: every frame within 16.7 ms (60 frames a second).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -26,6 +27,12 @@ constexpr int kFrames = 600;
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
+}
+
+/// The value that 99 % of the samples do not exceed.
+double P99(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[std::min(v.size() - 1, v.size() * 99 / 100)];
 }
 
 void BM_DrawBusiestLevel(benchmark::State& state) {
@@ -71,6 +78,8 @@ void BM_DrawBusiestLevel(benchmark::State& state) {
   state.counters["draw_worst_ms"] = draw.empty() ? 0 : *std::max_element(draw.begin(), draw.end());
   state.counters["frame_median_ms"] = Median(frame);
   state.counters["frame_worst_ms"] = frame.empty() ? 0 : *std::max_element(frame.begin(), frame.end());
+  state.counters["draw_p99_ms"] = P99(draw);
+  state.counters["frame_p99_ms"] = P99(frame);
   state.SetLabel("level " + std::to_string(busiest) + ", " + std::to_string(most) + " vehicles, " +
                  std::to_string(frame.size()) + " frames");
   // VELORIM_BENCH_PICTURE=FILE keeps the last frame as a PNG, to look at what was measured.

@@ -1,6 +1,6 @@
 // libFuzzer target: the feature stores' loaders over arbitrary text (travel offer, car race, space
-// mission, leaderboard, mini-game, play records, treasure). The first byte picks the store; the rest is the
-// stored text. Whatever loads must save and reload to itself; nothing may crash.
+// mission, leaderboard, mini-game, play records, treasure, engagement, Rovi Zodod). The first byte picks the store; the
+// rest is the stored text. Whatever loads must save and reload to itself; nothing may crash.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +14,8 @@
 #include "features/SpaceMissionDataFragment.h"
 #include "features/TreasureDataFragment.h"
 #include "framework/UnbiasedTime.h"
+#include "liveops/EngagementDataFragment.h"
+#include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "minigame/MiniGameLevelDataFragment.h"
 #include "monetisation/TravelOfferDataFragment.h"
 #include "server/LeaderboardDataFragment.h"
@@ -22,7 +24,7 @@ namespace {
 
 struct World {
   engine::Engine engine;
-  DataFragment* stores[7] = {};
+  DataFragment* stores[9] = {};
   World() {
     engine::Debug::SetConsoleEnabled(false);
     engine::PlayerPrefs::SetDataFolder("/dev/null/velorim-fuzz");  // memory only: no disk per input
@@ -34,6 +36,8 @@ struct World {
     stores[4] = Make<MiniGameLevelDataFragment>();
     stores[5] = Make<PlayerRecordDataFragment>();
     stores[6] = Make<TreasureDataFragment>();
+    stores[7] = Make<EngagementDataFragment>();
+    stores[8] = Make<LavaQuestDataFragment>();
   }
   template <class T>
   DataFragment* Make() {
@@ -60,7 +64,7 @@ std::string Cycle(DataFragment& store, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   World& w = world();
-  DataFragment& store = *w.stores[data[0] % 7];
+  DataFragment& store = *w.stores[data[0] % 9];
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::string once = Cycle(store, text);
   if (Cycle(store, once) != once) std::abort();

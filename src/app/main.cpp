@@ -4,11 +4,12 @@
 // Exit codes: 0 the run ended; 2 a bad command line (an unknown option, --frames below 1, a
 // --time-server or --attribution-server that is not https (or "local"), a --date, --remote-config,
 // --ads, --conversion-data, --store-products or --store-outcome value that cannot be read, an
-// --android-api below 1); 3 no asset folder; 4 the data folder cannot be written (or the last
-// save failed); 5 another copy of the game runs on the data folder; 6 the local attribution server
-// cannot be started; 7 the --screenshot picture cannot be written.
-// 3 also when the level list or a map list cannot be played (LevelAssetsCheck names the file);
-// 8 (headless) a level asset was refused: its level was not opened, the game stayed home.
+// --android-api below 1, a --server that is not https, an unreadable --server-ca or
+// --country-token file, a bad --device-id or --region); 3 no asset folder; 4 the data folder cannot be written (or the
+// last save failed); 5 another copy of the game runs on the data folder; 6 the local attribution server cannot be
+// started; 7 the --screenshot picture cannot be written. 3 also when the level list or a map list cannot be played
+// (LevelAssetsCheck names the file); 8 (headless) a level asset was refused: its level was not opened, the game stayed
+// home.
 //
 // A saved game that cannot be read is never played over: after the store's wait for a lock, the
 // run says which file it is and why, shows that in the window (until answered), and exits before
@@ -27,13 +28,22 @@
 // (--not-android, --android-api, --notifications-granted, --low-memory-at: low-memory notices at
 // those frames).
 //
+// Our game server: --server URL (https; the game server and the leaderboard server both), with
+// --server-ca FILE (an authority to trust for it, PEM) and --country-token FILE (a file holding the
+// IP-info access token, 14 lowercase hexadecimal characters; the token is never printed). Without
+// --server no request reaches a game server. The device: --device-id ID (its unique identifier,
+// else the one kept in the data folder), --region CC (its region, "" for none; else the locale's).
+// An unreadable --server-ca or --country-token file, or a bad value of these options, exits 2.
+//
 // --autoplay FIRST-LAST (or N; levels from 1, headless) plays those shipped levels with the patient
 // headless player instead of starting the game: one line per level, "level N: won|lost <reason>
 // in S s, F frames, W ms", then "autoplay: A won, B lost"; exit code 1 when a level was lost,
 // refused or broke an invariant.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -59,6 +69,7 @@
 #include "platform/notifications/LocalNotifications.h"
 #include "platform/store/LocalStore.h"
 #include "scenes/Scenes.h"
+#include "server/ZemboServerApi.h"
 #include "services/AttributionEndpoint.h"
 #include "window/Script.h"
 #include "window/Window.h"
@@ -82,6 +93,8 @@ struct Options {
   std::string storeProducts, storeOutcome;
   std::string windowSize, screenshot, scriptFile;
   bool virtualClock = false;
+  std::string server, serverCa, serverCaPem, countryTokenFile, countryToken, deviceId, regionText;
+  std::optional<std::string> region;
   velorim::window::WindowOptions windowOptions;
   std::unique_ptr<velorim::window::Script> windowScript = std::make_unique<velorim::window::Script>();
 };
@@ -120,6 +133,63 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--screenshot", o.screenshot, "Write a PNG of the frame after --frames N (or of the last frame)");
   app.add_flag("--virtual-clock", o.virtualClock, "Window on the virtual clock: fixed 1/60 s steps");
   app.add_option("--script", o.scriptFile, "Timed taps and pictures for the window (see src/window/Script.h)");
+  app.add_option("--server", o.server, "HTTPS address of our game server and leaderboard server (default: none)");
+  app.add_option("--server-ca", o.serverCa, "PEM file of an authority to trust for --server");
+  app.add_option("--country-token", o.countryTokenFile, "File holding the IP-info access token");
+  app.add_option("--device-id", o.deviceId, "The device's unique identifier (default: kept in the data folder)");
+  app.add_option("--region", o.regionText, "The device's region, two letters, or '' for none (default: the locale's)");
+}
+
+// The whole text of a file, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+// --server, --server-ca, --country-token, --device-id and --region.
+std::optional<int> CheckServerOptions(Options& o) {
+  if (!o.server.empty() && !ZemboServerApi::IsHttpsAddress(o.server)) {
+    std::cerr << "--server: '" << o.server << "' is not an https address\n";
+    return 2;
+  }
+  if (!o.serverCa.empty()) {
+    auto pem = ReadWholeFile(o.serverCa);
+    if (!pem || pem->find("-----BEGIN CERTIFICATE-----") == std::string::npos) {
+      std::cerr << "--server-ca: cannot read a PEM certificate from '" << o.serverCa << "'\n";
+      return 2;
+    }
+    o.serverCaPem = *pem;
+  }
+  if (!o.countryTokenFile.empty()) {
+    auto text = ReadWholeFile(o.countryTokenFile);
+    std::string token = text ? *text : "";
+    while (!token.empty() && (token.back() == '\n' || token.back() == '\r' || token.back() == ' ')) token.pop_back();
+    if (!text || !ZemboServerApi::IsCountryToken(token)) {
+      std::cerr << "--country-token: cannot read a token (14 lowercase hexadecimal characters) from '"
+                << o.countryTokenFile << "'\n";
+      return 2;
+    }
+    o.countryToken = token;
+  }
+  const auto printable = [](const std::string& t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return c > ' ' && c < '\x7f'; });
+  };
+  if (!o.deviceId.empty() && (o.deviceId.size() > 128 || !printable(o.deviceId))) {
+    std::cerr << "--device-id: give up to 128 printable characters without spaces\n";
+    return 2;
+  }
+  if (o.region && !o.region->empty() &&
+      (o.region->size() != 2 || !std::all_of(o.region->begin(), o.region->end(), [](char c) {
+         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+       }))) {
+    std::cerr << "--region: give two letters, or '' for none\n";
+    return 2;
+  }
+  return std::nullopt;
 }
 
 // Reads the command line into o. Returns the exit code when the run stops here (help, a bad
@@ -152,6 +222,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     std::cerr << "--time-server: '" << o.timeServer << "' is not an https address\n";
     return 2;
   }
+  if (app.count("--region")) o.region = o.regionText;
+  if (auto code = CheckServerOptions(o)) return code;
 
   if (!o.windowSize.empty()) {
     velorim::window::WindowOptions& w = o.windowOptions;
@@ -289,6 +361,12 @@ std::optional<int> SetUpDeviceAndStore(const Options& o) {
   if (o.androidApi > 0) platform::Device::settings().androidApiLevel = o.androidApi;
   for (int frame : o.lowMemoryAt) platform::Device::ReportLowMemoryAtFrame(frame);
   if (!o.deeplink.empty()) platform::DeepLink::SetLaunchUrl(o.deeplink);
+  if (!o.deviceId.empty()) platform::Device::settings().uniqueId = o.deviceId;
+  if (o.region) platform::Device::settings().region = *o.region;
+  ZemboServerSettings& server = ZemboServerApi::settings();
+  server.serverUrl = o.server;
+  server.caCertificatePem = o.serverCaPem;
+  server.countryToken = o.countryToken;
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "monetisation/OfferPopupCanvas.h"
 
+#include "engine/core/Debug.h"
 #include "engine/tween/Tweens.h"
 #include "framework/AudioManager.h"
 #include "framework/UIManager.h"
@@ -30,7 +31,24 @@ void OfferPopupCanvas::OnOpenCanvas() {
   OpeningStep();
 }
 
+bool OfferPopupCanvas::HasProductToShow() const {
+  const std::vector<std::string> products = ImpressionProducts();
+  if (products.empty()) return true;
+  if (!IAPPrime::ins || !IAPPrime::ins->initialized) return false;
+  for (const std::string& id : products)
+    if (!IAPPrime::ins->GetLocalPrice(id).empty()) return true;
+  return false;
+}
+
 void OfferPopupCanvas::Pop(bool isAutoPop) {
+  if (isAutoPop && !HasProductToShow()) {
+    // The store sells none of its packs (not connected, or the ids are unknown): the pop-up the
+    // home queue opens would be a blank panel with a price of dashes, so it closes at once and the
+    // queue moves on.
+    engine::Debug::LogFormat("[Offer] {} not shown: the store has none of its packs", gameObject()->name);
+    UICanvasPrime::Close();
+    return;
+  }
   if (canvasGroup) engine::Tweens::GroupFade(canvasGroup.get(), 1.0f, 0.28f).SetUpdate(true);
   if (mainPanelObject) mainPanelObject->SetActive(true);
   if (mainPanelRect)

@@ -6,9 +6,10 @@
 // - Created: rootPos is the main panel's rest position, upperPos that plus the screen manager's
 //   UpperOffsetForOffer, bottomPos that minus BottomOffsetForOffer.
 // - Opening: the panel hidden at upperPos, alpha 0, interactable; then the pop-up's own step.
-// - Pop: fade in (0.28 s) and slide the shown panel to rest (0.36 s, out-sine), on unscaled time,
-//   and one impression ("home_popup" / "pack" / "home_popup" when automatic, "home_icon" / "pack"
-//   / "icon_home_click" from a button) with the pop-up's products.
+// - Pop: a pop-up of the home queue that has products but none the store sells (not connected,
+//   unknown ids) closes at once instead (no impression); otherwise fade in (0.28 s) and slide the shown panel to rest
+//   (0.36 s, out-sine), on unscaled time, and one impression ("home_popup" / "pack" / "home_popup" when automatic,
+//   "home_icon" / "pack" / "icon_home_click" from a button) with the pop-up's products.
 // - Close: not interactable; fade out and slide to bottomPos (0.28 s, linear); then the base close,
 //   whose OnCloseCanvas clears the pop-up's showing flag on the scheduler (the home queue waits on
 //   it).
@@ -42,6 +43,8 @@ class OfferPopupCanvas : public UICanvasPrime {
   void Close() override;
   void OnCloseCanvas() override;
   void OnClickExit();
+  /// False when the pop-up has products and the store sells none of them.
+  bool HasProductToShow() const;
 
  protected:
   explicit OfferPopupCanvas(bool BuyingPackDataFragment::*showingFlag) : showingFlag_(showingFlag) {}

@@ -29,9 +29,19 @@ void AnimMeshPlayer::Step(float dt) {
     // Most frames show the mesh of the frame before: the handle is only rebuilt on a change.
     if (known && mesh && meshFilter->sharedMesh.get() != mesh) meshFilter->sharedMesh = mesh;
   }
+  Advance(dt);
+}
+
+void AnimMeshPlayer::Advance(float dt) {
+  bool special = animFlag >= 1 && animFlag <= 6;
   time_ += dt * animSpeed * (special ? 0.5f : 1.0f);
 }
 
-void AnimMeshPlayer::Update() { Step(engine::Time::deltaTime); }
+void AnimMeshPlayer::Update() {
+  if (engine::MeshFilter::meshesDrawn())
+    Step(engine::Time::deltaTime);
+  else
+    Advance(engine::Time::deltaTime);
+}
 
 }  // namespace Game::Scripts::Bus

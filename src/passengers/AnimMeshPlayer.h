@@ -3,7 +3,9 @@
 // mesh filter's shared mesh to the scene's AnimMesher mesh for the current clip at time_ (the
 // special kinds' sets for animFlag 1..6), then advances time_ by the frame time x animSpeed (x 0.5
 // for a special passenger). time_ is never reset, so a clip change keeps the phase. A clip value
-// other than the three leaves the mesh as it is, and so does a missing mesher.
+// other than the three leaves the mesh as it is, and so does a missing mesher. While nothing draws
+// meshes (headless play: MeshFilter::meshesDrawn) Update only advances time_: the mesh is a pure
+// function of the clip and time_, so the first drawn frame shows the same mesh either way.
 #include "engine/core/Core.h"
 #include "engine/media/Rendering.h"
 
@@ -37,6 +39,10 @@ class AnimMeshPlayer : public engine::MonoBehaviour {
   /// One frame of playback with frame time dt (Update passes Time::deltaTime).
   void Step(float dt);
   void Update() override;
+
+ private:
+  /// time_ += dt x animSpeed (x 0.5 for a special passenger).
+  void Advance(float dt);
 };
 
 }  // namespace Game::Scripts::Bus

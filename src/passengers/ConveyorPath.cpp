@@ -14,6 +14,8 @@ using engine::Vector3;
 void ConveyorPath::BakePath() {
   bakedPoints.clear();
   bakedDistances.clear();
+  stepStart.clear();
+  stepScale = 0;
   totalLength = 0;
   std::vector<Vector3> pts;
   for (const auto& cp : controlPoints)
@@ -56,9 +58,35 @@ void ConveyorPath::BakePath() {
   if (bakedPoints.empty()) return;
   totalLength = bakedDistances.back();
   if (isLoop) totalLength += Vector3::Distance(bakedPoints.back(), bakedPoints.front());
+  BuildStepIndex();
+}
+
+void ConveyorPath::BuildStepIndex() {
+  const size_t n = bakedDistances.size();
+  const float last = bakedDistances.back();
+  if (n < 2 || !(last > 0) || !std::isfinite(last)) return;
+  for (size_t i = 1; i < n; ++i)
+    if (!(bakedDistances[i] >= bakedDistances[i - 1])) return;  // unordered: the binary search stays
+  const float step = last / static_cast<float>(n);
+  stepScale = 1.0f / step;
+  stepStart.resize(n);
+  for (size_t k = 0; k < n; ++k) stepStart[k] = SearchDistanceIndex(static_cast<float>(k) * step);
 }
 
 int ConveyorPath::FindDistanceIndex(float d) const {
+  if (stepStart.empty()) return SearchDistanceIndex(d);
+  if (!(d >= bakedDistances.front())) return 0;  // below every distance, or not a number
+  const float k = d * stepScale;
+  const size_t steps = stepStart.size();
+  const size_t s = k >= static_cast<float>(steps - 1) ? steps - 1 : static_cast<size_t>(k);
+  size_t i = static_cast<size_t>(stepStart[s]);
+  while (i > 0 && bakedDistances[i] > d) --i;  // a step rounded past d
+  const size_t n = bakedDistances.size();
+  while (i + 1 < n && bakedDistances[i + 1] <= d) ++i;
+  return static_cast<int>(i);
+}
+
+int ConveyorPath::SearchDistanceIndex(float d) const {
   int lo = 0, hi = static_cast<int>(bakedDistances.size());
   while (lo < hi - 1) {
     int mid = (lo + hi) / 2;

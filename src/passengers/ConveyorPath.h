@@ -10,6 +10,9 @@
 // give an empty path of length 0, which every caller treats as no path. On a closed path
 // totalLength includes the closing stretch from the last sample back to the first.
 // A path asking for more than kMaxSamples samples (a corrupt resolution) is logged and stays empty.
+// Distance look-ups take constant time: baking also keeps, for equal steps of distance, the last
+// sample at or before each step, and a query walks on from its step's sample (the same sample
+// as a binary search over the whole path, which is what a path with unordered distances uses).
 // Queries wrap the distance on a closed path and clamp it on an open one; on an empty path they
 // answer the component's own position and forward direction, and distance 0.
 #include <cstdint>
@@ -52,10 +55,16 @@ class ConveyorPath : public engine::MonoBehaviour {
  private:
   float Normalise(float d) const;
   engine::Vector3 OwnForward() const;
+  /// The binary search over every sample (FindDistanceIndex's answer).
+  int SearchDistanceIndex(float distance) const;
+  void BuildStepIndex();
 
   std::vector<engine::Vector3> bakedPoints;
   std::vector<float> bakedDistances;
   float totalLength = 0;
+  /// stepStart[k]: the last sample whose distance is <= k x (1 / stepScale); empty: no index.
+  std::vector<int> stepStart;
+  float stepScale = 0;
 };
 
 }  // namespace Game::Scripts::Bus

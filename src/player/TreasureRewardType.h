@@ -12,5 +12,15 @@ enum class TreasureRewardType : int32_t {
   Sort = 3,
   Live = 4,
   Chest_1 = 5,
+  Chest_2 = 6,
+  Chest_3 = 7,
+  Gift_1 = 8,
+  Gift_2 = 9,
+  Gift_3 = 10,
+  Vip_Chest_1 = 11,
+  Vip_Chest_2 = 12,
+  Vip_Chest_3 = 13,
+  Vip_Gift_1 = 14,
+  Vip_Gift_2 = 15,
   Vip_Gift_3 = 16
 };

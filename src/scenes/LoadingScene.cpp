@@ -19,6 +19,9 @@
 #include "framework/UIManager.h"
 #include "framework/UIRefSO.h"
 #include "framework/UnbiasedTime.h"
+#include "liveops/EngagementDataFragment.h"
+#include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/lavaquest/LavaQuestSettings.h"
 #include "monetisation/AdmobMediationManager.h"
 #include "monetisation/AdsBlocker.h"
 #include "monetisation/AdsManager.h"
@@ -35,6 +38,8 @@
 #include "player/ResourcesDataFragment.h"
 #include "scenes/MaterialFill.h"
 #include "scenes/Scenes.h"
+#include "server/PlayerMindControl.h"
+#include "server/ZemboServerApi.h"
 #include "services/AppsflyerObjectScriptPrime.h"
 #include "services/CheckinCounter.h"
 #include "services/ConfigHolder.h"
@@ -98,12 +103,26 @@ void BuildLoading() {
   // The jigsaw event's store: its clocks answer the offer pop-ups.
   if (auto* puzzle = Resources::Load<PuzzleBreakDataFragment>("features/PuzzleBreakDataFragment"))
     data->dataFragmentList.emplace_back(puzzle);
+  // The competitive events' stores (Rovi Zodod reads the level while it loads) and their tuning.
+  for (DataFragment* store :
+       std::initializer_list<DataFragment*>{Resources::Load<EngagementDataFragment>("liveops/EngagementDataFragment"),
+                                            Resources::Load<LavaQuestDataFragment>("liveops/LavaQuestDataFragment")})
+    if (store) data->dataFragmentList.emplace_back(store);
+  Resources::Load<LavaQuestSettings>("liveops/LavaQuestSettings");
+
+  // The game-server client and the player's server session (each keeps itself across loads). The
+  // session's first round waits for the stores above and runs only when a server is set.
+  GameObject::Create("ZemboServerApi")->AddComponent<ZemboServerApi>();
+  GameObject::Create("PlayerMindControl")->AddComponent<PlayerMindControl>();
 
   // Shared assets.
   auto* holder = GameObject::Create("AssetHolder")->AddComponent<AssetHolder>();
   holder->isDontDesTroyOnLoad = true;
   holder->audioClipSO = Resources::Load<AudioClipSO>("framework/AudioClipSO");
   holder->projectileSO = Resources::Load<ProjectileSO>("framework/ProjectileSO");
+  holder->treasurePopDisplayCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  holder->treasurePopShowOnDisplayCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  holder->treasurePopToPlayCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
   // Sound effects and music.
   GameObject* audio = GameObject::Create("AudioManager");
@@ -189,6 +208,8 @@ void RegisterAll() {
   RegisterOfferTemplates();
   RegisterSpecialCarTemplates();
   RegisterSettingsTemplates();
+  RegisterLiveOpsTemplates();
+  RegisterTreasureTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

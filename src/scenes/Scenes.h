@@ -47,6 +47,8 @@ void RegisterSpecialCarTemplates();
 /// The settings, rating and profile screens, and in development builds the hidden test panel
 /// (SettingsTemplates.cpp).
 void RegisterSettingsTemplates();
+/// The competitive events' screens (LiveOpsTemplates.cpp, listed in assets/ui/UIRefSO.json).
+void RegisterLiveOpsTemplates();
 }  // namespace velorim::scenes
 
 class CanvasHome;
@@ -56,6 +58,8 @@ class GameObject;
 namespace velorim::scenes {
 /// The home screen's profile and settings buttons, under the home's full-screen rect.
 void BuildHomeProfileAndSettingButtons(CanvasHome* home, engine::GameObject* full);
+/// The home screen's Rovi Zodod button (hidden until the home's check shows it).
+void AddHomeLavaQuestButton(CanvasHome* home, engine::GameObject* full);
 /// In a development build: the test panel in the scene (kept across loads) and its template as
 /// the screen manager's fukCanvas; nothing in a release build.
 void BuildCheatPanel(engine::GameObject* uiManager);
@@ -82,4 +86,12 @@ void BuildLinkTunnelSlide(Game::Scripts::Bus::JunkPile& pile);
 /// passengers-left count, the multi-line scenery with its count and the barriers of lines 0-2
 /// (lights, counters), and the level plate; every reference SetupMap and the counters switch.
 void BuildLotScenery(Game::Scripts::Bus::ParkingLot& lot);
+}  // namespace velorim::scenes
+
+class CanvasHome;
+namespace velorim::scenes {
+/// The treasure screens' templates (TreasureTemplates.cpp, listed in assets/ui/UIRefSO.json) and
+/// the home screen's treasure module, which the home template adds on its homeTreasureRect.
+void RegisterTreasureTemplates();
+void AddHomeTreasureModule(CanvasHome* home, engine::GameObject* full);
 }  // namespace velorim::scenes

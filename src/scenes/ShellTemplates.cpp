@@ -138,6 +138,8 @@ void BuildHome(GameObject& root) {
   home->homeButtonsRect = buttons->GetComponent<RectTransform>();
   GameObject* play = ButtonNode("PlayButton", buttons, {0.5f, 0.5f}, {0, 40}, {560, 200}, nullptr, kGreen);
   home->playButton = play->GetComponent<engine::Button>();
+  home->playButtonRect = play->GetComponent<RectTransform>();
+  home->canvasRect = full->GetComponent<RectTransform>();
   auto* style = play->AddComponent<UIHomePLayButtonSwitcher>();
   style->normalButton = Node("Normal", play, {0.5f, 0.5f}, {0, 0}, {560, 200});
   style->hardButton = Node("Hard", play, {0.5f, 0.5f}, {0, 0}, {560, 200});
@@ -155,6 +157,8 @@ void BuildHome(GameObject& root) {
   AddHomeShopButtons(home, full);
   AddHomeOfferButtons(home, full);
   BuildHomeProfileAndSettingButtons(home, full);
+  AddHomeLavaQuestButton(home, full);
+  AddHomeTreasureModule(home, full);
 }
 
 void BuildTransit(GameObject& root) {
@@ -213,10 +217,15 @@ void BuildGamePlay(GameObject& root) {
     GameObject* locked = Node((std::string(names[i]) + "Locked").c_str(), layer, {0.5f, 0.5f}, {0, 0}, {200, 200});
     auto* lockedLook = locked->AddComponent<engine::Image>();
     lockedLook->color = {0.5f, 0.5f, 0.5f, 1};
+    lockedLook->sprite = "ui_lock";
+    lockedLook->preserveAspect = true;
     lockedLook->raycastTarget = false;  // the locked look takes no tap
     screen->lockBoosterButtons[static_cast<size_t>(i)] = locked;
     GameObject* button = ButtonNode(names[i], layer, {0.5f, 0.5f}, {0, 0}, {200, 200}, nullptr, kBlue);
     screen->unlockBoosterButtons[static_cast<size_t>(i)] = button;
+    auto* icon = Node("Icon", button, {0.5f, 0.5f}, {0, 0}, {160, 160})->AddComponent<engine::Image>();
+    icon->sprite = sprites[i];  // the booster's own picture on its button
+    icon->raycastTarget = false;
     GameObject* count = Node("Count", button, {1, 1}, {-30, -30}, {70, 70});
     count->AddComponent<engine::Image>()->color = kGold;
     screen->boosterNumObjects[static_cast<size_t>(i)] = count;

@@ -1,5 +1,7 @@
 #include "scenes/TemplateNodes.h"
 
+#include <string_view>
+
 #include "engine/i18n/Localize.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -41,10 +43,31 @@ engine::Canvas* SubLayer(GameObject* g, int order) {
   return c;
 }
 
+namespace {
+/// The picture of a button: for a square one without a label, the icon its name stands for; else
+/// the rounded button face (sliced).
+const char* ButtonSprite(std::string_view name, bool labelled, Vector2 size) {
+  auto endsWith = [&](std::string_view tail) {
+    return name.size() >= tail.size() && name.substr(name.size() - tail.size()) == tail;
+  };
+  const bool square = size.y > 0 && size.x / size.y > 0.75f && size.x / size.y < 1.34f;
+  if (!labelled && square) {
+    if (endsWith("Close") || endsWith("Exit")) return "ui_close";
+    if (name.find("Setting") != std::string_view::npos) return "ui_gear";
+    if (name.find("Shop") != std::string_view::npos) return "ui_cart";
+    if (endsWith("Plus") || name.find("Add") != std::string_view::npos) return "ui_plus";
+  }
+  return "ui_button";
+}
+}  // namespace
+
 GameObject* ButtonNode(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
                        const char* term, engine::Color color) {
   GameObject* g = Node(name, parent, anchor, pos, size);
-  g->AddComponent<engine::Image>()->color = color;
+  auto* face = g->AddComponent<engine::Image>();
+  face->color = color;
+  face->sprite = ButtonSprite(name, term != nullptr, size);
+  if (face->sprite == "ui_button") face->type = engine::Image::Type::Sliced;
   g->AddComponent<engine::Button>();
   if (term) Label("Label", g, {0.5f, 0.5f}, {0, 0}, size, term);
   return g;

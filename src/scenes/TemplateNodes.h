@@ -3,7 +3,9 @@
 // - Label: a node with a centred text; with a term, the text is that term's translation ({0}
 //   filled by the screen when it has one).
 // - SubLayer: a nested canvas with its own drawing order (a screen's sub-layer).
-// - ButtonNode: a node with a coloured background, a button and an optional label.
+// - ButtonNode: a node with a coloured background, a button and an optional label; the background
+//   is the rounded button face (sliced), or for a square button without a label the icon its name
+//   stands for (close, settings, shop, plus).
 // - HandNode: a tutorial's pointing hand: a node of `size` (the screens place it on the point)
 //   whose "Picture" child is the hand image (taking no taps), tapping by PointingHand.
 // - ScreenRoot<T>: makes `root` a screen: an overlay canvas at `order`, the screen component T

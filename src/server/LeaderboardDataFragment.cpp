@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/LevelDataFragment.h"
 #include "engine/time/Time.h"
 #include "framework/UnbiasedTime.h"
 #include "server/PlayerMindControl.h"
@@ -63,4 +64,11 @@ void LeaderboardDataFragment::MarkOpenWeeklyTimePoint() { openWeeklyTimePoint = 
 
 int32_t LeaderboardDataFragment::GetWeeklyViewTime() const {
   return static_cast<int32_t>(std::nearbyint(engine::Time::unscaledTime - openWeeklyTimePoint));
+}
+
+int32_t LeaderboardDataFragment::GetPlayerLeague() {
+  const int level = LevelDataFragment::cur ? LevelDataFragment::cur->gameData.level : 0;
+  if (level < 500) return 0;
+  if (level < 1000) return 1;
+  return 2;
 }

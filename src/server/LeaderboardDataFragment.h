@@ -53,6 +53,9 @@ class LeaderboardDataFragment : public DataFragment {
   std::pair<std::string, std::string> GetStartAndEndTime() const;
   /// (the player's own score, cached rank); (-1, -1) when the group is empty or lacks the player.
   std::pair<int32_t, int32_t> GetCurrentScoreAndCurrentRank() const;
+  /// The player's contest league from the saved 0-based level: below 500 league 0, below 1000
+  /// league 1, else 2.
+  static int32_t GetPlayerLeague();
   /// Last week's place (0 = none).
   int32_t GetFinalRank() const { return gameData.cachedJoinWeeklyRace.pRk; }
   void MarkOpenWeeklyTimePoint();

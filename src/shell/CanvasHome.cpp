@@ -40,6 +40,7 @@ void CanvasHome::OnOpenCanvas() {
   if (playLevelText && LevelDataFragment::cur)
     playLevelText->SetAllParam(std::to_string(LevelDataFragment::cur->GetFireBaseLevel()), "");
   RefreshOfferButtons();
+  TreasureOnOpen();
   RunArrivalQueue(BuildArrivalQueue());
   RefreshOfferPresentations();
 }
@@ -62,8 +63,10 @@ void CanvasHome::OnClickSetting() {
 
 std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() {
   std::vector<ArrivalRoutine> list;
+  AppendLavaQuestArrival(list);
   if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->CheckShowOnHome(list);
   CheckEvent();
+  AppendTreasureArrival(list);
   return list;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/UICanvasPrime.h"
+#include "liveops/lavaquest/ButtonLavaQuest.h"
 #include "monetisation/OfferPresentation.h"
 #include "monetisation/RemoveAdsSaleCountdownDisplay.h"
 #include "monetisation/StarterOfferSaleCountDownDisplay.h"
@@ -36,6 +37,9 @@ class CanvasHome : public UICanvasPrime {
   engine::Ref<engine::RectTransform> settingButtonRect;
   engine::Ref<engine::RectTransform> homeTreasureRect;
   engine::Ref<engine::RectTransform> homeButtonsRect;
+  /// The home canvas's full-screen rect and the Play button's rect (where prize icons fly to).
+  engine::Ref<engine::RectTransform> canvasRect;
+  engine::Ref<engine::RectTransform> playButtonRect;
 
   void Awake() override;
   void OnOpenCanvas() override;
@@ -52,6 +56,29 @@ class CanvasHome : public UICanvasPrime {
   std::vector<ArrivalRoutine> BuildArrivalQueue();
   /// Runs the routines one after the other on the home screen.
   void RunArrivalQueue(std::vector<ArrivalRoutine> list);
+
+  // ---- Rovi Zodod (CanvasHome_LiveOps.cpp) ----
+  // - The event's button shows the saved run's look; it is rebuilt on every change of the run
+  //   (LavaQuestEvent, subscribed once: removed, then added) and when the store asks.
+  // - The arrival step comes first in the queue: the day clock, the button, and the routine that
+  //   lets the event open its screen when something is due and waits for it to close.
+  engine::Ref<ButtonLavaQuest> btn_LavaQuest;
+  /// Click sound, "BUTTON_LAVA_QUEST", the event screen.
+  void OnClickLavaQuest();
+  /// The day clock, the listener, the button, and the automatic opening while the home is open.
+  void CheckLavaQuestEvent();
+  /// Logs "Check Rovi Zodod Button State"; the button hidden, then rebuilt from the store.
+  void CheckLavaQuestButtonState();
+  /// The arrival step of Rovi Zodod (appends its routine while the day runs and it is unlocked).
+  void AppendLavaQuestArrival(std::vector<ArrivalRoutine>& list);
+
+  // ---- Treasure hunt (CanvasHome_Treasure.cpp) ----
+  /// Opening: the treasure module's idle layout, before the arrival queue is built.
+  void TreasureOnOpen();
+  /// Queue building, after the offer buttons' check: the treasure ticker starts and the home
+  /// visit's level-ups append their show routine.
+  void AppendTreasureArrival(std::vector<ArrivalRoutine>& list);
+  // ---- end of the treasure hunt ----
 
   // ---- Shop and offer buttons (CanvasHome_Offers.cpp) ----
   // - Each button opens its screen (the offer pop-ups are popped by hand). The refreshers act on
@@ -118,5 +145,8 @@ class CanvasHome : public UICanvasPrime {
   static engine::Routine WelcomeBackWatch(engine::Ref<CanvasHome> self);
   void WireOfferButtons();
   void RefreshOfferButtons();
+  void ListenToLavaQuest();
+  static engine::Routine LavaQuestArrival(engine::Ref<CanvasHome> self);
   engine::Coroutine welcomeBackWatch_;
+  uint64_t lavaQuestListener_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "framework/HoldButtonSupreme.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/UIManager.h"
+#include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AdsRewardPossibleForThatCamp.h"
 #include "monetisation/BuyingPackDataFragment.h"
@@ -219,8 +220,10 @@ void CanvasLose::OnClickRevive() {
 }
 
 void CanvasLose::BuildPendingResourceWarnings() {
-  // The competitive events' warnings join once those events exist.
   pendingResourceWarnings.push_back(WarningResourceType::Lives);
+  // The Rovi Zodod run that giving up ends.
+  if (LavaQuestDataFragment::cur && LavaQuestDataFragment::cur->IsUserInprogress())
+    pendingResourceWarnings.push_back(WarningResourceType::LavaQuest);
 }
 
 void CanvasLose::ShowNextWarning() {

@@ -102,9 +102,9 @@ class CanvasLose : public UICanvasPrime {
 
   // ---- Loss paths into the win streak and the competitive events ----
   // Every path that abandons or loses a level reaches those features through these steps (the
-  // final lose panel, the retry and quit of the warning and settings screens). Until its feature
-  // is part of the game, each only logs one line naming what was not recorded
-  // (CanvasLose_LossPaths.cpp).
+  // final lose panel, the retry and quit of the warning and settings screens;
+  // CanvasLose_LossPaths.cpp). A feature not yet part of the game only logs one line naming what
+  // was not recorded.
   /// The win streak: IsJustLose set, back to the last checkpoint.
   static void StreakBackToCheckPoint();
   /// Rovi Zodod records a defeat.

@@ -11,6 +11,8 @@
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/Timer.h"
 #include "framework/UIManager.h"
+#include "liveops/EngagementDataFragment.h"
+#include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/CanvasOfferRemoveAdsPack.h"
@@ -105,6 +107,9 @@ void CanvasVictory::OnOpenCanvas() {
   if (FirebaseManager::Ins) FirebaseManager::Ins->CheckDayPlayed();
   AppsflyerEventRegister::pass_level();
   if (LevelDataFragment::cur) LevelDataFragment::cur->AscendLevel();
+  if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->OnUserWin();
+  if (EngagementDataFragment::cur) EngagementDataFragment::cur->AddPlayedLevel();
+  if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->gameData.shouldDefeatOnKillApp = false;
   if (ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get())
     wallet->gameData.shouldTakeLiveOnKillApp = false;
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->gameData.shouldClearTreasureOnKillApp = false;

@@ -4,6 +4,7 @@
 #include "features/TreasureDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/UIManager.h"
+#include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "passengers/Conveyor.h"
 #include "passengers/LineupArea.h"
@@ -33,6 +34,9 @@ void CanvasWarning::OnOpenCanvas() {
   // The resource warning of the lives: unlimited lives or the lives left.
   const bool unlimited = ResourcesDataFragment::cur && ResourcesDataFragment::cur->IsUnlimitedLivesActive();
   pendingResourceWarnings.push_back(unlimited ? WarningResourceType::UnlimitedLives : WarningResourceType::Lives);
+  // The Rovi Zodod run that giving up ends.
+  if (LavaQuestDataFragment::cur && LavaQuestDataFragment::cur->IsUserInprogress())
+    pendingResourceWarnings.push_back(WarningResourceType::LavaQuest);
   ShowNextWarning();
 }
 

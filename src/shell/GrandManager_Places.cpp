@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "features/TreasureDataFragment.h"
 #include "framework/UIManager.h"
+#include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/IAPPackShowEventHandler.h"
 #include "passengers/BusStation.h"
@@ -52,6 +53,7 @@ void SaveAll() {
 void SetKillAppFlags(bool value) {
   if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->gameData.shouldTakeLiveOnKillApp = value;
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->gameData.shouldClearTreasureOnKillApp = value;
+  if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->gameData.shouldDefeatOnKillApp = value;
 }
 
 void SetLotLight(bool on) {

@@ -27,6 +27,7 @@
 #include "framework/HoldButtonSupreme.h"
 #include "framework/UIManager.h"
 #include "framework/UnbiasedTime.h"
+#include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/CanvasBannerOff.h"
@@ -450,8 +451,12 @@ void MKTCheatCanvas::OnClickShowMinigameButtonHint() {
 
 void MKTCheatCanvas::OnClickMinigameButtonHint() { Missing("the mini-game station's vehicles"); }
 
-void MKTCheatCanvas::OnClickResetLavaQuest() { Missing("Rovi Zodod"); }
-void MKTCheatCanvas::OnClickCheatLavaQuest() { Missing("Rovi Zodod"); }
+void MKTCheatCanvas::OnClickResetLavaQuest() {
+  if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->gameData.ResetEvent();
+}
+void MKTCheatCanvas::OnClickCheatLavaQuest() {
+  if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->OnUserWin();
+}
 void MKTCheatCanvas::OnClickCheatKingCup() { Missing("King Cup"); }
 void MKTCheatCanvas::OnClickCheatKingCupOvercome() { Missing("King Cup"); }
 void MKTCheatCanvas::OnClickCheatOceanOdyssey() { Missing("Doduz Orezuva"); }

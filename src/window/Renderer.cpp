@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
@@ -135,6 +136,7 @@ std::vector<Vector2> FilledShape(const engine::Image& img, float w, float h) {
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target), engine_(&engine::Engine::Get()) {
   texts_ = std::make_unique<TextCache>(target_);
+  sprites_ = std::make_unique<SpriteCache>(target_, engine::Resources::Root() / "sprites");
   // Texts of this engine measure with the faces they are drawn with.
   if (texts_->ready()) {
     measurer_ = std::make_unique<TextCacheMeasurer>(*texts_);
@@ -142,11 +144,13 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), engine_(&engine::Eng
   }
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
   hook_ = engine_->AddHook(engine::FramePhase::Render, [this] { Draw(); });
+  engine::MeshFilter::AddDrawer();
 }
 
 Renderer::~Renderer() {
   if (engine::Engine::Current() != engine_) return;
   engine_->RemoveHook(hook_);
+  engine::MeshFilter::RemoveDrawer();
   if (measurer_ && &engine::Text::measurer() == measurer_.get()) engine::Text::SetMeasurer(nullptr);
 }
 
@@ -163,6 +167,7 @@ void Renderer::Draw() {
   SDL_RenderSetClipRect(target_, nullptr);
   if (overlay) overlay(target_, *texts_, outW_, outH_);
   texts_->EndFrame();
+  sprites_->EndFrame();
   if (capture_) CaptureNow();
   lastDrawMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -493,19 +498,9 @@ void Renderer::DrawGraphic(engine::Graphic& g) {
                       c[0].y + u * (c[3].y - c[0].y) + v * (c[1].y - c[0].y)});
     }
     const Color fill{color.r, color.g, color.b, a};
+    // The sprite's picture tinted by the colour; a plain quad of the colour without one.
+    if (!img->sprite.empty() && DrawSprite(*img, c, poly, ToSdl(fill), (y1 - y0) / h)) return;
     FillPolygon(poly, ToSdl(fill));
-    // The sprite's name, small, where the quad is large enough to hold it.
-    if (!img->sprite.empty() && x1 - x0 >= 60 && y1 - y0 >= 24 && a > 0.3f) {
-      const float lum = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
-      const int px = std::max(9, static_cast<int>(std::lround(10.0f * sy)));
-      if (const auto* e = texts_->Get(img->sprite, px, 0, TextCache::Align::Left)) {
-        const Uint8 shade = lum > 0.55f ? 0 : 255;
-        SDL_SetTextureColorMod(e->texture, shade, shade, shade);
-        SDL_SetTextureAlphaMod(e->texture, Channel(a * 0.45f));
-        SDL_FRect dst{x0 + 3, y0 + 2, static_cast<float>(e->width), static_cast<float>(e->height)};
-        if (dst.w < x1 - x0 - 4) SDL_RenderCopyF(target_, e->texture, nullptr, &dst);
-      }
-    }
     return;
   }
 
@@ -533,6 +528,108 @@ void Renderer::DrawGraphic(engine::Graphic& g) {
     SDL_FRect dst{std::round(dx), std::round(dy), tw, th};
     SDL_RenderCopyF(target_, e->texture, nullptr, &dst);
   }
+}
+
+bool Renderer::DrawSprite(const engine::Image& img, const SDL_FPoint (&c)[4], const std::vector<SDL_FPoint>& poly,
+                          SDL_Color tint, float pixelsPerUnit) {
+  const SpriteCache::Info& info = sprites_->InfoOf(img.sprite);
+  if (!info.found || tint.a == 0) return info.found;
+  const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+  const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+  const bool upright = c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+  auto tinted = [&](const SpriteCache::Entry* e) {
+    SDL_SetTextureColorMod(e->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(e->texture, tint.a);
+    return e->texture;
+  };
+  // Sliced: the border of the picture keeps its size at the canvas's scale, the middle stretches.
+  if (img.type == engine::Image::Type::Sliced && info.border > 0 && upright) {
+    float b = info.border * std::max(0.01f, pixelsPerUnit);
+    const float k = std::min(1.0f, std::min(x1 - x0, y1 - y0) * 0.5f / b);  // a small image: thinner borders
+    b *= k;
+    const float scale = b / info.border;
+    const SpriteCache::Entry* e = sprites_->Get(img.sprite, static_cast<int>(std::ceil(info.width * scale)),
+                                                static_cast<int>(std::ceil(info.height * scale)));
+    if (!e) return true;
+    SDL_Texture* tex = tinted(e);
+    // Whole pixels on both sides, so that the nine parts meet without a seam.
+    const int sb = static_cast<int>(std::lround(info.border * static_cast<float>(e->width) / info.width));
+    const int sxs[4] = {0, sb, e->width - sb, e->width}, sys[4] = {0, sb, e->height - sb, e->height};
+    const int ib = static_cast<int>(std::lround(b));
+    const int ix0 = static_cast<int>(std::lround(x0)), ix1 = static_cast<int>(std::lround(x1));
+    const int iy0 = static_cast<int>(std::lround(y0)), iy1 = static_cast<int>(std::lround(y1));
+    const int dxs[4] = {ix0, ix0 + ib, ix1 - ib, ix1}, dys[4] = {iy0, iy0 + ib, iy1 - ib, iy1};
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        const SDL_Rect src{sxs[i], sys[j], sxs[i + 1] - sxs[i], sys[j + 1] - sys[j]};
+        const SDL_Rect dst{dxs[i], dys[j], dxs[i + 1] - dxs[i], dys[j + 1] - dys[j]};
+        if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(target_, tex, &src, &dst);
+      }
+    return true;
+  }
+  const SpriteCache::Entry* e =
+      sprites_->Get(img.sprite, static_cast<int>(std::ceil(x1 - x0)), static_cast<int>(std::ceil(y1 - y0)));
+  if (!e) return true;
+  SDL_Texture* tex = tinted(e);
+  // The picture's quad: the rect, or with preserveAspect its fitted middle part.
+  SDL_FPoint q[4] = {c[0], c[1], c[2], c[3]};
+  const bool filled = img.type == engine::Image::Type::Filled;
+  if (img.preserveAspect && !filled && info.width > 0 && info.height > 0 && x1 > x0 && y1 > y0) {
+    const float quad = (x1 - x0) / (y1 - y0), pic = info.width / info.height;
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (pic > quad) {
+      v0 = 0.5f - 0.5f * quad / pic;
+      v1 = 1 - v0;
+    } else {
+      u0 = 0.5f - 0.5f * pic / quad;
+      u1 = 1 - u0;
+    }
+    auto at = [&](float u, float v) {
+      return SDL_FPoint{c[0].x + u * (c[3].x - c[0].x) + v * (c[1].x - c[0].x),
+                        c[0].y + u * (c[3].y - c[0].y) + v * (c[1].y - c[0].y)};
+    };
+    q[0] = at(u0, v0), q[1] = at(u0, v1), q[2] = at(u1, v1), q[3] = at(u1, v0);
+  }
+  const std::vector<SDL_FPoint> shape = filled ? poly : std::vector<SDL_FPoint>{q[0], q[1], q[2], q[3]};
+  if (shape.size() < 3) return true;
+  // (u, v) of a screen point over the quad: u from its left edge, v from its bottom edge.
+  const float dx = q[3].x - q[0].x, dy = q[3].y - q[0].y, ex = q[1].x - q[0].x, ey = q[1].y - q[0].y;
+  const float det = dx * ey - dy * ex;
+  if (std::abs(det) < 1e-6f) return true;
+  auto uvOf = [&](SDL_FPoint p) {
+    const float px = p.x - q[0].x, py = p.y - q[0].y;
+    return std::pair{std::clamp((px * ey - py * ex) / det, 0.0f, 1.0f),
+                     std::clamp((dx * py - dy * px) / det, 0.0f, 1.0f)};
+  };
+  const bool rect = upright && shape.size() == 4 && shape[0].x == shape[1].x && shape[2].x == shape[3].x &&
+                    shape[0].y == shape[3].y && shape[1].y == shape[2].y;
+  if (rect) {
+    // An upright rectangle (simple, or filled horizontally or vertically): a copy of its part of the picture.
+    const float rx0 = std::min(shape[0].x, shape[2].x), rx1 = std::max(shape[0].x, shape[2].x);
+    const float ry0 = std::min(shape[0].y, shape[1].y), ry1 = std::max(shape[0].y, shape[1].y);
+    const auto [ua, vb] = uvOf({rx0, ry0});  // SDL rows grow downwards: the top has the larger v
+    const auto [ub, va] = uvOf({rx1, ry1});
+    const auto W = static_cast<float>(e->width), H = static_cast<float>(e->height);
+    const SDL_Rect src{static_cast<int>(std::lround(ua * W)), static_cast<int>(std::lround((1 - vb) * H)),
+                       std::max(1, static_cast<int>(std::lround((ub - ua) * W))),
+                       std::max(1, static_cast<int>(std::lround((vb - va) * H)))};
+    const SDL_FRect dst{rx0, ry0, rx1 - rx0, ry1 - ry0};
+    SDL_RenderCopyF(target_, tex, &src, &dst);
+    triangles_ += 2;
+    return true;
+  }
+  // A radial fill or a turned image: triangles, texture coordinates kept inside the picture.
+  std::vector<SDL_Vertex> fan;
+  for (const SDL_FPoint& p : shape) {
+    const auto [u, v] = uvOf(p);
+    fan.push_back({p, {255, 255, 255, 255}, {std::min(u, 0.999f), std::min(1 - v, 0.999f)}});
+  }
+  std::vector<SDL_Vertex> verts;
+  for (size_t i = 1; i + 1 < fan.size(); ++i)
+    for (const SDL_Vertex& v : {fan[0], fan[i], fan[i + 1]}) verts.push_back(v);
+  SDL_RenderGeometry(target_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+  triangles_ += static_cast<int>(verts.size() / 3);
+  return true;
 }
 
 // ---- frames ----

@@ -15,9 +15,11 @@
 // facing the screen, clipped to the camera's rect, from the same text cache as the UI.
 //
 // UI: the graphics of every canvas in the engine's drawing order (Canvas::GraphicsInDrawOrder:
-// camera and world canvases, then overlays, by sorting order, then hierarchy). An Image is a quad
-// of its colour (Filled: the filled part, horizontal, vertical or radial), with its sprite's
-// name written small in the corner when the quad is large enough; a Text is drawn with SDL2_ttf
+// camera and world canvases, then overlays, by sorting order, then hierarchy). An Image is its
+// sprite's picture (SpriteCache.h) tinted by its colour: Simple stretched over its rect (fitted
+// with preserveAspect), Sliced with the picture's border kept at the canvas scale, Filled only
+// the filled part (horizontal, vertical or radial); an Image without a picture is a quad of its
+// colour, the same shapes. A sprite's name is never drawn. A Text is drawn with SDL2_ttf
 // at its font size times the canvas scale, wrapped at its rect's width, by its alignment,
 // without rich-text tags. Alpha is the colour's times the canvas groups'. The target graphic of a
 // pressed Selectable is tinted 0.78, of a disabled one 0.78 at half alpha. RectMask2D clips
@@ -40,12 +42,14 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "window/SpriteCache.h"
 #include "window/TextCache.h"
 
 namespace engine {
 class Camera;
 class GameObject;
 class Graphic;
+class Image;
 class Renderer;
 class Text;
 }  // namespace engine
@@ -108,6 +112,10 @@ class Renderer {
   void DrawWorldText(const WorldText& w);
   void DrawUI();
   void DrawGraphic(engine::Graphic& g);
+  /// An image's picture over its corners `c` (bottom-left, top-left, top-right, bottom-right, SDL
+  /// rows), `poly` its filled part; false when the sprite has no picture (nothing drawn).
+  bool DrawSprite(const engine::Image& img, const SDL_FPoint (&c)[4], const std::vector<SDL_FPoint>& poly,
+                  SDL_Color tint, float pixelsPerUnit);
   /// Draws verts_ (whole triangles), blending only where a triangle is not opaque.
   void SubmitTriangles();
   /// Draws a convex polygon (screen points in SDL rows) in one colour.
@@ -117,6 +125,7 @@ class Renderer {
   engine::Engine::HookId hook_ = 0;
   engine::Engine* engine_ = nullptr;
   std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TextCacheMeasurer> measurer_;
   int outW_ = 0, outH_ = 0;
   bool capture_ = false;

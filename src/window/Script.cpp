@@ -28,6 +28,38 @@ std::optional<StoreSheet::Button> SheetButtonOf(const std::string& answer) {
   }
   return std::nullopt;
 }
+
+/// The advertisement panel's button an "ad" answer (or a "consent" one) names.
+std::optional<AdSheet::Button> AdAnswerOf(const std::string& answer, bool consent) {
+  const std::optional<AdSheet::Button> b = AdSheet::ButtonOf(answer);
+  if (!b) return std::nullopt;
+  const bool formButton = *b == AdSheet::Button::Accept || *b == AdSheet::Button::Decline;
+  return formButton == consent ? b : std::nullopt;
+}
+
+/// The words after "vehicle " or "world " of a tap argument; false when it has neither prefix.
+bool TapForm(const std::string& argument, const char* prefix, std::istringstream& rest) {
+  const std::string p = std::string(prefix) + " ";
+  if (argument.rfind(p, 0) != 0) return false;
+  rest.str(argument.substr(p.size()));
+  return true;
+}
+
+/// False for a "vehicle" or "world" tap whose numbers cannot be read (a plain name always reads).
+bool TapTargetReadable(const std::string& argument) {
+  if (argument == "vehicle" || argument == "world") return false;
+  std::istringstream rest;
+  std::string extra;
+  if (TapForm(argument, "vehicle", rest)) {
+    int n = -1;
+    return (rest >> n) && n >= 0 && !(rest >> extra);
+  }
+  if (TapForm(argument, "world", rest)) {
+    float x = 0, z = 0;
+    return (rest >> x >> z) && !(rest >> extra);
+  }
+  return true;
+}
 }  // namespace
 
 bool Script::Load(const std::string& text, std::string& error) {
@@ -53,12 +85,17 @@ bool Script::Load(const std::string& text, std::string& error) {
     std::getline(words >> std::ws, step.argument);
     while (!step.argument.empty() && std::isspace(static_cast<unsigned char>(step.argument.back())))
       step.argument.pop_back();
-    const bool needsArgument = step.action == "tap" || step.action == "screenshot" || step.action == "store";
+    const bool needsArgument = step.action == "tap" || step.action == "screenshot" || step.action == "store" ||
+                               step.action == "ad" || step.action == "consent";
     const bool known = needsArgument || step.action == "back" || step.action == "quit";
-    const bool badAnswer = step.action == "store" && !SheetButtonOf(step.argument);
-    if (!known || step.at < 0 || (needsArgument && step.argument.empty()) || badAnswer) {
+    const bool badAnswer = (step.action == "store" && !SheetButtonOf(step.argument)) ||
+                           (step.action == "ad" && !AdAnswerOf(step.argument, false)) ||
+                           (step.action == "consent" && !AdAnswerOf(step.argument, true));
+    const bool badTap = step.action == "tap" && !TapTargetReadable(step.argument);
+    if (!known || step.at < 0 || (needsArgument && step.argument.empty()) || badAnswer || badTap) {
       error = "line " + std::to_string(number) +
-              ": expected '<seconds> tap NAME|back|screenshot FILE|store buy|pending|cancel|quit'";
+              ": expected '<seconds> tap NAME|tap vehicle N|tap world X Z|back|screenshot FILE|store "
+              "buy|pending|cancel|ad close|reward|fail|consent accept|decline|quit'";
       return false;
     }
     steps_.push_back(step);
@@ -92,9 +129,31 @@ void PushMouse(Uint32 type, SDL_Point p, SDL_Window* window) {
   SDL_PushEvent(&ev);
 }
 
-/// The screen point of a named active object: a UI element's rect centre, else its position
-/// through the main camera.
-bool ScreenPointOf(const std::string& name, engine::Vector2& out) {
+/// A world point through the main camera; false behind it.
+bool ScreenPointOfWorld(const engine::Vector3& world, engine::Vector2& out) {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return false;
+  const engine::Vector3 s = cam->WorldToScreenPoint(world);
+  if (s.z <= 0) return false;
+  out = {s.x, s.y};
+  return true;
+}
+
+/// The screen point of a tap's target: a named active object (a UI element's rect centre, else
+/// its position through the main camera), the board's vehicle N, or a board point.
+bool ScreenPointOf(const std::string& argument, engine::Vector2& out) {
+  std::istringstream rest;
+  std::string name = argument;
+  if (TapForm(argument, "world", rest)) {
+    float x = 0, z = 0;
+    rest >> x >> z;
+    return ScreenPointOfWorld({x, 0, z}, out);
+  }
+  if (TapForm(argument, "vehicle", rest)) {
+    int n = 0;
+    rest >> n;
+    name = "Vehicle " + std::to_string(n);
+  }
   engine::GameObject* go = engine::GameObject::Find(name);
   if (!go || !go->activeInHierarchy()) return false;
   if (auto* rt = dynamic_cast<engine::RectTransform*>(go->transform())) {
@@ -104,12 +163,7 @@ bool ScreenPointOf(const std::string& name, engine::Vector2& out) {
                                                            rt->TransformPoint(engine::Vector3(r.center())));
     return true;
   }
-  engine::Camera* cam = engine::Camera::main();
-  if (!cam) return false;
-  const engine::Vector3 s = cam->WorldToScreenPoint(go->transform()->position());
-  if (s.z <= 0) return false;
-  out = {s.x, s.y};
-  return true;
+  return ScreenPointOfWorld(go->transform()->position(), out);
 }
 }  // namespace
 
@@ -124,7 +178,7 @@ void Script::BeforeFrame(Window& window) {
     if (s.action == "tap") {
       engine::Vector2 p;
       if (!ScreenPointOf(s.argument, p)) {
-        engine::Debug::LogWarningFormat("Script: no active object named {} to tap", s.argument);
+        engine::Debug::LogWarningFormat("Script: nothing to tap at {}", s.argument);
         continue;
       }
       release_ = window.ToWindowPoint(p);
@@ -140,6 +194,19 @@ void Script::BeforeFrame(Window& window) {
       const auto layout = StoreSheet::LayoutFor(engine::Screen::width(), engine::Screen::height());
       const auto index = static_cast<size_t>(*SheetButtonOf(s.argument));
       release_ = window.ToWindowPoint(layout.buttons[index].center());
+      PushMouse(SDL_MOUSEBUTTONDOWN, release_, window.sdlWindow());
+      releasePending_ = true;
+      return;
+    }
+    if (s.action == "ad" || s.action == "consent") {
+      const AdSheet::Button b = *AdAnswerOf(s.argument, s.action == "consent");
+      const AdSheet::Layout layout = AdSheet::LayoutFor(engine::Screen::width(), engine::Screen::height());
+      auto it = std::find_if(layout.buttons.begin(), layout.buttons.end(), [b](const auto& e) { return e.first == b; });
+      if (it == layout.buttons.end()) {
+        engine::Debug::LogWarningFormat("Script: no {} on screen to answer {}", s.action, s.argument);
+        continue;
+      }
+      release_ = window.ToWindowPoint(it->second.center());
       PushMouse(SDL_MOUSEBUTTONDOWN, release_, window.sdlWindow());
       releasePending_ = true;
       return;

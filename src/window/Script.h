@@ -3,9 +3,14 @@
 // the engine's unscaled time; '#' starts a comment. Actions:
 //   tap NAME          presses and releases on the active object NAME: a UI element at its rect's
 //                     centre, else a world object at its position through the main camera;
+//   tap vehicle N     the same on the board's vehicle N (0-based, in the level's order: the level
+//                     loader names it "Vehicle N");
+//   tap world X Z     the same on the board point (X, 0, Z) through the main camera;
 //   back              the back key;
 //   screenshot FILE   writes the frame as a PNG (after it is drawn);
 //   store ANSWER      presses and releases the open store sheet's button: buy, pending or cancel;
+//   ad ANSWER         the same on the advertisement on screen: close, reward or fail;
+//   consent ANSWER    the same on the consent form on screen: accept or decline;
 //   quit              closes the window.
 // Taps and keys are pushed as SDL events, so the window's own input path runs them. A line that
 // cannot be read fails the load with its number; an action whose object is missing is logged

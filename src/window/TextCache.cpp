@@ -14,30 +14,71 @@ constexpr const char* kMainFaces[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
-// Scripts DejaVu lacks, when their packages are installed.
-constexpr const char* kFallbackFaces[] = {
-    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",  "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-    "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
+// Scripts DejaVu lacks, when their packages are installed: the first of each group found.
+constexpr const char* kCjkFaces[] = {
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+};
+constexpr const char* kThaiFaces[] = {
+    "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
+    "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf",
+    "/usr/share/fonts/truetype/tlwg/Loma.ttf",
+};
+constexpr const char* kOtherFaces[] = {
     "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
 };
 
-// Decodes UTF-8; a malformed byte reads as U+FFFD and is skipped.
-std::vector<uint32_t> CodePoints(const std::string& s) {
-  std::vector<uint32_t> out;
+struct CodePoint {
+  uint32_t cp;
+  size_t begin, end;  // its bytes in the string
+};
+
+// Decodes UTF-8; a malformed byte reads as U+FFFD.
+std::vector<CodePoint> Decode(const std::string& s) {
+  std::vector<CodePoint> out;
   for (size_t i = 0; i < s.size();) {
     auto c = static_cast<unsigned char>(s[i]);
     int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (n < 0 || i + static_cast<size_t>(n) >= s.size() + (n == 0 ? 1 : 0)) {
-      out.push_back(0xFFFD);
+    bool ok = n >= 0 && i + static_cast<size_t>(n) < s.size();
+    for (int k = 1; ok && k <= n; ++k) ok = (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) >> 6) == 2;
+    if (!ok) {
+      out.push_back({0xFFFD, i, i + 1});
       ++i;
       continue;
     }
     uint32_t cp = n == 0 ? c : (c & (0x3F >> n));
     for (int k = 1; k <= n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
-    out.push_back(cp);
+    out.push_back({cp, i, i + static_cast<size_t>(n) + 1});
     i += static_cast<size_t>(n) + 1;
   }
   return out;
+}
+
+/// Characters that need no glyph: controls, zero-width marks, variation selectors.
+bool Invisible(uint32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202E) ||
+         (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0xFEFF;
+}
+
+/// True when every run of the lines has one face (`face`; the main face for no run).
+template <class Lines>
+bool OneFace(const Lines& lines, size_t& face) {
+  bool seen = false;
+  face = 0;
+  for (const auto& line : lines)
+    for (const auto& r : line) {
+      if (seen && r.face != face) return false;
+      face = r.face;
+      seen = true;
+    }
+  return true;
+}
+
+/// Ideographs, kana, Hangul and their punctuation: a line may break before or after each.
+bool BreaksAround(uint32_t cp) {
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 }  // namespace
 
@@ -57,8 +98,17 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     engine::Debug::LogError("Texts cannot be drawn: no DejaVu font (install fonts-dejavu-core)");
     return;
   }
-  for (const char* p : kFallbackFaces)
-    if (std::filesystem::exists(p, ec)) faces_.push_back({p, {}});
+  auto firstOf = [&](const auto& group, const char* package) {
+    for (const char* p : group)
+      if (std::filesystem::exists(p, ec)) {
+        faces_.push_back({p, {}});
+        return;
+      }
+    if (package) engine::Debug::LogWarningFormat("Some texts will show boxes: no face of {} is installed", package);
+  };
+  firstOf(kCjkFaces, "fonts-noto-cjk");
+  firstOf(kThaiFaces, "fonts-noto-core or fonts-thai-tlwg");
+  firstOf(kOtherFaces, nullptr);
 }
 
 TextCache::~TextCache() {
@@ -78,19 +128,137 @@ TTF_Font* TextCache::FontOf(size_t face, int pixelSize) {
   return font;
 }
 
-size_t TextCache::FaceFor(const std::string& text) {
-  const std::vector<uint32_t> cps = CodePoints(text);
-  auto covers = [&](size_t face) {
-    TTF_Font* font = FontOf(face, 16);
-    if (!font) return false;
-    for (uint32_t cp : cps)
-      if (cp > 0x7F && cp != '\n' && TTF_GlyphIsProvided32(font, cp) == 0) return false;
-    return true;
+size_t TextCache::FaceOfGlyph(uint32_t cp) {
+  auto it = glyphFaces_.find(cp);
+  if (it != glyphFaces_.end()) return it->second;
+  size_t found = std::string::npos;
+  for (size_t f = 0; f < faces_.size() && found == std::string::npos; ++f)
+    if (TTF_Font* font = FontOf(f, 16); font && TTF_GlyphIsProvided32(font, cp) != 0) found = f;
+  return glyphFaces_[cp] = found;
+}
+
+std::vector<uint32_t> TextCache::Missing(const std::string& text) {
+  std::vector<uint32_t> out;
+  if (!ready()) return out;
+  for (const CodePoint& c : Decode(text))
+    if (!Invisible(c.cp) && c.cp != ' ' && FaceOfGlyph(c.cp) == std::string::npos &&
+        std::find(out.begin(), out.end(), c.cp) == out.end())
+      out.push_back(c.cp);
+  return out;
+}
+
+std::vector<std::string> TextCache::facePaths() const {
+  std::vector<std::string> out;
+  for (const Face& f : faces_) out.push_back(f.path);
+  return out;
+}
+
+int TextCache::RunsWidth(const Line& line, int pixelSize) {
+  int total = 0;
+  for (const Run& r : line) {
+    int w = 0, h = 0;
+    TTF_Font* font = FontOf(r.face, pixelSize);
+    if (font && !r.utf8.empty() && TTF_SizeUTF8(font, r.utf8.c_str(), &w, &h) == 0) total += w;
+  }
+  return total;
+}
+
+std::vector<TextCache::Line> TextCache::LayOut(const std::string& text, int pixelSize, int wrapWidth) {
+  const std::vector<CodePoint> cps = Decode(text);
+  // Faces: a character stays with the run it follows while that run's face has it.
+  std::vector<size_t> faces(cps.size(), 0);
+  size_t cur = std::string::npos;
+  for (size_t i = 0; i < cps.size(); ++i) {
+    const uint32_t cp = cps[i].cp;
+    if (cp == '\n') continue;
+    TTF_Font* font = cur == std::string::npos ? nullptr : FontOf(cur, 16);
+    if (!font || (!Invisible(cp) && TTF_GlyphIsProvided32(font, cp) == 0)) {
+      const size_t f = FaceOfGlyph(cp);
+      cur = f == std::string::npos ? (cur == std::string::npos ? 0 : cur) : f;
+    }
+    faces[i] = cur;
+  }
+  auto lineOf = [&](size_t from, size_t to) {
+    Line line;
+    for (size_t i = from; i < to; ++i) {
+      if (line.empty() || line.back().face != faces[i]) line.push_back({faces[i], {}});
+      line.back().utf8.append(text, cps[i].begin, cps[i].end - cps[i].begin);
+    }
+    return line;
   };
-  if (covers(0)) return 0;
-  for (size_t f = 1; f < faces_.size(); ++f)
-    if (covers(f)) return f;
-  return 0;
+  std::vector<Line> lines;
+  size_t start = 0;
+  for (size_t i = 0; i <= cps.size(); ++i) {
+    if (i < cps.size() && cps[i].cp != '\n') continue;
+    // One hard line [start, i): greedy wrap at spaces and around CJK characters.
+    size_t from = start;
+    while (wrapWidth > 0 && from < i && RunsWidth(lineOf(from, i), pixelSize) > wrapWidth) {
+      size_t cut = from + 1, best = std::string::npos;
+      for (size_t k = from + 1; k < i; ++k) {
+        if (RunsWidth(lineOf(from, k), pixelSize) > wrapWidth) break;
+        cut = k;
+        if (cps[k].cp == ' ' || BreaksAround(cps[k].cp) || BreaksAround(cps[k - 1].cp)) best = k;
+      }
+      if (best != std::string::npos) cut = best;
+      lines.push_back(lineOf(from, cut));
+      from = cut;
+      while (from < i && cps[from].cp == ' ') ++from;
+    }
+    lines.push_back(lineOf(from, i));
+    start = i + 1;
+  }
+  return lines;
+}
+
+std::pair<int, int> TextCache::LineBox(const Line& line, int pixelSize, int& ascent) {
+  int descent = 0;
+  ascent = 0;
+  for (const Run& r : line)
+    if (TTF_Font* font = FontOf(r.face, pixelSize)) {
+      ascent = std::max(ascent, TTF_FontAscent(font));
+      descent = std::max(descent, -TTF_FontDescent(font));
+    }
+  if (line.empty())
+    if (TTF_Font* font = FontOf(0, pixelSize)) {
+      ascent = TTF_FontAscent(font);
+      descent = -TTF_FontDescent(font);
+    }
+  return {RunsWidth(line, pixelSize), ascent + descent};
+}
+
+SDL_Surface* TextCache::RenderRuns(const std::vector<Line>& lines, int pixelSize, Align align) {
+  std::vector<std::pair<int, int>> boxes;
+  std::vector<int> ascents;
+  int width = 1, height = 0;
+  for (const Line& line : lines) {
+    int ascent = 0;
+    boxes.push_back(LineBox(line, pixelSize, ascent));
+    ascents.push_back(ascent);
+    width = std::max(width, boxes.back().first);
+    height += boxes.back().second;
+  }
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, 0);
+  const SDL_Color white{255, 255, 255, 255};
+  int top = 0;
+  for (size_t l = 0; l < lines.size(); ++l) {
+    const int slack = width - boxes[l].first;
+    int x = align == Align::Left ? 0 : align == Align::Right ? slack : slack / 2;
+    for (const Run& r : lines[l]) {
+      TTF_Font* font = FontOf(r.face, pixelSize);
+      if (!font || r.utf8.empty()) continue;
+      SDL_Surface* piece = TTF_RenderUTF8_Blended(font, r.utf8.c_str(), white);
+      if (!piece) continue;
+      SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);  // runs do not overlap: copy the alpha
+      SDL_Rect dst{x, top + ascents[l] - TTF_FontAscent(font), piece->w, piece->h};
+      SDL_BlitSurface(piece, nullptr, out, &dst);
+      x += RunsWidth({r}, pixelSize);
+      SDL_FreeSurface(piece);
+    }
+    top += boxes[l].second;
+  }
+  return out;
 }
 
 const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, Align align) {
@@ -104,20 +272,30 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, i
   }
   Entry e;
   e.lastUse = frame_;
-  if (TTF_Font* font = FontOf(FaceFor(text), pixelSize)) {
-    TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                  : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                          : TTF_WRAPPED_ALIGN_CENTER);
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
-    if (surface) {
-      e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      e.width = surface->w;
-      e.height = surface->h;
-      SDL_FreeSurface(surface);
-      if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  SDL_Surface* surface = nullptr;
+  const std::vector<Line> lines = LayOut(text, pixelSize, 0);
+  size_t face = 0;
+  const bool oneFace = OneFace(lines, face);
+  bool cjk = false;
+  for (const CodePoint& c : Decode(text)) cjk = cjk || BreaksAround(c.cp);
+  if (oneFace && !(cjk && wrapWidth > 0)) {
+    if (TTF_Font* font = FontOf(face, pixelSize)) {
+      TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                    : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_CENTER);
+      const SDL_Color white{255, 255, 255, 255};
+      surface =
+          TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
     }
+  } else {
+    surface = RenderRuns(LayOut(text, pixelSize, wrapWidth), pixelSize, align);
+  }
+  if (surface) {
+    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    e.width = surface->w;
+    e.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
   }
   auto& stored = entries_.emplace(key, e).first->second;
   return stored.texture ? &stored : nullptr;
@@ -125,10 +303,22 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, i
 
 std::pair<int, int> TextCache::Measure(const std::string& text, int pixelSize) {
   if (!ready() || text.empty() || pixelSize < 1) return {0, 0};
-  TTF_Font* font = FontOf(FaceFor(text), std::min(pixelSize, 400));
+  pixelSize = std::min(pixelSize, 400);
+  const std::vector<Line> lines = LayOut(text, pixelSize, 0);
+  size_t face = 0;
+  if (!OneFace(lines, face)) {
+    int widest = 0, height = 0, ascent = 0;
+    for (const Line& line : lines) {
+      const auto [w, h] = LineBox(line, pixelSize, ascent);
+      widest = std::max(widest, w);
+      height += h;
+    }
+    return {widest, height};
+  }
+  TTF_Font* font = FontOf(face, pixelSize);
   if (!font) return {0, 0};
-  int widest = 0, lines = 0;
-  for (size_t start = 0; start <= text.size(); ++lines) {
+  int widest = 0, count = 0;
+  for (size_t start = 0; start <= text.size(); ++count) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     int w = 0, h = 0;
@@ -136,7 +326,7 @@ std::pair<int, int> TextCache::Measure(const std::string& text, int pixelSize) {
       widest = std::max(widest, w);
     start = end + 1;
   }
-  return {widest, TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font)};
+  return {widest, TTF_FontHeight(font) + (count - 1) * TTF_FontLineSkip(font)};
 }
 
 void TextCache::EndFrame() {

@@ -1,12 +1,17 @@
 #pragma once
 // TextCache: UI strings rendered with SDL2_ttf into textures of one SDL renderer.
 //
-// Faces: DejaVu Sans Bold (fonts-dejavu-core) first; a string holding a character DejaVu lacks
-// is drawn with the first installed Noto face that has every character of it (CJK, Thai, ...),
-// else with DejaVu (missing glyphs show as boxes). VELORIM_FONT names another main face.
+// Faces: DejaVu Sans Bold (fonts-dejavu-core) first (VELORIM_FONT names another main face), then
+// the installed faces of the scripts DejaVu lacks: Noto Sans CJK (Chinese, Japanese, Korean;
+// fonts-noto-cjk), Noto Sans Thai or the TLWG Thai faces (fonts-noto-core, fonts-thai-tlwg).
+// The face is chosen per character: each character is drawn with the first face that has its
+// glyph (spaces and marks stay with the run around them), so one string may mix scripts; a
+// character no face has is drawn with the main face (a box) and Missing() names it.
+// A string of one face is rendered and wrapped by SDL2_ttf; a string of several is laid out
+// here, one run per face, wrapped at spaces and between CJK characters, runs on one baseline.
 // Textures are white with alpha, so one entry serves every colour (the caller sets the colour
 // and alpha modulation); entries are keyed by pixel size, wrap width, alignment and
-// string (the face follows from the string), and one not used for kMaxIdleFrames frames is released at EndFrame.
+// string, and one not used for kMaxIdleFrames frames is released at EndFrame.
 //
 // TextCacheMeasurer: the engine texts' measurer in a window (see engine/ui/Text.h), from the faces
 // and pixel sizes this cache draws with, so a measured width is the drawn one at canvas scale 1.
@@ -50,18 +55,37 @@ class TextCache {
   void EndFrame();
   size_t size() const { return entries_.size(); }
 
+  /// The code points of `text` that no loaded face has a glyph for (spaces and controls aside).
+  std::vector<uint32_t> Missing(const std::string& text);
+  /// The files of the loaded faces, the main one first.
+  std::vector<std::string> facePaths() const;
+
  private:
   struct Face {
     std::string path;
     std::map<int, TTF_Font*> sizes;
   };
+  /// A stretch of one line drawn with one face.
+  struct Run {
+    size_t face = 0;
+    std::string utf8;
+  };
+  using Line = std::vector<Run>;
   TTF_Font* FontOf(size_t face, int pixelSize);
-  size_t FaceFor(const std::string& text);
+  /// The first face with a glyph for `cp`, or npos.
+  size_t FaceOfGlyph(uint32_t cp);
+  /// The text cut into runs of one face, per line ('\n'), wrapped at `wrapWidth` (0: no wrap).
+  std::vector<Line> LayOut(const std::string& text, int pixelSize, int wrapWidth);
+  int RunsWidth(const Line& line, int pixelSize);
+  /// One surface of several faces' runs (white), lines aligned; nullptr on failure.
+  SDL_Surface* RenderRuns(const std::vector<Line>& lines, int pixelSize, Align align);
+  std::pair<int, int> LineBox(const Line& line, int pixelSize, int& ascent);
 
   SDL_Renderer* renderer_;
   bool ttfStarted_ = false;
   std::vector<Face> faces_;
   std::map<std::tuple<int, int, int, std::string>, Entry> entries_;
+  std::map<uint32_t, size_t> glyphFaces_;
   int frame_ = 0;
 };
 

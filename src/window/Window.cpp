@@ -10,9 +10,11 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "window/Script.h"
 
 namespace velorim::window {
@@ -58,6 +60,7 @@ bool Window::Open() {
   SyncScreenSize();
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
   renderer_->overlay = [this](SDL_Renderer* target, TextCache& texts, int w, int h) {
+    ads_.Draw(target, texts, w, h);
     sheet_.Draw(target, texts, w, h);
     message_.Draw(target, texts, w, h);
   };
@@ -124,16 +127,62 @@ void Window::Scroll(float dx, float dy) {
                                             (dx + dy) * kWheelStep / (content.width - view.width));
 }
 
+bool Window::PressTopmostClose() {
+  auto isClose = [](const std::string& n) {
+    auto endsWith = [&](std::string_view tail) {
+      return n.size() >= tail.size() && n.compare(n.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    return endsWith("Close") || endsWith("Exit");
+  };
+  engine::Button* top = nullptr;
+  for (engine::Graphic* g : engine::Canvas::GraphicsInDrawOrder()) {  // the last found is drawn on top
+    if (!g->isActiveAndEnabled() || g->effectiveAlpha() < 0.05f) continue;
+    auto* b = g->GetComponent<engine::Button>();
+    if (b && b->isActiveAndEnabled() && b->IsInteractable() && isClose(g->gameObject()->name)) top = b;
+  }
+  if (!top) return false;
+  top->Press();
+  return true;
+}
+
 bool Window::SheetTakes(Uint32 type, engine::Vector2 p) {
   if (message_.isOpen()) {
     if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) message_.PointerDown(p, outW_, outH_);
     if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) message_.PointerUp(p, outW_, outH_);
     return true;
   }
-  if (!sheet_.isOpen()) return false;
-  if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) sheet_.PointerDown(p, outW_, outH_);
-  if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) sheet_.PointerUp(p, outW_, outH_);
-  return true;  // moves and wheels are dropped while the sheet is open
+  if (sheet_.isOpen()) {
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) sheet_.PointerDown(p, outW_, outH_);
+    if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) sheet_.PointerUp(p, outW_, outH_);
+    return true;  // moves and wheels are dropped while the sheet is open
+  }
+  if (!AdSheet::isOpen()) return false;
+  if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) ads_.PointerDown(p, outW_, outH_);
+  if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) ads_.PointerUp(p, outW_, outH_);
+  return true;
+}
+
+void Window::PumpEvents() {
+  pressedThisFrame_.clear();
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) held_.push_back(ev);
+  while (!held_.empty() && !ReleasesFreshPress(held_.front())) {
+    const SDL_Event next = held_.front();
+    held_.pop_front();
+    HandleEvent(next);
+  }
+}
+
+bool Window::ReleasesFreshPress(const SDL_Event& ev) const {
+  if (message_.isOpen() || sheet_.isOpen() || AdSheet::isOpen()) return false;  // the sheets take presses
+  if (ev.type == SDL_MOUSEBUTTONUP)
+    return ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT &&
+           pressedThisFrame_.count(-1) > 0;
+  if (ev.type == SDL_FINGERUP) {
+    auto it = fingers_.find(ev.tfinger.fingerId);
+    return it != fingers_.end() && pressedThisFrame_.count(it->second) > 0;
+  }
+  return false;
 }
 
 void Window::HandleEvent(const SDL_Event& ev) {
@@ -179,17 +228,20 @@ void Window::HandleEvent(const SDL_Event& ev) {
       if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
       const engine::Vector2 p = ToScreenPoint(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
       if (SheetTakes(ev.type, p)) break;
-      if (ev.type == SDL_MOUSEBUTTONDOWN) input.InjectPointerDown(-1, p);
+      if (ev.type == SDL_MOUSEBUTTONDOWN) {
+        input.InjectPointerDown(-1, p);
+        pressedThisFrame_.insert(-1);
+      }
       if (ev.type == SDL_MOUSEBUTTONUP) input.InjectPointerUp(-1, p);
       break;
     }
     case SDL_MOUSEMOTION:
       if (ev.motion.which != SDL_TOUCH_MOUSEID && (ev.motion.state & SDL_BUTTON_LMASK) && !sheet_.isOpen() &&
-          !message_.isOpen())
+          !message_.isOpen() && !AdSheet::isOpen())
         input.InjectPointerMove(-1, ToScreenPoint(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)));
       break;
     case SDL_MOUSEWHEEL:
-      if (ev.wheel.which != SDL_TOUCH_MOUSEID && !sheet_.isOpen() && !message_.isOpen()) {
+      if (ev.wheel.which != SDL_TOUCH_MOUSEID && !sheet_.isOpen() && !message_.isOpen() && !AdSheet::isOpen()) {
         const float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
         Scroll(ev.wheel.preciseX * flip, ev.wheel.preciseY * flip);
       }
@@ -201,7 +253,10 @@ void Window::HandleEvent(const SDL_Event& ev) {
                               (1.0f - ev.tfinger.y) * static_cast<float>(outH_)};
       if (SheetTakes(ev.type, p)) break;
       const int id = PointerOfFinger(ev.tfinger.fingerId);
-      if (ev.type == SDL_FINGERDOWN) input.InjectPointerDown(id, p);
+      if (ev.type == SDL_FINGERDOWN) {
+        input.InjectPointerDown(id, p);
+        pressedThisFrame_.insert(id);
+      }
       if (ev.type == SDL_FINGERMOTION) input.InjectPointerMove(id, p);
       if (ev.type == SDL_FINGERUP) {
         input.InjectPointerUp(id, p);
@@ -214,6 +269,8 @@ void Window::HandleEvent(const SDL_Event& ev) {
       if (message_.Key(ev.key.keysym.sym)) break;
       if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
         if (sheet_.Back()) break;  // the open sheet is cancelled, the game sees no back key
+        if (ads_.Back()) break;    // the advertisement closes, the form is declined
+        if (PressTopmostClose()) break;
         input.InjectKeyPress(engine::KeyCode::Escape);
       }
       if (ev.key.keysym.sym == SDLK_v) input.InjectKeyPress(engine::KeyCode::V);
@@ -228,8 +285,7 @@ bool Window::Frame() {
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const Uint64 start = SDL_GetPerformanceCounter();
   if (script_) script_->BeforeFrame(*this);
-  SDL_Event ev;
-  while (SDL_PollEvent(&ev)) HandleEvent(ev);
+  PumpEvents();
   if (script_ && script_->quitRequested()) closed_ = true;
   if (message_.answered()) closed_ = true;
   if (closed_) return false;

@@ -43,6 +43,14 @@ TEST(Executable, ExitCodes) {
       {{"--headless", "--size", "540by1170", "--data-dir", data}, 2, "--size"},
       {{"--headless", "--size", "10x10", "--data-dir", data}, 2, "--size"},
       {{"--headless", "--script", dir.path() + "/missing.txt", "--data-dir", data}, 2, "--script: cannot read"},
+      {{"--headless", "--server", "http://127.0.0.1:1/", "--data-dir", data}, 2, "--server: "},
+      {{"--headless", "--server-ca", dir.path() + "/missing.pem", "--data-dir", data}, 2, "--server-ca: cannot read"},
+      {{"--headless", "--server-ca", blocker, "--data-dir", data}, 2, "--server-ca: cannot read"},
+      {{"--headless", "--country-token", dir.path() + "/missing", "--data-dir", data}, 2, "--country-token: cannot"},
+      {{"--headless", "--country-token", blocker, "--data-dir", data}, 2, "--country-token: cannot"},
+      {{"--headless", "--region", "VNM", "--data-dir", data}, 2, "--region"},
+      {{"--headless", "--device-id", "a b", "--data-dir", data}, 2, "--device-id"},
+      {{"--headless", "--frames", "3", "--region", "", "--device-id", "dev-1", "--data-dir", data}, 0, "Ran 3 frames"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> argv{VELORIM_EXECUTABLE};

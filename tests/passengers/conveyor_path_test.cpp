@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Core.h"
 #include "engine/core/Debug.h"
 #include "passengers/ConveyorPath.h"
@@ -101,6 +105,42 @@ TEST(ConveyorPath, ACorruptResolutionLeavesThePathEmpty) {
   EXPECT_EQ(p.path->PointCount(), 0);
   EXPECT_EQ(p.path->TotalLength(), 0.0f);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+}  // namespace
+
+namespace {
+
+/// The last sample whose distance is <= d (0 below every distance): the look-up's contract.
+int LastAtOrBefore(const std::vector<float>& dist, float d) {
+  auto it = std::upper_bound(dist.begin(), dist.end(), d);
+  return it == dist.begin() ? 0 : static_cast<int>(it - dist.begin()) - 1;
+}
+
+TEST(ConveyorPath, DistanceLookUpMatchesTheContractEverywhere) {
+  // A fitted loop, an open straight path, and one with repeated control points (zero-length
+  // stretches, so runs of equal distances).
+  PathFixture loop(kSquare, true);
+  PathFixture open(kSquare, false, 0.0f);
+  PathFixture repeats({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {3, 0, 2}}, false, 0.0f);
+  for (PathFixture* f : {&loop, &open, &repeats}) {
+    const auto& dist = f->path->BakedDistances();
+    ASSERT_GT(dist.size(), 2u);
+    const float length = f->path->TotalLength();
+    std::vector<float> probes{-1.0f, 0.0f, length, length + 3.0f, std::numeric_limits<float>::infinity()};
+    for (float d : dist) probes.insert(probes.end(), {d, std::nextafter(d, -1e9f), std::nextafter(d, 1e9f)});
+    for (int k = 0; k <= 997; ++k) probes.push_back(length * static_cast<float>(k) / 997.0f);
+    for (float d : probes) EXPECT_EQ(f->path->FindDistanceIndex(d), LastAtOrBefore(dist, d)) << d;
+    EXPECT_EQ(f->path->FindDistanceIndex(std::numeric_limits<float>::quiet_NaN()), 0);
+  }
+  // Rebaking after the points moved indexes the new samples.
+  loop.points[1]->transform()->SetPosition({6, 0, 0});
+  loop.path->BakePath();
+  const auto& dist = loop.path->BakedDistances();
+  for (int k = 0; k <= 200; ++k) {
+    float d = loop.path->TotalLength() * static_cast<float>(k) / 200.0f;
+    EXPECT_EQ(loop.path->FindDistanceIndex(d), LastAtOrBefore(dist, d)) << d;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/media/Rendering.h"
+#include "engine/time/Time.h"
 #include "passengers/AnimMeshPlayer.h"
 #include "passengers/AnimMesher.h"
 #include "passengers/LeaderMinionTag.h"
@@ -94,6 +96,35 @@ TEST(PassengerAnimation, MeshesPerFrameAndHalfSpeedSpecials) {
   a->curAnim = 12345;
   a->Step(0.5f);
   EXPECT_EQ(a->meshFilter->sharedMesh.get(), before);
+}
+
+TEST(PassengerAnimation, HeadlessFramesKeepTheClockAndDrawnFramesTheMesh) {
+  PassengerScene s;
+  const AnimMesher* mesher = AnimMesher::cur.get();
+  ASSERT_NE(mesher, nullptr);
+  Minion* normal = JunkPile::ins->GetMinion(JunkColor::Red);
+  AnimMeshPlayer* a = normal->anim.get();
+  normal->SetAnim(Minion::ANIM_RUN, false);
+  a->meshFilter->sharedMesh = nullptr;
+  // Nothing draws: frames advance the clip's clock exactly as stepping would, and leave the mesh.
+  ASSERT_FALSE(engine::MeshFilter::meshesDrawn());
+  AnimMeshPlayer reference;
+  reference.animFlag = a->animFlag;
+  reference.animSpeed = a->animSpeed;
+  reference.time_ = a->time_;
+  for (int i = 0; i < 10; ++i) {
+    s.h.RunFrames(1);
+    reference.Step(engine::Time::deltaTime);
+  }
+  EXPECT_EQ(a->time_, reference.time_) << "bit for bit";
+  EXPECT_EQ(a->meshFilter->sharedMesh.get(), nullptr);
+  // Once a drawer exists, the next frame shows the mesh of the clip at its clock.
+  engine::MeshFilter::AddDrawer();
+  const float before = a->time_;
+  s.h.RunFrames(1);
+  EXPECT_EQ(a->meshFilter->sharedMesh.get(), mesher->GetRun(before));
+  engine::MeshFilter::RemoveDrawer();
+  EXPECT_FALSE(engine::MeshFilter::meshesDrawn());
 }
 
 }  // namespace

@@ -250,7 +250,6 @@ TEST_F(CheatPanel, CheatsWithoutTheirTargetOnlyLogIt) {
     const char* target;
   } cases[] = {
       {&MKTCheatCanvas::OnClickCheatKingCup, "King Cup"},
-      {&MKTCheatCanvas::OnClickCheatLavaQuest, "Rovi Zodod"},
       {&MKTCheatCanvas::OnClickCheatOceanOdyssey, "Doduz Orezuva"},
       {&MKTCheatCanvas::OnClickAddPuzzlePiece, "puzzle-break"},
   };

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "features/TreasureDataFragment.h"
 #include "framework/AudioManager.h"
+#include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "passengers/TransportCenter.h"
 #include "platform/device/Device.h"
@@ -27,11 +28,16 @@ namespace {
 
 class SettingsScreens : public ShellGame {
  protected:
+  /// In level `level` during a Rovi Zodod run, so that its defeat is recorded for real.
   void EnterLevel(int level) {
     StartAt(level);
     gm().InitLevel();
     h->RunFor(1.0);
     Game::Scripts::Bus::TransportCenter::cur->IsGamePlaying = true;
+    engine::PlayerPrefs::SetInt(LavaQuestDataFragment::kUnlockKey, 2710);
+    LavaQuestDataFragment::cur->gameData.ResetEvent();
+    LavaQuestDataFragment::cur->gameData.isUnlock = true;
+    LavaQuestDataFragment::cur->gameData.isEventStarted = true;
   }
   CanvasSetting* OpenBy(const char* button) {
     InputDriver in(*h);
@@ -39,13 +45,16 @@ class SettingsScreens : public ShellGame {
     h->RunFor(0.3);
     return UIManager::IsUICanvasOpened<CanvasSetting>() ? CanvasSetting::cur.get() : nullptr;
   }
-  /// Lines of the log that contain one of the loss-path and interstitial markers, in order.
+  /// The loss paths' steps in order: the Rovi Zodod defeat as its store records it ("User
+  /// Defeat"), the features not yet in the game by their "Loss path" lines.
   static std::vector<std::string> Steps(const engine::LogCapture& log) {
     std::vector<std::string> steps;
-    for (const auto& line : log.Lines())
-      for (const char* marker : {"win streak", "Rovi Zodod", "Doduz Orezuva"})
+    for (const auto& line : log.Lines()) {
+      if (line.text == "User Defeat") steps.push_back("Rovi Zodod");
+      for (const char* marker : {"win streak", "Doduz Orezuva"})
         if (line.text.find("Loss path") != std::string::npos && line.text.find(marker) != std::string::npos)
           steps.push_back(marker);
+    }
     return steps;
   }
   int ConsecutiveLosses() { return BuyingPackDataFragment::cur->gameData.consecutiveLoseNum; }

@@ -48,6 +48,11 @@ void LoopbackServer::Script(const std::string& method, const std::string& path, 
   script_[{method, path}] = std::move(reply);
 }
 
+void LoopbackServer::Respond(const std::string& method, const std::string& path, Responder responder) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  responders_[{method, path}] = std::move(responder);
+}
+
 std::string LoopbackServer::Url(const std::string& path) const {
   return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
 }
@@ -62,20 +67,30 @@ void LoopbackServer::Handle(const std::string& method, const void* reqPtr, void*
   auto& res = *static_cast<httplib::Response*>(resPtr);
   Reply reply;
   bool found = false;
+  Responder responder;
+  Seen seen;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    Seen s{req.method, req.path, req.body, {}};
+    Seen s{req.method, req.path, req.body, {}, {}};
     for (const auto& [k, v] : req.headers) {
       std::string lk = k;
       for (auto& c : lk) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       s.headers[lk] = v;
     }
+    for (const auto& [k, v] : req.params) s.params[k] = v;
+    seen = s;
     seen_.push_back(std::move(s));
     auto it = script_.find({method, req.path});
     if (it != script_.end()) {
       reply = it->second;
       found = true;
+    } else if (auto r = responders_.find({method, req.path}); r != responders_.end()) {
+      responder = r->second;
     }
+  }
+  if (!found && responder) {
+    reply = responder(seen);
+    found = true;
   }
   if (!found) {
     res.status = 404;

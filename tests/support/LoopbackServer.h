@@ -11,8 +11,12 @@
 // then the connection closes before the promised body) or carry any body text. Unscripted
 // paths answer 404. HTTPS uses a fresh self-signed certificate for 127.0.0.1 and localhost.
 // HEAD requests are answered from the GET script, without the body.
+//
+// Respond(method, path, fn) answers that path with fn(request) instead, for servers whose reply
+// depends on the body (fn runs on the server's thread; a scripted Reply there wins over it).
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -67,7 +71,9 @@ class LoopbackServer {
   struct Seen {
     std::string method, path, body;
     std::map<std::string, std::string> headers;  // names lower-cased
+    std::map<std::string, std::string> params;   // the query's parameters
   };
+  using Responder = std::function<Reply(const Seen&)>;
 
   explicit LoopbackServer(bool tls = false);
   ~LoopbackServer();
@@ -75,6 +81,7 @@ class LoopbackServer {
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   void Script(const std::string& method, const std::string& path, Reply reply);
+  void Respond(const std::string& method, const std::string& path, Responder responder);
   std::string Url(const std::string& path) const;
   int port() const { return port_; }
   const std::string& certificatePem() const { return cert_.certificatePem; }
@@ -91,6 +98,7 @@ class LoopbackServer {
   std::condition_variable stopCv_;
   bool stopping_ = false;
   std::map<std::pair<std::string, std::string>, Reply> script_;
+  std::map<std::pair<std::string, std::string>, Responder> responders_;
   std::vector<Seen> seen_;
 };
 

@@ -274,6 +274,11 @@ bool BusLevelSO::LoadLevel(int levelIndex) {
     ClearBoard();
     return false;
   }
+  // Each vehicle is named after its place in the level ("Vehicle 0", ...), so that a script or a
+  // test can tap a chosen one; the cheat panel's body-and-colour names win when it asks for them.
+  if (!pile->IsRenameStuff)
+    for (size_t i = 0; i < list.size(); ++i)
+      if (Bus* bus = list[i].get()) bus->gameObject()->name = "Vehicle " + std::to_string(i);
   for (size_t i = 0; i < list.size(); ++i) {  // 14
     list[i]->nextNodeList = ConvertToBusList(list, vehicles[i].nodeIndexList);
     list[i]->backTrackNodeList = ConvertToBusList(list, vehicles[i].backTrackList);

@@ -377,6 +377,7 @@ void Engine::AttachRoot(std::unique_ptr<GameObject> g, Scene* scene) {
   raw->parent_ = nullptr;
   scene->roots_.push_back(std::move(g));
   SetSceneOfTree(raw, scene);
+  if (raw->transform_) raw->transform_->MarkWorldStale();
 }
 
 void Engine::AttachChild(std::unique_ptr<GameObject> g, GameObject* parent) {
@@ -384,6 +385,7 @@ void Engine::AttachChild(std::unique_ptr<GameObject> g, GameObject* parent) {
   raw->parent_ = parent;
   parent->children_.push_back(std::move(g));
   SetSceneOfTree(raw, parent->scene_);
+  if (raw->transform_) raw->transform_->MarkWorldStale();
 }
 
 std::unique_ptr<GameObject> Engine::DetachFromOwner(GameObject* g) {
@@ -393,6 +395,7 @@ std::unique_ptr<GameObject> Engine::DetachFromOwner(GameObject* g) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   list.erase(it);
   g->parent_ = nullptr;
+  if (g->transform_) g->transform_->MarkWorldStale();
   return owned;
 }
 

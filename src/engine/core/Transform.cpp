@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -20,15 +21,45 @@ Transform* Transform::parent() const {
   return p ? p->transform() : nullptr;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  Transform* p = parent();
-  return p ? p->localToWorldMatrix() * local : local;
+namespace {
+std::atomic<uint64_t> nextWorldStamp{1};
+}  // namespace
+
+void Transform::MarkWorldStale() {
+  if (!world_.valid) return;  // already stale, and so is every descendant
+  world_.valid = false;
+  world_.inverseValid = false;
+  if (GameObject* g = gameObject())
+    for (const auto& c : g->children())
+      if (Transform* t = c->transform()) t->MarkWorldStale();
 }
 
-Vector3 Transform::position() const {
-  Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+void Transform::Recompute() const {
+  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  if (const Transform* p = parent()) {
+    const WorldCache& pw = p->World();
+    world_.matrix = pw.matrix * local;
+    world_.rotation = (pw.rotation * localRotation_).normalized();
+    world_.position = pw.matrix.MultiplyPoint3x4(localPosition_);
+    world_.lossyScale = Vector3::Scale(pw.lossyScale, localScale_);
+  } else {
+    world_.matrix = local;
+    world_.rotation = localRotation_;
+    world_.position = localPosition_;
+    world_.lossyScale = localScale_;
+  }
+  world_.inverseValid = false;
+  world_.stamp = nextWorldStamp.fetch_add(1, std::memory_order_relaxed);
+  world_.valid = true;
+}
+
+const Matrix4x4& Transform::WorldInverse() const {
+  const WorldCache& w = World();
+  if (!w.inverseValid) {
+    world_.inverse = w.matrix.inverse();
+    world_.inverseValid = true;
+  }
+  return world_.inverse;
 }
 
 void Transform::SetPosition(const Vector3& pos) {
@@ -37,20 +68,10 @@ void Transform::SetPosition(const Vector3& pos) {
   Changed();
 }
 
-Quaternion Transform::rotation() const {
-  Transform* p = parent();
-  return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
-}
-
 void Transform::SetRotation(const Quaternion& q) {
   Transform* p = parent();
   localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * q : q).normalized();
   Changed();
-}
-
-Vector3 Transform::lossyScale() const {
-  Transform* p = parent();
-  return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {

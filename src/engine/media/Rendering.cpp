@@ -280,6 +280,43 @@ Vector3 Mesh::boundsSize() const {
   return hi - lo;
 }
 
+namespace {
+struct MeshDrawers;
+// meshesDrawn is asked by every animated passenger every frame: the engine's drawer count is
+// looked up once per engine, and the answer kept until a drawer is added or the count goes.
+thread_local const Engine* lastEngine = nullptr;
+thread_local const MeshDrawers* lastDrawers = nullptr;
+
+struct MeshDrawers final : EngineService {
+  int count = 0;
+  ~MeshDrawers() override {
+    if (lastDrawers == this) {
+      lastEngine = nullptr;
+      lastDrawers = nullptr;
+    }
+  }
+};
+}  // namespace
+
+bool MeshFilter::meshesDrawn() {
+  const Engine* e = Engine::Current();
+  if (!e) return false;
+  if (e != lastEngine) {
+    lastEngine = e;
+    lastDrawers = Engine::Current()->FindService<MeshDrawers>();
+  }
+  return lastDrawers && lastDrawers->count > 0;
+}
+
+void MeshFilter::AddDrawer() {
+  ++Engine::Get().Service<MeshDrawers>().count;
+  lastEngine = nullptr;
+}
+
+void MeshFilter::RemoveDrawer() {
+  if (auto* d = Engine::Get().FindService<MeshDrawers>(); d && d->count > 0) --d->count;
+}
+
 Mesh* MeshFilter::mesh() {
   if (!own_ || own_ != sharedMesh) {
     Mesh* copy = Mesh::Create(sharedMesh ? sharedMesh->name + " Instance" : "Mesh");

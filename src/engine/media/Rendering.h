@@ -229,6 +229,13 @@ class MeshFilter : public Component {
   /// The filter's own copy of sharedMesh, made on first read.
   Mesh* mesh();
 
+  /// Whether anything draws this engine's meshes: a drawer (the window's renderer) counts itself
+  /// in with AddDrawer for as long as it exists. Headless runs have none, so a component that only
+  /// keeps a mesh current for the screen may leave it until a drawer exists.
+  static bool meshesDrawn();
+  static void AddDrawer();
+  static void RemoveDrawer();
+
  private:
   Ref<Mesh> own_;
 };

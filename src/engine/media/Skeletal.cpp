@@ -11,17 +11,39 @@ namespace engine {
 
 // ---- data ----
 
+namespace {
+
+std::vector<SkeletonDataAsset::EventData> ReadEvents(const nlohmann::json& a) {
+  std::vector<SkeletonDataAsset::EventData> events;
+  if (a.is_object() && a.contains("events"))
+    for (const auto& e : a.at("events")) events.push_back({e.at("name").get<std::string>(), e.at("time").get<float>()});
+  return events;
+}
+
+bool EventsFit(const SkeletonDataAsset::AnimationData& a) {
+  return std::all_of(a.events.begin(), a.events.end(), [&a](const SkeletonDataAsset::EventData& e) {
+    return std::isfinite(e.time) && e.time >= 0.0f && e.time <= a.duration;
+  });
+}
+
+}  // namespace
+
 bool SkeletonDataAsset::FromJson(const nlohmann::json& j) {
   animations.clear();
   const auto& anims = j.at("animations");
   if (anims.is_object()) {
-    for (auto& [n, d] : anims.items()) animations.push_back({n, d.get<float>()});
+    for (auto& [n, d] : anims.items()) {
+      const float duration = d.is_object() ? d.at("duration").get<float>() : d.get<float>();
+      animations.push_back({n, duration, ReadEvents(d)});
+    }
   } else {
-    for (const auto& a : anims) animations.push_back({a.at("name").get<std::string>(), a.at("duration").get<float>()});
+    for (const auto& a : anims)
+      animations.push_back({a.at("name").get<std::string>(), a.at("duration").get<float>(), ReadEvents(a)});
   }
   for (const auto& a : animations)
-    if (!(a.duration >= 0.0f) || !std::isfinite(a.duration)) return false;
+    if (!(a.duration >= 0.0f) || !std::isfinite(a.duration) || !EventsFit(a)) return false;
   if (j.contains("skins")) skins = j.at("skins").get<std::vector<std::string>>();
+  if (j.contains("slots")) slots = j.at("slots").get<std::vector<std::string>>();
   return true;
 }
 
@@ -157,7 +179,11 @@ void AnimationState::UpdateTrack(int trackIndex, float delta) {
   if (trackIndex >= static_cast<int>(tracks_.size())) return;
   auto entry = tracks_[static_cast<size_t>(trackIndex)].current;
   if (!entry) return;
+  const float before = entry->trackTime;
   entry->trackTime += delta * entry->timeScale;
+  FireEvents(entry, before, entry->trackTime);
+  if (trackIndex >= static_cast<int>(tracks_.size()) || tracks_[static_cast<size_t>(trackIndex)].current != entry)
+    return;
   // Each pass handles one entry; handlers may change the track, so it is read again after each raise.
   for (int guard = 0; guard < 10000; ++guard) {
     if (entry->duration > 0.0f || !entry->loop) {
@@ -198,9 +224,39 @@ void AnimationState::UpdateTrack(int trackIndex, float delta) {
   }
 }
 
+void AnimationState::FireEvents(const std::shared_ptr<TrackEntry>& e, float from, float to) {
+  if (!(to > from) || to < 0.0f || !data_) return;
+  const auto* a = data_->FindAnimation(e->animationName);
+  if (a == nullptr || a->events.empty()) return;
+  const float d = a->duration;
+  // Cycle by cycle for a looping entry (bounded: a huge step fires at most 64 cycles).
+  const bool cycles = e->loop && d > 0.0f;
+  const int first = cycles ? static_cast<int>(std::floor(std::max(from, 0.0f) / d)) : 0;
+  const int last = cycles ? std::min(static_cast<int>(std::floor(to / d)), first + 63) : 0;
+  for (int k = first; k <= last; ++k) {
+    for (const auto& ev : a->events) {
+      const float at = static_cast<float>(k) * d + ev.time;
+      const bool passed = at > from || (at == 0.0f && from <= 0.0f);
+      if (!passed || at > to) continue;
+      if (cycles && k > first && ev.time == d) continue;  // the end of one cycle is the start of the next
+      e->AnimationEvent.Invoke(e.get(), ev.name);
+      AnimationEvent.Invoke(e.get(), ev.name);
+    }
+  }
+}
+
 // ---- skeleton ----
 
-Skeleton::Skeleton(const SkeletonDataAsset* data) : data_(data) {}
+Skeleton::Skeleton(const SkeletonDataAsset* data) : data_(data) {
+  if (data)
+    for (const auto& n : data->slots) slots_.push_back({n, nullptr});
+}
+
+Slot* Skeleton::FindSlot(std::string_view slotName) {
+  for (auto& s : slots_)
+    if (s.name == slotName) return &s;
+  return nullptr;
+}
 
 bool Skeleton::SetSkin(std::string_view skinName) {
   if (data_ == nullptr || !data_->HasSkin(skinName)) {

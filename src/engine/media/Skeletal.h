@@ -25,25 +25,44 @@
 // - Skeleton: the skin by name (an unknown skin is logged and refused), setup pose (counted).
 // - The component builds its skeleton and state when awake, or on first use (Initialize); it does
 //   not advance while disabled.
+// - Slots: the data names its slots ("slots": ["avatar", "Boder"]); a skeleton has one Slot per name,
+//   in that order, with no attachment until one is given (a region attachment made from a sprite
+//   and a material). FindSlot of an unknown name gives nullptr.
+// - Animation events: an animation may name events at times of its own ("events": [{ "name":
+//   "Land", "time": 0.4 }], in the list form or as { "duration": d, "events": [...] } in the map
+//   form). An event fires, entry's AnimationEvent before the state's, when the entry's track time
+//   passes its time: once per playing of a non-looping entry, once per cycle of a looping one; an
+//   event at time 0 fires with the entry's first advance. An event time outside 0..duration makes
+//   the data unreadable.
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/media/Rendering.h"
 
 namespace engine {
 
 class SkeletonDataAsset : public ScriptableObject {
  public:
+  struct EventData {
+    std::string name;
+    float time = 0.0f;
+  };
   struct AnimationData {
+    AnimationData(std::string animationName = {}, float seconds = 0.0f, std::vector<EventData> named = {})
+        : name(std::move(animationName)), duration(seconds), events(std::move(named)) {}
     std::string name;
     float duration = 0.0f;
+    std::vector<EventData> events;
   };
   std::vector<AnimationData> animations;
   std::vector<std::string> skins{"default"};
+  std::vector<std::string> slots;
 
   bool FromJson(const nlohmann::json& j) override;
   const AnimationData* FindAnimation(std::string_view animationName) const;
@@ -67,6 +86,8 @@ class TrackEntry {
   Event<TrackEntry*> Start;
   Event<TrackEntry*> Complete;
   Event<TrackEntry*> End;
+  /// A named event of the animation (the event's name).
+  Event<TrackEntry*, const std::string&> AnimationEvent;
 
   /// True once a non-looping entry has reached its end.
   bool IsComplete() const { return !loop && completeCount > 0; }
@@ -87,6 +108,7 @@ class AnimationState {
   Event<TrackEntry*> Start;
   Event<TrackEntry*> Complete;
   Event<TrackEntry*> End;
+  Event<TrackEntry*, const std::string&> AnimationEvent;
 
   std::shared_ptr<TrackEntry> SetAnimation(int trackIndex, std::string_view animationName, bool loop);
   std::shared_ptr<TrackEntry> AddAnimation(int trackIndex, std::string_view animationName, bool loop,
@@ -111,13 +133,32 @@ class AnimationState {
   void Begin(Track& t, std::shared_ptr<TrackEntry> e);
   void Finish(const std::shared_ptr<TrackEntry>& e);
   void UpdateTrack(int trackIndex, float delta);
+  /// Fires the entry's events whose times lie between track times `from` and `to`.
+  void FireEvents(const std::shared_ptr<TrackEntry>& e, float from, float to);
   Ref<const SkeletonDataAsset> data_;
   std::vector<Track> tracks_;
+};
+
+/// What a slot shows: a region made from a sprite, drawn with a material.
+struct RegionAttachment {
+  std::string name;
+  Ref<Sprite> sprite;
+  Ref<Material> material;
+  float rotation = 0.0f;
+};
+
+/// One named slot of a skeleton; `attachment` is empty until one is given.
+struct Slot {
+  std::string name;
+  std::shared_ptr<RegionAttachment> attachment;
 };
 
 class Skeleton {
  public:
   explicit Skeleton(const SkeletonDataAsset* data);
+  /// The slot of that name, or nullptr.
+  Slot* FindSlot(std::string_view slotName);
+  std::vector<Slot>& slots() { return slots_; }
   const std::string& skinName() const { return skin_; }
   bool SetSkin(std::string_view skinName);
   void SetToSetupPose() { ++setupPoseCount; }
@@ -129,16 +170,39 @@ class Skeleton {
  private:
   Ref<const SkeletonDataAsset> data_;
   std::string skin_ = "default";
+  std::vector<Slot> slots_;
 };
 
 /// Base of the UI and world skeleton components.
 class SkeletonComponent : public MonoBehaviour {
  public:
+  SkeletonComponent() = default;
+  /// A copy (Instantiate) keeps the data and the settings and builds its own skeleton and state.
+  SkeletonComponent(const SkeletonComponent& o)
+      : MonoBehaviour(o),
+        skeletonDataAsset(o.skeletonDataAsset),
+        initialSkinName(o.initialSkinName),
+        timeScale(o.timeScale),
+        unscaledTime(o.unscaledTime),
+        freeze(o.freeze),
+        material(o.material),
+        allowMultipleCanvasRenderers(o.allowMultipleCanvasRenderers) {}
+  SkeletonComponent& operator=(const SkeletonComponent&) = delete;
+
   Ref<SkeletonDataAsset> skeletonDataAsset;
   std::string initialSkinName = "default";
   float timeScale = 1.0f;
   bool unscaledTime = false;
   bool freeze = false;
+  /// The material the view draws with (attachments get copies of it).
+  Ref<Material> material;
+  /// A UI view may draw through several canvas renderers (set when attachments use own materials).
+  bool allowMultipleCanvasRenderers = false;
+  /// Times the mesh was marked changed and rebuilt (LateUpdate of a real run time).
+  int verticesChangedCount = 0;
+  int meshRebuildCount = 0;
+  void SetVerticesDirty() { ++verticesChangedCount; }
+  void UpdateMesh() { ++meshRebuildCount; }
 
   /// Builds the skeleton and the state; with overwrite, drops existing ones first.
   void Initialize(bool overwrite);

@@ -16,6 +16,9 @@ class BoxCollider : public Collider {
   Vector3 size{1, 1, 1};
 
   detail::WorldShape ComputeWorldShape() const override;
+
+ protected:
+  ShapeValues OwnShapeValues() const override;
 };
 
 }  // namespace engine

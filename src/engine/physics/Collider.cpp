@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -10,12 +11,21 @@
 
 namespace engine {
 
-Vector3 Collider::ClosestPoint(const Vector3& position) const {
-  return detail::ClosestPoint(ComputeWorldShape(), position);
+const detail::WorldShape& Collider::worldShape() const {
+  const uint64_t stamp = transform()->worldStamp();
+  const ShapeValues values = OwnShapeValues();
+  if (stamp != cachedStamp_ || std::memcmp(values.data(), cachedValues_.data(), sizeof(ShapeValues)) != 0) {
+    cached_ = ComputeWorldShape();
+    cachedValues_ = values;
+    cachedStamp_ = stamp;
+  }
+  return cached_;
 }
 
+Vector3 Collider::ClosestPoint(const Vector3& position) const { return detail::ClosestPoint(worldShape(), position); }
+
 Bounds Collider::bounds() const {
-  detail::WorldShape s = ComputeWorldShape();
+  const detail::WorldShape& s = worldShape();
   Bounds b;
   b.SetMinMax(s.lo, s.hi);
   return b;
@@ -26,7 +36,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) c
   Vector3 dir = ray.direction.normalized();
   if (dir.sqrMagnitude() == 0.0f) return false;
   detail::RayResult r;
-  if (!detail::RayCast(ComputeWorldShape(), ray.origin, dir, maxDistance, r)) return false;
+  if (!detail::RayCast(worldShape(), ray.origin, dir, maxDistance, r)) return false;
   hitInfo.distance = r.distance;
   hitInfo.point = ray.origin + dir * r.distance;
   hitInfo.normal = r.normal;
@@ -90,6 +100,12 @@ detail::WorldShape BoxCollider::ComputeWorldShape() const {
   }
   return detail::BoxShape(b);
 }
+
+Collider::ShapeValues BoxCollider::OwnShapeValues() const {
+  return {center.x, center.y, center.z, size.x, size.y, size.z};
+}
+
+Collider::ShapeValues SphereCollider::OwnShapeValues() const { return {center.x, center.y, center.z, radius, 0, 0}; }
 
 detail::WorldShape SphereCollider::ComputeWorldShape() const {
   Matrix4x4 m = transform()->localToWorldMatrix();

@@ -17,6 +17,9 @@
 // once (DestroyImmediate) cancels the messages still due about it. Within one step the exits go first, then
 // the enters. Colliders of the same object never make a contact. Handlers
 // receive the messages whether or not they are enabled themselves, and no rigid body is needed.
+#include <array>
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector.h"
@@ -53,18 +56,29 @@ class Collider : public Behaviour {
   void OnEnable() final;
   void OnDisable() final;
 
-  /// The world shape from the current pose (engine internal).
+  /// The world shape from the current pose, computed afresh (engine internal).
   virtual detail::WorldShape ComputeWorldShape() const = 0;
+  /// The world shape from the current pose (engine internal): the same value as
+  /// ComputeWorldShape, kept until the object's world pose or the shape's own values change.
+  const detail::WorldShape& worldShape() const;
   /// The world shape as of the last sync (engine internal).
   const detail::WorldShape& syncedShape() const { return shape_; }
 
  protected:
   Collider() = default;
+  /// The shape's own values (centre, then size or radius), compared bit for bit by the cache.
+  using ShapeValues = std::array<float, 6>;
+  virtual ShapeValues OwnShapeValues() const = 0;
 
  private:
   friend class PhysicsWorld;
   detail::WorldShape shape_;
   int registryIndex_ = -1;
+  mutable detail::WorldShape cached_;
+  mutable ShapeValues cachedValues_{};
+  /// The transform's world stamp the cached shape was built on (0: none yet). Stamps are never
+  /// reused, so a copied collider's cache never matches its new object.
+  mutable uint64_t cachedStamp_ = 0;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ void PhysicsWorld::Register(Collider* c) {
   if (c->registryIndex_ >= 0) return;
   c->registryIndex_ = static_cast<int>(colliders_.size());
   colliders_.push_back(c);
-  c->shape_ = c->ComputeWorldShape();
+  c->shape_ = c->worldShape();
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
@@ -36,7 +36,7 @@ void PhysicsWorld::Unregister(Collider* c) {
 }
 
 void PhysicsWorld::SyncAll() {
-  for (Collider* c : colliders_) c->shape_ = c->ComputeWorldShape();
+  for (Collider* c : colliders_) c->shape_ = c->worldShape();
 }
 
 void PhysicsWorld::Step() {

@@ -11,6 +11,9 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   detail::WorldShape ComputeWorldShape() const override;
+
+ protected:
+  ShapeValues OwnShapeValues() const override;
 };
 
 }  // namespace engine

@@ -351,8 +351,22 @@ const PrefsStore::Value* PrefsStore::Find(const std::string& key) {
   return it == values_.end() ? nullptr : &it->second;
 }
 
+namespace {
+/// Same type and same value; floats bit for bit (0 and -0 differ, a NaN equals its own bits).
+bool SameValue(const PrefsStore::Value& a, const PrefsStore::Value& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* fa = std::get_if<float>(&a)) {
+    const float fb = std::get<float>(b);
+    return std::memcmp(fa, &fb, sizeof(float)) == 0;
+  }
+  return a == b;
+}
+}  // namespace
+
 void PrefsStore::Set(const std::string& key, Value v) {
   EnsureOpen();
+  // Writing the value a key already holds is no change: the next save has nothing to write for it.
+  if (auto it = values_.find(key); it != values_.end() && SameValue(it->second, v) && !misfits_.count(key)) return;
   values_[key] = std::move(v);
   misfits_.erase(key);
   if (foreign_.count(key)) {

@@ -345,6 +345,8 @@ void LocalAds::ShowFullScreen(AdFormat format, const std::string& adUnitId, cons
   fullScreenShown_ = true;
   fullScreenFormat_ = format;
   fullScreenPlacement_ = placement;
+  fullScreenUnit_ = adUnitId;
+  const int show = ++showNumber_;
   const double duration = ScriptOf(format).duration;
   After(0, [this, format, adUnitId, placement] {
     if (script_.pauseAround) {
@@ -354,7 +356,8 @@ void LocalAds::ShowFullScreen(AdFormat format, const std::string& adUnitId, cons
     Emit(Make(AdEventType::Displayed, format, adUnitId, placement));
     Emit(Make(AdEventType::RevenuePaid, format, adUnitId, placement));
   });
-  auto hidden = [this, format, adUnitId, placement] {
+  auto hidden = [this, format, adUnitId, placement, show] {
+    if (show != showNumber_) return;  // answered on screen already
     fullScreenShown_ = false;
     if (script_.pauseAround) {
       engine_->SetApplicationPause(false);
@@ -362,7 +365,8 @@ void LocalAds::ShowFullScreen(AdFormat format, const std::string& adUnitId, cons
     }
     Emit(Make(AdEventType::Hidden, format, adUnitId, placement));
   };
-  auto reward = [this, format, adUnitId, placement] {
+  auto reward = [this, format, adUnitId, placement, show] {
+    if (show != showNumber_) return;
     Emit(Make(AdEventType::RewardReceived, format, adUnitId, placement));
   };
   switch (outcome) {
@@ -418,12 +422,53 @@ void LocalAds::HideBanner(const std::string& adUnitId) {
 
 void LocalAds::ShowForm(ConsentCallback done, std::string error, std::function<void()> closed) {
   ++formsShown_;
-  After(script_.consent.formDuration,
-        [this, done = std::move(done), error = std::move(error), closed = std::move(closed)] {
-          --formsShown_;
-          if (closed) closed();
-          if (done) done(error);
-        });
+  const int form = ++formNumber_;
+  openForms_.push_back({form, std::move(done), std::move(error), std::move(closed)});
+  After(script_.consent.formDuration, [this, form] { CloseForm(form); });
+}
+
+void LocalAds::CloseForm(int form) {
+  auto it = std::find_if(openForms_.begin(), openForms_.end(), [form](const OpenForm& f) { return f.number == form; });
+  if (it == openForms_.end()) return;  // answered already
+  OpenForm f = std::move(*it);
+  openForms_.erase(it);
+  --formsShown_;
+  if (f.closed) f.closed();
+  if (f.done) f.done(f.error);
+}
+
+bool LocalAds::AnswerFullScreen(AdAnswer answer) {
+  if (!fullScreenShown_) return false;
+  Record("Answer", answer == AdAnswer::Close ? "close" : answer == AdAnswer::Reward ? "reward" : "fail");
+  ++showNumber_;  // the scripted ending no longer runs
+  fullScreenShown_ = false;
+  const AdFormat format = fullScreenFormat_;
+  const std::string unit = fullScreenUnit_, placement = fullScreenPlacement_;
+  After(0, [this, answer, format, unit, placement] {
+    if (script_.pauseAround) {
+      engine_->SetApplicationPause(false);
+      engine_->SetApplicationFocus(true);
+    }
+    if (answer == AdAnswer::Fail) {
+      AdEvent e = Make(AdEventType::DisplayFailed, format, unit, placement);
+      e.error = "Display failed";
+      Emit(std::move(e));
+      return;
+    }
+    if (answer == AdAnswer::Reward && format == AdFormat::Rewarded)
+      Emit(Make(AdEventType::RewardReceived, format, unit, placement));
+    Emit(Make(AdEventType::Hidden, format, unit, placement));
+  });
+  return true;
+}
+
+bool LocalAds::AnswerConsentForm(bool accept) {
+  if (openForms_.empty()) return false;
+  Record("ConsentAnswer", accept ? "accept" : "decline");
+  consent_ = accept;
+  hasUserConsent_ = accept;
+  CloseForm(openForms_.back().number);
+  return true;
 }
 
 void LocalAds::CompleteSoon(ConsentCallback done, std::string error) {

@@ -21,7 +21,13 @@
 //   pauses when the advertisement is displayed, and resumes and regains focus when it is hidden.
 // - Banner: loads after CreateBanner (its own outcome list); once shown and loaded it is on
 //   screen and pays `revenue` once per show.
-// - OnScreen() reports what covers the game; the window draws its advertisement panel from it.
+// - OnScreen() reports what covers the game; the window draws its advertisement panels from it.
+// - Answers, as the viewer on screen gives them (the window's panels and script lines): the
+//   full-screen advertisement on screen ends now, instead of after its duration, with Close
+//   (Hidden; no reward), Reward (a rewarded one: RewardReceived, then Hidden; an interstitial:
+//   Hidden) or Fail (DisplayFailed), delivered in the next frame; the consent form on screen (the
+//   last one opened) closes now, accepted or declined (the consent follows the answer), and
+//   completes as its scripted end would have.
 // - The script is JSON (ParseScript): an object with optional keys "initDelay", "country",
 //   "consentGeography" ("unknown", "gdpr", "others"), "tablet", and "interstitial", "rewarded",
 //   "banner", each an object of optional "loadDelay", "loads", "shows", "duration", "revenue",
@@ -41,6 +47,7 @@
 namespace platform {
 
 enum class ShowOutcome { RewardThenHide, HideThenReward, NoReward, DisplayFailed };
+enum class AdAnswer { Close, Reward, Fail };
 
 class LocalAds final : public IAds {
  public:
@@ -105,6 +112,10 @@ class LocalAds final : public IAds {
   const std::string& UserId() const { return userId_; }
   bool CreativeDebugger() const { return creativeDebugger_; }
   AdsOnScreen OnScreen() const;
+  /// Ends the full-screen advertisement on screen with the viewer's answer; false when none is.
+  bool AnswerFullScreen(AdAnswer answer);
+  /// Closes the consent form on screen, accepted or declined; false when none is.
+  bool AnswerConsentForm(bool accept);
   int PendingEvents() const { return static_cast<int>(jobs_.size()); }
 
   // IAds
@@ -157,6 +168,8 @@ class LocalAds final : public IAds {
   void Record(std::string what, std::string detail = {});
   /// A form on screen for the scripted duration, then `done` with `error`.
   void ShowForm(ConsentCallback done, std::string error, std::function<void()> closed = {});
+  /// Completes the form `form` when it is still open.
+  void CloseForm(int form);
   /// `done` with `error` in the next frame.
   void CompleteSoon(ConsentCallback done, std::string error);
 
@@ -180,6 +193,16 @@ class LocalAds final : public IAds {
   bool fullScreenShown_ = false;
   AdFormat fullScreenFormat_ = AdFormat::Interstitial;
   std::string fullScreenPlacement_;
+  std::string fullScreenUnit_;
+  int showNumber_ = 0;  // the show on screen; a scripted ending of an older one does nothing
+  struct OpenForm {
+    int number;
+    ConsentCallback done;
+    std::string error;
+    std::function<void()> closed;
+  };
+  std::vector<OpenForm> openForms_;
+  int formNumber_ = 0;
   // Consent.
   bool consentInfoUpdated_ = false;
   bool consentAnswered_ = false;

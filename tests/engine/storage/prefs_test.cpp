@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +116,34 @@ TEST(PlayerPrefs, TypedValuesDefaultsAndPersistence) {
     EXPECT_FALSE(PlayerPrefs::HasKey("paused"));
     EXPECT_EQ(PlayerPrefs::GetInt("after"), 2);
   }
+}
+
+TEST(PlayerPrefs, ASaveWritesOnlyTheValuesThatChanged) {
+  TempFolder dir;
+  Harness h;
+  PlayerPrefs::SetDataFolder(dir.path());
+  PlayerPrefs::SetInt("same", 5);
+  PlayerPrefs::SetString("text", "a");
+  PlayerPrefs::SetFloat("zero", 0.0f);
+  PlayerPrefs::SetInt("back", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  // Another program marks the rows on disk, so that a rewrite of any of them shows.
+  OtherConnection other(PlayerPrefs::StorePath());
+  ASSERT_TRUE(other.Exec("UPDATE prefs SET value = '77' WHERE key IN ('same', 'back')"));
+  ASSERT_TRUE(other.Exec("UPDATE prefs SET value = 'disk' WHERE key = 'text'"));
+  ASSERT_TRUE(other.Exec("UPDATE prefs SET value = '0.5' WHERE key = 'zero'"));
+
+  PlayerPrefs::SetInt("same", 5);        // the value it holds: nothing to write
+  PlayerPrefs::SetString("text", "a");   // the same
+  PlayerPrefs::SetFloat("zero", -0.0f);  // equal to 0 but another value: written
+  PlayerPrefs::SetInt("back", 2);        // changed, then back before the save: written
+  PlayerPrefs::SetInt("back", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(other.Text("same"), "77");
+  EXPECT_EQ(other.Text("text"), "disk");
+  EXPECT_NE(other.Text("zero"), "0.5");
+  EXPECT_EQ(other.Int("back"), 1);
+  EXPECT_TRUE(std::signbit(PlayerPrefs::GetFloat("zero")));
 }
 
 TEST(PlayerPrefs, CorruptStoreIsMovedAsideAndAFreshOneStarts) {

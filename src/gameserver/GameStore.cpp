@@ -1,0 +1,18 @@
+#include "gameserver/GameStore.h"
+
+#include "gameserver/PgStore.h"
+#include "gameserver/SqliteStore.h"
+
+namespace velorim::gameserver {
+
+std::unique_ptr<GameStore> GameStore::Open(const std::string& where, std::string* error) {
+  if (where.rfind("postgresql://", 0) == 0 || where.rfind("postgres://", 0) == 0) return PgStore::Open(where, error);
+  if (where.rfind("sqlite:", 0) == 0) return SqliteStore::Open(where.substr(7), error);
+  return SqliteStore::Open(where, error);
+}
+
+std::optional<int> GameStore::TakeToken(const std::string&, double, double, int64_t) { return std::nullopt; }
+
+std::optional<int64_t> GameStore::WriteClock(int64_t, bool) { return std::nullopt; }
+
+}  // namespace velorim::gameserver

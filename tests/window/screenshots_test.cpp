@@ -1,0 +1,150 @@
+// The pictures of docs/screenshots/, taken from fixed saves (a new player, a returning player at a
+// chosen level) in a real window on the virtual clock. Run by tools/screenshots.sh, which sets
+// VELORIM_SCREENSHOTS to the folder the pictures go to; without it the test is skipped.
+#include <cstdlib>
+
+#include "WindowGame.h"
+#include "board/vehicles/Bus.h"
+#include "engine/i18n/LocalizationManager.h"
+#include "framework/UIManager.h"
+#include "passengers/BusStation.h"
+#include "passengers/TransportCenter.h"
+#include "platform/ads/Ads.h"
+#include "platform/ads/LocalAds.h"
+#include "shell/CanvasBabyTut.h"
+#include "shell/CanvasHome.h"
+#include "shell/CanvasLose.h"
+#include "shell/CanvasVictory.h"
+
+namespace window_test {
+namespace {
+
+using namespace Game::Scripts::Bus;
+using engine::GameObject;
+using engine::Vector2;
+
+class Screenshots : public WindowGame {
+ protected:
+  void SetUp() override {
+    WindowGame::SetUp();
+    const char* dir = std::getenv("VELORIM_SCREENSHOTS");
+    if (dir == nullptr || dir[0] == '\0') GTEST_SKIP() << "VELORIM_SCREENSHOTS names no folder";
+    out = dir;
+    std::filesystem::create_directories(out);
+  }
+  void Save(const std::string& name) { EXPECT_TRUE(window->renderer().SavePng(out + "/" + name + ".png")) << name; }
+  /// A click through the window's event path, press and release a frame apart.
+  void Click(Vector2 screen) {
+    SDL_Point p = window->ToWindowPoint(screen);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event ev{};
+      ev.type = type;
+      ev.button.windowID = SDL_GetWindowID(window->sdlWindow());
+      ev.button.button = SDL_BUTTON_LEFT;
+      ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      ev.button.x = p.x;
+      ev.button.y = p.y;
+      SDL_PushEvent(&ev);
+      Frames(1);
+    }
+  }
+  bool ClickNamed(const char* name) {
+    GameObject* g = GameObject::Find(name);
+    if (!g) return false;
+    Click(BoxOf(g).centre());
+    return true;
+  }
+  bool Home(int level, int w = 540, int ht = 1170) {
+    Start(level, w, ht);
+    const bool home =
+        RunUntil([] { return CanvasHome::cur && CanvasHome::cur->gameObject()->activeInHierarchy(); }, 5.0);
+    Frames(90);
+    return home;
+  }
+  bool Play() {
+    if (!ClickNamed("PlayButton")) return false;
+    const bool in = RunUntil([] { return TransportCenter::cur && TransportCenter::cur->IsGamePlaying; }, 20.0);
+    Frames(90);
+    return in;
+  }
+  std::string out;
+};
+
+TEST_F(Screenshots, PhoneScreens) {
+  // Loading: the first frames of a new player's first run.
+  Boot();
+  window = std::make_unique<velorim::window::Window>(
+      h->engine(), velorim::window::WindowOptions{.width = 540, .height = 1170, .software = true, .pace = false});
+  ASSERT_TRUE(window->Open());
+  window->renderer().SetCapture(true);
+  Frames(20);
+  Save("loading");
+  ASSERT_TRUE(RunUntil([] { return CanvasLoading::IsDoneLoading; }, 30.0));
+  ASSERT_TRUE(RunUntil([] { return CanvasBabyTut::cur && CanvasBabyTut::cur->pointedBus; }, 10.0));
+  Frames(30);
+  Save("level_hand");
+
+  ASSERT_TRUE(Home(5));  // a player past the first levels, which start in play
+  Save("home_new_player");
+  ASSERT_TRUE(Home(40));
+  Save("home_returning_player");
+  ASSERT_TRUE(ClickNamed("ShopButton"));
+  Frames(90);
+  Save("shop");
+
+  ASSERT_TRUE(Home(40));
+  ASSERT_TRUE(ClickNamed("HomeSetting"));
+  Frames(60);
+  Save("settings_en");
+  engine::LocalizationManager::SetCurrentLanguageCode("ja");
+  Frames(30);
+  Save("settings_ja");
+  engine::LocalizationManager::SetCurrentLanguageCode("en");
+
+  ASSERT_TRUE(Home(284));
+  ASSERT_TRUE(Play());
+  Save("level_busy");
+  TransportCenter::cur->WinHandle();
+  ASSERT_TRUE(RunUntil([] { return UIManager::IsUICanvasOpened<CanvasVictory>(); }, 10.0));
+  Frames(150);
+  Save("victory");
+
+  ASSERT_TRUE(Home(20));
+  ASSERT_TRUE(Play());
+  TransportCenter::cur->LoseHandle("OUT OF SLOT", false);
+  ASSERT_TRUE(RunUntil([] { return UIManager::IsUICanvasOpened<CanvasLose>(); }, 10.0));
+  Frames(90);
+  Save("lose_revive");
+
+  // The ads stand-in's rewarded advertisement and its consent form over home.
+  ASSERT_TRUE(Home(40));
+  platform::LocalAds* ads = platform::Ads::Local();
+  ASSERT_NE(ads, nullptr);
+  platform::LocalAds::Script script = ads->script();
+  script.rewarded.duration = 60;
+  script.consent.privacyOptionsRequired = true;
+  script.consent.formDuration = 60;
+  ads->SetScript(script);
+  ads->Load(platform::AdFormat::Rewarded, "screenshots");
+  ASSERT_TRUE(RunUntil([ads] { return ads->IsReady(platform::AdFormat::Rewarded, "screenshots"); }, 5.0));
+  ads->ShowFullScreen(platform::AdFormat::Rewarded, "screenshots", "revive");
+  Frames(10);
+  Save("ad_rewarded");
+  ads->AnswerFullScreen(platform::AdAnswer::Close);
+  Frames(10);
+  ads->RequestConsentInfoUpdate([](const std::string&) {});
+  Frames(60);
+  ads->ShowPrivacyOptionsForm([](const std::string&) {});
+  Frames(10);
+  Save("consent_form");
+}
+
+TEST_F(Screenshots, TabletScreens) {
+  ASSERT_TRUE(Home(40, 768, 1024));
+  Save("tablet_home");
+  ASSERT_TRUE(Play());
+  Save("tablet_level");
+}
+
+}  // namespace
+}  // namespace window_test

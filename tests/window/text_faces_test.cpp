@@ -1,0 +1,125 @@
+// The text cache's faces: every text of the 14 languages has a glyph in a loaded face, a string
+// mixing scripts is drawn with a face per character, and wrapped CJK text breaks between
+// characters. Offscreen (a software renderer on a surface); no display needed.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "window/TextCache.h"
+
+namespace {
+
+using velorim::window::TextCache;
+
+class TextFacesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_RGBA32);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(sdl_, nullptr);
+    cache_ = std::make_unique<TextCache>(sdl_);
+    if (!cache_->ready()) GTEST_SKIP() << "no font installed";
+  }
+  void TearDown() override {
+    cache_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+  }
+  /// The alpha of `text` drawn white on black at the top left, row by row (width x height).
+  std::vector<uint8_t> Drawn(const std::string& text, int px, int& w, int& h) {
+    const TextCache::Entry* e = cache_->Get(text, px, 0, TextCache::Align::Left);
+    if (!e) return {};
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    SDL_Rect dst{0, 0, e->width, e->height};
+    SDL_RenderCopy(sdl_, e->texture, nullptr, &dst);
+    w = std::min(e->width, 400), h = std::min(e->height, 200);
+    std::vector<uint32_t> px4(static_cast<size_t>(w * h));
+    SDL_Rect area{0, 0, w, h};
+    SDL_RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_RGBA32, px4.data(), w * 4);
+    std::vector<uint8_t> out;
+    for (uint32_t p : px4) out.push_back(static_cast<uint8_t>(p & 0xFF));  // R of RGBA32 in memory
+    return out;
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<TextCache> cache_;
+};
+
+std::string Hex(const std::vector<uint32_t>& cps) {
+  std::string s;
+  for (uint32_t cp : cps) s += " U+" + std::to_string(cp);
+  return s;
+}
+
+TEST_F(TextFacesTest, EveryTextOfEveryLanguageHasItsGlyphsInALoadedFace) {
+  int languages = 0;
+  for (const auto& file : std::filesystem::directory_iterator(std::string(VELORIM_ASSETS_DIR) + "/i18n")) {
+    if (file.path().extension() != ".json") continue;
+    ++languages;
+    std::ifstream in(file.path());
+    const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(table.is_discarded()) << file.path();
+    int texts = 0;
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j,
+                                                                              const std::string& key) {
+      if (j.is_string()) {
+        ++texts;
+        const std::vector<uint32_t> missing = cache_->Missing(j.get<std::string>());
+        EXPECT_TRUE(missing.empty()) << file.path().filename() << " " << key << ":" << Hex(missing);
+      } else if (j.is_object()) {
+        for (const auto& [k, v] : j.items()) walk(v, k);
+      } else if (j.is_array()) {
+        for (const auto& v : j) walk(v, key);
+      }
+    };
+    walk(table, "");
+    EXPECT_GT(texts, 10) << file.path();
+  }
+  EXPECT_EQ(languages, 14);
+}
+
+TEST_F(TextFacesTest, CjkAndThaiCharactersAreGlyphsNotBoxes) {
+  // Boxes would be the same picture for every character; glyphs differ, and so do their widths'
+  // pictures between scripts.
+  int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+  for (const auto& [a, b] :
+       std::vector<std::pair<std::string, std::string>>{{"日", "語"}, {"한", "국"}, {"中", "文"}, {"ไ", "ท"}}) {
+    const std::vector<uint8_t> pa = Drawn(a, 40, w1, h1), pb = Drawn(b, 40, w2, h2);
+    ASSERT_FALSE(pa.empty()) << a;
+    EXPECT_TRUE(cache_->Missing(a + b).empty()) << a << b;
+    EXPECT_TRUE(w1 != w2 || h1 != h2 || pa != pb) << a << " and " << b << " are drawn alike (boxes)";
+  }
+}
+
+TEST_F(TextFacesTest, AMixedStringTakesAFacePerCharacterAndCjkWrapsBetweenCharacters) {
+  const std::string latin = "Level 12 ", japanese = "レベル", thai = "ภาษาไทย";
+  int w = 0, h = 0;
+  Drawn(latin + japanese + thai, 30, w, h);
+  int wl = 0, wj = 0, wt = 0;
+  Drawn(latin, 30, wl, h);
+  Drawn(japanese, 30, wj, h);
+  Drawn(thai, 30, wt, h);
+  EXPECT_NEAR(w, wl + wj + wt, 6) << "each script drawn once, side by side";
+  const auto [mw, mh] = cache_->Measure(latin + japanese + thai, 30);
+  EXPECT_NEAR(mw, w, 2) << "measured as drawn";
+
+  // A sentence without spaces, wrapped at a third of its width: several lines, none wider.
+  const std::string sentence = "バスをタップして出発させよう。前の道が空いている必要があります。";
+  const TextCache::Entry* one = cache_->Get(sentence, 24, 0, TextCache::Align::Left);
+  ASSERT_NE(one, nullptr);
+  const int wrap = one->width / 3;
+  const TextCache::Entry* wrapped = cache_->Get(sentence, 24, wrap, TextCache::Align::Center);
+  ASSERT_NE(wrapped, nullptr);
+  EXPECT_LE(wrapped->width, wrap);
+  EXPECT_GE(wrapped->height, 3 * one->height - 2);
+}
+
+}  // namespace
