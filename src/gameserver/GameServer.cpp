@@ -54,9 +54,10 @@ bool GameServer::Start(std::string* error) {
   server_->set_tcp_nodelay(true);
   // Address reuse only: the library's default also sets SO_REUSEPORT, with which a second server
   // would share a port already taken instead of being refused.
-  server_->set_socket_options([](int sock) {
+  server_->set_socket_options([this](int sock) {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listenSocket_ = sock;
   });
   server_->set_read_timeout(10);
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
@@ -69,6 +70,10 @@ bool GameServer::Start(std::string* error) {
   port_ = options_.port > 0 ? (server_->bind_to_port(options_.host, options_.port) ? options_.port : -1)
                             : server_->bind_to_any_port(options_.host);
   if (port_ <= 0) return fail("cannot listen on " + options_.host + ":" + std::to_string(options_.port));
+  // The library listens with a queue of 5 connections not yet accepted: clients connecting in a
+  // burst would find it full, lose their handshake and fail their first request a second later.
+  // Listening again on the bound socket only lengthens the queue (the kernel caps it).
+  if (listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!server_->is_running() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();

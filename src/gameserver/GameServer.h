@@ -74,6 +74,7 @@ class GameServer {
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;
+  int listenSocket_ = -1;  // the socket bound last, while Start runs
   std::mutex mutex_;
   std::condition_variable stopCv_;
   bool stopping_ = false;

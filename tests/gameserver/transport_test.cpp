@@ -1,9 +1,15 @@
 // The game server over HTTPS and HTTP: a client that trusts its certificate signs up and reads
 // with its token, the transport refuses large bodies, and the test control moves the clock,
 // delays and drops replies. Plain HTTP and the test control stay on loopback.
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <sys/socket.h>
+
+#include <filesystem>
 
 #include "gameserver/GameServer.h"
 #include "gameserver/ServiceFixture.h"
@@ -23,6 +29,26 @@ X509_STORE* TrustOnly(const std::string& pem) {
   X509_free(cert);
   BIO_free(bio);
   return store;
+}
+
+// How many connections not yet accepted the listening socket on loopback `port` of this process
+// queues (Linux reports it for a listening socket in tcpi_sacked); -1 when there is none.
+int ListenQueueLimit(int port) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename().string());
+    int listening = 0;
+    socklen_t size = sizeof listening;
+    if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
+    sockaddr_in address{};
+    socklen_t addressSize = sizeof address;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &addressSize) != 0 || address.sin_family != AF_INET ||
+        ntohs(address.sin_port) != port)
+      continue;
+    tcp_info info{};
+    socklen_t infoSize = sizeof info;
+    if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &infoSize) == 0) return static_cast<int>(info.tcpi_sacked);
+  }
+  return -1;
 }
 
 class TransportTest : public ServiceFixture {
@@ -116,6 +142,13 @@ TEST_P(TransportTest, ASecondServerCannotTakeAPortInUse) {
   std::string error;
   EXPECT_FALSE(second.Start(&error));
   EXPECT_EQ(error.rfind("cannot listen", 0), 0u) << error;
+}
+
+// Many clients connecting at once (an event opening, a reconnect after an outage) are queued,
+// not turned away with a lost handshake and a failed first request.
+TEST_P(TransportTest, ABurstOfConnectionsIsQueued) {
+  auto server = Serve(false, false);
+  EXPECT_GE(ListenQueueLimit(server->port()), 128);
 }
 
 TEST_P(TransportTest, PlainHttpAndTheTestClockStayOnLoopback) {
