@@ -90,6 +90,7 @@ HttpReply GameService::Handle(const HttpRequest& r) {
   }
   if (r.body.size() > options_.maxBody) return Refuse(413, endpoint, "the body is over 64 KB", r);
   if (!IsJsonType(r.contentType)) return Refuse(415, endpoint, "the body must be application/json", r);
+  const auto hold = store_.HoldForRequest();
   const int64_t now = clock_.NowMs();
   if (const auto wait =
           Limit(perAddress_, "address\n" + r.remoteAddr, options_.addressRate, options_.addressBurst, now)) {

@@ -120,6 +120,15 @@ class GameStore {
   virtual std::optional<int64_t> ReadClock() { return std::nullopt; }
   /// Sets (`advance` false) or moves the shared test clock; its time after, nothing on a failure.
   virtual std::optional<int64_t> WriteClock(int64_t ms, bool advance);
+
+  /// What one request keeps of the store while it is served, until the handle is destroyed: on
+  /// PgStore one pooled connection for all of the calling thread's calls, so a request waits for
+  /// the pool once rather than at every call. Nothing on a store without a pool.
+  class RequestHold {
+   public:
+    virtual ~RequestHold() = default;
+  };
+  virtual std::unique_ptr<RequestHold> HoldForRequest() { return nullptr; }
 };
 
 }  // namespace velorim::gameserver

@@ -154,6 +154,20 @@ void PgStore::Release(Pooled* conn) {
   returned_.notify_one();
 }
 
+namespace {
+
+class LeaseHold final : public GameStore::RequestHold {
+ public:
+  explicit LeaseHold(PgStore& store) : lease_(store) {}
+
+ private:
+  PgStore::Lease lease_;
+};
+
+}  // namespace
+
+std::unique_ptr<GameStore::RequestHold> PgStore::HoldForRequest() { return std::make_unique<LeaseHold>(*this); }
+
 PgStore::Lease::Lease(PgStore& store) : store_(store) {
   for (Held& h : heldConnections)
     if (h.store == &store) {

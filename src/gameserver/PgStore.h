@@ -65,6 +65,7 @@ class PgStore final : public GameStore {
   std::optional<int> TakeToken(const std::string& bucket, double perSecond, double burst, int64_t nowMs) override;
   std::optional<int64_t> ReadClock() override;
   std::optional<int64_t> WriteClock(int64_t ms, bool advance) override;
+  std::unique_ptr<RequestHold> HoldForRequest() override;
 
   /// Whether `url` carries a password (in its user part or as a `password` parameter).
   static bool UrlHasPassword(const std::string& url);

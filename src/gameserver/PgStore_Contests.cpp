@@ -57,10 +57,19 @@ std::optional<GameStore::Entry> PgStore::FindEntry(const std::string& kind, int6
   return ReadEntry(q, 0);
 }
 
-// The period's lock is held from the first read to the commit, so two joins never see the same
-// free seat; a new group is numbered after every group of the period, whatever its pool.
+// A player already seated has their name, picture and country refreshed without the period's
+// lock: seats are never taken away, so that update needs no ordering with other joins, and most
+// joins are of players already seated. Otherwise the period's lock is held from the first read to
+// the commit, so two joins never see the same free seat (the update is repeated under it, for a
+// seat taken by the same player meanwhile); a new group is numbered after every group of the
+// period, whatever its pool.
 std::optional<GameStore::Entry> PgStore::Join(const std::string& kind, const Entry& e, int64_t nowMs) {
   Lease lease(*this);
+  {
+    Query q(lease, "UPDATE contest_entries SET n = $1, a = $2, cc = $3 WHERE kind = $4 AND period = $5 AND id = $6");
+    if (!q.Bind(e.n).Bind(e.a).Bind(e.cc).Bind(kind).Bind(e.period).Bind(e.id).Run()) return std::nullopt;
+    if (q.changed() > 0) return FindEntry(kind, e.period, e.id);
+  }
   if (!Begin(lease)) return std::nullopt;
   bool ok = LockName("join\n" + kind + "\n" + std::to_string(e.period));
   bool seated = false;
