@@ -9,16 +9,13 @@
 #include <openssl/x509.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "GameServerMix.h"
 #include "gameserver/GameServer.h"
 #include "gameserver/GameService.h"
 #include "gameserver/GameStore.h"
@@ -28,6 +25,8 @@ namespace {
 
 using namespace velorim::gameserver;
 using Json = nlohmann::json;
+using velorim::bench::MixPlayer;
+using velorim::bench::RunMix;
 
 constexpr int kClients = 16;
 constexpr int kRequestsPerClient = 500;
@@ -41,25 +40,6 @@ X509_STORE* TrustOnly(const std::string& pem) {
   X509_free(cert);
   BIO_free(bio);
   return store;
-}
-
-struct Player {
-  std::string id, token;
-};
-
-std::string Body(int i, const Player& p) {
-  switch (i % 4) {
-    case 0:
-      return Json{{"cmd", "stm"}, {"id", p.id}, {"n", "Bench"}, {"a", 0}, {"cc", "VN"}, {"sc", 1}}.dump();
-    case 1:
-      return Json{{"cmd", "rtm"}, {"id", p.id}}.dump();
-    case 2:
-      return Json{{"cmd", "jdc"}, {"id", p.id}, {"n", "Bench"}, {"a", 0}, {"cc", "VN"},
-                  {"lg", 1},      {"info", ""}, {"s", 50},      {"ti", 0}}
-          .dump();
-    default:
-      return Json{{"command", "readLdb"}, {"pjId", 8}, {"id", p.id}, {"cc", ""}, {"skip", 0}, {"limit", 100}}.dump();
-  }
 }
 
 void BM_GameServer16Clients(benchmark::State& state) {
@@ -88,7 +68,7 @@ void BM_GameServer16Clients(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  std::vector<Player> players;
+  std::vector<MixPlayer> players;
   for (int c = 0; c < kClients; ++c) {
     HttpRequest gn;
     gn.path = "/bus/res";
@@ -96,48 +76,14 @@ void BM_GameServer16Clients(benchmark::State& state) {
     const Json d = Json::parse(service.Handle(gn).body)["d"];
     players.push_back({d["nId"], d["tk"]});
   }
-  std::vector<double> latencies;
-  std::atomic<int> failures{0};
-  double seconds = 0;
-  for (auto _ : state) {
-    std::vector<std::vector<double>> perClient(kClients);
-    const auto start = std::chrono::steady_clock::now();
-    std::vector<std::thread> clients;
-    for (int c = 0; c < kClients; ++c) {
-      clients.emplace_back([&, c] {
-        auto client = std::make_unique<httplib::Client>(server.Url());
-        if (tls) client->set_ca_cert_store(TrustOnly(server.caCertificatePem()));
-        client->set_keep_alive(true);
-        client->set_tcp_nodelay(true);
-        const Player& p = players[static_cast<size_t>(c)];
-        for (int i = 0; i < kRequestsPerClient; ++i) {
-          httplib::Headers headers = {{"Authorization", "Bearer " + p.token}};
-          if (i % 4 == 0) headers.emplace("Idempotency-Key", "k" + std::to_string(i));
-          const char* path = i % 4 == 3 ? "/zembo/api/res" : "/bus/res";
-          const auto t0 = std::chrono::steady_clock::now();
-          auto res = client->Post(path, headers, Body(i, p), "application/json");
-          const auto t1 = std::chrono::steady_clock::now();
-          if (!res || res->status != 200) ++failures;
-          perClient[static_cast<size_t>(c)].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        }
-      });
-    }
-    for (auto& t : clients) t.join();
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (const auto& l : perClient) latencies.insert(latencies.end(), l.begin(), l.end());
-  }
+  RunMix(state, players, kRequestsPerClient, [&](int) {
+    auto client = std::make_unique<httplib::Client>(server.Url());
+    if (tls) client->set_ca_cert_store(TrustOnly(server.caCertificatePem()));
+    return client;
+  });
   server.Stop();
   store.reset();
   std::filesystem::remove_all(folder);
-  std::sort(latencies.begin(), latencies.end());
-  auto percentile = [&](double q) {
-    return latencies.empty() ? 0.0
-                             : latencies[std::min(latencies.size() - 1, static_cast<size_t>(q * latencies.size()))];
-  };
-  state.counters["req_per_s"] = seconds > 0 ? static_cast<double>(latencies.size()) / seconds : 0;
-  state.counters["p50_ms"] = percentile(0.50);
-  state.counters["p99_ms"] = percentile(0.99);
-  state.counters["failures"] = failures.load();
 }
 
 BENCHMARK(BM_GameServer16Clients)->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

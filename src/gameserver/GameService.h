@@ -101,6 +101,9 @@ class GameService {
   Result JoinWeekly(const CommandRequest& req);
   Result PushWeekly(const CommandRequest& req);
   Result ClaimWeekly(const CommandRequest& req);
+  /// The seat a contest join asks for: the request's player, name, picture, country and league
+  /// in `period`, grouped by `pool`.
+  static GameStore::Entry SeatFrom(const CommandRequest& req, int64_t period, int pool);
   Result WeeklyView(const GameStore::Entry& seat);
   // King Cup (GameService_KingCup.cpp).
   Result JoinKingCup(const CommandRequest& req);

@@ -126,16 +126,22 @@ GameService::Result GameService::WeeklyView(const GameStore::Entry& seat) {
   return d;
 }
 
-GameService::Result GameService::JoinWeekly(const CommandRequest& req) {
+GameStore::Entry GameService::SeatFrom(const CommandRequest& req, int64_t period, int pool) {
   GameStore::Entry e;
-  e.period = ContestCalendar::WeekKey(clock_.NowMs());
+  e.period = period;
   e.id = req.id;
   e.n = req.Str("n");
   e.a = static_cast<int>(req.Int("a"));
   e.cc = req.Str("cc");
   e.lg = static_cast<int>(req.Int("lg"));
-  e.pool = e.lg;
-  const auto seat = store_.Join("w", e, clock_.NowMs());
+  e.pool = pool;
+  return e;
+}
+
+GameService::Result GameService::JoinWeekly(const CommandRequest& req) {
+  // Weekly groups are drawn within a league.
+  const auto seat = store_.Join(
+      "w", SeatFrom(req, ContestCalendar::WeekKey(clock_.NowMs()), static_cast<int>(req.Int("lg"))), clock_.NowMs());
   if (!seat) return std::nullopt;
   Result d = WeeklyView(*seat);
   if (!d) return std::nullopt;

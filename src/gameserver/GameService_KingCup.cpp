@@ -66,15 +66,8 @@ GameService::Result GameService::KingCupView(const std::string& id, std::optiona
 }
 
 GameService::Result GameService::JoinKingCup(const CommandRequest& req) {
-  GameStore::Entry e;
-  e.period = ContestCalendar::DayKey(clock_.NowMs());
-  e.id = req.id;
-  e.n = req.Str("n");
-  e.a = static_cast<int>(req.Int("a"));
-  e.cc = req.Str("cc");
-  e.lg = static_cast<int>(req.Int("lg"));
-  e.pool = 0;
-  const auto seat = store_.Join(kDay, e, clock_.NowMs());
+  // King Cup groups are drawn from every league together.
+  const auto seat = store_.Join(kDay, SeatFrom(req, ContestCalendar::DayKey(clock_.NowMs()), 0), clock_.NowMs());
   if (!seat) return std::nullopt;
   Result d = KingCupView(req.id, seat, static_cast<int>(req.Int("s")));
   if (!d) return std::nullopt;
