@@ -182,7 +182,9 @@ TEST_F(Reminders, ThePermissionIsAskedOnAndroid13AtMostThreeTimes) {
     h = std::make_unique<velorim::test::Harness>();
     engine::PlayerPrefs::SetDataFolder(folder.path());
     engine::PlayerPrefs::SetInt(NotificationManager::kPermissionKey, c.countBefore);
-    platform::Device::settings() = {.isAndroid = c.android, .androidApiLevel = c.apiLevel};
+    platform::Device::settings() = {};
+    platform::Device::settings().isAndroid = c.android;
+    platform::Device::settings().androidApiLevel = c.apiLevel;
     platform::Notifications::Local()->SetOptions({.granted = c.granted});
     auto* g = engine::GameObject::Create("Managers");
     ads = g->AddComponent<AdsManager>();
