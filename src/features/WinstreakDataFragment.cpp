@@ -155,7 +155,9 @@ void WinstreakDataFragment::InCreaseStreak() {
 void WinstreakDataFragment::BackToLastCheckPoint() {
   if (CanvasWinstreak::RecordedStreak >= 0) CanvasWinstreak::RecordedStreak = gameData.streak;
   CanvasWinstreak::IsJustLoseStreak = true;
+  const int32_t before = gameData.streak;
   gameData.streak = GetCurrentCheckPoint(gameData.streak);
+  engine::Debug::LogFormat("[Winstreak] back to the last checkpoint: {} -> {}", before, gameData.streak);
 }
 
 int WinstreakDataFragment::GetCurrentCheckPointIndex(int s) const {
