@@ -214,6 +214,7 @@ void RegisterAll() {
   RegisterSettingsTemplates();
   RegisterLiveOpsTemplates();
   RegisterTreasureTemplates();
+  RegisterWinstreakTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 
