@@ -47,7 +47,7 @@ const std::vector<engine::Ref<engine::RectTransform>>& CanvasWinstreak::Formatio
 void CanvasWinstreak::OnClickClaimPopup() {
   if (!isClaimReady_) return;
   isClaimReady_ = false;
-  Close();
+  if (IsOpen) Close();
   AudioManager::Click();
   if (AudioManager::ins) AudioManager::ins->PlaySound(SoundType::ClaimStuff);
   const auto& slots = FormationFor(currentRewardBundles.size());

@@ -16,7 +16,9 @@
 
 void HomeWinstreakModule::Awake() { cur = this; }
 
-void HomeWinstreakModule::Start() {
+void HomeWinstreakModule::Start() { ShowUnlockLevel(); }
+
+void HomeWinstreakModule::ShowUnlockLevel() {
   const int32_t level = AdsManager::Ins ? AdsManager::Ins->WinStreakLevel : WinstreakDataFragment::DEFAULT_UNLOCK_LEVEL;
   if (unlockAutoSwitchText) unlockAutoSwitchText->SetContext(level + 1);
 }
@@ -78,6 +80,7 @@ void HomeWinstreakModule::CheckWinStreakPop(std::vector<CanvasHome::ArrivalRouti
     if (iconObject) iconObject->SetActive(true);
     if (iconUnlockTextObject) iconUnlockTextObject->SetActive(true);
     if (iconTimeObject) iconTimeObject->SetActive(false);
+    ShowUnlockLevel();  // showing the label translates it again: the level goes back in
     return;
   }
   if (iconObject && !check.isNewSeason) iconObject->SetActive(true);

@@ -76,6 +76,8 @@ class HomeWinstreakModule : public engine::MonoBehaviour {
   static engine::Routine Countdown(engine::Ref<HomeWinstreakModule> self);
   static engine::Routine SeasonEnd(engine::Ref<HomeWinstreakModule> self);
   void AnimateIcon(const Check& check);
+  /// The unlock label's argument: the unlock level as the player counts levels.
+  void ShowUnlockLevel();
   void SetTimeTexts(const std::string& text);
   /// Grants the reached checkpoint's gifts when due; true when it did (the claim is in `check`).
   bool GrantGift(Check& check);

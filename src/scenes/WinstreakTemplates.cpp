@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Core.h"
+#include "engine/i18n/Localize.h"
 #include "engine/media/Animator.h"
 #include "engine/media/Particles.h"
 #include "engine/media/Rendering.h"
@@ -53,7 +54,15 @@ engine::ParticleSystem* Particle(const char* name, GameObject* parent) {
   return p;
 }
 
-TextLocalizeAutoSwitchContent* Formatted(engine::Text* label) {
+/// A translated label whose {0} the screen fills through TextLocalizeAutoSwitchContent.
+TextLocalizeAutoSwitchContent* Formatted(const char* name, GameObject* parent, Vector2 pos, Vector2 size,
+                                         const char* term, float fontSize) {
+  engine::Text* label = Label(name, parent, {0.5f, 0.5f}, pos, size, nullptr, fontSize);
+  auto* localize = label->gameObject()->AddComponent<engine::Localize>();
+  localize->target = [text = engine::Ref<engine::Text>(label)](const std::string& translated) {
+    if (text) text->text = translated;
+  };
+  localize->SetTerm(term);
   auto* f = label->gameObject()->AddComponent<TextLocalizeAutoSwitchContent>();
   f->Reset();
   return f;
@@ -135,8 +144,7 @@ void BuildStreakPanel(CanvasWinstreak* s, GameObject* panel) {
   s->streakTextEffect = Particle("StreakEffect", sub);
   engine::Image* segment = Picture("SegmentBar", sub, {0, -70}, {360, 40}, "winstreak_segment_bar");
   s->subProgressBar = segment;
-  s->textLocalizeAutoSwitchContent =
-      Formatted(Label("SegmentCost", sub, {0.5f, 0.5f}, {0, -110}, {400, 50}, "WIN_STREAK_SEGMENT", 32));
+  s->textLocalizeAutoSwitchContent = Formatted("SegmentCost", sub, {0, -110}, {400, 50}, "WIN_STREAK_SEGMENT", 32);
 }
 
 void BuildClaimPopup(CanvasWinstreak* s, GameObject* full) {
@@ -269,15 +277,16 @@ TreasureShowIcon* GiftIcon(const char* name, GameObject* parent, const char* spr
 }  // namespace
 
 void AddHomeWinstreakModule(CanvasHome* home, GameObject* full) {
-  GameObject* icon = ButtonNode("WinstreakButton", full, {1, 0.5f}, {-110, -200}, {180, 180}, nullptr, kStreak);
-  auto* m = icon->AddComponent<HomeWinstreakModule>();
+  // The module stays active while its icon is hidden, so that the home check can show it again.
+  GameObject* root = Node("HomeWinstreak", full, {1, 0.5f}, {-110, -200}, {180, 180});
+  auto* m = root->AddComponent<HomeWinstreakModule>();
+  GameObject* icon = ButtonNode("WinstreakButton", root, {0.5f, 0.5f}, {0, 0}, {180, 180}, nullptr, kStreak);
   m->iconObject = icon;
   GameObject* time = Node("Time", icon, {0.5f, 0.5f}, {0, -70}, {180, 50});
   m->iconTimeObject = time;
   m->timeLeftText = Label("TimeLeft", time, {0.5f, 0.5f}, {0, 0}, {180, 50}, nullptr, 28);
-  engine::Text* unlock = Label("Unlock", icon, {0.5f, 0.5f}, {0, -70}, {180, 50}, "TREASURE_UNLOCK_AT", 24);
-  m->iconUnlockTextObject = unlock->gameObject();
-  m->unlockAutoSwitchText = Formatted(unlock);
+  m->unlockAutoSwitchText = Formatted("Unlock", icon, {0, -70}, {180, 50}, "TREASURE_UNLOCK_AT", 24);
+  m->iconUnlockTextObject = m->unlockAutoSwitchText->gameObject();
   m->iconUnlockTextObject->SetActive(false);
   engine::Text* num = Label("StreakNum", icon, {0.5f, 0.5f}, {0, 10}, {160, 90}, nullptr, 64);
   m->streakNum = num;

@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "features/CanvasWinstreak.h"
+#include "features/HomeWinstreakModule.h"
 #include "features/TreasureDataFragment.h"
 #include "features/WinstreakDataFragment.h"
 #include "monetisation/BuyingPackDataFragment.h"
@@ -249,12 +250,14 @@ TEST_F(CheatPanel, TheWinStreakCheatsReachTheStreak) {
   panel().isCheat = true;
   WinstreakDataFragment& streak = *WinstreakDataFragment::cur;
   streak.gameData.isStreakUnlock = true;
-  h->SetDeviceUtc(2026, 3, 14, 10, 0, 0);  // a Saturday: the season is open
+  h->SetDeviceUtc(2026, 3, 14, 10, 0, 0);                        // a Saturday: the season is open
+  streak.gameData.baseOpenTime = engine::DateTime(2026, 3, 14);  // this season's record
   streak.gameData.streak = 3;
   panel().OnCheatWinStreak();
   EXPECT_EQ(streak.gameData.streak, 4);
-  EXPECT_TRUE(streak.IsJustIncreaseStreak);
   ASSERT_TRUE(h->RunUntil([&] { return GrandManager::ins->IsHome; }, 10.0));
+  ASSERT_TRUE(HomeWinstreakModule::cur);
+  EXPECT_TRUE(HomeWinstreakModule::cur->LastCheck().isWin) << "the home check took the win";
 
   engine::LogCapture log;
   CanvasWinstreak::RecordedStreak = 2;

@@ -8,6 +8,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/media/Audio.h"
 #include "engine/ui/CanvasGroup.h"
+#include "features/HomeWinstreakModule.h"
 #include "features/TreasureDataFragment.h"
 #include "features/WinstreakDataFragment.h"
 #include "framework/AudioManager.h"
@@ -242,8 +243,12 @@ TEST_F(SettingsScreens, TheTwoLevelExitsRunTheirStepsInOrderAfterTheInterstitial
     EXPECT_EQ(ConsecutiveLosses(), losses + 1);
     EXPECT_EQ(Steps(log), c.steps);
     EXPECT_EQ(WinstreakDataFragment::cur->gameData.streak, 5) << "back to checkpoint 5";
-    EXPECT_TRUE(WinstreakDataFragment::cur->IsJustLose);
     ASSERT_TRUE(h->RunUntil([&] { return c.home ? gm().IsHome : gm().IsGame && !gm().IsHome; }, 10.0));
+    // The loss is flagged for the home check, which takes the flag when the home opens.
+    if (c.home)
+      EXPECT_TRUE(HomeWinstreakModule::cur && HomeWinstreakModule::cur->LastCheck().isLose);
+    else
+      EXPECT_TRUE(WinstreakDataFragment::cur->IsJustLose);
   }
 }
 
