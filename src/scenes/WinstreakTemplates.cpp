@@ -70,7 +70,7 @@ TextLocalizeAutoSwitchContent* Formatted(const char* name, GameObject* parent, V
 
 float BlockY(int checkpoint) { return -kLadderHeight / 2 + kLadderHeight * checkpoint / (kCheckpoints - 1); }
 
-WinstreakChest* BuildChest(const char* name, GameObject* parent, CanvasWinstreak* board) {
+WinstreakChest* BuildChest(const char* name, GameObject* parent) {
   GameObject* g = ButtonNode(name, parent, {0.5f, 0.5f}, {0, 0}, {140, 140}, nullptr, kOrange);
   auto* chest = g->AddComponent<WinstreakChest>();
   chest->rect = Rect(g);
@@ -86,7 +86,6 @@ WinstreakChest* BuildChest(const char* name, GameObject* parent, CanvasWinstreak
   }
   pop->SetActive(false);
   engine::Ref<WinstreakChest> ref(chest);
-  (void)board;
   OnClick(g, [ref] {
     if (ref) ref->OnClickChest();
   });
@@ -127,8 +126,8 @@ void BuildLadder(CanvasWinstreak* s, GameObject* panel) {
   s->grandChestEndPos = {200, 300};
   s->grandChestRect =
       Rect(Picture("GrandChest", panel, s->grandChestStartPos, {260, 260}, "winstreak_grand_chest")->gameObject());
-  s->winstreakChest = BuildChest("Chest", panel, s);
-  s->subWinstreakChest = BuildChest("SubChest", panel, s);
+  s->winstreakChest = BuildChest("Chest", panel);
+  s->subWinstreakChest = BuildChest("SubChest", panel);
   Rect(s->subWinstreakChest->gameObject())->SetAnchoredPosition({300, -700});
 }
 
@@ -209,7 +208,7 @@ void BuildWinstreak(GameObject& root) {
   Label("HelpText", tut, {0.5f, 0.5f}, {0, 60}, {800, 500}, "WIN_STREAK_HELP", 44);
   s->tutObject = tut;
   s->tutAnim = tut->AddComponent<engine::Animator>();
-  OnClick(ButtonNode("CloseHelp", tut, {0.5f, 0}, {0, 110}, {300, 120}, "CLAIM", kGreen), [self] {
+  OnClick(ButtonNode("CloseHelp", tut, {1, 1}, {-60, -60}, {90, 90}, nullptr, kRed), [self] {
     if (self) self->OnClickExitTut();
   });
   tut->SetActive(false);
@@ -277,8 +276,9 @@ TreasureShowIcon* GiftIcon(const char* name, GameObject* parent, const char* spr
 }  // namespace
 
 void AddHomeWinstreakModule(CanvasHome* home, GameObject* full) {
-  // The module stays active while its icon is hidden, so that the home check can show it again.
-  GameObject* root = Node("HomeWinstreak", full, {1, 0.5f}, {-110, -200}, {180, 180});
+  // Below the right-hand icons. The module stays active while its icon is hidden, so that the home
+  // check can show it again.
+  GameObject* root = Node("HomeWinstreak", full, {1, 0.5f}, {-110, -300}, {180, 180});
   auto* m = root->AddComponent<HomeWinstreakModule>();
   GameObject* icon = ButtonNode("WinstreakButton", root, {0.5f, 0.5f}, {0, 0}, {180, 180}, nullptr, kStreak);
   m->iconObject = icon;
