@@ -40,6 +40,8 @@ void CanvasWinstreak::Awake() {
 void CanvasWinstreak::OnDestroy() {
   for (engine::Tween* t : {&popTween, &streakTextTween, &claimPopTween, &ladderTween_, &subBgTween_, &fadeTween_})
     t->Kill();
+  // A count animation cut short by the board's end would leave input blocked.
+  if (isChangingBg) UIManager::CloseUI<CanvasBlockage>();
   IsOpen = false;
 }
 
