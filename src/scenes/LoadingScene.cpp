@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/PuzzleBreakDataFragment.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "framework/AssetHolder.h"
 #include "framework/AudioClipSO.h"
 #include "framework/AudioManager.h"
@@ -103,6 +104,9 @@ void BuildLoading() {
   // The jigsaw event's store: its clocks answer the offer pop-ups.
   if (auto* puzzle = Resources::Load<PuzzleBreakDataFragment>("features/PuzzleBreakDataFragment"))
     data->dataFragmentList.emplace_back(puzzle);
+  // The win streak's store (its killed-level rule waits for every store to load).
+  if (auto* streak = Resources::Load<WinstreakDataFragment>("features/WinstreakDataFragment"))
+    data->dataFragmentList.emplace_back(streak);
   // The competitive events' stores (Rovi Zodod reads the level while it loads) and their tuning.
   for (DataFragment* store :
        std::initializer_list<DataFragment*>{Resources::Load<EngagementDataFragment>("liveops/EngagementDataFragment"),
@@ -210,6 +214,7 @@ void RegisterAll() {
   RegisterSettingsTemplates();
   RegisterLiveOpsTemplates();
   RegisterTreasureTemplates();
+  RegisterWinstreakTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

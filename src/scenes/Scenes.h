@@ -94,4 +94,8 @@ namespace velorim::scenes {
 /// the home screen's treasure module, which the home template adds on its homeTreasureRect.
 void RegisterTreasureTemplates();
 void AddHomeTreasureModule(CanvasHome* home, engine::GameObject* full);
+/// The win streak's screens (WinstreakTemplates.cpp, listed in assets/ui/UIRefSO.json) and its
+/// home icon, which the home template adds.
+void RegisterWinstreakTemplates();
+void AddHomeWinstreakModule(CanvasHome* home, engine::GameObject* full);
 }  // namespace velorim::scenes

@@ -80,6 +80,14 @@ class CanvasHome : public UICanvasPrime {
   void AppendTreasureArrival(std::vector<ArrivalRoutine>& list);
   // ---- end of the treasure hunt ----
 
+  // ---- Win streak (CanvasHome_Winstreak.cpp) ----
+  /// Only while the event is unlocked: click sound, "BUTTON_WIN_STREAK", the board.
+  void OnClickWinstreak();
+  /// Queue building, after the treasure hunt's: the season countdown, then the home check, which
+  /// may append its pop-up routine.
+  void AppendWinstreakArrival(std::vector<ArrivalRoutine>& list);
+  // ---- end of the win streak ----
+
   // ---- Shop and offer buttons (CanvasHome_Offers.cpp) ----
   // - Each button opens its screen (the offer pop-ups are popped by hand). The refreshers act on
   //   the buttons the scene binds (an unbound button is left alone) and do nothing while no home

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/HoldButtonSupreme.h"
@@ -106,6 +107,7 @@ void CanvasLose::OnOpenCanvas() {
   UICanvasPrime::OnOpenCanvas();
   if (CanvasFloatingStuff* bar = UIManager::OpenUI<CanvasFloatingStuff>()) bar->ShowLiveRect(false);
   GrandManager* gm = GrandManager::ins.get();
+  isNeedToNoffLoseStreak = WinstreakDataFragment::cur && WinstreakDataFragment::cur->IsNeedToNoffLoseStreak();
   if (!isReturning_) {
     isLossRecorded = false;
     if (gm) gm->LoseNumInOneGo += 1;

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/Timer.h"
@@ -107,6 +108,11 @@ void CanvasVictory::OnOpenCanvas() {
   if (FirebaseManager::Ins) FirebaseManager::Ins->CheckDayPlayed();
   AppsflyerEventRegister::pass_level();
   if (LevelDataFragment::cur) LevelDataFragment::cur->AscendLevel();
+  if (WinstreakDataFragment* streak = WinstreakDataFragment::cur.get()) {
+    streak->InCreaseStreak();
+    streak->IsJustIncreaseStreak = true;
+    streak->IsJustLose = false;
+  }
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->OnUserWin();
   if (EngagementDataFragment::cur) EngagementDataFragment::cur->AddPlayedLevel();
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->gameData.shouldDefeatOnKillApp = false;

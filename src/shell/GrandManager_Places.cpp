@@ -15,7 +15,9 @@
 #include "engine/net/WebRequest.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
+#include "features/CanvasWinstreak.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "framework/UIManager.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "monetisation/AdsManager.h"
@@ -54,6 +56,7 @@ void SetKillAppFlags(bool value) {
   if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->gameData.shouldTakeLiveOnKillApp = value;
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->gameData.shouldClearTreasureOnKillApp = value;
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->gameData.shouldDefeatOnKillApp = value;
+  if (WinstreakDataFragment::cur) WinstreakDataFragment::cur->SetLoseStreakFlag(value);
 }
 
 void SetLotLight(bool on) {
@@ -255,6 +258,8 @@ void GrandManager::IntoLevelHandle() {
   if (levels) levels->IsUsedAnyBooster = false;
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->NukeRecord();
   if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->ProcessPending();
+  // A drop the player did not watch on the win-streak board is shown without animation.
+  CanvasWinstreak::HandleJustLose();
   SetKillAppFlags(true);
   if (CameraCon::ins) CameraCon::ins->SwitchOrthographic();
   if (ResolutionFitter::cur) {

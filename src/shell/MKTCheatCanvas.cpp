@@ -21,7 +21,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "features/CanvasWinstreak.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/HoldButtonSupreme.h"
@@ -206,7 +208,8 @@ void MKTCheatCanvas::Update() {
     if (GrandManager::ins) GrandManager::ins->InToGame();
   }
   if (engine::Input::GetKeyDown(engine::KeyCode::LeftArrow) && levels) EnterLevel(levels->gameData.level - 1);
-  if (engine::Input::GetKeyDown(engine::KeyCode::RightControl)) Missing("the win-streak screen");
+  if (engine::Input::GetKeyDown(engine::KeyCode::RightControl))
+    engine::Debug::Log("WIN STREAK " + std::to_string(CanvasWinstreak::RecordedStreak));
   if (engine::Input::GetKeyDown(engine::KeyCode::L)) {
     const int index = langIndex % 14;
     langIndex += 1;
@@ -372,7 +375,12 @@ void MKTCheatCanvas::OnClickGainOceanOdyssey() {
 
 void MKTCheatCanvas::OnCheatWinStreak() {
   TogglePanel();
-  Missing("the win streak");
+  if (WinstreakDataFragment* streak = WinstreakDataFragment::cur.get()) {
+    streak->InCreaseStreak();
+    streak->IsJustIncreaseStreak = true;
+  } else {
+    Missing("the win streak");
+  }
   if (GrandManager::ins) GrandManager::ins->IntoHome();
 }
 

@@ -14,7 +14,10 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "features/CanvasWinstreak.h"
+#include "features/HomeWinstreakModule.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/TravelOfferDataFragment.h"
 #include "passengers/BusStation.h"
@@ -241,6 +244,26 @@ TEST_F(CheatPanel, KeysAndTheShakeActOnlyOnceUnlocked) {
   engine::Input::SetAcceleration({4, 0, -1});
   h->RunFrames(1);
   EXPECT_FALSE(log.Contains("Shake detected")) << "a change of 1 g is no shake";
+}
+
+TEST_F(CheatPanel, TheWinStreakCheatsReachTheStreak) {
+  panel().isCheat = true;
+  WinstreakDataFragment& streak = *WinstreakDataFragment::cur;
+  streak.gameData.isStreakUnlock = true;
+  h->SetDeviceUtc(2026, 3, 14, 10, 0, 0);                        // a Saturday: the season is open
+  streak.gameData.baseOpenTime = engine::DateTime(2026, 3, 14);  // this season's record
+  streak.gameData.streak = 3;
+  panel().OnCheatWinStreak();
+  EXPECT_EQ(streak.gameData.streak, 4);
+  ASSERT_TRUE(h->RunUntil([&] { return GrandManager::ins->IsHome; }, 10.0));
+  ASSERT_TRUE(HomeWinstreakModule::cur);
+  EXPECT_TRUE(HomeWinstreakModule::cur->LastCheck().isWin) << "the home check took the win";
+
+  engine::LogCapture log;
+  CanvasWinstreak::RecordedStreak = 2;
+  Key(engine::KeyCode::RightControl);
+  EXPECT_TRUE(log.Contains("WIN STREAK 2"));
+  CanvasWinstreak::RecordedStreak = -1;
 }
 
 TEST_F(CheatPanel, CheatsWithoutTheirTargetOnlyLogIt) {
