@@ -214,6 +214,7 @@ void RegisterAll() {
   RegisterSettingsTemplates();
   RegisterLiveOpsTemplates();
   RegisterTreasureTemplates();
+  RegisterPuzzleBreakTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

@@ -94,4 +94,8 @@ namespace velorim::scenes {
 /// the home screen's treasure module, which the home template adds on its homeTreasureRect.
 void RegisterTreasureTemplates();
 void AddHomeTreasureModule(CanvasHome* home, engine::GameObject* full);
+/// The jigsaw event's screens (PuzzleBreakTemplates.cpp, listed in assets/ui/UIRefSO.json) and
+/// the home screen's Puzzle Break button with its badge and countdown.
+void RegisterPuzzleBreakTemplates();
+void AddHomePuzzleBreakButton(CanvasHome* home, engine::GameObject* full);
 }  // namespace velorim::scenes
