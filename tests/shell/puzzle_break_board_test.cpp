@@ -3,6 +3,7 @@
 // chests, the home badge and button, and the first-open tutorial waiting for a placement.
 #include <gtest/gtest.h>
 
+#include "features/CanvasBeginPuzzleBreak.h"
 #include "features/CanvasPuzzleBreak.h"
 #include "features/PuzzleBreakDataFragment.h"
 #include "features/UIHappyBirthDayNoff.h"
@@ -89,9 +90,9 @@ TEST_F(PuzzleBoard, AShapeSnapsOnlyWithinTheRadiusAndNeverWithoutPieces) {
   const float r = board.maxQualifyDistance;
   DragTo(board, 1, board.ScreenSlot(4) + engine::Vector2{r + 1, 0});
   EXPECT_FALSE(shape->IsTouchable) << "flying back";
-  const float flight =
-      CPBPuzzlePiece::ReturnDuration(engine::Vector2::Distance(board.ScreenSlot(4) + engine::Vector2{r + 1, 0}, rest));
-  h->RunFor(flight + 0.05);
+  h->RunFor(0.29);  // 665 units from its hand slot: the longest flight, 0.32 s
+  EXPECT_FALSE(shape->IsTouchable);
+  h->RunFor(0.05);
   EXPECT_TRUE(shape->IsTouchable);
   EXPECT_EQ(shape->rect->anchoredPosition(), rest);
   EXPECT_EQ(store().gameData.puzzlePieceNum, 1);
@@ -143,6 +144,55 @@ TEST_F(PuzzleBoard, CompletingAPuzzleRevealsItThenGrowsTheNextWithInputBlocked) 
   EXPECT_EQ(wallet().gameData.swapCarNum, refresh + 1) << "a chest pays once";
   EXPECT_TRUE(board.tickObjects[0]->activeSelf());
   EXPECT_TRUE(board.itemForChest_1[0]->gameObject()->activeSelf()) << "its prize rises";
+}
+
+TEST_F(PuzzleBoard, AChestPaysOnceAndItsPrizesRiseOneAfterAnother) {
+  store().gameData.currentPuzzleType = T::Chest_5;  // chests 1 to 4 are finished
+  store().InitPuzzle();
+  CanvasPuzzleBreak& board = Open();
+  EXPECT_TRUE(board.openButtonObjects[3]->activeSelf());
+  EXPECT_TRUE(board.chestTagObjects[4]->activeSelf()) << "the fifth is not finished";
+  const int gold = wallet().Gold(), refresh = wallet().gameData.swapCarNum;
+  analytics().ClearRecords();
+  board.OnClickClaimChest(3);
+  EXPECT_EQ(wallet().Gold() - gold, 250);
+  EXPECT_EQ(wallet().gameData.swapCarNum - refresh, 2);
+  EXPECT_EQ(analytics().EventsNamed("puzzle_break_reward").size(), 2u);
+  EXPECT_EQ(board.chestAnims[3]->animationState()->GetCurrent(0)->animationName, board.openAnim);
+  const auto& icons = board.itemForChest_4;
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_TRUE(icons[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(icons[1]->gameObject()->activeSelf());
+  h->RunFor(0.3);
+  EXPECT_TRUE(icons[1]->gameObject()->activeSelf()) << "0.28 s later";
+  h->RunFor(2);
+  EXPECT_FALSE(icons[0]->gameObject()->activeSelf()) << "faded out and hidden";
+  EXPECT_TRUE(board.tickObjects[3]->activeSelf());
+  board.OnClickClaimChest(3);
+  EXPECT_EQ(wallet().Gold() - gold, 250) << "claimed once";
+}
+
+TEST_F(PuzzleBoard, TheBoardClosesWhenTheEventEndsAndThePackButtonGoesWithItsOffer) {
+  CanvasPuzzleBreak& board = Open();
+  h->SetDeviceUtc(2026, 3, 29, 0, 0, 1);
+  h->RunFor(1.1);
+  EXPECT_FALSE(board.IsOpening()) << "the countdown ran out";
+
+  h->SetDeviceUtc(2026, 3, 20, 12, 0, 0);
+  CanvasHome::CheckHappyPackStatic();
+  engine::GameObject* pack = CanvasHome::cur->happyBirthdayButtonObject.get();
+  ASSERT_TRUE(pack->activeSelf());
+  store().MarkEventPackBuyTime();
+  h->RunFor(1.1);
+  EXPECT_FALSE(pack->activeSelf());
+}
+
+TEST_F(PuzzleBoard, TheIntroPopupPlaysItsTwoAnimations) {
+  CanvasBeginPuzzleBreak* intro = UIManager::OpenUI<CanvasBeginPuzzleBreak>();
+  ASSERT_TRUE(intro);
+  EXPECT_EQ(intro->anim->currentState(), intro->startAnimName);
+  intro->OnClickContinue();
+  EXPECT_EQ(intro->anim->currentState(), intro->endAnimName);
 }
 
 TEST_F(PuzzleBoard, TheLastPuzzleStaysOnItsFinishedPictureAcrossARestart) {
