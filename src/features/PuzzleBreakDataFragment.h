@@ -9,6 +9,8 @@
 // - Event window: 2026-03-13 00:00 to 2026-03-29 00:00 local trusted time, both ends included,
 //   for an unlocked player. The unlock is decided once by the level at the first check (past
 //   level 24, marked under "PuzzleBreakDataFragment_unlock_key"), else at level 40.
+// - Pieces: one for each level won while the event runs (the victory screen), and the cheat
+//   panel's; one spent per shape placed, never below 0.
 // - Pack: offered while the event runs, except within 3 days of a purchase of all packs.
 // - Buy-all sale: 24 hours, first 7 days after the pack pop-up first opened, then 7 days after each
 //   sale ended (10 days after a purchase of all packs).

@@ -40,8 +40,9 @@ bool PuzzleBreakDataFragment::RepairSavedState() {
   }
   const int type = static_cast<int>(d.currentPuzzleType);
   if (type < 0 || type >= PUZZLE_COUNT) {
-    engine::Debug::LogWarningFormat("puzzle break: stored puzzle {} is not one of the five, read as Chest_5", type);
     d.currentPuzzleType = type < 0 ? PuzzleBreakType::Chest_1 : PuzzleBreakType::Chest_5;
+    engine::Debug::LogWarningFormat("puzzle break: stored puzzle {} is not one of the five, read as {}", type,
+                                    TypeName(d.currentPuzzleType));
     repaired = true;
   }
   if (d.puzzlePieceNum < 0) {
