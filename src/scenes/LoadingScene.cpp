@@ -215,6 +215,7 @@ void RegisterAll() {
   RegisterLiveOpsTemplates();
   RegisterTreasureTemplates();
   RegisterWinstreakTemplates();
+  RegisterPuzzleBreakTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

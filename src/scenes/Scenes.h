@@ -98,4 +98,8 @@ void AddHomeTreasureModule(CanvasHome* home, engine::GameObject* full);
 /// home icon, which the home template adds.
 void RegisterWinstreakTemplates();
 void AddHomeWinstreakModule(CanvasHome* home, engine::GameObject* full);
+/// The jigsaw event's screens (PuzzleBreakTemplates.cpp, listed in assets/ui/UIRefSO.json) and
+/// the home screen's Puzzle Break button with its badge and countdown.
+void RegisterPuzzleBreakTemplates();
+void AddHomePuzzleBreakButton(CanvasHome* home, engine::GameObject* full);
 }  // namespace velorim::scenes

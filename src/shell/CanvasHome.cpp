@@ -41,6 +41,7 @@ void CanvasHome::OnOpenCanvas() {
     playLevelText->SetAllParam(std::to_string(LevelDataFragment::cur->GetFireBaseLevel()), "");
   RefreshOfferButtons();
   TreasureOnOpen();
+  CheckPuzzleBreakStatic();
   RunArrivalQueue(BuildArrivalQueue());
   RefreshOfferPresentations();
 }

@@ -140,6 +140,13 @@ class CanvasHome : public UICanvasPrime {
   static void CheckWelcomeBackStatic();
   /// Jigsaw pack button: shown while the jigsaw event's pack is available.
   static void CheckHappyPackStatic();
+
+  // The jigsaw event (CanvasHome_PuzzleBreak.cpp).
+  engine::Ref<engine::GameObject> puzzleBreakButtonObject;
+  /// "BUTTON_PUZZLE_BREAK": the jigsaw board.
+  void OnClickPuzzleBreak();
+  /// The Puzzle Break button shows while the jigsaw event runs for the player.
+  static void CheckPuzzleBreakStatic();
   /// Unless a level is being played: the no-ads, starter and bundle buttons.
   static void CheckEvent();
   /// Event pack button and its icons by the event pack's availability (no caller).

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "features/PuzzleBreakDataFragment.h"
 #include "features/TreasureDataFragment.h"
 #include "features/WinstreakDataFragment.h"
 #include "framework/AudioManager.h"
@@ -112,6 +113,11 @@ void CanvasVictory::OnOpenCanvas() {
     streak->InCreaseStreak();
     streak->IsJustIncreaseStreak = true;
     streak->IsJustLose = false;
+  }
+  // A win while the jigsaw event runs earns one puzzle piece.
+  if (PuzzleBreakDataFragment* puzzle = PuzzleBreakDataFragment::cur.get()) {
+    engine::TimeSpan left;
+    if (puzzle->CheckEventAvailable(left)) puzzle->AddPuzzlePiece();
   }
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->OnUserWin();
   if (EngagementDataFragment::cur) EngagementDataFragment::cur->AddPlayedLevel();

@@ -21,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "features/CanvasPuzzleBreak.h"
 #include "features/CanvasWinstreak.h"
 #include "features/TreasureDataFragment.h"
 #include "features/WinstreakDataFragment.h"
@@ -227,7 +228,8 @@ void MKTCheatCanvas::Update() {
 
 void MKTCheatCanvas::ShakeAction() {
   Debug::Log("📳 Shake detected!");
-  Missing("the puzzle-break screen");
+  if (UIManager::IsUICanvasOpened<CanvasPuzzleBreak>())
+    if (CanvasPuzzleBreak* board = UIManager::GetUICanvas<CanvasPuzzleBreak>()) board->PlacePiece();
   AdsConfig config = GrandManager::ins ? GrandManager::ins->adsConfig : AdsConfig{};
   const GameData* data = DataManager::ins ? &DataManager::ins->gameData : nullptr;
   const std::string campName = data ? data->campName : std::string();
@@ -473,7 +475,8 @@ void MKTCheatCanvas::OnClickCheatTravelOffer() {
 }
 
 void MKTCheatCanvas::OnClickAddPuzzlePiece() {
-  Missing("the puzzle-break screen");
+  if (CanvasPuzzleBreak* board = UIManager::GetUICanvas<CanvasPuzzleBreak>())
+    for (int i = 0; i < 2710; ++i) board->AddPieceEditor();
   TogglePanel();
 }
 

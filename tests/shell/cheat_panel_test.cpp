@@ -14,6 +14,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "features/CanvasPuzzleBreak.h"
 #include "features/CanvasWinstreak.h"
 #include "features/HomeWinstreakModule.h"
 #include "features/TreasureDataFragment.h"
@@ -266,6 +267,31 @@ TEST_F(CheatPanel, TheWinStreakCheatsReachTheStreak) {
   CanvasWinstreak::RecordedStreak = -1;
 }
 
+TEST_F(CheatPanel, ThePuzzleCheatsAddPiecesAndAShakePlacesOneOnTheOpenBoard) {
+  panel().isCheat = true;
+  h->SetDeviceUtc(2026, 3, 20, 12, 0, 0);
+  PuzzleBreakDataFragment& puzzle = *PuzzleBreakDataFragment::cur;
+  puzzle.gameData.isUnlock = true;
+  puzzle.gameData.isEverShowTutInCanvas = true;
+  panel().OnClickAddPuzzlePiece();
+  EXPECT_EQ(puzzle.gameData.puzzlePieceNum, 2710);
+  if (panel().cheatPanel->activeSelf()) panel().TogglePanel();  // the panel stops game time
+
+  engine::Input::SetAcceleration({0, 0, -1});
+  h->RunFor(0.5);
+  engine::Input::SetAcceleration({3, 0, -1});
+  h->RunFrames(1);
+  EXPECT_TRUE(puzzle.gameData.placedPuzzlePieceIndexes.empty()) << "the board is closed";
+
+  ASSERT_TRUE(UIManager::OpenUI<CanvasPuzzleBreak>());
+  h->RunFor(0.5);
+  engine::Input::SetAcceleration({0, 0, -1});
+  h->RunFrames(1);
+  EXPECT_EQ(puzzle.gameData.placedPuzzlePieceIndexes.size(), 1u);
+  EXPECT_EQ(puzzle.gameData.puzzlePieceNum, 2709);
+  EXPECT_EQ(puzzle.gameData.handPuzzlePieceIndexes.size(), 3u);
+}
+
 TEST_F(CheatPanel, CheatsWithoutTheirTargetOnlyLogIt) {
   panel().isCheat = true;
   struct Case {
@@ -274,7 +300,6 @@ TEST_F(CheatPanel, CheatsWithoutTheirTargetOnlyLogIt) {
   } cases[] = {
       {&MKTCheatCanvas::OnClickCheatKingCup, "King Cup"},
       {&MKTCheatCanvas::OnClickCheatOceanOdyssey, "Doduz Orezuva"},
-      {&MKTCheatCanvas::OnClickAddPuzzlePiece, "puzzle-break"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);

@@ -12,6 +12,7 @@
 #include "board/vehicles/Bus.h"
 #include "engine/input/EventSystem.h"
 #include "features/CanvasWinstreak.h"
+#include "features/PuzzleBreakDataFragment.h"
 #include "features/WinstreakDataFragment.h"
 #include "monetisation/CanvasIapShop.h"
 #include "passengers/AgentRow.h"
@@ -218,6 +219,22 @@ TEST_F(LevelScreens, RevivePricesRiseByTheTaxUpToTheCapAndNeverBelowZero) {
     ConfigHolder::cur->reviveTicketTax.FetchConfig(c.tax);
     gm().ReviveWithTicketNum = c.bought;
     EXPECT_EQ(CanvasLose::GetReviveTicketNum(), c.price);
+  }
+}
+
+TEST_F(LevelScreens, AWinEarnsAPuzzlePieceOnlyWhileTheJigsawEventRuns) {
+  struct Case {
+    int day;
+    int pieces;
+  } cases[] = {{12, 0}, {20, 1}};  // the day before the event; a day inside it
+  for (const Case& c : cases) {
+    EnterLevel(30);
+    h->SetDeviceUtc(2026, 3, c.day, 12, 0, 0);
+    PuzzleBreakDataFragment& puzzle = *PuzzleBreakDataFragment::cur;
+    puzzle.gameData.isUnlock = true;
+    puzzle.gameData.puzzlePieceNum = 0;
+    ASSERT_TRUE(Win());
+    EXPECT_EQ(puzzle.gameData.puzzlePieceNum, c.pieces) << "March " << c.day;
   }
 }
 
