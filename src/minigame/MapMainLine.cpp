@@ -22,6 +22,11 @@ float Side(const Vector3& o, const Vector3& d, const Vector3& p) { return d.z * 
 
 bool MapMainLine::IsIntersectThenGetIntersectPointAndPointIndex(Vector3 origin, Vector3 direction, Vector3& point,
                                                                 int32_t& index) const {
+  return HitTest(points, origin, direction, point, index);
+}
+
+bool MapMainLine::HitTest(const std::vector<Vector3>& points, Vector3 origin, Vector3 direction, Vector3& point,
+                          int32_t& index) {
   point = points.empty() ? Vector3::zero() : points[0];
   index = 0;
   int32_t best = -1;

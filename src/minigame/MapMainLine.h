@@ -37,6 +37,9 @@ class MapMainLine : public engine::MonoBehaviour {
   /// tie). Not hit: `point` = points[0] (or zero), `index` = 0.
   bool IsIntersectThenGetIntersectPointAndPointIndex(engine::Vector3 origin, engine::Vector3 direction,
                                                      engine::Vector3& point, int32_t& index) const;
+  /// The same test against any centre line (the level validator runs it on map layout data).
+  static bool HitTest(const std::vector<engine::Vector3>& points, engine::Vector3 origin, engine::Vector3 direction,
+                      engine::Vector3& point, int32_t& index);
   /// points[k] for k = min(index, last) down to 0 (empty for a negative index).
   std::vector<engine::Vector3> GetPointsUpToIndex(int32_t index) const;
 };

@@ -22,6 +22,10 @@ class MapTurnLine : public engine::MonoBehaviour {
   /// or behind gives the zero vector as point.
   bool IsIntersectWithLine(engine::Vector3 origin, engine::Vector3 direction, engine::Vector3& point);
 
+  /// The same test against a turn line given by its origin, right axis and half length.
+  static bool HitTest(engine::Vector3 lineOrigin, engine::Vector3 lineRight, float halfLength, engine::Vector3 origin,
+                      engine::Vector3 direction, engine::Vector3& point);
+
  private:
   bool captured_ = false;
 };
