@@ -27,6 +27,10 @@ class MiniGameLevelDataFragment : public DataFragment {
                    firstTryIndex, isEverFirstPopUp, isBypassLevelCondition)
   };
 
+  /// Gifts of a season and free plays of a week.
+  static constexpr size_t kPrizeCount = 3;
+  static constexpr int32_t kFreePlays = 3;
+
   static inline engine::Ref<MiniGameLevelDataFragment> cur;
   Data gameData;
   /// Start of week 0 (local time, a Monday) and the season's end.
@@ -35,7 +39,9 @@ class MiniGameLevelDataFragment : public DataFragment {
   const engine::TimeSpan weekSpan = engine::TimeSpan::FromDays(7);
 
   void OnLoaded() override { cur = this; }
-  /// The stored record, or a fresh one when none is stored (or it does not read).
+  /// The stored record, or a fresh one when none is stored (or it does not read). A stored record
+  /// with other than three gift flags keeps its first three (missing ones unclaimed), and its free
+  /// plays are clamped to 0..3; each repair is logged.
   void Load() override;
   void Save() override { SaveData(gameData, key); }
   void ResetData() override { gameData = Data(); }

@@ -67,6 +67,27 @@ TEST_F(MinigameStore, RecordDefaultsAndRoundTrip) {
   EXPECT_EQ(loaded->gameData.lastWeekIndex, 4);
 }
 
+TEST_F(MinigameStore, StoredGiftFlagsAreMadeThreeAndFreePlaysClamped) {
+  struct Case {
+    const char* stored;
+    engine::ArrayField<bool> flags;
+    int32_t freePlays;
+  };
+  const Case cases[] = {
+      {R"({"prizeClaimStates":[true,true],"freePlayLeft":7})", {true, true, false}, 3},
+      {R"({"prizeClaimStates":[false,true,true,true],"freePlayLeft":-2})", {false, true, true}, 0},
+      {R"({"prizeClaimStates":[],"freePlayLeft":2})", {false, false, false}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    engine::PlayerPrefs::SetString("MiniGameLevelDataFragment", c.stored);
+    auto* store = Make();
+    store->Load();
+    EXPECT_EQ(store->gameData.prizeClaimStates, c.flags);
+    EXPECT_EQ(store->gameData.freePlayLeft, c.freePlays);
+  }
+}
+
 TEST_F(MinigameStore, EachVehicleOutMovesOneFromRemainingToMoved) {
   auto* station = engine::GameObject::Create("Station")->AddComponent<MiniBusStation>();
   EXPECT_EQ(MiniBusStation::cur.get(), station);
