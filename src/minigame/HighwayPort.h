@@ -21,6 +21,8 @@
 #include "minigame/MapTunLineListHolder.h"
 #include "minigame/MinionStandPosHolder.h"
 
+class MiniMapLayouts;
+
 class HighwayPort : public engine::MonoBehaviour {
  public:
   /// A route: its points, its length from the vehicle's position, and its lane (may be empty when
@@ -57,6 +59,12 @@ class HighwayPort : public engine::MonoBehaviour {
 
   /// Sets cur; isTablet from the advertising facade's tablet check.
   void Awake() override;
+
+  /// Places the maps of `layouts` on the board as children of this object, one entry per map in
+  /// every per-map list: a scenery object, the lanes (with their own loading spots), the map's
+  /// turn lines, the bubble anchor, the exit and stand points and the loading spot; then the sub
+  /// queue's points and bubble anchor. Replaces what the lists held. (HighwayPort_Layout.cpp)
+  void BuildFromLayouts(const MiniMapLayouts& layouts);
 
   /// Switches the board to map i = MiniBusLevelSo::active->mapFlag (or `mapFlag` when given):
   /// exactly map i's scenery, lanes and own turn lines shown; its exit point, stand points,

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
+#include "minigame/HighwayPort.h"
 #include "minigame/MiniBusLevelSo.h"
 #include "minigame/MiniBusLevelValidator.h"
 #include "minigame/MiniMapLayouts.h"
@@ -125,6 +126,40 @@ TEST_F(MinigameLevels, ALevelsAddedTurnLineCarriesAVehicleToALane) {
   EXPECT_EQ(MiniBusLevelValidator::Validate(level, *layouts).size(), 1u);
   level.mapTurnLineDatas.push_back({{-8, 0, 0}, {0, 0, 0}});
   EXPECT_TRUE(MiniBusLevelValidator::Validate(level, *layouts).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The board placed from the shipped layouts routes every vehicle of every shipped level to a lane
+// of its map, the lane of its own line (main or sub), as the validator found.
+TEST_F(MinigameLevels, ThePlacedBoardRoutesEveryShippedVehicleToItsLine) {
+  auto* port = engine::GameObject::Create("HighwayPort")->AddComponent<HighwayPort>();
+  port->BuildFromLayouts(*layouts);
+  ASSERT_EQ(port->mapMainLineListHolders.size(), layouts->maps.size());
+  ASSERT_EQ(port->restTransList.size(), layouts->maps.size());
+  for (const std::string& name : engine::Resources::List("minigame/levels")) {
+    SCOPED_TRACE(name);
+    auto* level = engine::Resources::Load<MiniBusLevelSo>(name);
+    ASSERT_NE(level, nullptr);
+    port->SetupMap(level->mapFlag);
+    std::vector<engine::Ref<MapTurnLine>> none;
+    port->FetchMapTurnLines(none);
+    auto check = [&](const std::vector<MiniBusPosData>& list, bool sub) {
+      for (const MiniBusPosData& d : list) {
+        const auto way = port->GetWayToExit(d.position, d.rotation * Vector3::forward());
+        ASSERT_TRUE(way.lane);
+        EXPECT_EQ(way.lane->isForSubLine, sub);
+        // The route ends at the lane's own loading spot, else the map's.
+        const Vector3 spot = way.lane->restTrans ? way.lane->restTrans->position() : port->restTrans->position();
+        EXPECT_LT(Vector3::Distance(way.points.back(), spot), 1e-4f);
+      }
+    };
+    check(level->miniBusPosDatas, false);
+    check(level->subMiniBusPosDatas, true);
+    EXPECT_TRUE(port->mapModelList[static_cast<size_t>(level->mapFlag)]->activeSelf());
+  }
 }
 
 }  // namespace
