@@ -10,6 +10,7 @@
 #include "minigame/HighwayPort.h"
 #include "minigame/MiniBusLevelSo.h"
 #include "minigame/MiniBusLevelValidator.h"
+#include "minigame/MiniGameLevelDataFragment.h"
 #include "minigame/MiniMapLayouts.h"
 #include "support/Harness.h"
 
@@ -18,11 +19,6 @@ namespace {
 using engine::Vector3;
 using Game::Scripts::Bus::BusType;
 using Game::Scripts::Bus::JunkColor;
-
-struct WeekList {
-  std::vector<std::string> levels;
-  VELORIM_FIELDS(WeekList, levels)
-};
 
 struct MinigameLevels : ::testing::Test {
   velorim::test::Harness h;
@@ -43,15 +39,15 @@ struct MinigameLevels : ::testing::Test {
 };
 
 TEST_F(MinigameLevels, EveryListedLevelLoadsAndIsSound) {
-  auto json = engine::Resources::ReadJson("minigame/weeks");
-  ASSERT_TRUE(json.has_value());
-  WeekList weeks;
-  ASSERT_EQ(engine::JsonConvert::PopulateFromValue(*json, weeks), engine::JsonStatus::Ok);
-  ASSERT_GE(weeks.levels.size(), 5u);
-  EXPECT_EQ(weeks.levels, engine::Resources::List("minigame/levels")) << "every level file is listed, once";
+  auto* store = engine::Resources::Load<MiniGameLevelDataFragment>("minigame/MiniGameLevelDataFragment");
+  ASSERT_NE(store, nullptr);
+  std::vector<std::string> listed;
+  for (const auto& ref : store->busLevelSoList) listed.push_back(ref.name());
+  ASSERT_GE(listed.size(), 5u);
+  EXPECT_EQ(listed, engine::Resources::List("minigame/levels")) << "every level file is listed, once";
   ASSERT_EQ(layouts->maps.size(), 5u);
   bool subLine = false;
-  for (const std::string& name : weeks.levels) {
+  for (const std::string& name : listed) {
     SCOPED_TRACE(name);
     auto* level = engine::Resources::Load<MiniBusLevelSo>(name);
     ASSERT_NE(level, nullptr);
