@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "engine/render/Screen.h"
 #include "minigame/HighwayPort.h"
 #include "minigame/MapMainLine.h"
 #include "minigame/MapTurnLine.h"
+#include "monetisation/AdsManager.h"
 #include "support/Harness.h"
 
 namespace {
@@ -184,6 +186,31 @@ TEST_F(Route, SetupMapShowsOnlyTheChosenMap) {
   port->DisposeDefaultTurnLine(list);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].get(), added);
+}
+
+TEST(HighwayPortCamera, TabletShapedScreensUseTheTabletPoint) {
+  struct Case {
+    const char* what;
+    bool checkTablet;
+    int w, h;
+    bool tablet;
+  };
+  const Case cases[] = {
+      {"16:9 screen with the check on", true, 1080, 1920, true},
+      {"tall phone with the check on", true, 1080, 2400, false},
+      {"tablet with the check off", false, 1536, 2048, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    velorim::test::Harness h;
+    engine::Screen::SetResolution(c.w, c.h);
+    engine::GameObject::Create("Ads")->AddComponent<AdsManager>()->isCheckTablet = c.checkTablet;
+    auto* port = engine::GameObject::Create("HighwayPort")->AddComponent<HighwayPort>();
+    port->playCamRestPoint = engine::GameObject::Create("Rest")->transform();
+    port->playCamTabletPoint = engine::GameObject::Create("TabletRest")->transform();
+    EXPECT_EQ(port->isTablet, c.tablet);
+    EXPECT_EQ(port->GetCamRestPoint().get(), c.tablet ? port->playCamTabletPoint.get() : port->playCamRestPoint.get());
+  }
 }
 
 }  // namespace
