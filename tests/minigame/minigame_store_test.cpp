@@ -36,6 +36,8 @@ TEST_F(MinigameStore, TheWeekEndsAtMondayMidnightInclusive) {
   const Case cases[] = {
       {"before the season", 2025, 9, 1, 0, 0, 0, 0},
       {"the start instant", 2025, 10, 13, 0, 0, 0, 0},
+      {"the first Monday at noon", 2025, 10, 13, 12, 0, 0, 0},
+      {"the last minute of week 4", 2025, 11, 16, 23, 59, 0, 4},
       {"the next Monday 00:00 is still week 0", 2025, 10, 20, 0, 0, 0, 0},
       {"one second later is week 1", 2025, 10, 20, 0, 0, 1, 1},
       {"the season's end instant", 2025, 11, 17, 0, 0, 0, 4},
