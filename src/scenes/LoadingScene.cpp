@@ -215,6 +215,7 @@ void RegisterAll() {
   RegisterSettingsTemplates();
   RegisterLiveOpsTemplates();
   RegisterTreasureTemplates();
+  RegisterMinigameEntryTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 
