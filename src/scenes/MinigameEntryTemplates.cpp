@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "features/TreasureShowIcon.h"
+#include "framework/LocalizeStringFormatter.h"
 #include "framework/TextLocalizeAutoSwitchContent.h"
 #include "minigame/CanvasMinigame.h"
 #include "minigame/CanvasRestartMinigameConfirm.h"
@@ -35,7 +36,9 @@ void Wire(GameObject* button, T* screen, void (T::*handler)()) {
 /// A label of `term` whose {0} the screen fills.
 TextLocalizeAutoSwitchContent* ContextLabel(const char* name, GameObject* parent, Vector2 pos, Vector2 size,
                                             const char* term, float fontSize) {
+  // The term formatter keeps the placeholder in the translated text; the screen's value fills it.
   engine::Text* text = Label(name, parent, {0.5f, 0.5f}, pos, size, term, fontSize);
+  text->GetComponent<LocalizeStringFormatter>()->param1 = "{0}";
   auto* context = text->gameObject()->AddComponent<TextLocalizeAutoSwitchContent>();
   context->Reset();
   return context;
