@@ -194,6 +194,20 @@ TEST_F(MinigameEntry, AnEarnedGiftOpensOnceCreditsItsPrizesAndShowsThemUntilATap
   EXPECT_EQ(wallet().Gold(), gold + 50) << "an opened gift is credited once";
 }
 
+TEST_F(MinigameEntry, TheProgressBarShowsLevelsWonOfTheSeasonAndItsAnimatedFormEndsThere) {
+  store().gameData.levelCompleted = 3;
+  CanvasMinigame& screen = OpenEntry();
+  EXPECT_FLOAT_EQ(screen.progressImage->fillAmount(), 0.6f);
+  int done = 0;
+  screen.SetProgressBar(true, [&done] { ++done; });
+  EXPECT_FLOAT_EQ(screen.progressImage->fillAmount(), 0.4f) << "one level lower at the start";
+  h->RunFor(0.2);
+  EXPECT_EQ(done, 0);
+  h->RunFor(0.2);
+  EXPECT_FLOAT_EQ(screen.progressImage->fillAmount(), 0.6f);
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(MinigameEntry, ArrivalHomeOpensTheEntryOnceWhenAsked) {
   CanvasHome::IsNeedToPopMinigame = true;
   gm().IntoHomeHandle();
