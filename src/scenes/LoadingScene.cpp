@@ -23,6 +23,7 @@
 #include "liveops/EngagementDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "liveops/lavaquest/LavaQuestSettings.h"
+#include "minigame/MiniGameLevelDataFragment.h"
 #include "monetisation/AdmobMediationManager.h"
 #include "monetisation/AdsBlocker.h"
 #include "monetisation/AdsManager.h"
@@ -113,6 +114,9 @@ void BuildLoading() {
                                             Resources::Load<LavaQuestDataFragment>("liveops/LavaQuestDataFragment")})
     if (store) data->dataFragmentList.emplace_back(store);
   Resources::Load<LavaQuestSettings>("liveops/LavaQuestSettings");
+  // The weekly mini-game's store.
+  if (auto* minigame = Resources::Load<MiniGameLevelDataFragment>("minigame/MiniGameLevelDataFragment"))
+    data->dataFragmentList.emplace_back(minigame);
 
   // The game-server client and the player's server session (each keeps itself across loads). The
   // session's first round waits for the stores above and runs only when a server is set.
@@ -174,7 +178,8 @@ void BuildLoading() {
   GameObject::Create("ConfigHolder")->AddComponent<ConfigHolder>();  // keeps itself across loads
 
   // Advertising: the facade (which runs the boot routine) and the mediation wrapper.
-  GameObject::Create("AdsManager")->AddComponent<AdsManager>();  // both keep themselves across loads
+  auto* ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();  // both keep themselves across loads
+  ads->IsMinigame = true;                                                    // the weekly mini-game is switched on
   GameObject::Create("MaxManager")->AddComponent<MaxManager>();
   GameObject::Create("AppOpenAdsManager")->AddComponent<AppOpenAdsManager>();
   // The second ad network's back-fill advertisements (kept across loads). Like the app-open
@@ -216,6 +221,7 @@ void RegisterAll() {
   RegisterTreasureTemplates();
   RegisterWinstreakTemplates();
   RegisterPuzzleBreakTemplates();
+  RegisterMinigameEntryTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

@@ -103,3 +103,10 @@ void AddHomeWinstreakModule(CanvasHome* home, engine::GameObject* full);
 void RegisterPuzzleBreakTemplates();
 void AddHomePuzzleBreakButton(CanvasHome* home, engine::GameObject* full);
 }  // namespace velorim::scenes
+
+namespace velorim::scenes {
+/// The mini-game's entry screen and restart confirmation (MinigameEntryTemplates.cpp, listed in
+/// assets/ui/UIRefSO.json) and the home screen's mini-game button, which the home template adds.
+void RegisterMinigameEntryTemplates();
+void AddHomeMinigameButton(CanvasHome* home, engine::GameObject* full);
+}  // namespace velorim::scenes

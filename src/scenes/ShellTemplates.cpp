@@ -161,6 +161,7 @@ void BuildHome(GameObject& root) {
   AddHomeTreasureModule(home, full);
   AddHomeWinstreakModule(home, full);
   AddHomePuzzleBreakButton(home, full);
+  AddHomeMinigameButton(home, full);
 }
 
 void BuildTransit(GameObject& root) {
