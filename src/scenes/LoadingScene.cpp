@@ -38,6 +38,7 @@
 #include "player/ResourcesDataFragment.h"
 #include "scenes/MaterialFill.h"
 #include "scenes/Scenes.h"
+#include "server/LeaderboardDataFragment.h"
 #include "server/PlayerMindControl.h"
 #include "server/ZemboServerApi.h"
 #include "services/AppsflyerObjectScriptPrime.h"
@@ -109,6 +110,9 @@ void BuildLoading() {
                                             Resources::Load<LavaQuestDataFragment>("liveops/LavaQuestDataFragment")})
     if (store) data->dataFragmentList.emplace_back(store);
   Resources::Load<LavaQuestSettings>("liveops/LavaQuestSettings");
+  // The leaderboards' cache, stash and contest week.
+  if (auto* boards = Resources::Load<LeaderboardDataFragment>("server/LeaderboardDataFragment"))
+    data->dataFragmentList.emplace_back(boards);
 
   // The game-server client and the player's server session (each keeps itself across loads). The
   // session's first round waits for the stores above and runs only when a server is set.
