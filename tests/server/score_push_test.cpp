@@ -9,6 +9,7 @@
 #include "FakeGameServer.h"
 #include "board/LevelDataFragment.h"
 #include "platform/device/Device.h"
+#include "player/DataManager.h"
 #include "server/LeaderboardDataFragment.h"
 #include "server/PlayerMindControl.h"
 #include "server/ZemboServerApi.h"
@@ -135,6 +136,75 @@ TEST_F(ScorePush, WithoutASessionADueBoardFailsAtOnce) {
   bool claimed = false;
   PlayerMindControl::cur->TryClaimWeeklyRace([&](auto result) { claimed = !result.has_value(); });
   EXPECT_TRUE(claimed);
+}
+
+TEST_F(ScorePush, TheWonLevelPushesFromThe40thLevelOn) {
+  BootWithServer();
+  RunUntilEstablished();
+  LevelDataFragment::cur->gameData.level = 38;
+  DataManager::ins->LogComplete();
+  h->RunFor(2.0);
+  EXPECT_EQ(Count("stm") + Count("swc"), 0u);
+  LevelDataFragment::cur->gameData.level = 39;
+  DataManager::ins->LogComplete();
+  ASSERT_TRUE(h->RunUntil([&] { return Count("stm") == 1 && Count("swc") == 1; }, 10.0));
+  EXPECT_TRUE(LeaderboardDataFragment::cur->IsNeedToResortWeekly);  // the own row follows the win
+}
+
+TEST_F(ScorePush, APrepareReadsOncePer600SecondsAndKeepsWhatTheScreensHold) {
+  BootWithServer();
+  RunUntilEstablished();
+  // 200 rows, 20 earlier months: the screens hold 100 rows and 12 months.
+  nlohmann::json rows = nlohmann::json::array();
+  for (int i = 0; i < 200; ++i) rows.push_back({{"id", "r" + std::to_string(i)}, {"sc", 500 - i}, {"name", ""}});
+  nlohmann::json monthRows = nlohmann::json::array();
+  for (int i = 0; i < 200; ++i) monthRows.push_back({{"n", "m"}, {"sc", 500 - i}});
+  nlohmann::json months = nlohmann::json::array();
+  for (int i = 0; i < 20; ++i) months.push_back(nlohmann::json::array({{{"n", "m"}, {"sc", i}}}));
+  fake.Set("readLdb", nlohmann::json{{"status", 0}, {"data", {{"arr", rows}, {"rk", 0}}}}.dump());
+  fake.Set("rtm", nlohmann::json{{"stt", 0}, {"d", {{"arr", monthRows}, {"h", months}}}}.dump());
+  fake.Set("jwc", nlohmann::json{{"stt", 0},
+                                 {"d",
+                                  {{"arr", nlohmann::json::array({{{"id", "a"}, {"sc", 10}},
+                                                                  {{"id", "b"}, {"sc", 7}},
+                                                                  {{"id", "p42"}, {"sc", 7}, {"wk", 3}}})},
+                                   {"rk", 3}}}}
+                      .dump());
+  auto* store = LeaderboardDataFragment::cur.get();
+  store->gameData.isWeeklyReplyBeforeRoll = true;
+  int changes = 0, fails = 0;
+  auto prepareAll = [&] {
+    auto onChange = [&] { ++changes; };
+    auto onFail = [&] { ++fails; };
+    auto& host = *PlayerMindControl::cur;
+    host.StartCoroutine(store->PrepareGlobalLeaderboardData({}, onChange, onFail));
+    host.StartCoroutine(store->PrepareTopMonthLeaderboardData({}, onChange, onFail));
+    host.StartCoroutine(store->PrepareWeeklyLeaderboardData({}, onChange, onFail));
+  };
+  prepareAll();
+  ASSERT_TRUE(h->RunUntil([&] { return changes == 3; }, 20.0));
+  EXPECT_EQ(fails, 0);
+  EXPECT_EQ(store->gameData.cachedGlobalData.arr.size(), 100u);
+  EXPECT_EQ(store->gameData.cachedTopMonthData.arr.size(), 100u);
+  EXPECT_EQ(store->gameData.cachedTopMonthData.h.size(), 12u);
+  EXPECT_EQ(store->gameData.cachedJoinWeeklyRace.rk, 2);  // lifted above the other 7
+  EXPECT_FALSE(store->gameData.isWeeklyReplyBeforeRoll);
+  const size_t reads = fake.Commands().size();
+
+  h->RunFor(5.0);
+  prepareAll();
+  h->RunFor(2.0);
+  EXPECT_EQ(fake.Commands().size(), reads);  // fresh: no read
+  EXPECT_EQ(changes, 3);
+
+  // A failed read keeps the cache and makes the board due again.
+  fake.SetDown(true);
+  store->NullifyTimePointGlobal();
+  PlayerMindControl::cur->StartCoroutine(store->PrepareGlobalLeaderboardData(
+      {}, [&] { ++changes; }, [&] { ++fails; }));
+  ASSERT_TRUE(h->RunUntil([&] { return fails == 1; }, 20.0));
+  EXPECT_EQ(store->gameData.cachedGlobalData.arr.size(), 100u);
+  EXPECT_EQ(store->gameData.globalTimePoint, LeaderboardDataFragment::BaseTime());
 }
 
 }  // namespace
