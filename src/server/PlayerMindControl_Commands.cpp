@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/LevelDataFragment.h"
+#include "engine/core/Debug.h"
 #include "engine/json/Json.h"
 #include "engine/text/TextUtil.h"
 #include "player/ProfileDataFragment.h"
@@ -306,7 +307,9 @@ void LeaderboardUserInfo::Fetch() {
 std::string LeaderboardUserInfo::ToJson() const { return engine::JsonConvert::SerializeObject(*this); }
 
 LeaderboardUserInfo ServerLeaderboardProfileData::ExtractInfo() const {
-  return engine::JsonConvert::DeserializeObject<LeaderboardUserInfo>(info).value_or(LeaderboardUserInfo());
+  auto read = engine::JsonConvert::DeserializeObject<LeaderboardUserInfo>(info);
+  if (!read && !info.empty()) engine::Debug::LogWarning("Board row " + id + ": info does not read, avatar 0, frame 0");
+  return read.value_or(LeaderboardUserInfo());
 }
 
 void ServerRequestPushLeaderboardProfile::FetchInfo(const LeaderboardUserInfo& userInfo) { info = userInfo.ToJson(); }
