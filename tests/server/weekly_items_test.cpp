@@ -11,6 +11,7 @@
 #include "player/PlayerFixture.h"
 #include "player/ProfileDataFragment.h"
 #include "server/LeaderboardDataFragment.h"
+#include "server/NoffLeaderboard.h"
 #include "server/UIWeeklyCountdown.h"
 #include "server/UIWeeklyItem.h"
 #include "support/Harness.h"
@@ -132,6 +133,28 @@ TEST_F(WeeklyItems, TheCountdownShowsJoinClaimOrTheTimeLeft) {
   h.RunFor(1.1);
   EXPECT_NE(label->timeText->text, "CLAIM REWARDS!");
   EXPECT_FALSE(label->timeText->text.empty());
+}
+
+TEST_F(WeeklyItems, TheHomeBadgeInvitesUntilThePlayerJoins) {
+  auto* levels = engine::Resources::Keep(std::make_unique<LevelDataFragment>());
+  levels->OnLoaded();
+  levels->gameData.level = 38;
+  auto* store = engine::Resources::Keep(std::make_unique<LeaderboardDataFragment>());
+  store->key = "Leaderboard";
+  store->OnLoaded();
+  store->ResetData();
+  auto* go = GameObject::Create("Badge");
+  go->SetActive(false);
+  auto* badge = go->AddComponent<NoffLeaderboard>();
+  badge->noffObject = GameObject::Create("Noff", go->transform());
+  go->SetActive(true);
+  EXPECT_FALSE(badge->noffObject->activeSelf());  // locked
+  levels->gameData.level = 39;
+  h.RunFor(1.1);  // the check runs while the badge's holder is active
+  EXPECT_TRUE(badge->noffObject->activeSelf());
+  store->gameData.isJoinWeekly = true;
+  h.RunFor(1.1);
+  EXPECT_FALSE(badge->noffObject->activeSelf());
 }
 
 }  // namespace
