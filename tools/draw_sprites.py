@@ -255,6 +255,58 @@ def no_ads():
                          '<path d="M90 140 L210 36" stroke="#ef4f5f" stroke-width="14" stroke-linecap="round"/>', 50)
 
 
+def chest(lid, body, size=128):
+    # A chest seen from the front: a darker lid, the body, a gold band and lock.
+    return icon(f'<rect x="14" y="58" width="100" height="56" rx="10" fill="{body}" stroke="{INK}" stroke-width="5"/>'
+                f'<path d="M14 62 Q14 22 64 22 Q114 22 114 62 Z" fill="{lid}" stroke="{INK}" stroke-width="5"/>'
+                f'<rect x="56" y="22" width="16" height="92" fill="{GOLD}"/>'
+                f'<rect x="52" y="52" width="24" height="26" rx="5" fill="{GOLD_DARK}" stroke="{INK}" stroke-width="4"/>',
+                size)
+
+
+def present(ribbon, box):
+    return icon(f'<rect x="20" y="50" width="88" height="66" rx="8" fill="{box}" stroke="{INK}" stroke-width="5"/>'
+                f'<rect x="14" y="36" width="100" height="22" rx="6" fill="{box}" stroke="{INK}" stroke-width="5"/>'
+                f'<rect x="56" y="36" width="16" height="80" fill="{ribbon}"/>'
+                f'<path d="M64 36 C40 6 24 30 64 36 C104 30 88 6 64 36" fill="none" stroke="{ribbon}" stroke-width="8"/>')
+
+
+def tick():
+    return icon(f'<circle cx="64" cy="64" r="50" fill="{GREEN}" stroke="{INK}" stroke-width="5"/>'
+                '<path d="M40 66 L58 84 L90 46" stroke="#ffffff" stroke-width="12" fill="none" '
+                'stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def number_badge(fill):
+    return svg(96, 96, f'<circle cx="48" cy="48" r="44" fill="{fill}"/>'
+                       '<circle cx="48" cy="44" r="38" fill="#ffffff" opacity="0.18"/>')
+
+
+TREASURE_CHESTS = {"1": ("#b8793a", "#d9a05b"), "2": ("#5f7fd9", "#86a2ef"), "3": ("#b0489c", "#d06fbd")}
+
+
+def treasure(name):
+    rest = name[len("treasure_"):]
+    simple = {
+        "bar": pill, "ladder_bar": lambda: pill(w=192, h=48), "row_prize": lambda: panel(border=30),
+        "gold": coin, "icon_gold": coin, "live": heart, "icon_live": heart, "refresh": booster_refresh,
+        "icon_refresh": booster_refresh, "clear": booster_clear, "icon_clear": booster_clear, "sort": booster_sort,
+        "icon_sort": booster_sort, "tick": tick, "panel_red": lambda: panel(shade="#c9ccd6", border=40),
+        "panel_blue": lambda: panel(shade="#c9ccd6", border=40), "objective_minion": lambda: avatar(1), "objective_bus": bus_icon, "numb_gray": lambda: number_badge("#9aa1b5"),
+        "numb_gray_blue": lambda: number_badge("#6f86b8"), "numb_green": lambda: number_badge(GREEN),
+    }
+    if rest in simple:
+        return simple[rest]()
+    for prefix, vip in (("chest_", False), ("vip_chest_", True)):
+        if rest.startswith(prefix) and rest[len(prefix):] in TREASURE_CHESTS:
+            lid, body = TREASURE_CHESTS[rest[len(prefix):]]
+            return chest("#7b5cf0", "#9d85f5") if vip else chest(lid, body)
+    for prefix, box in (("gift_", RED), ("vip_gift_", "#7b5cf0")):
+        if rest.startswith(prefix) and rest[len(prefix):] in TREASURE_CHESTS:
+            return present(GOLD, box)
+    return None
+
+
 def known(name):
     simple = {
         "home_background": background, "ui_gold_box": pill, "ui_lives_box": pill, "ui_hand": hand,
@@ -280,12 +332,15 @@ def known(name):
         return gift(int(name[len("VipGift"):]))
     if name.startswith("offer_"):
         return panel(r=30, border=40)
+    if name.startswith("treasure_"):
+        return treasure(name)
     return None
 
 
 # Icons the screens put on their buttons, besides the names the catalogue lists.
 EXTRA = ["ui_coin", "ui_heart", "ui_gear", "ui_cart", "ui_plus", "ui_close", "ui_lock", "ui_ad", "ui_panel",
-         "ui_button"]
+         "ui_button", "treasure_panel_red", "treasure_panel_blue", "treasure_objective_minion",
+         "treasure_objective_bus"]
 
 
 def main():

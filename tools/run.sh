@@ -5,6 +5,11 @@
 #                                          that the release executable has no test panel
 #   tools/run.sh bench                     build the Release lane and run the benchmarks
 #   tools/run.sh server [server options]   build (gcc lane) and run the game server velorim-server
+#   tools/run.sh server --db postgresql [server options]
+#                                          the same on a throwaway PostgreSQL cluster (a temporary
+#                                          folder, a free loopback port) with two server processes on
+#                                          it, ports PORT and PORT+1 (--port, default 8443); all
+#                                          stopped and deleted on exit
 # Each first installs the Debian packages listed in tools/packages.txt that are missing.
 #
 # The builds and test runs are bounded by the machine's memory (see bound_jobs); test prints, at the
@@ -12,6 +17,52 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
+
+# Two velorim-server processes on one throwaway PostgreSQL cluster: initdb and pg_ctl (as the
+# postgres user when run as root) in a temporary folder, on a free loopback port, with a password
+# made up for the run (handed to the servers in PGPASSWORD, never on a command line). Ctrl-C or
+# either server ending stops both servers and the cluster and deletes the folder.
+serve_on_postgresql() {
+  local bin=${VELORIM_PG_BIN:-/usr/lib/postgresql/15/bin} port=8443 args=() as=()
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --port) port=$2; shift 2 ;;
+      --port=*) port=${1#--port=}; shift ;;
+      *) args+=("$1"); shift ;;
+    esac
+  done
+  local dir pgport
+  dir=$(mktemp -d /tmp/velorim-pg-XXXXXX)
+  if [ "$(id -u)" -eq 0 ]; then
+    chown postgres: "$dir"
+    as=(runuser -u postgres --)
+  fi
+  pgport=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  PGPASSWORD=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
+  export PGPASSWORD
+  (umask 077; printf '%s\n' "$PGPASSWORD" >"$dir/pw")
+  [ "$(id -u)" -eq 0 ] && chown postgres: "$dir/pw"
+  local pids=()
+  stop_all() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait "${pids[@]}" 2>/dev/null || true
+    "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+    rm -rf "$dir"
+  }
+  trap stop_all EXIT INT TERM
+  "${as[@]}" "$bin/initdb" -D "$dir/data" -U velorim --auth=scram-sha-256 --pwfile="$dir/pw" -E UTF8 >/dev/null
+  rm -f "$dir/pw"
+  "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/log" -w \
+    -o "-p $pgport -k $dir -c listen_addresses=127.0.0.1 -c max_connections=200" start >/dev/null
+  "${as[@]}" "$bin/createdb" -h 127.0.0.1 -p "$pgport" -U velorim velorim
+  local url="postgresql://velorim@127.0.0.1:$pgport/velorim"
+  echo "database $url (cluster in $dir)"
+  for i in 0 1; do
+    build/gcc/src/gameserver/velorim-server --db "$url" --port $((port + i)) "${args[@]}" &
+    pids+=($!)
+  done
+  wait -n "${pids[@]}"
+}
 
 install_missing() {
   local wanted missing=()
@@ -128,6 +179,11 @@ case "$cmd" in
     bound_jobs
     cmake --preset gcc >/dev/null
     cmake --build --preset gcc --target velorim-server
+    if [ "${1:-}" = "--db" ] && [ "${2:-}" = "postgresql" ]; then
+      shift 2
+      serve_on_postgresql "$@"
+      exit $?
+    fi
     exec build/gcc/src/gameserver/velorim-server "$@"
     ;;
   *)

@@ -184,7 +184,7 @@ float HomeTreasureModule::UpdateProgressBar(RootCurCost rootCurCost, bool isFina
   const float to = static_cast<float>(shown) / static_cast<float>(cost);
   const float duration = barIncreaseDurationCurve.Evaluate(std::clamp(to - from, 0.0f, 1.0f)) * 0.86f;
   engine::Ref<HomeTreasureModule> self(this);
-  const auto draw = [self, from, to, root, shown, cost](float t) {
+  const auto draw = [self, from, to, root = root, shown, cost = cost](float t) {
     if (!self) return;
     if (self->barPro) self->barPro->SetFillAmount(from + t * (to - from));
     const long label = std::lround(std::nearbyint(static_cast<double>(root) + t * static_cast<double>(shown - root)));

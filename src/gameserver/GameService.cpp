@@ -91,7 +91,8 @@ HttpReply GameService::Handle(const HttpRequest& r) {
   if (r.body.size() > options_.maxBody) return Refuse(413, endpoint, "the body is over 64 KB", r);
   if (!IsJsonType(r.contentType)) return Refuse(415, endpoint, "the body must be application/json", r);
   const int64_t now = clock_.NowMs();
-  if (const auto wait = perAddress_.Take(r.remoteAddr, now)) {
+  if (const auto wait =
+          Limit(perAddress_, "address\n" + r.remoteAddr, options_.addressRate, options_.addressBurst, now)) {
     HttpReply reply = Refuse(429, endpoint, "too many requests from this address", r);
     reply.headers.emplace_back("Retry-After", std::to_string(*wait));
     return reply;
@@ -101,13 +102,21 @@ HttpReply GameService::Handle(const HttpRequest& r) {
   const CommandRequest& req = *read.request;
   if (req.code != "gn") {
     if (!Authorised(req.id, r.authorization)) return Refuse(401, endpoint, "the token does not match the player", r);
-    if (const auto wait = perPlayer_.Take(req.id, now)) {
+    if (const auto wait = Limit(perPlayer_, "player\n" + req.id, options_.playerRate, options_.playerBurst, now)) {
       HttpReply reply = Refuse(429, endpoint, "too many requests from this player", r);
       reply.headers.emplace_back("Retry-After", std::to_string(*wait));
       return reply;
     }
   }
   return Dispatch(req, r.idempotencyKey);
+}
+
+// A shared store keeps the buckets, so the limit holds across every process serving it; the key
+// names the kind of bucket, and the process's own limiter keys by the name alone.
+std::optional<int> GameService::Limit(RateLimiter& local, const std::string& bucket, double rate, double burst,
+                                      int64_t nowMs) {
+  if (!store_.shared()) return local.Take(bucket.substr(bucket.find('\n') + 1), nowMs);
+  return store_.TakeToken(bucket, rate, burst, nowMs);
 }
 
 bool GameService::Authorised(const std::string& id, const std::string& authorization) {
@@ -167,7 +176,8 @@ HttpReply GameService::Lookup(const HttpRequest& r) {
   }
   if (!r.token || !IsTokenForm(*r.token))
     return Refuse(400, Endpoint::Game, "the lookup needs `token`: 14 lowercase hexadecimal characters", r);
-  if (const auto wait = perAddress_.Take(r.remoteAddr, clock_.NowMs())) {
+  if (const auto wait =
+          Limit(perAddress_, "address\n" + r.remoteAddr, options_.addressRate, options_.addressBurst, clock_.NowMs())) {
     HttpReply reply = Refuse(429, Endpoint::Game, "too many requests from this address", r);
     reply.headers.emplace_back("Retry-After", std::to_string(*wait));
     return reply;

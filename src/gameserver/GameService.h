@@ -24,7 +24,8 @@
 // (the player's latest unclaimed earlier group is `pArr` until "cdc" claims it), weekly groups of
 // 50 per league from Monday 00:00 UTC+7 (last week's group is `pArr`; "cwc" marks it claimed and
 // may be sent again), top month with at most 12 earlier months in `h`. Request `ti` values are
-// carried by the client's debug clock and do not move the server's periods. Thread-safe.
+// carried by the client's debug clock and do not move the server's periods. On a shared store
+// (GameStore::shared) the rate limits are the store's, so they hold across processes. Thread-safe.
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -85,6 +86,7 @@ class GameService {
 
   HttpReply Lookup(const HttpRequest& r);
   HttpReply Refuse(int status, Endpoint endpoint, const std::string& why, const HttpRequest& r);
+  std::optional<int> Limit(RateLimiter& local, const std::string& bucket, double rate, double burst, int64_t nowMs);
   bool Authorised(const std::string& id, const std::string& authorization);
   HttpReply Dispatch(const CommandRequest& req, const std::string& idempotencyKey);
   Result Run(const CommandRequest& req);

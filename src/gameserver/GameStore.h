@@ -1,21 +1,20 @@
 #pragma once
-// GameStore: the game server's saved state in one SQLite file (WAL journal, synchronous NORMAL):
-// players (id, the device identifier they first came with, the SHA-256 of their token), cloud
-// copies, top-month scores, contest entries (weekly contest and King Cup days), leaderboard
-// profiles and the replies of score pushes already counted under an Idempotency-Key. Every value
-// from a request reaches SQLite as a bound parameter, never as SQL text, so any text is stored
-// verbatim. One connection, serialised by a lock; a composite change (a join, a push counted
-// once) is one transaction. Methods never throw; a failed statement logs one line to stderr and
-// reads as "nothing" (or false), and the caller answers 500.
-#include <sqlite3.h>
-
+// GameStore: the game server's saved state, behind one interface with two stores: SqliteStore
+// (one file, one process; the default) and PgStore (one PostgreSQL database behind any number of
+// server processes). State: players (id, the device identifier they first came with, the SHA-256
+// of their token), cloud copies, top-month scores, contest entries (weekly contest and King Cup
+// days), leaderboard profiles, the replies of score pushes already counted under an
+// Idempotency-Key and, on a shared store, the rate-limit buckets and the test clock. Every value
+// from a request reaches the database as a bound parameter, never as SQL text, so any text is
+// stored verbatim. A composite change (a join, a push counted once) is one transaction, and a
+// method returns only after its change is committed. Methods never throw; a failed statement
+// logs one line to stderr and reads as "nothing" (or false), and the caller answers 500.
+// Thread-safe.
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace velorim::gameserver {
@@ -53,74 +52,74 @@ class GameStore {
   static constexpr int64_t kKeepKeysMs = 30LL * 24 * 3600 * 1000;
   static constexpr int kPruneEvery = 1000;
 
-  /// Opens (creating when missing) the store at `path`; nothing, and `error` set, when the file
-  /// cannot be opened or is not a store of ours. An existing file is never emptied.
-  static std::unique_ptr<GameStore> Open(const std::string& path, std::string* error);
-  ~GameStore();
-  GameStore(const GameStore&) = delete;
-  GameStore& operator=(const GameStore&) = delete;
+  /// Opens the store `where` names: "postgresql://..." (or "postgres://...") a PostgreSQL
+  /// database, "sqlite:FILE" or a bare FILE a SQLite file (created when missing). Nothing, and
+  /// `error` set, when it cannot be opened or is not a store of ours.
+  static std::unique_ptr<GameStore> Open(const std::string& where, std::string* error);
+  virtual ~GameStore() = default;
 
   // Players.
-  bool AddPlayer(const std::string& id, const std::string& device, const std::string& tokenHash, int64_t nowMs);
-  std::optional<std::string> TokenHash(const std::string& id);
+  virtual bool AddPlayer(const std::string& id, const std::string& device, const std::string& tokenHash,
+                         int64_t nowMs) = 0;
+  virtual std::optional<std::string> TokenHash(const std::string& id) = 0;
 
   // Cloud copies.
-  std::optional<Copy> LoadCopy(const std::string& id);
-  bool SaveCopy(const std::string& id, const Copy& copy, int64_t nowMs);
+  virtual std::optional<Copy> LoadCopy(const std::string& id) = 0;
+  virtual bool SaveCopy(const std::string& id, const Copy& copy, int64_t nowMs) = 0;
 
   /// Runs `apply` (which returns the reply text, nothing on a failure) once per (player, key): a
   /// key seen before gives the reply stored then, without running `apply`. A reply is kept for its
   /// key only when `apply` sets `keep` (a refusal is not: the same key may be sent again). An empty
-  /// key always runs it. One transaction. Keys are kept for 30 days (older ones are dropped now
-  /// and then), far longer than any client retries a push.
-  std::optional<std::string> RunOnce(const std::string& id, const std::string& key,
-                                     const std::function<std::optional<std::string>(bool& keep)>& apply, int64_t nowMs);
+  /// key always runs it. One transaction, so the store calls `apply` makes are part of it; two
+  /// processes sending one key at once count it once. Keys are kept for 30 days (older ones are
+  /// dropped now and then), far longer than any client retries a push.
+  virtual std::optional<std::string> RunOnce(const std::string& id, const std::string& key,
+                                             const std::function<std::optional<std::string>(bool& keep)>& apply,
+                                             int64_t nowMs) = 0;
 
   // Top month.
-  bool AddMonthScore(const MonthRow& row);
-  std::vector<MonthRow> MonthTop(int mk, int limit);
+  virtual bool AddMonthScore(const MonthRow& row) = 0;
+  virtual std::vector<MonthRow> MonthTop(int mk, int limit) = 0;
   /// The player's 1-based place in the month, 0 without a score there.
-  int MonthRank(int mk, const std::string& id);
+  virtual int MonthRank(int mk, const std::string& id) = 0;
   /// The oldest month before `mk` that holds scores; nothing when there is none.
-  std::optional<int> OldestMonthBefore(int mk);
+  virtual std::optional<int> OldestMonthBefore(int mk) = 0;
 
   // Contests.
-  std::optional<Entry> FindEntry(const std::string& kind, int64_t period, const std::string& id);
+  virtual std::optional<Entry> FindEntry(const std::string& kind, int64_t period, const std::string& id) = 0;
   /// Seats the player in the first group of (period, pool) with a free seat (a new group when all
-  /// are full), or refreshes name, avatar and country of an existing seat; the seat after it.
-  std::optional<Entry> Join(const std::string& kind, const Entry& entry, int64_t nowMs);
+  /// are full), or refreshes name, avatar and country of an existing seat; the seat after it. One
+  /// transaction holding the period's lock, so joins at once from several processes fill groups
+  /// of exactly kGroupSeats.
+  virtual std::optional<Entry> Join(const std::string& kind, const Entry& entry, int64_t nowMs) = 0;
   /// Adds to the seat's score; false when the player has no seat in the period.
-  bool AddEntryScore(const std::string& kind, int64_t period, const std::string& id, int64_t sc, int64_t nowMs);
+  virtual bool AddEntryScore(const std::string& kind, int64_t period, const std::string& id, int64_t sc,
+                             int64_t nowMs) = 0;
   /// The group's seats, best first (score, then earlier time, then id).
-  std::vector<Entry> Group(const std::string& kind, int64_t period, int gr);
-  bool SetClaimed(const std::string& kind, int64_t period, const std::string& id);
+  virtual std::vector<Entry> Group(const std::string& kind, int64_t period, int gr) = 0;
+  virtual bool SetClaimed(const std::string& kind, int64_t period, const std::string& id) = 0;
   /// The player's latest unclaimed seat before `period`.
-  std::optional<Entry> LatestUnclaimed(const std::string& kind, int64_t beforePeriod, const std::string& id);
+  virtual std::optional<Entry> LatestUnclaimed(const std::string& kind, int64_t beforePeriod,
+                                               const std::string& id) = 0;
 
   // Leaderboard profiles.
-  bool PutProfile(const Profile& p);
-  std::optional<Profile> FindProfile(int64_t pj, const std::string& id);
+  virtual bool PutProfile(const Profile& p) = 0;
+  virtual std::optional<Profile> FindProfile(int64_t pj, const std::string& id) = 0;
   /// Best first; `cc` "" for the global board, else that country's.
-  std::vector<Profile> Board(int64_t pj, const std::string& cc, int skip, int limit);
-  int ProfileRank(int64_t pj, const std::string& cc, const std::string& id);
+  virtual std::vector<Profile> Board(int64_t pj, const std::string& cc, int skip, int limit) = 0;
+  virtual int ProfileRank(int64_t pj, const std::string& cc, const std::string& id) = 0;
 
-  /// One use of a prepared statement (GameStore_Stmt.h); for the store's own sources.
-  class Stmt;
-
- private:
-  explicit GameStore(sqlite3* db);
-  bool Exec(const char* sql);
-  sqlite3_stmt* Prepare(const char* sql);
-  bool Begin();
-  bool Commit();
-  void Rollback();
-  void Fail(const char* what);
-
-  sqlite3* db_;
-  std::recursive_mutex mutex_;
-  std::unordered_map<const char*, sqlite3_stmt*> statements_;
-  int depth_ = 0;
-  int keptSincePrune_ = 0;
+  // Shared state of a store that several processes serve from (PgStore). A store that is not
+  // shared answers false and nothing: its process keeps these in memory.
+  virtual bool shared() const { return false; }
+  /// Takes one request from the token bucket `bucket` (up to `burst`, refilled at `perSecond`):
+  /// nothing when it may pass, else the whole seconds until the next would (at least 1); on a
+  /// failure of the store the request passes (the limit is a guard, not state to lose).
+  virtual std::optional<int> TakeToken(const std::string& bucket, double perSecond, double burst, int64_t nowMs);
+  /// The shared test clock: its time, nothing before one was written (or on a failure).
+  virtual std::optional<int64_t> ReadClock() { return std::nullopt; }
+  /// Sets (`advance` false) or moves the shared test clock; its time after, nothing on a failure.
+  virtual std::optional<int64_t> WriteClock(int64_t ms, bool advance);
 };
 
 }  // namespace velorim::gameserver

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "gameserver/ContestCalendar.h"
+#include "gameserver/GameStore.h"
 
 namespace velorim::gameserver {
 
@@ -14,18 +15,39 @@ ServerClock ServerClock::Test(int64_t startMs) {
   return c;
 }
 
+void ServerClock::ShareThrough(GameStore& store) {
+  if (!test_ || !store.shared()) return;
+  store_ = &store;
+  if (const auto stored = store.ReadClock()) {
+    ms_ = *stored;
+  } else if (const auto written = store.WriteClock(ms_, false)) {
+    ms_ = *written;
+  }
+}
+
+// On a shared store a failed read answers the time last seen, so a request still gets a time.
 int64_t ServerClock::NowMs() const {
+  if (test_ && store_) {
+    if (const auto stored = store_->ReadClock()) return *stored;
+  }
   if (test_) return ms_.load();
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 void ServerClock::Set(int64_t ms) {
-  if (test_) ms_ = ms;
+  if (!test_) return;
+  if (store_) store_->WriteClock(ms, false);
+  ms_ = ms;
 }
 
 void ServerClock::Advance(int64_t ms) {
-  if (test_) ms_ += ms;
+  if (!test_) return;
+  if (store_) {
+    if (const auto moved = store_->WriteClock(ms, true)) ms_ = *moved;
+    return;
+  }
+  ms_ += ms;
 }
 
 std::optional<int64_t> ServerClock::ParseTime(const std::string& text) {

@@ -1,9 +1,12 @@
 // velorim-server: the game's own game server and leaderboard server in one process, with its
-// store in a SQLite file. It prints one line "listening https://HOST:PORT" once it serves, and
+// store in a SQLite file (the default, in --data-dir) or in a PostgreSQL database that any number
+// of these processes share (--db postgresql://USER@HOST:PORT/DB; the password from PGPASSWORD or
+// a pgpass file, never on the command line). It prints one line "listening https://HOST:PORT" once it serves, and
 // serves until told to stop (SIGTERM, SIGINT) or, with --stdin-watch, until its standard input
 // closes (the parent went away).
 //
-//   velorim-server [--data-dir DIR] [--host 127.0.0.1] [--port 0] [--cert FILE --key FILE]
+//   velorim-server [--data-dir DIR | --db sqlite:FILE | --db postgresql://...] [--host 127.0.0.1] [--port 0] [--cert
+//   FILE --key FILE]
 //                  [--ca-out FILE] [--http] [--test-clock TIME] [--player-rate N] [--address-rate N]
 //                  [--country CC] [--threads N] [--verbose] [--stdin-watch]
 //
@@ -55,11 +58,12 @@ int Fail(const std::string& message, int code = 2) {
 int main(int argc, char** argv) {
   using namespace velorim::gameserver;
   CLI::App app{"velorim-server: the game server and leaderboard server"};
-  std::string dataDir = DefaultDataDir(), certFile, keyFile, caOut, testClock;
+  std::string dataDir = DefaultDataDir(), db, certFile, keyFile, caOut, testClock;
   GameServerOptions server;
   ServiceOptions service;
   bool verbose = false, stdinWatch = false;
   app.add_option("--data-dir", dataDir, "Folder of the store (velorim-server.db)");
+  app.add_option("--db", db, "The store: sqlite:FILE or postgresql://USER@HOST:PORT/DB (default: the data folder's)");
   app.add_option("--host", server.host, "Address to listen on")->capture_default_str();
   app.add_option("--port", server.port, "Port (0: any free port)")->check(CLI::Range(0, 65535));
   app.add_option("--cert", certFile, "Certificate (PEM); with --key");
@@ -99,12 +103,18 @@ int main(int argc, char** argv) {
     clock = ServerClock::Test(*start);
     server.testControl = true;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec || !std::filesystem::is_directory(dataDir)) return Fail("--data-dir: cannot use '" + dataDir + "'");
+  if (db.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec || !std::filesystem::is_directory(dataDir)) return Fail("--data-dir: cannot use '" + dataDir + "'");
+    db = "sqlite:" + dataDir + "/velorim-server.db";
+  } else if (db.rfind("sqlite:", 0) != 0 && db.rfind("postgresql://", 0) != 0 && db.rfind("postgres://", 0) != 0) {
+    return Fail("--db: give sqlite:FILE or postgresql://USER@HOST:PORT/DB");
+  }
   std::string error;
-  auto store = GameStore::Open(dataDir + "/velorim-server.db", &error);
+  auto store = GameStore::Open(db, &error);
   if (!store) return Fail(error);
+  clock.ShareThrough(*store);
   GameService gameService(*store, clock, service);
   server.maxBody = service.maxBody;
   GameServer gameServer(gameService, clock, server);

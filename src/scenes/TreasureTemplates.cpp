@@ -138,11 +138,11 @@ void BuildModuleStage(HomeTreasureModule* m, GameObject* module) {
   m->firstDarkObject = Dark("FirstDark", stage, m->firstDarkImage);
   m->secondDarkObject = Dark("SecondDark", stage, m->secondDarkImage);
   m->thirdDarkObject = Dark("ThirdDark", stage, m->thirdDarkImage);
-  m->objectiveIconRect = Rect(Node("ObjectiveTarget", module, {0.5f, 0.5f}, {-300, 0}, {80, 80}));
-  m->itemRestRect = Rect(Node("ItemRest", module, {0.5f, 0.5f}, {320, 0}, {200, 200}));
+  m->objectiveIconRect = Rect(Node("ObjectiveTarget", module, {0.5f, 0.5f}, {-195, 0}, {80, 80}));
+  m->itemRestRect = Rect(Node("ItemRest", module, {0.5f, 0.5f}, {165, 0}, {160, 160}));
   m->singleItemShowRect = Rect(Node("SingleShow", module, {0.5f, 0.5f}, {0, -700}, {300, 300}));
   m->chestShowRect = Rect(Node("ChestShow", module, {0.5f, 0.5f}, {0, -650}, {300, 300}));
-  m->itemTreasureItem = BuildTreasureItem("Prize", module, {320, 0}, true);
+  m->itemTreasureItem = BuildTreasureItem("Prize", module, {165, 0}, true);
   m->objectTreasureItem = BuildTreasureItem("ObjectiveCount", module, {0, -700}, false);
   m->objectTreasureItem->gameObject()->SetActive(false);
   for (size_t i = 0; i < std::size(kIconSprites); ++i)
@@ -164,25 +164,26 @@ void BuildModuleStage(HomeTreasureModule* m, GameObject* module) {
 }  // namespace
 
 void AddHomeTreasureModule(CanvasHome* home, GameObject* full) {
-  GameObject* module = Node("HomeTreasure", full, {0.5f, 1}, {0, -520}, {900, 220});
+  // Between the home's side columns of buttons (shop and offers on the left, settings on the right).
+  GameObject* module = Node("HomeTreasure", full, {0.5f, 1}, {0, -520}, {500, 220});
   home->homeTreasureRect = Rect(module);
   auto* m = module->AddComponent<HomeTreasureModule>();
   m->backgroundImage = module->AddComponent<engine::Image>();
   m->backgroundSprite = {"treasure_panel_red", "treasure_panel_blue"};
-  GameObject* content = Node("Content", module, {0.5f, 0.5f}, {0, 0}, {900, 220});
+  GameObject* content = Node("Content", module, {0.5f, 0.5f}, {0, 0}, {500, 220});
   m->contentObject = content;
-  GameObject* bar = Picture("Bar", content, {0, -20}, {480, 50}, "treasure_bar");
+  GameObject* bar = Picture("Bar", content, {-15, -20}, {260, 50}, "treasure_bar");
   m->barPro = bar->GetComponent<engine::Image>();
-  m->progressText = Label("Progress", bar, {0.5f, 0.5f}, {0, 0}, {480, 50}, nullptr, 36);
-  m->timeLeftText = Label("TimeLeft", content, {0.5f, 0.5f}, {0, 60}, {480, 50}, nullptr, 36);
-  m->objectiveImage = Picture("ObjectiveIcon", content, {-300, 0}, {100, 100}, "")->GetComponent<engine::Image>();
+  m->progressText = Label("Progress", bar, {0.5f, 0.5f}, {0, 0}, {260, 50}, nullptr, 36);
+  m->timeLeftText = Label("TimeLeft", content, {0.5f, 0.5f}, {-15, 60}, {300, 50}, nullptr, 36);
+  m->objectiveImage = Picture("ObjectiveIcon", content, {-195, 0}, {90, 90}, "")->GetComponent<engine::Image>();
   m->objectiveSprites = {"treasure_objective_minion", "treasure_objective_bus"};
-  GameObject* unlock = Node("Unlock", module, {0.5f, 0.5f}, {0, 0}, {900, 220});
+  GameObject* unlock = Node("Unlock", module, {0.5f, 0.5f}, {0, 0}, {500, 220});
   m->unlockAtLevelObject = unlock;
-  m->unlockAtLevelLocalize = Label("UnlockText", unlock, {0.5f, 0.5f}, {0, 0}, {800, 80}, "TREASURE_UNLOCK_AT", 44)
+  m->unlockAtLevelLocalize = Label("UnlockText", unlock, {0.5f, 0.5f}, {0, 0}, {460, 80}, "TREASURE_UNLOCK_AT", 36)
                                  ->GetComponent<LocalizeStringFormatter>();
   // The panel's button is a sibling of the show stage, so taps during the show never open the board.
-  GameObject* button = Node("TreasureButton", module, {0.5f, 0.5f}, {0, 0}, {900, 220});
+  GameObject* button = Node("TreasureButton", module, {0.5f, 0.5f}, {0, 0}, {500, 220});
   button->AddComponent<engine::Image>()->color = kDim;
   button->AddComponent<engine::Button>()->onClick += [ref = engine::Ref<HomeTreasureModule>(m)] {
     if (ref) ref->OnClickTreasure();
@@ -190,7 +191,7 @@ void AddHomeTreasureModule(CanvasHome* home, GameObject* full) {
   m->barIncreaseCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   m->barIncreaseDurationCurve = engine::AnimationCurve::Linear(0, 0.3f, 1, 1.0f);
   for (const char* s : kItemSprites) m->itemSprites.emplace_back(s);
-  m->imageSize.assign(std::size(kItemSprites), {160, 160});
+  m->imageSize.assign(std::size(kItemSprites), {120, 120});
   m->imagePos.assign(std::size(kItemSprites), {0, 10});
   BuildModuleStage(m, module);
 }

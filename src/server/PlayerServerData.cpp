@@ -69,11 +69,6 @@ bool PlayerServerData::IsInRange(std::string& why) const {
       why = std::string(name) + " is negative";
       return false;
     }
-  if (LevelDataFragment::cur && !LevelDataFragment::cur->busLevelSoList.empty() &&
-      static_cast<size_t>(l) >= LevelDataFragment::cur->busLevelSoList.size()) {
-    why = "l lies past the level list";
-    return false;
-  }
   const std::pair<const char*, int64_t> dates[] = {{"jDL", jDL}, {"dLT", dLT}, {"dRT", dRT}, {"tTL", tTL}};
   for (const auto& [name, value] : dates)
     if (!DateTime::TryFromBinary(value)) {

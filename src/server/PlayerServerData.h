@@ -5,9 +5,10 @@
 //
 // - GetCurrentData(): fills the copy from the stores (a store that is not loaded gives its
 //   record's defaults).
-// - IsInRange(why): a copy read from the server is refused whole when a count is negative, the
-//   level lies past the level list, a date field is not a date, or the free-gift time is not a
-//   finite, non-negative number; `why` names the first such field.
+// - IsInRange(why): a copy read from the server is refused whole when a count is negative, a
+//   date field is not a date, or the free-gift time is not a finite, non-negative number; `why`
+//   names the first such field. A level past the end of the level list is a level like any other
+//   (the list loops back over its later part), so it is kept.
 // - FetchCurrentData(): writes the copy into the loaded stores (the daily login and daily reward
 //   through their OverrideDate) and refreshes the booster counters and the gold display. It does
 //   not save: the stores are written at the save system's next save.

@@ -1,7 +1,9 @@
 #pragma once
-// ServiceFixture: a game server's service on a fresh store in a temporary folder, on a test clock
-// standing at Monday 2026-12-28 10:00 UTC+7, without rate limits unless a test sets them. Helpers
-// sign a player up ("gn") and send commands with the player's token.
+// ServiceFixture: a game server's service on a fresh store, on a test clock standing at Monday
+// 2026-12-28 10:00 UTC+7, without rate limits unless a test sets them. The store is the test's
+// parameter: a SQLite file in a temporary folder, or a new database on the binary's throwaway
+// PostgreSQL cluster (PgCluster). Helpers sign a player up ("gn") and send commands with the
+// player's token. Suites instantiate with VELORIM_ON_BOTH_STORES(Suite).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "gameserver/GameService.h"
 #include "gameserver/GameStore.h"
+#include "gameserver/PgCluster.h"
 #include "gameserver/ServerClock.h"
 #include "support/TempFolder.h"
 
@@ -32,15 +35,33 @@ struct Player {
   std::string id, token;
 };
 
-class ServiceFixture : public ::testing::Test {
+enum class StoreKind { Sqlite, Postgres };
+
+inline std::string StoreName(const ::testing::TestParamInfo<StoreKind>& info) {
+  return info.param == StoreKind::Sqlite ? "Sqlite" : "Postgres";
+}
+
+#define VELORIM_ON_BOTH_STORES(Suite) \
+  INSTANTIATE_TEST_SUITE_P(Stores, Suite, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreName)
+
+class ServiceFixture : public ::testing::TestWithParam<StoreKind> {
  protected:
-  void SetUp() override { Open(); }
+  void SetUp() override {
+    if (GetParam() == StoreKind::Sqlite) {
+      where_ = folder_.path() + "/velorim-server.db";
+    } else {
+      PgCluster* cluster = PgCluster::Shared();
+      ASSERT_TRUE(cluster);
+      where_ = cluster->NewDatabase();
+    }
+    Open();
+  }
 
   void Open(ServiceOptions options = Unlimited()) {
     service_.reset();
     store_.reset();
     std::string error;
-    store_ = GameStore::Open(folder_.path() + "/velorim-server.db", &error);
+    store_ = GameStore::Open(where_, &error);
     ASSERT_TRUE(store_) << error;
     service_ = std::make_unique<GameService>(*store_, clock_, std::move(options));
   }
@@ -91,6 +112,7 @@ class ServiceFixture : public ::testing::Test {
   static Json Top(const std::string& n, int sc) { return {{"n", n}, {"a", 0}, {"cc", "VN"}, {"sc", sc}}; }
 
   TempFolder folder_;
+  std::string where_;  // the store: a SQLite file or a database URL
   ServerClock clock_ = ServerClock::Test(kMonday10);
   std::unique_ptr<GameStore> store_;
   std::unique_ptr<GameService> service_;

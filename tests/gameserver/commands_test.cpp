@@ -12,8 +12,9 @@ namespace {
 using gameserver::ContestCalendar;
 
 class CommandsTest : public ServiceFixture {};
+VELORIM_ON_BOTH_STORES(CommandsTest);
 
-TEST_F(CommandsTest, TheCloudCopyIsEmptyUntilSavedAndThenReadsBack) {
+TEST_P(CommandsTest, TheCloudCopyIsEmptyUntilSavedAndThenReadsBack) {
   const Player p = SignUp();
   const Json none = Game(p, "lg");
   EXPECT_EQ(none, Json::parse(R"({"stt":0,"d":{"d":"","aV":0,"vrs":0,"pl":0}})"));
@@ -27,7 +28,7 @@ TEST_F(CommandsTest, TheCloudCopyIsEmptyUntilSavedAndThenReadsBack) {
   EXPECT_EQ(Game(other, "lg")["d"]["d"], "") << "a copy belongs to its player";
 }
 
-TEST_F(CommandsTest, TextReachesTheStoreVerbatim) {
+TEST_P(CommandsTest, TextReachesTheStoreVerbatim) {
   const Player p = SignUp();
   const std::vector<std::string> texts = {
       "Robert'); DROP TABLE players;--",
@@ -50,7 +51,7 @@ TEST_F(CommandsTest, TextReachesTheStoreVerbatim) {
   EXPECT_EQ(Game(SignUp("device-2"), "lg").value("stt", -1), 0) << "the players table is still there";
 }
 
-TEST_F(CommandsTest, TopMonthAddsScoresAndKeepsTwelveEarlierMonths) {
+TEST_P(CommandsTest, TopMonthAddsScoresAndKeepsTwelveEarlierMonths) {
   const Player ann = SignUp("a");
   const Player bob = SignUp("b");
   Game(ann, "stm", Top("Ann", 3));
@@ -82,7 +83,7 @@ TEST_F(CommandsTest, TopMonthAddsScoresAndKeepsTwelveEarlierMonths) {
   EXPECT_EQ(d["h"][11][0]["mk"], 202703);
 }
 
-TEST_F(CommandsTest, ContestPeriodsTurnAtMidnightUtcPlus7) {
+TEST_P(CommandsTest, ContestPeriodsTurnAtMidnightUtcPlus7) {
   struct Case {
     const char* what;
     int64_t utcMs;
@@ -107,7 +108,7 @@ TEST_F(CommandsTest, ContestPeriodsTurnAtMidnightUtcPlus7) {
   EXPECT_EQ(ContestCalendar::PreviousMonth(202701), 202612);
 }
 
-TEST_F(CommandsTest, WeeklyGroupsHoldFiftyOfOneLeague) {
+TEST_P(CommandsTest, WeeklyGroupsHoldFiftyOfOneLeague) {
   std::vector<Player> league1;
   for (int i = 0; i < 51; ++i) {
     league1.push_back(SignUp("d" + std::to_string(i)));
@@ -127,7 +128,7 @@ TEST_F(CommandsTest, WeeklyGroupsHoldFiftyOfOneLeague) {
   EXPECT_EQ(league2["pRk"], 0);
 }
 
-TEST_F(CommandsTest, AWeeklyContestIsScoredThenClaimedTheWeekAfter) {
+TEST_P(CommandsTest, AWeeklyContestIsScoredThenClaimedTheWeekAfter) {
   const Player ann = SignUp("a");
   const Player bob = SignUp("b");
   EXPECT_EQ(Game(ann, "swc", {{"sc", 2}, {"ti", 0}}).value("stt", -1), GameService::kNotJoined);
@@ -157,7 +158,7 @@ TEST_F(CommandsTest, AWeeklyContestIsScoredThenClaimedTheWeekAfter) {
   EXPECT_EQ(Game(ann, "cwc", {{"ti", 0}}), Json::parse(R"({"stt":0,"d":{"rk":1}})")) << "Ann sat alone";
 }
 
-TEST_F(CommandsTest, KingCupShowsYesterdaysGroupUntilItIsClaimed) {
+TEST_P(CommandsTest, KingCupShowsYesterdaysGroupUntilItIsClaimed) {
   const Player ann = SignUp("a");
   const Player bob = SignUp("b");
   EXPECT_EQ(Game(ann, "sdc", {{"sc", 1}, {"i", ""}, {"ti", 0}}).value("stt", -1), GameService::kNotJoined);
@@ -185,7 +186,7 @@ TEST_F(CommandsTest, KingCupShowsYesterdaysGroupUntilItIsClaimed) {
   EXPECT_EQ(Game(ann, "rdc", {{"ti", 0}})["d"]["pRk"], 1);
 }
 
-TEST_F(CommandsTest, KingCupGroupsHoldFiftyAndShowThePlayerAmongTheRowsWanted) {
+TEST_P(CommandsTest, KingCupGroupsHoldFiftyAndShowThePlayerAmongTheRowsWanted) {
   std::vector<Player> players;
   for (int i = 0; i < 51; ++i) {
     players.push_back(SignUp("d" + std::to_string(i)));
@@ -202,7 +203,7 @@ TEST_F(CommandsTest, KingCupGroupsHoldFiftyAndShowThePlayerAmongTheRowsWanted) {
   EXPECT_EQ(d["rk"], 8);
 }
 
-TEST_F(CommandsTest, ScorePushesCountOncePerIdempotencyKey) {
+TEST_P(CommandsTest, ScorePushesCountOncePerIdempotencyKey) {
   const Player p = SignUp();
   Game(p, "jwc", Weekly("Ann", 1));
   Game(p, "jdc", KingCup("Ann"));
@@ -233,7 +234,7 @@ TEST_F(CommandsTest, ScorePushesCountOncePerIdempotencyKey) {
   EXPECT_EQ(Game(p, "swc", {{"sc", 4}, {"ti", 0}}, "late")["d"]["arr"][0]["sc"], 4);
 }
 
-TEST_F(CommandsTest, IdempotencyKeysAreForgottenAfterThirtyDays) {
+TEST_P(CommandsTest, IdempotencyKeysAreForgottenAfterThirtyDays) {
   const Player p = SignUp();
   Game(p, "stm", Top("Ann", 1), "old");
   clock_.Advance(31 * kDayMs);
@@ -243,7 +244,7 @@ TEST_F(CommandsTest, IdempotencyKeysAreForgottenAfterThirtyDays) {
   EXPECT_EQ(Game(p, "rtm")["d"]["arr"][0]["sc"], 1) << "the month turned; only the forgotten key's push counted";
 }
 
-TEST_F(CommandsTest, LeaderboardBoardsAreGlobalOrByCountryAtMostAHundredRows) {
+TEST_P(CommandsTest, LeaderboardBoardsAreGlobalOrByCountryAtMostAHundredRows) {
   std::vector<Player> players;
   for (int i = 0; i < 105; ++i) {
     players.push_back(SignUp("d" + std::to_string(i)));
@@ -274,7 +275,7 @@ TEST_F(CommandsTest, LeaderboardBoardsAreGlobalOrByCountryAtMostAHundredRows) {
   EXPECT_EQ(Board(SignUp("new"), "readPrf"), Json::parse(R"({"status":0})")) << "no profile yet";
 }
 
-TEST_F(CommandsTest, TheLookupAnswersTheCountryForAWellFormedToken) {
+TEST_P(CommandsTest, TheLookupAnswersTheCountryForAWellFormedToken) {
   HttpRequest r;
   r.method = "GET";
   r.path = "/";
@@ -289,7 +290,7 @@ TEST_F(CommandsTest, TheLookupAnswersTheCountryForAWellFormedToken) {
   }
 }
 
-TEST_F(CommandsTest, StateOutlivesARestart) {
+TEST_P(CommandsTest, StateOutlivesARestart) {
   const Player p = SignUp();
   Game(p, "sg", {{"d", "{\"l\":7}"}, {"pl", 0}, {"aV", 0}, {"vrs", 2}});
   Game(p, "stm", Top("Ann", 9), "k");

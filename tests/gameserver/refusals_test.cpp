@@ -16,8 +16,9 @@ struct RefusalCase {
 };
 
 class RefusalTest : public ServiceFixture {};
+VELORIM_ON_BOTH_STORES(RefusalTest);
 
-TEST_F(RefusalTest, RequestsTheServerRefusesGetTheirStatus) {
+TEST_P(RefusalTest, RequestsTheServerRefusesGetTheirStatus) {
   const Player p = SignUp();
   const std::string id = "\"id\":\"" + p.id + "\"";
   const std::string stm = "{\"cmd\":\"stm\"," + id + ",\"n\":\"Ann\",\"a\":0,\"cc\":\"VN\",";
@@ -74,7 +75,7 @@ TEST_F(RefusalTest, RequestsTheServerRefusesGetTheirStatus) {
   }
 }
 
-TEST_F(RefusalTest, NamesCountCharactersNotBytes) {
+TEST_P(RefusalTest, NamesCountCharactersNotBytes) {
   const Player p = SignUp();
   std::string name;
   for (int i = 0; i < 32; ++i) name += "\xC3\xA9";  // 32 x U+00E9: 64 bytes
@@ -85,7 +86,7 @@ TEST_F(RefusalTest, NamesCountCharactersNotBytes) {
   EXPECT_EQ(gameserver::RequestReader::Utf8Length("\xF0\x9F\x9A\x8C bus"), 5u);
 }
 
-TEST_F(RefusalTest, OnlyThePlayersOwnTokenPasses) {
+TEST_P(RefusalTest, OnlyThePlayersOwnTokenPasses) {
   const Player ann = SignUp("device-a");
   const Player bob = SignUp("device-b");
   const std::string lg = Json{{"cmd", "lg"}, {"id", ann.id}}.dump();
@@ -117,7 +118,7 @@ TEST_F(RefusalTest, OnlyThePlayersOwnTokenPasses) {
   EXPECT_EQ(reply.Header("WWW-Authenticate"), "Bearer");
 }
 
-TEST_F(RefusalTest, TheSameDeviceGetsANewPlayerAndTheStoreKeepsNoToken) {
+TEST_P(RefusalTest, TheSameDeviceGetsANewPlayerAndTheStoreKeepsNoToken) {
   const Player first = SignUp("device-same");
   const Player second = SignUp("device-same");
   EXPECT_NE(first.id, second.id);
@@ -140,7 +141,7 @@ TEST_F(RefusalTest, TheSameDeviceGetsANewPlayerAndTheStoreKeepsNoToken) {
   }
 }
 
-TEST_F(RefusalTest, APlayerOverTheRateWaitsForRetryAfter) {
+TEST_P(RefusalTest, APlayerOverTheRateWaitsForRetryAfter) {
   ServiceOptions o = Unlimited();
   o.playerRate = 1;
   o.playerBurst = 2;
@@ -166,7 +167,7 @@ TEST_F(RefusalTest, APlayerOverTheRateWaitsForRetryAfter) {
   EXPECT_EQ(service_->Handle(r).status, 200);
 }
 
-TEST_F(RefusalTest, AnAddressOverTheRateIsRefusedBeforeTheBodyIsRead) {
+TEST_P(RefusalTest, AnAddressOverTheRateIsRefusedBeforeTheBodyIsRead) {
   ServiceOptions o = Unlimited();
   o.addressRate = 0.5;
   o.addressBurst = 1;

@@ -38,8 +38,9 @@ class TransportTest : public ServiceFixture {
     return server;
   }
 };
+VELORIM_ON_BOTH_STORES(TransportTest);
 
-TEST_F(TransportTest, AClientTrustingTheCertificateSignsUpAndReadsWithItsToken) {
+TEST_P(TransportTest, AClientTrustingTheCertificateSignsUpAndReadsWithItsToken) {
   auto server = Serve(true, false);
   httplib::SSLClient client("127.0.0.1", server->port());
   client.set_ca_cert_store(TrustOnly(server->caCertificatePem()));
@@ -65,7 +66,7 @@ TEST_F(TransportTest, AClientTrustingTheCertificateSignsUpAndReadsWithItsToken) 
   EXPECT_EQ(Json::parse(lookup->body)["country"], "US");
 }
 
-TEST_F(TransportTest, TheTestControlSetsTheClockDelaysAndDropsReplies) {
+TEST_P(TransportTest, TheTestControlSetsTheClockDelaysAndDropsReplies) {
   auto server = Serve(false, true);
   httplib::Client client("127.0.0.1", server->port());
   auto set = client.Post("/test/control", R"({"now":"2027-01-04T00:00:00Z"})", "application/json");
@@ -96,7 +97,7 @@ TEST_F(TransportTest, TheTestControlSetsTheClockDelaysAndDropsReplies) {
   EXPECT_EQ(after->status, 200);
 }
 
-TEST_F(TransportTest, WithoutTheTestClockThereIsNoControl) {
+TEST_P(TransportTest, WithoutTheTestClockThereIsNoControl) {
   auto server = Serve(false, false);
   httplib::Client client("127.0.0.1", server->port());
   auto r = client.Post("/test/control", R"({"advanceMs":1000})", "application/json");
@@ -105,7 +106,7 @@ TEST_F(TransportTest, WithoutTheTestClockThereIsNoControl) {
   EXPECT_EQ(clock_.NowMs(), kMonday10);
 }
 
-TEST_F(TransportTest, ASecondServerCannotTakeAPortInUse) {
+TEST_P(TransportTest, ASecondServerCannotTakeAPortInUse) {
   auto first = Serve(false, false);
   GameServerOptions o;
   o.tls = false;
@@ -117,7 +118,7 @@ TEST_F(TransportTest, ASecondServerCannotTakeAPortInUse) {
   EXPECT_EQ(error.rfind("cannot listen", 0), 0u) << error;
 }
 
-TEST_F(TransportTest, PlainHttpAndTheTestClockStayOnLoopback) {
+TEST_P(TransportTest, PlainHttpAndTheTestClockStayOnLoopback) {
   struct Case {
     const char* what;
     bool tls, control;

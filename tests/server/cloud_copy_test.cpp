@@ -1,6 +1,6 @@
 // The cloud copy's range check: a copy from the server is refused whole when a count is
-// negative, its level lies past the level list, a stamp is no date or the free-gift time is not a
-// number of seconds; the copy round-trips through the engine's JSON utility in field order.
+// negative, a stamp is no date or the free-gift time is not a number of seconds (a level past the
+// level list is kept: the list loops); the copy round-trips through the engine's JSON utility in field order.
 #include <gtest/gtest.h>
 
 #include <cmath>

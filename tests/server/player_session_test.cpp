@@ -131,8 +131,8 @@ TEST_F(ServerSession, TheCloudCopyIsAppliedOnlyWhenNewerAndInRange) {
       {"vrs 5 over the local 0 is applied", 5, none, nullptr, true, false},
       {"vrs 0 is ignored", 0, none, nullptr, false, false},
       {"a negative count refuses the copy", 5, [](PlayerServerData& c) { c.bS = -3; }, nullptr, false, false},
-      {"a level past the level list refuses the copy", 5, [](PlayerServerData& c) { c.l = 1000000; }, nullptr, false,
-       false},
+      {"a level past the level list is a level (the list loops)", 5, [](PlayerServerData& c) { c.l = 420; }, nullptr,
+       true, false},
       {"a stamp that is no date refuses the copy", 5, [](PlayerServerData& c) { c.tTL = 0x3FFFFFFFFFFFFFFFLL; },
        nullptr, false, false},
       {"a copy text that does not read is no copy", 5, none, "{\"l\":\"seven\"", false, true},
@@ -150,6 +150,7 @@ TEST_F(ServerSession, TheCloudCopyIsAppliedOnlyWhenNewerAndInRange) {
     copy.dRT = engine::DateTime(2026, 1, 7).ToBinary();
     copy.cP = 3;
     c.edit(copy);
+    const int level = copy.l;
     fake.Set("lg", c.text ? CopyTextReply(c.text, c.vrs) : CopyReply(copy, c.vrs));
     BootWithServer(std::string("VN"), true);
     const int gold = wallet().gameData.gold;
@@ -158,7 +159,7 @@ TEST_F(ServerSession, TheCloudCopyIsAppliedOnlyWhenNewerAndInRange) {
     EXPECT_EQ(PlayerPrefs::GetInt("PMC_Is_First_Load_Ever"), c.firstLoadMark ? 2710 : 0);
     EXPECT_EQ(pmc().currentServerData.has_value(), c.applied);
     if (c.applied) {
-      EXPECT_EQ(LevelDataFragment::cur->gameData.level, 7);
+      EXPECT_EQ(LevelDataFragment::cur->gameData.level, level);
       EXPECT_EQ(wallet().gameData.gold, 999);
       EXPECT_EQ(wallet().gameData.swapCarNum, 4);
       EXPECT_EQ(ProfileDataFragment::cur->gameData.userName, "Cloud");

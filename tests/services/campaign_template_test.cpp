@@ -2,6 +2,8 @@
 // and the once-per-install campaign event.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/UnbiasedTime.h"

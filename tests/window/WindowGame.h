@@ -111,6 +111,32 @@ class WindowGame : public ::testing::Test {
   static Box BoxOf(const engine::GameObject* go) {
     return BoxOf(dynamic_cast<engine::RectTransform*>(go->transform()));
   }
+  /// A left click at a screen point through the window's own event path: press and release a
+  /// frame apart, or in one frame (`sameFrame`: a quick click on a slow frame).
+  void Click(engine::Vector2 screen, bool sameFrame = false) {
+    SDL_Point p = window->ToWindowPoint(screen);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event ev{};
+      ev.type = type;
+      ev.button.windowID = SDL_GetWindowID(window->sdlWindow());
+      ev.button.button = SDL_BUTTON_LEFT;
+      ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      ev.button.x = p.x;
+      ev.button.y = p.y;
+      SDL_PushEvent(&ev);
+      if (!sameFrame) Frames(1);
+    }
+  }
+  /// Clicks the centre of the object named `name`; false (and a test failure) when there is none.
+  bool ClickNamed(const char* name) {
+    engine::GameObject* g = engine::GameObject::Find(name);
+    if (!g) {
+      ADD_FAILURE() << "no " << name;
+      return false;
+    }
+    Click(BoxOf(g).centre());
+    return true;
+  }
   /// The screen point of a world point through the main camera.
   static engine::Vector2 ScreenOf(const engine::Vector3& world) {
     engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);

@@ -20,19 +20,6 @@ class WindowPopups : public WindowGame {
     SDL_PushEvent(&ev);
     Frames(1);
   }
-  void Click(Vector2 screen) {
-    SDL_Point p = window->ToWindowPoint(screen);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event ev{};
-      ev.type = type;
-      ev.button.windowID = SDL_GetWindowID(window->sdlWindow());
-      ev.button.button = SDL_BUTTON_LEFT;
-      ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      ev.button.x = p.x;
-      ev.button.y = p.y;
-      Push(ev);
-    }
-  }
   void Back() {
     SDL_Event ev{};
     ev.type = SDL_KEYDOWN;
@@ -40,15 +27,6 @@ class WindowPopups : public WindowGame {
     ev.key.state = SDL_PRESSED;
     ev.key.keysym.sym = SDLK_AC_BACK;
     Push(ev);
-  }
-  bool ClickNamed(const char* name) {
-    GameObject* g = GameObject::Find(name);
-    if (!g) {
-      ADD_FAILURE() << "no " << name;
-      return false;
-    }
-    Click(BoxOf(g).centre());
-    return true;
   }
   void Home(int level) {
     Start(level);

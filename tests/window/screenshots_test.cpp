@@ -33,27 +33,6 @@ class Screenshots : public WindowGame {
     std::filesystem::create_directories(out);
   }
   void Save(const std::string& name) { EXPECT_TRUE(window->renderer().SavePng(out + "/" + name + ".png")) << name; }
-  /// A click through the window's event path, press and release a frame apart.
-  void Click(Vector2 screen) {
-    SDL_Point p = window->ToWindowPoint(screen);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event ev{};
-      ev.type = type;
-      ev.button.windowID = SDL_GetWindowID(window->sdlWindow());
-      ev.button.button = SDL_BUTTON_LEFT;
-      ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      ev.button.x = p.x;
-      ev.button.y = p.y;
-      SDL_PushEvent(&ev);
-      Frames(1);
-    }
-  }
-  bool ClickNamed(const char* name) {
-    GameObject* g = GameObject::Find(name);
-    if (!g) return false;
-    Click(BoxOf(g).centre());
-    return true;
-  }
   bool Home(int level, int w = 540, int ht = 1170) {
     Start(level, w, ht);
     const bool home =

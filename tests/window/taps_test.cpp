@@ -22,22 +22,6 @@ using engine::Vector2;
 
 class WindowTaps : public WindowGame {
  protected:
-  /// Pushes the SDL events of a click at a screen point; `sameFrame` puts its press and release
-  /// in one frame (a quick click on a slow frame), else one frame apart.
-  void Click(Vector2 screen, bool sameFrame) {
-    SDL_Point p = window->ToWindowPoint(screen);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event ev{};
-      ev.type = type;
-      ev.button.windowID = SDL_GetWindowID(window->sdlWindow());
-      ev.button.button = SDL_BUTTON_LEFT;
-      ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      ev.button.x = p.x;
-      ev.button.y = p.y;
-      SDL_PushEvent(&ev);
-      if (!sameFrame) Frames(1);
-    }
-  }
   /// Home at 0-based `level`, then Play: true once the level is played.
   bool IntoLevel(int level, int w = 540, int ht = 1170) {
     Start(level, w, ht);

@@ -36,21 +36,6 @@ using engine::Vector3;
 
 class WindowTest : public WindowGame {
  protected:
-  /// A left click at a screen point, through the window's own event path.
-  void Click(Vector2 screen) {
-    SDL_Point p = window->ToWindowPoint(screen);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event ev{};
-      ev.type = type;
-      ev.button.windowID = SDL_GetWindowID(window->sdlWindow());
-      ev.button.button = SDL_BUTTON_LEFT;
-      ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      ev.button.x = p.x;
-      ev.button.y = p.y;
-      SDL_PushEvent(&ev);
-      Frames(1);
-    }
-  }
   /// A finger tap at a screen point (touch events carry 0..1 coordinates, y down).
   void Touch(Vector2 screen) {
     for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {

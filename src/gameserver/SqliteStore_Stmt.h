@@ -1,18 +1,18 @@
 #pragma once
-// GameStore::Stmt: one use of a cached prepared statement, its values bound by position and
-// reset when the use ends. Only GameStore's sources include it; used under the store's lock.
+// SqliteStore::Stmt: one use of a cached prepared statement, its values bound by position and
+// reset when the use ends. Only SqliteStore's sources include it; used under the store's lock.
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <string>
 
-#include "gameserver/GameStore.h"
+#include "gameserver/SqliteStore.h"
 
 namespace velorim::gameserver {
 
-class GameStore::Stmt {
+class SqliteStore::Stmt {
  public:
-  Stmt(GameStore& store, const char* sql) : store_(store), st_(store.Prepare(sql)) {}
+  Stmt(SqliteStore& store, const char* sql) : store_(store), st_(store.Prepare(sql)) {}
   ~Stmt() {
     if (st_) {
       sqlite3_reset(st_);
@@ -58,7 +58,7 @@ class GameStore::Stmt {
   }
 
  private:
-  GameStore& store_;
+  SqliteStore& store_;
   sqlite3_stmt* st_;
   int n_ = 0;
   bool failed_ = false;

@@ -1,19 +1,19 @@
-// GameStore: top-month scores, contest seats and leaderboard profiles. Every table orders the
+// SqliteStore: top-month scores, contest seats and leaderboard profiles. Every table orders the
 // same way: the higher score first, then the earlier time, then the smaller id.
-#include "gameserver/GameStore.h"
-#include "gameserver/GameStore_Stmt.h"
+#include "gameserver/SqliteStore.h"
+#include "gameserver/SqliteStore_Stmt.h"
 
 namespace velorim::gameserver {
 
 namespace {
 
-GameStore::MonthRow ReadMonthRow(const GameStore::Stmt& s);
-GameStore::Entry ReadEntry(const GameStore::Stmt& s);
-GameStore::Profile ReadProfile(const GameStore::Stmt& s);
+GameStore::MonthRow ReadMonthRow(const SqliteStore::Stmt& s);
+GameStore::Entry ReadEntry(const SqliteStore::Stmt& s);
+GameStore::Profile ReadProfile(const SqliteStore::Stmt& s);
 
 }  // namespace
 
-bool GameStore::AddMonthScore(const MonthRow& r) {
+bool SqliteStore::AddMonthScore(const MonthRow& r) {
   std::lock_guard lock(mutex_);
   Stmt s(*this,
          "INSERT INTO month_scores(mk, id, n, a, cc, sc, ti) VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(mk, id) DO UPDATE "
@@ -21,7 +21,7 @@ bool GameStore::AddMonthScore(const MonthRow& r) {
   return s.Bind(r.mk).Bind(r.id).Bind(r.n).Bind(r.a).Bind(r.cc).Bind(r.sc).Bind(r.ti).Run();
 }
 
-std::vector<GameStore::MonthRow> GameStore::MonthTop(int mk, int limit) {
+std::vector<GameStore::MonthRow> SqliteStore::MonthTop(int mk, int limit) {
   std::lock_guard lock(mutex_);
   Stmt s(*this, "SELECT mk, id, n, a, cc, sc, ti FROM month_scores WHERE mk = ? ORDER BY sc DESC, ti, id LIMIT ?");
   s.Bind(mk).Bind(limit);
@@ -30,7 +30,7 @@ std::vector<GameStore::MonthRow> GameStore::MonthTop(int mk, int limit) {
   return rows;
 }
 
-int GameStore::MonthRank(int mk, const std::string& id) {
+int SqliteStore::MonthRank(int mk, const std::string& id) {
   std::lock_guard lock(mutex_);
   Stmt s(*this,
          "SELECT 1 + (SELECT COUNT(*) FROM month_scores m WHERE m.mk = p.mk AND (m.sc > p.sc OR (m.sc = p.sc AND "
@@ -39,7 +39,7 @@ int GameStore::MonthRank(int mk, const std::string& id) {
   return s.Row() ? static_cast<int>(s.Int(0)) : 0;
 }
 
-std::optional<int> GameStore::OldestMonthBefore(int mk) {
+std::optional<int> SqliteStore::OldestMonthBefore(int mk) {
   std::lock_guard lock(mutex_);
   Stmt s(*this, "SELECT MIN(mk) FROM month_scores WHERE mk < ?");
   s.Bind(mk);
@@ -48,7 +48,7 @@ std::optional<int> GameStore::OldestMonthBefore(int mk) {
   return oldest > 0 ? std::optional<int>(static_cast<int>(oldest)) : std::nullopt;
 }
 
-std::optional<GameStore::Entry> GameStore::FindEntry(const std::string& kind, int64_t period, const std::string& id) {
+std::optional<GameStore::Entry> SqliteStore::FindEntry(const std::string& kind, int64_t period, const std::string& id) {
   std::lock_guard lock(mutex_);
   Stmt s(*this,
          "SELECT period, id, n, cc, pool, gr, a, lg, sc, ti, cl FROM contest_entries WHERE kind = ? AND period = ? "
@@ -58,7 +58,7 @@ std::optional<GameStore::Entry> GameStore::FindEntry(const std::string& kind, in
   return ReadEntry(s);
 }
 
-std::optional<GameStore::Entry> GameStore::Join(const std::string& kind, const Entry& e, int64_t nowMs) {
+std::optional<GameStore::Entry> SqliteStore::Join(const std::string& kind, const Entry& e, int64_t nowMs) {
   std::lock_guard lock(mutex_);
   if (!Begin()) return std::nullopt;
   bool ok = true;
@@ -111,15 +111,15 @@ std::optional<GameStore::Entry> GameStore::Join(const std::string& kind, const E
   return seat;
 }
 
-bool GameStore::AddEntryScore(const std::string& kind, int64_t period, const std::string& id, int64_t sc,
-                              int64_t nowMs) {
+bool SqliteStore::AddEntryScore(const std::string& kind, int64_t period, const std::string& id, int64_t sc,
+                                int64_t nowMs) {
   std::lock_guard lock(mutex_);
   Stmt s(*this, "UPDATE contest_entries SET sc = sc + ?, ti = ? WHERE kind = ? AND period = ? AND id = ?");
   if (!s.Bind(sc).Bind(nowMs).Bind(kind).Bind(period).Bind(id).Run()) return false;
   return sqlite3_changes(db_) > 0;
 }
 
-std::vector<GameStore::Entry> GameStore::Group(const std::string& kind, int64_t period, int gr) {
+std::vector<GameStore::Entry> SqliteStore::Group(const std::string& kind, int64_t period, int gr) {
   std::lock_guard lock(mutex_);
   Stmt s(*this,
          "SELECT period, id, n, cc, pool, gr, a, lg, sc, ti, cl FROM contest_entries WHERE kind = ? AND period = ? "
@@ -130,14 +130,14 @@ std::vector<GameStore::Entry> GameStore::Group(const std::string& kind, int64_t 
   return rows;
 }
 
-bool GameStore::SetClaimed(const std::string& kind, int64_t period, const std::string& id) {
+bool SqliteStore::SetClaimed(const std::string& kind, int64_t period, const std::string& id) {
   std::lock_guard lock(mutex_);
   Stmt s(*this, "UPDATE contest_entries SET cl = 1 WHERE kind = ? AND period = ? AND id = ?");
   return s.Bind(kind).Bind(period).Bind(id).Run();
 }
 
-std::optional<GameStore::Entry> GameStore::LatestUnclaimed(const std::string& kind, int64_t beforePeriod,
-                                                           const std::string& id) {
+std::optional<GameStore::Entry> SqliteStore::LatestUnclaimed(const std::string& kind, int64_t beforePeriod,
+                                                             const std::string& id) {
   std::lock_guard lock(mutex_);
   Stmt s(*this,
          "SELECT period, id, n, cc, pool, gr, a, lg, sc, ti, cl FROM contest_entries WHERE kind = ? AND id = ? "
@@ -147,7 +147,7 @@ std::optional<GameStore::Entry> GameStore::LatestUnclaimed(const std::string& ki
   return ReadEntry(s);
 }
 
-bool GameStore::PutProfile(const Profile& p) {
+bool SqliteStore::PutProfile(const Profile& p) {
   std::lock_guard lock(mutex_);
   Stmt s(*this,
          "INSERT INTO profiles(pj, id, name, cc, ava, sc, info, time) VALUES(?, ?, ?, ?, ?, ?, ?, ?) "
@@ -156,7 +156,7 @@ bool GameStore::PutProfile(const Profile& p) {
   return s.Bind(p.pj).Bind(p.id).Bind(p.name).Bind(p.cc).Bind(p.ava).Bind(p.sc).Bind(p.info).Bind(p.time).Run();
 }
 
-std::optional<GameStore::Profile> GameStore::FindProfile(int64_t pj, const std::string& id) {
+std::optional<GameStore::Profile> SqliteStore::FindProfile(int64_t pj, const std::string& id) {
   std::lock_guard lock(mutex_);
   Stmt s(*this, "SELECT pj, id, name, cc, ava, sc, info, time FROM profiles WHERE pj = ? AND id = ?");
   s.Bind(pj).Bind(id);
@@ -164,7 +164,7 @@ std::optional<GameStore::Profile> GameStore::FindProfile(int64_t pj, const std::
   return ReadProfile(s);
 }
 
-std::vector<GameStore::Profile> GameStore::Board(int64_t pj, const std::string& cc, int skip, int limit) {
+std::vector<GameStore::Profile> SqliteStore::Board(int64_t pj, const std::string& cc, int skip, int limit) {
   std::lock_guard lock(mutex_);
   Stmt s(*this,
          "SELECT pj, id, name, cc, ava, sc, info, time FROM profiles WHERE pj = ? AND (? = '' OR cc = ?) "
@@ -175,7 +175,7 @@ std::vector<GameStore::Profile> GameStore::Board(int64_t pj, const std::string& 
   return rows;
 }
 
-int GameStore::ProfileRank(int64_t pj, const std::string& cc, const std::string& id) {
+int SqliteStore::ProfileRank(int64_t pj, const std::string& cc, const std::string& id) {
   std::lock_guard lock(mutex_);
   Stmt s(*this,
          "SELECT 1 + (SELECT COUNT(*) FROM profiles m WHERE m.pj = p.pj AND (? = '' OR m.cc = ?) AND (m.sc > p.sc OR "
@@ -187,7 +187,7 @@ int GameStore::ProfileRank(int64_t pj, const std::string& cc, const std::string&
 
 namespace {
 
-GameStore::MonthRow ReadMonthRow(const GameStore::Stmt& s) {
+GameStore::MonthRow ReadMonthRow(const SqliteStore::Stmt& s) {
   GameStore::MonthRow r;
   r.mk = static_cast<int>(s.Int(0));
   r.id = s.Text(1);
@@ -199,7 +199,7 @@ GameStore::MonthRow ReadMonthRow(const GameStore::Stmt& s) {
   return r;
 }
 
-GameStore::Entry ReadEntry(const GameStore::Stmt& s) {
+GameStore::Entry ReadEntry(const SqliteStore::Stmt& s) {
   GameStore::Entry e;
   e.period = s.Int(0);
   e.id = s.Text(1);
@@ -215,7 +215,7 @@ GameStore::Entry ReadEntry(const GameStore::Stmt& s) {
   return e;
 }
 
-GameStore::Profile ReadProfile(const GameStore::Stmt& s) {
+GameStore::Profile ReadProfile(const SqliteStore::Stmt& s) {
   GameStore::Profile p;
   p.pj = s.Int(0);
   p.id = s.Text(1);
