@@ -20,6 +20,7 @@
 #include "framework/UIRefSO.h"
 #include "framework/UnbiasedTime.h"
 #include "liveops/EngagementDataFragment.h"
+#include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "liveops/lavaquest/LavaQuestSettings.h"
 #include "monetisation/AdmobMediationManager.h"
@@ -110,6 +111,9 @@ void BuildLoading() {
                                             Resources::Load<LavaQuestDataFragment>("liveops/LavaQuestDataFragment")})
     if (store) data->dataFragmentList.emplace_back(store);
   Resources::Load<LavaQuestSettings>("liveops/LavaQuestSettings");
+  // King Cup's store (its table, simulated opponents and day clock).
+  if (auto* kingCup = Resources::Load<KingCupDataFragment>("liveops/KingCupDataFragment"))
+    data->dataFragmentList.emplace_back(kingCup);
   // The leaderboards' cache, stash and contest week.
   if (auto* boards = Resources::Load<LeaderboardDataFragment>("server/LeaderboardDataFragment"))
     data->dataFragmentList.emplace_back(boards);
@@ -213,6 +217,7 @@ void RegisterAll() {
   RegisterSpecialCarTemplates();
   RegisterSettingsTemplates();
   RegisterLiveOpsTemplates();
+  RegisterKingCupTemplates();
   RegisterTreasureTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }

@@ -249,7 +249,6 @@ TEST_F(CheatPanel, CheatsWithoutTheirTargetOnlyLogIt) {
     void (MKTCheatCanvas::*cheat)();
     const char* target;
   } cases[] = {
-      {&MKTCheatCanvas::OnClickCheatKingCup, "King Cup"},
       {&MKTCheatCanvas::OnClickCheatOceanOdyssey, "Doduz Orezuva"},
       {&MKTCheatCanvas::OnClickAddPuzzlePiece, "puzzle-break"},
   };
