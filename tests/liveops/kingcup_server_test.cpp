@@ -2,6 +2,7 @@
 // top-up, the callback contracts of the four commands, the reply guard, the previous contest's
 // claim and continue (a claim lost in transport credits nothing), the home button's looks and
 // tokens, and the two cheats.
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -334,6 +335,55 @@ TEST_F(KingCupServer, TheHomeButtonShowsTheContestsLook) {
   EXPECT_EQ(activeTokens(), 2);
   ASSERT_TRUE(h->RunUntil([&] { return button.particle->gameObject()->activeSelf(); }, 2.0));
   ASSERT_TRUE(h->RunUntil([&] { return activeTokens() == 0; }, 3.0));
+}
+
+TEST_F(KingCupServer, TheDaysCountdownStartsOnceAndChecksTheEventAtItsEnd) {
+  StartHome();
+  fake.Set("rdc", Reply(nlohmann::json::array(), nlohmann::json::array()));
+  store().CalculateTime();
+  const int left = store().playTimeLeft;
+  EXPECT_NEAR(left, 14 * 3600 - 1, 5) << "10:00 to 23:59:59";
+  store().CalculateTime();
+  h->RunFor(3.0);
+  EXPECT_NEAR(store().playTimeLeft, left - 3, 1) << "one countdown, one second a second";
+  store().playTimeLeft = 1;
+  h->RunFor(3.5);
+  EXPECT_TRUE(store().waitToShowEnd);
+  EXPECT_TRUE(store().countDownStarted) << "the home's check started the next countdown";
+  EXPECT_GT(store().playTimeLeft, 3600);
+}
+
+TEST_F(KingCupServer, TodaysTableRevealsRowByRowWithThePlayersRowPinnedInView) {
+  StartHome();
+  fake.Set("jdc", Reply(Rows(50, 30), nlohmann::json::array()));
+  CanvasKingCup* screen = OpenTable();
+  KC::InprogressSection& t = table(screen);
+  ASSERT_TRUE(h->RunUntil([&] { return t.currentPlayerCard() != nullptr; }, 20.0));
+  KC::PlayerCard& own = *t.currentPlayerCard();
+  auto shown = [&] {
+    int n = 0;
+    for (auto& card : t.playerCardPool.listAll) n += card && card->gameObject()->activeSelf();
+    return n;
+  };
+  EXPECT_LT(shown(), 5) << "the rows appear one by one";
+  // The player's row shows as soon as a revealed row passes below the pin, long before its turn.
+  ASSERT_TRUE(h->RunUntil([&] { return own.gameObject()->activeSelf(); }, 5.0));
+  EXPECT_LT(shown(), 29);
+  EXPECT_EQ(own.tf_cardRoot->parent(), t.fixedPos.get());
+  ASSERT_TRUE(h->RunUntil([&] { return shown() == 50; }, 5.0));
+  EXPECT_EQ(own.Rank(), 30);
+  EXPECT_EQ(own.txt_playerRank->text, "30");
+
+  // Scrolled into view, the row takes its visuals back; scrolled away, the pin holds them again.
+  auto* content = t.playerCardParent.get();
+  const auto* row = dynamic_cast<engine::RectTransform*>(own.transform());
+  content->SetAnchoredPosition({0, std::fabs(row->anchoredPosition().y) - 200});
+  h->RunFrames(2);
+  EXPECT_EQ(own.tf_cardRoot->parent(), own.transform());
+  EXPECT_EQ(own.tf_cardRoot->localPosition(), engine::Vector3::zero());
+  content->SetAnchoredPosition({0, 0});
+  h->RunFrames(2);
+  EXPECT_EQ(own.tf_cardRoot->parent(), t.fixedPos.get());
 }
 
 TEST_F(KingCupServer, TheCheatsSetTheRankAndTheOvercomeFlag) {

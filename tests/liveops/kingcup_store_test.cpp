@@ -15,6 +15,7 @@
 #include "framework/UnbiasedTime.h"
 #include "liveops/EngagementDataFragment.h"
 #include "liveops/kingcup/KingCupDataFragment.h"
+#include "liveops/kingcup/KingCupEvents.h"
 #include "player/PlayerFixture.h"
 #include "player/ProfileDataFragment.h"
 #include "support/Harness.h"
@@ -245,6 +246,18 @@ TEST_F(KingCupStore, ALookFetchesAfter600SecondsOrWhenAsked) {
   store->ResetEvent();
   EXPECT_TRUE(store->IsNeedToFetchData()) << "a reset asks for a fetch";
   EXPECT_FALSE(store->IsNeedToFetchData());
+}
+
+TEST_F(KingCupStore, TheEventHubRunsItsListenersUntilRemoved) {
+  int changes = 0, chests = 0;
+  const auto id = KingCupEvents::AddListenerChangeState(nullptr, [&] { ++changes; });
+  KingCupEvents::AddListenerShowChestReward(nullptr, [&] { ++chests; });
+  KingCupEvents::RaiseChangeState();
+  KingCupEvents::RemoveListenerChangeState(id);
+  KingCupEvents::RaiseChangeState();
+  KingCupEvents::RaiseShowChestReward();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(chests, 1);
 }
 
 }  // namespace

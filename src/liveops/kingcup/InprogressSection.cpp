@@ -8,7 +8,7 @@
 #include "liveops/EngagementDataFragment.h"
 #include "liveops/RankedList.h"
 #include "liveops/kingcup/CanvasKingCup.h"
-#include "liveops/kingcup/KingCupPages.h"
+#include "liveops/kingcup/FindPlayerSection.h"
 #include "liveops/kingcup/KingCupReward.h"
 #include "liveops/kingcup/VictorySection.h"
 #include "monetisation/AdsManager.h"

@@ -1,15 +1,8 @@
-#include "liveops/kingcup/KingCupPages.h"
+#include "liveops/kingcup/FindPlayerSection.h"
 
 #include "framework/Timer.h"
-#include "liveops/kingcup/CanvasKingCup.h"
-#include "shell/CanvasHome.h"
 
 namespace LiveOps::KingCup {
-
-void StartSection::Btn_Start() {
-  if (canvasBase) canvasBase->ChangeSection(CanvasKingCup::SectionState::InProgress);
-  if (CanvasHome::cur) CanvasHome::cur->CheckKingCupEvent();
-}
 
 void FindPlayerSection::Execute(int numberOfUsersToFetch, engine::Ref<engine::GameObject> loadingObject,
                                 std::function<void(const KingCupDataFragment::Table&)> OnSuccess,
@@ -23,14 +16,6 @@ void FindPlayerSection::Execute(int numberOfUsersToFetch, engine::Ref<engine::Ga
   }
   Timer::PlayCoroutine(store->PrepareKingCupData(numberOfUsersToFetch, std::move(loadingObject), std::move(OnSuccess),
                                                  std::move(OnDataUnchanged), std::move(OnFail)));
-}
-
-void TutorialSection::Btn_Close() {
-  if (canvasBase) canvasBase->Close();
-}
-
-void TutorialSection::Btn_BackToProgress() {
-  if (canvasBase) canvasBase->ChangeSection(CanvasKingCup::SectionState::InProgress);
 }
 
 }  // namespace LiveOps::KingCup
