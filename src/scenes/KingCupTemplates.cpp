@@ -109,6 +109,7 @@ KC::PlayerCard* RowTemplate(GameObject* parent) {
   for (int i = 0; i < 4; ++i) {
     GameObject* box = Node(("Box" + std::to_string(i + 1)).c_str(), chest, {0.5f, 0}, {-200, 60}, {420, 140});
     box->AddComponent<engine::Image>()->color = kPanel;
+    box->AddComponent<engine::Button>();  // a tap inside the open box stays there
     Label("Text", box, {0.5f, 0.5f}, {0, 0}, {400, 120}, i < 3 ? "KING_CUP_BOX_TOP" : "KING_CUP_BOX_TOP10", 32);
     rewardChest->rewardBoxs.emplace_back(Hidden(box));
   }

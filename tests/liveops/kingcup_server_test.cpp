@@ -22,6 +22,7 @@
 #include "shell/CanvasHome.h"
 #include "shell/MKTCheatCanvas.h"
 #include "shell/ShellGame.h"
+#include "support/InputDriver.h"
 
 namespace {
 
@@ -219,6 +220,10 @@ TEST_F(KingCupServer, RankElevenContinuesAndTheContestEnds) {
   for (auto& chest : t.rewardChests) EXPECT_FALSE(chest->activeSelf());
   ASSERT_TRUE(t.currentPlayerCard());
   EXPECT_TRUE(t.currentPlayerCard()->IsCurrentPlayer());
+  // The finished table is scrolled to the player's row and held there.
+  h->RunFrames(3);
+  EXPECT_FALSE(t.scrollView->enabled());
+  EXPECT_GT(t.playerCardParent->anchoredPosition().y, 0.0f);
   const int gold = wallet().Gold();
   t.Btn_Continue();
   ASSERT_TRUE(h->RunUntil([] { return !UIManager::IsUICanvasOpened<CanvasKingCup>(); }, 20.0));
@@ -384,6 +389,31 @@ TEST_F(KingCupServer, TodaysTableRevealsRowByRowWithThePlayersRowPinnedInView) {
   content->SetAnchoredPosition({0, 0});
   h->RunFrames(2);
   EXPECT_EQ(own.tf_cardRoot->parent(), t.fixedPos.get());
+}
+
+TEST_F(KingCupServer, ATapOutsideAnOpenRewardBoxClosesIt) {
+  StartHome();
+  fake.Set("jdc", Reply(Rows(50, 30), nlohmann::json::array()));
+  CanvasKingCup* screen = OpenTable();
+  KC::InprogressSection& t = table(screen);
+  ASSERT_TRUE(h->RunUntil([&] { return t.currentPlayerCard() != nullptr; }, 20.0));
+  h->RunFor(3.0);
+  KC::RewardChest* chest = nullptr;
+  for (auto& card : t.playerCardPool.listAll)
+    if (card && card->gameObject()->activeSelf() && card->Rank() == 2) chest = card->rewardChest.get();
+  ASSERT_TRUE(chest);
+  velorim::test::InputDriver in(*h);
+  engine::Vector2 at;
+  ASSERT_TRUE(velorim::test::InputDriver::ScreenPointOfUI(chest->gameObject(), at));
+  in.Tap(at);
+  ASSERT_TRUE(chest->rewardBox->activeSelf());
+  EXPECT_EQ(t.CurrentShowingReward(), chest);
+  ASSERT_TRUE(velorim::test::InputDriver::ScreenPointOfUI(chest->rewardBox.get(), at));
+  in.Tap(at);
+  EXPECT_TRUE(chest->rewardBox->activeSelf()) << "a tap inside keeps it open";
+  in.Tap({540, 60});
+  EXPECT_FALSE(chest->rewardBox->activeSelf());
+  EXPECT_EQ(t.CurrentShowingReward(), nullptr);
 }
 
 TEST_F(KingCupServer, TheCheatsSetTheRankAndTheOvercomeFlag) {

@@ -1,5 +1,6 @@
 #include "liveops/kingcup/InprogressSection.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -182,10 +183,24 @@ void InprogressSection::LateUpdate() {
   CloseBoxOnTapElsewhere();
 }
 
+namespace {
+
+// The screen point of a press that began this frame (the mouse's or a finger's), if any.
+std::optional<engine::Vector2> FreshPress() {
+  if (engine::Input::GetMouseButtonDown(0)) return engine::Input::mousePosition();
+  for (const engine::Touch& touch : engine::Input::touches())
+    if (touch.phase == engine::TouchPhase::Began) return touch.position;
+  return std::nullopt;
+}
+
+}  // namespace
+
 void InprogressSection::CloseBoxOnTapElsewhere() {
   RewardChest* open = _currentShowingReward.get();
-  if (!open || !open->rewardBox || !open->rewardBox->activeSelf() || !engine::Input::GetMouseButtonDown(0)) return;
-  const engine::RaycastResult hit = engine::EventSystem::current().RaycastUI(engine::Input::mousePosition());
+  if (!open || !open->rewardBox || !open->rewardBox->activeSelf()) return;
+  const std::optional<engine::Vector2> press = FreshPress();
+  if (!press) return;
+  const engine::RaycastResult hit = engine::EventSystem::current().RaycastUI(*press);
   if (hit.gameObject && hit.gameObject->transform()->IsChildOf(open->transform())) return;
   open->HideReward();
   _currentShowingReward = nullptr;
