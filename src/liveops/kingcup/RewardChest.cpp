@@ -9,7 +9,8 @@ void RewardChest::SetReward(int rank) {
   const int at = RewardListIndex(rank);
   rewardBox = at >= 0 && static_cast<size_t>(at) < rewardBoxs.size() ? rewardBoxs[static_cast<size_t>(at)]
                                                                      : engine::Ref<engine::GameObject>();
-  if (rewardBox) rewardBox->SetActive(false);
+  for (auto& box : rewardBoxs)  // a reused row may still hold another rank's open box
+    if (box) box->SetActive(false);
 }
 
 void RewardChest::ShowOrHideBox() {

@@ -18,7 +18,7 @@ class RewardChest : public engine::MonoBehaviour {
   /// The running-event section that owns the row (set by the section).
   engine::Ref<InprogressSection> section;
 
-  /// Chooses (and hides) the box of `rank`.
+  /// Chooses the box of `rank`; every box is hidden.
   void SetReward(int rank);
   /// The chest's tap: hides an open box, else shows it and registers the chest.
   void ShowOrHideBox();

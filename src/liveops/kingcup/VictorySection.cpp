@@ -53,16 +53,19 @@ void VictorySection::SendClaim() {
   claimOut_ = true;
   if (go_claimLost) go_claimLost->SetActive(false);
   Ref<VictorySection> self(this);
-  const int rank = _currentReward;
+  // The prize travels with the claim: an answer credits it even when the page is gone meanwhile.
+  const int at = RewardListIndex(_currentReward);
+  RewardBundleList prize;
+  if (at >= 0 && static_cast<size_t>(at) < rewardBundleLists.size()) prize = rewardBundleLists[static_cast<size_t>(at)];
   store->TryClaimKingCupReward(
-      [self, rank](std::optional<KingCupDataFragment::ResponsePlayerRank>) {
-        if (self) self->claimOut_ = false;
-        if (!self) return;
-        self->Credit(rank);
-        self->_isCredited = true;
+      [self, prize](std::optional<KingCupDataFragment::ResponsePlayerRank>) {
+        Credit(prize);
         if (KingCupDataFragment::cur) KingCupDataFragment::cur->ResetEvent();
         if (CanvasHome::cur) CanvasHome::cur->CheckKingCupButton();
-        if (self && self->go_tapToContinue && !self->_hasReward) self->go_tapToContinue->SetActive(true);
+        if (!self) return;
+        self->claimOut_ = false;
+        self->_isCredited = true;
+        if (self->go_tapToContinue && !self->_hasReward) self->go_tapToContinue->SetActive(true);
       },
       [self] {
         if (!self) return;
@@ -73,11 +76,10 @@ void VictorySection::SendClaim() {
       });
 }
 
-void VictorySection::Credit(int rank) {
-  const int at = RewardListIndex(rank);
+void VictorySection::Credit(const RewardBundleList& prize) {
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
-  if (at < 0 || static_cast<size_t>(at) >= rewardBundleLists.size() || !wallet) return;
-  for (const RewardBundle& b : rewardBundleLists[static_cast<size_t>(at)].list) {
+  if (!wallet) return;
+  for (const RewardBundle& b : prize.list) {
     switch (b.rewardType) {
       case RewardType::Gold:
         wallet->AddGold(b.num, kPlacement, false);

@@ -64,7 +64,7 @@ class VictorySection : public EventSection {
   void SpawnRewardBundles(int rank);
 
  private:
-  void Credit(int rank);
+  static void Credit(const RewardBundleList& prize);
   static engine::Routine SpawnRewards(engine::Ref<VictorySection> self, RewardBundleList list);
   bool _hasReward = false;
   bool _isCredited = false;
