@@ -16,6 +16,7 @@
 #include "liveops/kingcup/RewardObject.h"
 #include "liveops/kingcup/VictorySection.h"
 #include "platform/device/Device.h"
+#include "player/ProfileDataFragment.h"
 #include "server/FakeGameServer.h"
 #include "server/PlayerMindControl.h"
 #include "server/ZemboServerApi.h"
@@ -210,6 +211,7 @@ TEST_F(KingCupServer, RankElevenContinuesAndTheContestEnds) {
   fake.Set("jdc", Reply(nlohmann::json::array(), Rows(50, 11)));
   fake.Set("cdc", R"({"stt":0,"d":{"rk":11}})");
   store().gameData.hasStartedEvent = true;
+  ProfileDataFragment::cur->gameData.userName = "";
   CanvasKingCup* screen = OpenTable();
   ASSERT_TRUE(screen);
   ASSERT_TRUE(h->RunUntil([&] { return table(screen).finalRank() == 11; }, 20.0));
@@ -219,7 +221,13 @@ TEST_F(KingCupServer, RankElevenContinuesAndTheContestEnds) {
   EXPECT_EQ(t.txt_finalRank->text, "#11");
   for (auto& chest : t.rewardChests) EXPECT_FALSE(chest->activeSelf());
   ASSERT_TRUE(t.currentPlayerCard());
-  EXPECT_TRUE(t.currentPlayerCard()->IsCurrentPlayer());
+  const KC::PlayerCard& own = *t.currentPlayerCard();
+  EXPECT_TRUE(own.IsCurrentPlayer());
+  EXPECT_TRUE(own.playerCardBackground->activeSelf());
+  EXPECT_EQ(own.txt_playerName->text, "You") << "the player's own row without a name";
+  EXPECT_EQ(own.txt_playerRank->text, "11");
+  for (auto& medal : own.ranks) EXPECT_FALSE(medal->activeSelf());
+  EXPECT_EQ(own.Reward(), 0) << "no gift above the 10th";
   // The finished table is scrolled to the player's row and held there.
   h->RunFrames(3);
   EXPECT_FALSE(t.scrollView->enabled());
