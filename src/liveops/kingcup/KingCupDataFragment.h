@@ -15,8 +15,8 @@
 // the cheat panel. No level result reaches it: OnUserWin / OnUserDefeat have no caller.
 //
 // Commands ("jdc", "sdc", "rdc", "cdc") go to the game server through the session's queue
-// (PlayerMindControl), carrying its token; without the session object they fail at once as a
-// transport error. Callback contracts:
+// (PlayerMindControl), carrying its token (a score push under its own Idempotency-Key); without
+// the session object they fail at once as a transport error. Callback contracts:
 // - TryJoinKingCup: onDone(d) on a good reply; onDone(none) on a bad status, an unreadable reply
 //   or a transport error.
 // - TryPushKingCupScore: onSuccess() on a good reply only.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "engine/text/TextUtil.h"
 #include "framework/Timer.h"
 #include "framework/UnbiasedTime.h"
 #include "liveops/kingcup/KingCupDataFragment.h"
@@ -41,9 +42,11 @@ std::optional<Table> KeepSeats(std::optional<Table> d) {
   return d;
 }
 
-// Queues `body`; good(reply text) runs on a reply, lost() on a transport error. Without the
-// session object the request fails at once as a transport error.
-void Send(std::string body, std::function<void(const std::string&)> good, std::function<void()> lost) {
+// Queues `body` (under `idempotencyKey` when one is given); good(reply text) runs on a reply,
+// lost() on a transport error. Without the session object the request fails at once as a
+// transport error.
+void Send(std::string body, std::function<void(const std::string&)> good, std::function<void()> lost,
+          std::string idempotencyKey = {}) {
   PlayerMindControl* session = PlayerMindControl::cur.get();
   if (!session) {
     Debug::LogWarning("King Cup: no game-server session object, the request is not sent");
@@ -51,6 +54,7 @@ void Send(std::string body, std::function<void(const std::string&)> good, std::f
     return;
   }
   WebRequestMPtr request = session->MakeRequest(std::move(body), false);
+  request->idempotencyKey = std::move(idempotencyKey);
   WebRequestM* raw = request.get();
   request->callbackSuccess = [raw, good] {
     Debug::Log("RAW RESPONSE: " + raw->jsonResponse);
@@ -138,7 +142,8 @@ void KingCupDataFragment::TryPushKingCupScore(int score, Callback onSuccess) {
       },
       [self] {
         if (self && self->isShowDebug) Debug::Log(" PUSH KING CUP SCORE FAIL 2");
-      });
+      },
+      engine::Guid::NewGuid().ToString());  // a score counts once, whatever the transport repeats
 }
 
 void KingCupDataFragment::TryGetYesterdayReward(Done<Table> onDone, Callback onFail) {
