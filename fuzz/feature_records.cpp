@@ -1,7 +1,7 @@
 // libFuzzer target: the feature stores' loaders over arbitrary text (travel offer, car race, space
 // mission, leaderboard, mini-game, play records, treasure, engagement, Rovi Zodod, win streak,
-// quests, daily challenge, dragon quest). The first byte picks the store; the rest is the stored
-// text. Whatever loads must save and reload to itself; nothing may crash.
+// quests, daily challenge, dragon quest, King Cup). The first byte picks the store; the rest is the
+// stored text. Whatever loads must save and reload to itself; nothing may crash.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +20,7 @@
 #include "features/WinstreakDataFragment.h"
 #include "framework/UnbiasedTime.h"
 #include "liveops/EngagementDataFragment.h"
+#include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "minigame/MiniGameLevelDataFragment.h"
 #include "monetisation/TravelOfferDataFragment.h"
@@ -29,7 +30,7 @@ namespace {
 
 struct World {
   engine::Engine engine;
-  static constexpr size_t kStores = 13;
+  static constexpr size_t kStores = 14;
   DataFragment* stores[kStores] = {};
   World() {
     engine::Debug::SetConsoleEnabled(false);
@@ -51,6 +52,7 @@ struct World {
     stores[10] = Make<QuestDataFragment>();
     stores[11] = Make<ChallengeDataFragment>();
     stores[12] = Make<DragonQuestDataFragment>();
+    stores[13] = Make<KingCupDataFragment>();
   }
   template <class T>
   DataFragment* Make() {

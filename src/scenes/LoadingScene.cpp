@@ -21,6 +21,7 @@
 #include "framework/UIRefSO.h"
 #include "framework/UnbiasedTime.h"
 #include "liveops/EngagementDataFragment.h"
+#include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "liveops/lavaquest/LavaQuestSettings.h"
 #include "minigame/MiniGameLevelDataFragment.h"
@@ -40,6 +41,7 @@
 #include "player/ResourcesDataFragment.h"
 #include "scenes/MaterialFill.h"
 #include "scenes/Scenes.h"
+#include "server/LeaderboardDataFragment.h"
 #include "server/PlayerMindControl.h"
 #include "server/ZemboServerApi.h"
 #include "services/AppsflyerObjectScriptPrime.h"
@@ -117,6 +119,12 @@ void BuildLoading() {
   // The weekly mini-game's store.
   if (auto* minigame = Resources::Load<MiniGameLevelDataFragment>("minigame/MiniGameLevelDataFragment"))
     data->dataFragmentList.emplace_back(minigame);
+  // King Cup's store (its table, simulated opponents and day clock).
+  if (auto* kingCup = Resources::Load<KingCupDataFragment>("liveops/KingCupDataFragment"))
+    data->dataFragmentList.emplace_back(kingCup);
+  // The leaderboards' cache, stash and contest week.
+  if (auto* boards = Resources::Load<LeaderboardDataFragment>("server/LeaderboardDataFragment"))
+    data->dataFragmentList.emplace_back(boards);
 
   // The game-server client and the player's server session (each keeps itself across loads). The
   // session's first round waits for the stores above and runs only when a server is set.
@@ -218,6 +226,7 @@ void RegisterAll() {
   RegisterSpecialCarTemplates();
   RegisterSettingsTemplates();
   RegisterLiveOpsTemplates();
+  RegisterKingCupTemplates();
   RegisterTreasureTemplates();
   RegisterWinstreakTemplates();
   RegisterPuzzleBreakTemplates();

@@ -49,6 +49,8 @@ void RegisterSpecialCarTemplates();
 void RegisterSettingsTemplates();
 /// The competitive events' screens (LiveOpsTemplates.cpp, listed in assets/ui/UIRefSO.json).
 void RegisterLiveOpsTemplates();
+/// King Cup's screen (KingCupTemplates.cpp, listed in assets/ui/UIRefSO.json).
+void RegisterKingCupTemplates();
 }  // namespace velorim::scenes
 
 class CanvasHome;
@@ -60,6 +62,8 @@ namespace velorim::scenes {
 void BuildHomeProfileAndSettingButtons(CanvasHome* home, engine::GameObject* full);
 /// The home screen's Rovi Zodod button (hidden until the home's check shows it).
 void AddHomeLavaQuestButton(CanvasHome* home, engine::GameObject* full);
+/// The home screen's King Cup button (shown while the event is open until the home's check runs).
+void AddHomeKingCupButton(CanvasHome* home, engine::GameObject* full);
 /// In a development build: the test panel in the scene (kept across loads) and its template as
 /// the screen manager's fukCanvas; nothing in a release build.
 void BuildCheatPanel(engine::GameObject* uiManager);

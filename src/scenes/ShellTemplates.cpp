@@ -158,6 +158,7 @@ void BuildHome(GameObject& root) {
   AddHomeOfferButtons(home, full);
   BuildHomeProfileAndSettingButtons(home, full);
   AddHomeLavaQuestButton(home, full);
+  AddHomeKingCupButton(home, full);
   AddHomeTreasureModule(home, full);
   AddHomeWinstreakModule(home, full);
   AddHomePuzzleBreakButton(home, full);

@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/UICanvasPrime.h"
+#include "liveops/kingcup/ButtonKingCup.h"
 #include "liveops/lavaquest/ButtonLavaQuest.h"
 #include "monetisation/OfferPresentation.h"
 #include "monetisation/RemoveAdsSaleCountdownDisplay.h"
@@ -71,6 +72,16 @@ class CanvasHome : public UICanvasPrime {
   void CheckLavaQuestButtonState();
   /// The arrival step of Rovi Zodod (appends its routine while the day runs and it is unlocked).
   void AppendLavaQuestArrival(std::vector<ArrivalRoutine>& list);
+
+  // ---- King Cup (CanvasHome_KingCup.cpp) ----
+  // Refreshed only by King Cup's own start button, claim, continue and countdown.
+  engine::Ref<ButtonKingCup> btn_KingCup;
+  /// Today's countdown, then the button: hidden; on a closed day shown only when a previous
+  /// contest's reward waits; on an open day shown with its look, and the last pushed score's
+  /// tokens while the contest is in progress.
+  void CheckKingCupEvent();
+  /// The button hidden, then shown with its look while the event is open.
+  void CheckKingCupButton();
 
   // ---- Treasure hunt (CanvasHome_Treasure.cpp) ----
   /// Opening: the treasure module's idle layout, before the arrival queue is built.

@@ -30,6 +30,9 @@
 #include "framework/HoldButtonSupreme.h"
 #include "framework/UIManager.h"
 #include "framework/UnbiasedTime.h"
+#include "liveops/kingcup/CanvasKingCup.h"
+#include "liveops/kingcup/InprogressSection.h"
+#include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/BuyingPackDataFragment.h"
@@ -467,8 +470,21 @@ void MKTCheatCanvas::OnClickResetLavaQuest() {
 void MKTCheatCanvas::OnClickCheatLavaQuest() {
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->OnUserWin();
 }
-void MKTCheatCanvas::OnClickCheatKingCup() { Missing("King Cup"); }
-void MKTCheatCanvas::OnClickCheatKingCupOvercome() { Missing("King Cup"); }
+void MKTCheatCanvas::OnClickCheatKingCup() {
+  KingCupDataFragment* store = KingCupDataFragment::cur.get();
+  if (!store) return;
+  const int rank = ParseNumber(kingcupField.get());
+  if (!store->gameData.currentPlayerData) store->gameData.currentPlayerData.emplace();
+  store->gameData.currentPlayerData->rank = rank;
+  CanvasKingCup* screen =
+      UIManager::IsUICanvasOpened<CanvasKingCup>() ? UIManager::GetUICanvas<CanvasKingCup>() : nullptr;
+  if (auto* table = screen ? screen->GetSection<LiveOps::KingCup::InprogressSection>() : nullptr)
+    table->ShowRewardPanel(rank);
+}
+void MKTCheatCanvas::OnClickCheatKingCupOvercome() {
+  if (KingCupDataFragment::cur)
+    KingCupDataFragment::cur->IsFakePlayerCanOvercomeUser = !KingCupDataFragment::cur->IsFakePlayerCanOvercomeUser;
+}
 void MKTCheatCanvas::OnClickCheatOceanOdyssey() { Missing("Doduz Orezuva"); }
 void MKTCheatCanvas::OnClickCheatTravelOffer() {
   if (TravelOfferDataFragment::cur) TravelOfferDataFragment::cur->MarkLevelPassed();

@@ -324,12 +324,14 @@ TEST_F(ServerSession, WithoutASessionTheReadsSendNothingAndEndWithoutCallingBack
   fake.SetDown(true);
   BootWithServer();
   ASSERT_TRUE(h->RunUntil([&] { return Count("gn") == 3 && !pmc().IsSessionRunning(); }, 30.0));
-  int calls = 0;
+  int calls = 0, claims = 0;
   pmc().StartCoroutine(pmc().TryLoadTopMonth([&](auto) { ++calls; }));
-  pmc().TryClaimWeeklyRace([&](auto) { ++calls; });
+  // The claim's completion always runs: without a session at once, with none.
+  pmc().TryClaimWeeklyRace([&](auto result) { claims += !result.has_value(); });
   pmc().TryPushLeaderboardProfile();
   h->RunFrames(30);
   EXPECT_EQ(calls, 0);
+  EXPECT_EQ(claims, 1);
   EXPECT_EQ(fake.Commands().size(), 3u);
 }
 

@@ -298,7 +298,6 @@ TEST_F(CheatPanel, CheatsWithoutTheirTargetOnlyLogIt) {
     void (MKTCheatCanvas::*cheat)();
     const char* target;
   } cases[] = {
-      {&MKTCheatCanvas::OnClickCheatKingCup, "King Cup"},
       {&MKTCheatCanvas::OnClickCheatOceanOdyssey, "Doduz Orezuva"},
   };
   for (const Case& c : cases) {
