@@ -214,6 +214,7 @@ void RegisterAll() {
   RegisterSettingsTemplates();
   RegisterLiveOpsTemplates();
   RegisterTreasureTemplates();
+  RegisterLeaderboardTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

@@ -22,6 +22,8 @@
 #include "monetisation/OfferPresentation.h"
 #include "monetisation/RemoveAdsSaleCountdownDisplay.h"
 #include "monetisation/StarterOfferSaleCountDownDisplay.h"
+#include "server/NoffLeaderboard.h"
+#include "server/UIWeeklyCountdown.h"
 
 class CanvasHome : public UICanvasPrime {
  public:
@@ -139,6 +141,17 @@ class CanvasHome : public UICanvasPrime {
   void CheckHalloweenPack();
   /// The remove-ads and starter variants and their sale countdowns.
   void RefreshOfferPresentations();
+
+  // ---- Leaderboards (CanvasHome_Leaderboards.cpp) ----
+  // - The leaderboard button shows at every level (below the unlock level the screen shows its
+  //   locked panel); its join badge and weekly countdown run their own once-a-second checks while
+  //   the home is shown.
+  engine::Ref<engine::GameObject> leaderboardButtonObject;
+  engine::Ref<NoffLeaderboard> noffLeaderboard;
+  engine::Ref<UIWeeklyCountdown> weeklyCountdown;
+  /// Click sound, "BUTTON_LEADERBOARD", CanvasLeaderBoard opens.
+  void OnClickLeaderboard();
+  // ---- end of the leaderboards ----
 
  private:
   static engine::Routine QueueRunner(engine::Ref<CanvasHome> self, std::vector<ArrivalRoutine> list);
