@@ -158,6 +158,28 @@ TEST_F(LeaderboardScreen, TheRankingsDrawTheCacheLightThePlayerAndGuardTheirButt
   EXPECT_EQ(ranking.panelFlag, UILeaderboardRankingPanel::Country);
   EXPECT_EQ(ShownRows(ranking.countryItems), 100);
   EXPECT_EQ(ranking.countryItems[99]->rankText->text, "100");
+
+  // Top month: one item per earlier month of the first reply; a later reply of 4 fills those 3.
+  auto months = [](int n) {
+    nlohmann::json h = nlohmann::json::array();
+    for (int i = 0; i < n; ++i) h.push_back(nlohmann::json::array({{{"n", "M" + std::to_string(i)}, {"sc", 9}}}));
+    return nlohmann::json{{"stt", 0}, {"d", {{"arr", nlohmann::json::array({{{"n", ""}, {"sc", 70}}})}, {"h", h}}}}
+        .dump();
+  };
+  fake.Set("rtm", months(3));
+  PressNamed("BoardTopMonth");
+  ASSERT_TRUE(h->RunUntil([&] { return ranking.isClickable && Count("rtm") == 1; }, 20.0));
+  h->RunFrames(3);
+  ASSERT_EQ(ranking.lastMonthItems.size(), 3u);
+  EXPECT_EQ(ranking.currentMonthItems->playerNames[0]->text, "Player");
+  EXPECT_EQ(ranking.lastMonthItems[2]->playerNames[0]->text, "M2");
+  EXPECT_EQ(ranking.lastMonthItems[2]->curMinus, 3);
+  fake.Set("rtm", months(4));
+  store().NullifyTimePointTopMonth();
+  ranking.CheckRefresh();
+  ASSERT_TRUE(h->RunUntil([&] { return ranking.isClickable && Count("rtm") == 2; }, 20.0));
+  h->RunFrames(3);
+  EXPECT_EQ(ranking.lastMonthItems.size(), 3u);
 }
 
 TEST_F(LeaderboardScreen, AContestWeekFromJoinToAThirdPlaceClaimedByTheExitButton) {
