@@ -33,8 +33,9 @@ constexpr float kRowHeight = 150.0f;
 constexpr float kPodiumHeight = 620.0f;
 constexpr float kMonthHeight = 420.0f;
 constexpr float kExtraHeight = 40.0f;
-constexpr float kWidth = 1000.0f;
+constexpr float kWidth = 860.0f;  // the narrowest phone canvas is about 880 units wide
 const engine::Color kGold{0.98f, 0.78f, 0.2f, 1};
+const engine::Color kWhite{1, 1, 1, 1};  // under pictures that carry their own colours
 
 RectTransform* Rect(GameObject* g) { return g->GetComponent<RectTransform>(); }
 
@@ -76,6 +77,15 @@ Scroll ScrollView(const char* name, GameObject* parent, float top) {
   return {view, Rect(frame), Rect(content)};
 }
 
+/// A row's background: the screen's row pictures, sliced, untinted.
+engine::Image* RowBackground(GameObject* row) {
+  auto* bg = row->AddComponent<engine::Image>();
+  bg->sprite = CanvasLeaderBoard::kNormalRowSprite;
+  bg->type = engine::Image::Type::Sliced;
+  bg->raycastTarget = false;
+  return bg;
+}
+
 GameObject* RowNode(const std::string& name, GameObject* content, float y, float height) {
   GameObject* row = Node(name.c_str(), content, {0.5f, 1}, {0, -y - height / 2}, {kWidth - 40, height});
   return row;
@@ -84,14 +94,14 @@ GameObject* RowNode(const std::string& name, GameObject* content, float y, float
 UILeaderboardItem* BoardRow(GameObject* content, int i) {
   GameObject* row = RowNode("Row" + std::to_string(i), content, kRowHeight * static_cast<float>(i), kRowHeight - 10);
   auto* item = row->AddComponent<UILeaderboardItem>();
-  item->bgImage = row->AddComponent<engine::Image>();
-  item->bgImage->raycastTarget = false;
-  if (i < 3) Picture("Medal", row, {-420, 0}, {100, 100}, i == 0 ? "medal_1" : i == 1 ? "medal_2" : "medal_3");
-  item->rankText = Label("Rank", row, {0.5f, 0.5f}, {-420, 0}, {100, 100}, nullptr, 48);
-  item->avatarImage = Picture("Avatar", row, {-300, 0}, {110, 110}, "");
-  item->frameImage = Picture("Frame", row, {-300, 0}, {124, 124}, "");
-  item->userName = Label("Name", row, {0.5f, 0.5f}, {0, 0}, {440, 90}, nullptr, 44);
-  item->scoreText = Label("Score", row, {0.5f, 0.5f}, {360, 0}, {200, 90}, nullptr, 48);
+  item->bgImage = RowBackground(row);
+  const char* const kMedalSprites[] = {"leaderboard_medal_1", "leaderboard_medal_2", "leaderboard_medal_3"};
+  if (i < 3) Picture("Medal", row, {-350, 0}, {100, 100}, kMedalSprites[i]);
+  item->rankText = Label("Rank", row, {0.5f, 0.5f}, {-350, 0}, {100, 100}, nullptr, 44);
+  item->avatarImage = Picture("Avatar", row, {-240, 0}, {110, 110}, "");
+  item->frameImage = Picture("Frame", row, {-240, 0}, {124, 124}, "");
+  item->userName = Label("Name", row, {0.5f, 0.5f}, {20, 0}, {360, 90}, nullptr, 42);
+  item->scoreText = Label("Score", row, {0.5f, 0.5f}, {310, 0}, {160, 90}, nullptr, 44);
   return item;
 }
 
@@ -100,18 +110,18 @@ UIWeeklyItem* WeeklyRow(GameObject* content, int i) {
   UIWeeklyItem* item = nullptr;
   if (podium) {
     // The podium: first place in the middle and raised, second to the left, third to the right.
-    const float x = i == 0 ? 0.0f : i == 1 ? -320.0f : 320.0f;
+    const float x = i == 0 ? 0.0f : i == 1 ? -290.0f : 290.0f;
     const float y = i == 0 ? -230.0f : -330.0f;
-    GameObject* row = Node(("Podium" + std::to_string(i)).c_str(), content, {0.5f, 1}, {x, y}, {300, 420});
+    GameObject* row = Node(("Podium" + std::to_string(i)).c_str(), content, {0.5f, 1}, {x, y}, {280, 420});
     item = row->AddComponent<UIWeeklyItem>();
     item->avatarImage = Picture("Avatar", row, {0, 80}, {160, 160}, "");
     item->frameImage = Picture("Frame", row, {0, 80}, {180, 180}, "");
     GameObject* light = Picture("HighLight", row, {0, 80}, {200, 200}, "leaderboard_podium_player")->gameObject();
     light->SetActive(false);
     item->highLightFrame = light;
-    item->userName = Label("Name", row, {0.5f, 0.5f}, {0, -50}, {300, 70}, nullptr, 40);
+    item->userName = Label("Name", row, {0.5f, 0.5f}, {0, -50}, {280, 70}, nullptr, 40);
     // The score label keeps its term's template and takes the score into it.
-    engine::Text* score = Label("Score", row, {0.5f, 0.5f}, {0, -120}, {300, 70}, nullptr, 40);
+    engine::Text* score = Label("Score", row, {0.5f, 0.5f}, {0, -120}, {280, 70}, nullptr, 40);
     score->gameObject()->AddComponent<engine::Localize>()->SetTerm("WEEKLY_SCORE");
     item->scoreText = score;
     auto* context = score->gameObject()->AddComponent<TextLocalizeAutoSwitchContent>();
@@ -122,13 +132,12 @@ UIWeeklyItem* WeeklyRow(GameObject* content, int i) {
   const float y = kPodiumHeight + kRowHeight * static_cast<float>(i - 3);
   GameObject* row = RowNode("Row" + std::to_string(i), content, y, kRowHeight - 10);
   item = row->AddComponent<UIWeeklyItem>();
-  item->bgImage = row->AddComponent<engine::Image>();
-  item->bgImage->raycastTarget = false;
-  Label("Rank", row, {0.5f, 0.5f}, {-420, 0}, {100, 100}, nullptr, 48)->text = std::to_string(i + 1);
-  item->avatarImage = Picture("Avatar", row, {-300, 0}, {110, 110}, "");
-  item->frameImage = Picture("Frame", row, {-300, 0}, {124, 124}, "");
-  item->userName = Label("Name", row, {0.5f, 0.5f}, {0, 0}, {440, 90}, nullptr, 44);
-  item->scoreText = Label("Score", row, {0.5f, 0.5f}, {360, 0}, {200, 90}, nullptr, 48);
+  item->bgImage = RowBackground(row);
+  Label("Rank", row, {0.5f, 0.5f}, {-350, 0}, {100, 100}, nullptr, 44)->text = std::to_string(i + 1);
+  item->avatarImage = Picture("Avatar", row, {-240, 0}, {110, 110}, "");
+  item->frameImage = Picture("Frame", row, {-240, 0}, {124, 124}, "");
+  item->userName = Label("Name", row, {0.5f, 0.5f}, {20, 0}, {360, 90}, nullptr, 42);
+  item->scoreText = Label("Score", row, {0.5f, 0.5f}, {310, 0}, {160, 90}, nullptr, 44);
   return item;
 }
 
@@ -141,10 +150,10 @@ UITopMonthItem* MonthItem(GameObject& holder, GameObject* g) {
   item->dateText = Label("Date", g, {0.5f, 1}, {0, -50}, {800, 80}, nullptr, 48);
   for (int p = 0; p < kMonthPlaces; ++p) {
     const float y = -150.0f - 90.0f * static_cast<float>(p);
-    Label(("Place" + std::to_string(p)).c_str(), g, {0.5f, 1}, {-400, y}, {80, 80}, nullptr, 44)->text =
+    Label(("Place" + std::to_string(p)).c_str(), g, {0.5f, 1}, {-350, y}, {80, 80}, nullptr, 44)->text =
         std::to_string(p + 1);
-    item->playerNames.emplace_back(Label("Name", g, {0.5f, 1}, {-60, y}, {560, 80}, nullptr, 44));
-    item->scoreTexts.emplace_back(Label("Score", g, {0.5f, 1}, {360, y}, {200, 80}, nullptr, 44));
+    item->playerNames.emplace_back(Label("Name", g, {0.5f, 1}, {-30, y}, {520, 80}, nullptr, 44));
+    item->scoreTexts.emplace_back(Label("Score", g, {0.5f, 1}, {310, y}, {160, 80}, nullptr, 44));
   }
   return item;
 }
@@ -170,7 +179,7 @@ void BuildWeeklyTab(CanvasLeaderBoard* screen, GameObject* main) {
   panel->weeklyContentRect = scroll.content;
   panel->weeklyItemHeight = kRowHeight;
   panel->weeklyBaseHeight = kPodiumHeight;
-  panel->extraHeight = kExtraHeight + 300;  // room above the sub-panels
+  panel->extraHeight = kExtraHeight + 560;  // room above the sub-panels and the banner
   for (int i = 0; i < kWeeklyRows; ++i) panel->weeklyItems.emplace_back(WeeklyRow(scroll.content->gameObject(), i));
   panel->weeklyObject = scroll.frame->gameObject();
 
@@ -179,9 +188,10 @@ void BuildWeeklyTab(CanvasLeaderBoard* screen, GameObject* main) {
   OnClick(info, panel, &UILeaderboardWeeklyPanel::OnClickInfo);
   auto subPanel = [show](const char* name, const char* body, const char* button, engine::Color color,
                          GameObject*& buttonOut) {
-    GameObject* sub = Node(name, show, {0.5f, 0}, {0, 200}, {kWidth, 360});
+    // Above the bottom banner.
+    GameObject* sub = Node(name, show, {0.5f, 0}, {0, 360}, {kWidth, 360});
     sub->AddComponent<engine::Image>()->color = kPanel;
-    Label("Body", sub, {0.5f, 1}, {0, -80}, {900, 120}, body, 44);
+    Label("Body", sub, {0.5f, 1}, {0, -80}, {kWidth - 40, 120}, body, 42);
     buttonOut = ButtonNode((std::string(name) + "Button").c_str(), sub, {0.5f, 0}, {0, 100}, {420, 140}, button, color);
     return sub;
   };
@@ -200,10 +210,10 @@ void BuildWeeklyTab(CanvasLeaderBoard* screen, GameObject* main) {
   panel->retryObject = retry;
   OnClick(retry, panel, &UILeaderboardWeeklyPanel::OnClickRetry);
 
-  GameObject* tut = Node("WeeklyTut", tab, {0.5f, 0.5f}, {0, 0}, {900, 900});
+  GameObject* tut = Node("WeeklyTut", tab, {0.5f, 0.5f}, {0, 0}, {kWidth, 900});
   tut->AddComponent<engine::Image>()->color = kPanel;
   Label("Title", tut, {0.5f, 1}, {0, -80}, {800, 100}, "WEEKLY_INFO_TITLE", 56);
-  Label("Body", tut, {0.5f, 0.5f}, {0, 0}, {800, 500}, "WEEKLY_INFO_BODY", 44);
+  Label("Body", tut, {0.5f, 0.5f}, {0, 0}, {kWidth - 80, 500}, "WEEKLY_INFO_BODY", 44);
   OnClick(ButtonNode("WeeklyTutClose", tut, {1, 1}, {-60, -60}, {90, 90}, nullptr, kRed), panel,
           &UILeaderboardWeeklyPanel::OnClickCloseInfo);
   panel->tutObject = tut;
@@ -213,10 +223,10 @@ void BuildWeeklyTab(CanvasLeaderBoard* screen, GameObject* main) {
   prize->AddComponent<engine::Image>()->color = kShade;
   panel->prizePanelCg = prize->AddComponent<engine::CanvasGroup>();
   Label("Title", prize, {0.5f, 0.5f}, {0, 300}, {800, 100}, "WEEKLY_PRIZE_TITLE", 56);
-  const char* prizes[] = {"weekly_prize_1", "weekly_prize_2", "weekly_prize_3"};
+  const char* const prizeSprites[] = {"leaderboard_prize_1", "leaderboard_prize_2", "leaderboard_prize_3"};
   for (int i = 0; i < 3; ++i)
     panel->prizeObjects.emplace_back(
-        Picture(("Prize" + std::to_string(i)).c_str(), prize, {0, 0}, {600, 300}, prizes[i])->gameObject());
+        Picture(("Prize" + std::to_string(i)).c_str(), prize, {0, 0}, {600, 300}, prizeSprites[i])->gameObject());
   OnClick(ButtonNode("WeeklyPrizeOk", prize, {0.5f, 0.5f}, {0, -300}, {360, 130}, "WEEKLY_OK", kGreen), panel,
           &UILeaderboardWeeklyPanel::OnClickClaimPrizeNoff);
   panel->claimPrizePanelObject = prize;
@@ -270,13 +280,13 @@ void BuildRankingTab(CanvasLeaderBoard* screen, GameObject* main) {
     void (UILeaderboardRankingPanel::*handler)();
   };
   Switch buttons[] = {
-      {"BoardGlobal", "LEADERBOARD_GLOBAL", -330, panel->globalButtonImage, &UILeaderboardRankingPanel::OnClickGlobal},
+      {"BoardGlobal", "LEADERBOARD_GLOBAL", -285, panel->globalButtonImage, &UILeaderboardRankingPanel::OnClickGlobal},
       {"BoardCountry", "LEADERBOARD_COUNTRY", 0, panel->countryButtonImage, &UILeaderboardRankingPanel::OnClickCountry},
-      {"BoardTopMonth", "LEADERBOARD_TOP_MONTH", 330, panel->topMonthButtonImage,
+      {"BoardTopMonth", "LEADERBOARD_TOP_MONTH", 285, panel->topMonthButtonImage,
        &UILeaderboardRankingPanel::OnClickTopMonth},
   };
   for (auto& b : buttons) {
-    GameObject* g = ButtonNode(b.name, switches, {0.5f, 0.5f}, {b.x, 0}, {310, 110}, b.term, kBlue);
+    GameObject* g = ButtonNode(b.name, switches, {0.5f, 0.5f}, {b.x, 0}, {270, 110}, b.term, kWhite);
     b.image = g->GetComponent<engine::Image>();
     OnClick(g, panel, b.handler);
   }
@@ -327,12 +337,12 @@ void BuildLeaderBoard(GameObject& root) {
   GameObject* main = Node("Main", full, {0.5f, 0.5f}, {0, 0}, {0, 0});
   Rect(main)->SetAnchors({0, 0}, {1, 1});
   screen->mainShowPanelObject = main;
-  GameObject* tabs = Node("Tabs", main, {0.5f, 1}, {0, -kCover - kTabs / 2}, {1040, kTabs});
+  GameObject* tabs = Node("Tabs", main, {0.5f, 1}, {0, -kCover - kTabs / 2}, {kWidth, kTabs});
   screen->switchButtonGroupRect = Rect(tabs);
   screen->weeklyButton =
-      ButtonNode("TabWeekly", tabs, {0.5f, 0.5f}, {-260, 0}, {500, 120}, "LEADERBOARD_WEEKLY", kBlue);
+      ButtonNode("TabWeekly", tabs, {0.5f, 0.5f}, {-215, 0}, {420, 120}, "LEADERBOARD_WEEKLY", kWhite);
   screen->rankingButton =
-      ButtonNode("TabRanking", tabs, {0.5f, 0.5f}, {260, 0}, {500, 120}, "LEADERBOARD_RANKING", kBlue);
+      ButtonNode("TabRanking", tabs, {0.5f, 0.5f}, {215, 0}, {420, 120}, "LEADERBOARD_RANKING", kWhite);
   screen->weeklyImage = screen->weeklyButton->GetComponent<engine::Image>();
   screen->rankingImage = screen->rankingButton->GetComponent<engine::Image>();
   screen->weeklyNormalSprite = screen->rankingNormalSprite = "leaderboard_tab";
@@ -344,9 +354,9 @@ void BuildLeaderBoard(GameObject& root) {
   BuildWeeklyTab(screen, body);
   BuildRankingTab(screen, body);
 
-  GameObject* locked = Node("Locked", full, {0.5f, 0.5f}, {0, 0}, {900, 500});
+  GameObject* locked = Node("Locked", full, {0.5f, 0.5f}, {0, 0}, {kWidth, 500});
   locked->AddComponent<engine::Image>()->color = kPanel;
-  Label("Text", locked, {0.5f, 0.5f}, {0, 0}, {800, 300}, "LEADERBOARD_LOCKED", 52);
+  Label("Text", locked, {0.5f, 0.5f}, {0, 0}, {kWidth - 80, 300}, "LEADERBOARD_LOCKED", 52);
   screen->unlockAtLevelPAnelObject = locked;
   locked->SetActive(false);
 }

@@ -23,7 +23,10 @@ class CanvasLeaderBoard : public UICanvasPrime {
  public:
   static inline engine::Ref<CanvasLeaderBoard> cur;
 
-  std::string normalItemBg = "leaderboard_row", highLightItemBg = "leaderboard_row_player";
+  static constexpr const char* kNormalRowSprite = "leaderboard_row";
+  static constexpr const char* kPlayerRowSprite = "leaderboard_row_player";
+
+  std::string normalItemBg = kNormalRowSprite, highLightItemBg = kPlayerRowSprite;
   engine::Ref<UILeaderboardWeeklyPanel> weeklyPanel;
   engine::Ref<UILeaderboardRankingPanel> rankingPanel;
   bool isDoneSetup = false;
