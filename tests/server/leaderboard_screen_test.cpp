@@ -234,6 +234,7 @@ TEST_F(LeaderboardScreen, AContestWeekFromJoinToAThirdPlaceClaimedByTheExitButto
   EXPECT_TRUE(weekly.prizeObjects[2]->activeSelf());
   EXPECT_EQ(analytics().EventsNamed("weekly_contest_reward_claim").size(), 2u);
   EXPECT_EQ(LastParam("weekly_contest_reward_claim", "reward_type"), "SORT");
+  EXPECT_EQ(LastParam("g_gameplay_earn_booster", "source"), "WEEKLY_CONTEST");
   ASSERT_TRUE(h->RunUntil([&] { return Count("cwc") == claims + 1 && Count("jwc") == 3; }, 20.0));
   h->RunFrames(3);
   EXPECT_FALSE(weekly.claimSubPanelObject->activeSelf());
