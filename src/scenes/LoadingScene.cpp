@@ -231,6 +231,7 @@ void RegisterAll() {
   RegisterWinstreakTemplates();
   RegisterPuzzleBreakTemplates();
   RegisterMinigameEntryTemplates();
+  RegisterLeaderboardTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

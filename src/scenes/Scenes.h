@@ -114,3 +114,14 @@ namespace velorim::scenes {
 void RegisterMinigameEntryTemplates();
 void AddHomeMinigameButton(CanvasHome* home, engine::GameObject* full);
 }  // namespace velorim::scenes
+
+class CanvasHome;
+namespace velorim::scenes {
+/// The leaderboard screen's templates (LeaderboardTemplates.cpp; the screen is listed in
+/// assets/ui/UIRefSO.json) and the home screen's leaderboard button with its join badge and
+/// weekly countdown.
+inline constexpr const char* kLeaderboardTemplate = "CanvasLeaderBoard";
+inline constexpr const char* kLeaderboardTopMonthItemTemplate = "UI/LeaderboardTopMonthItem";
+void RegisterLeaderboardTemplates();
+void AddHomeLeaderboardButton(CanvasHome* home, engine::GameObject* full);
+}  // namespace velorim::scenes

@@ -163,6 +163,7 @@ void BuildHome(GameObject& root) {
   AddHomeWinstreakModule(home, full);
   AddHomePuzzleBreakButton(home, full);
   AddHomeMinigameButton(home, full);
+  AddHomeLeaderboardButton(home, full);
 }
 
 void BuildTransit(GameObject& root) {

@@ -206,10 +206,15 @@ void UILeaderboardRankingPanel::FetchTopMonthData() {
   const auto& months = LeaderboardDataFragment::cur->gameData.cachedTopMonthData.h;
   if (lastMonthItems.empty()) {
     isEverLoadTopMonthSinceOpen = true;
-    for (size_t i = 0; i < months.size(); ++i)
-      if (auto* item = engine::Instantiate<UITopMonthItem>(topMonthPrefab,
-                                                           topMonthContentRect ? topMonthContentRect.get() : nullptr))
-        lastMonthItems.emplace_back(item);
+    for (size_t i = 0; i < months.size(); ++i) {
+      auto* item = engine::Instantiate<UITopMonthItem>(topMonthPrefab,
+                                                       topMonthContentRect ? topMonthContentRect.get() : nullptr);
+      if (!item) continue;
+      // Below the current month (the first item height from the content's top edge), one item
+      // height each.
+      item->transform()->SetLocalPosition({0, -topMonthItemHeight * (static_cast<float>(i) + 1.5f), 0});
+      lastMonthItems.emplace_back(item);
+    }
     SetContentHeight(
         topMonthContentRect.get(),
         std::max(topMonthMinHeight, topMonthItemHeight * static_cast<float>(months.size() + 1) + topMonthExtraHeight));

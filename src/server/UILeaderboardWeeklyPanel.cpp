@@ -276,7 +276,8 @@ void UILeaderboardWeeklyPanel::TurnOff() {
   if (FirebaseManager::Ins) FirebaseManager::Ins->weekly_contest_view_leaderboard();
 }
 
-bool UILeaderboardWeeklyPanel::IsOpened() const { return showPanelObject && showPanelObject->activeInHierarchy(); }
+// The tab's own state: the screen closing (its object hidden first) still reads the tab it showed.
+bool UILeaderboardWeeklyPanel::IsOpened() const { return showPanelObject && showPanelObject->activeSelf(); }
 
 void UILeaderboardWeeklyPanel::JustShow() {
   if (panelCg) panelCg->alpha = 1.0f;

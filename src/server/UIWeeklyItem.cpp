@@ -35,8 +35,9 @@ void UIWeeklyItem::SetNull(bool isTopThree) {
 }
 
 void UIWeeklyItem::ShowScore(const std::string& text, bool isTopThree) {
+  // At once, from the label's term: a podium row filled again shows its new score.
   if (isTopThree && textLocalizeAutoSwitchContent)
-    textLocalizeAutoSwitchContent->SetContext(text);
+    textLocalizeAutoSwitchContent->SetContextPro(text);
   else if (scoreText)
     scoreText->text = text;
 }

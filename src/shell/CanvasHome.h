@@ -23,6 +23,8 @@
 #include "monetisation/OfferPresentation.h"
 #include "monetisation/RemoveAdsSaleCountdownDisplay.h"
 #include "monetisation/StarterOfferSaleCountDownDisplay.h"
+#include "server/NoffLeaderboard.h"
+#include "server/UIWeeklyCountdown.h"
 
 class CanvasHome : public UICanvasPrime {
  public:
@@ -177,6 +179,16 @@ class CanvasHome : public UICanvasPrime {
   /// Opening: the entry screen when it was asked for.
   void MinigameOnOpen();
   // ---- end of the weekly mini-game ----
+  // ---- Leaderboards (CanvasHome_Leaderboards.cpp) ----
+  // - The leaderboard button shows at every level (below the unlock level the screen shows its
+  //   locked panel); its join badge and weekly countdown run their own once-a-second checks while
+  //   the home is shown.
+  engine::Ref<engine::GameObject> leaderboardButtonObject;
+  engine::Ref<NoffLeaderboard> noffLeaderboard;
+  engine::Ref<UIWeeklyCountdown> weeklyCountdown;
+  /// Click sound, "BUTTON_LEADERBOARD", CanvasLeaderBoard opens.
+  void OnClickLeaderboard();
+  // ---- end of the leaderboards ----
 
  private:
   static engine::Routine QueueRunner(engine::Ref<CanvasHome> self, std::vector<ArrivalRoutine> list);
