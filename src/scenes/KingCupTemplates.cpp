@@ -266,7 +266,7 @@ void BuildKingCup(GameObject& root) {
 }  // namespace
 
 void AddHomeKingCupButton(CanvasHome* home, GameObject* full) {
-  GameObject* g = Node("KingCupButton", full, {1, 0.5f}, {-110, 0}, {180, 180});
+  GameObject* g = Node("KingCupButton", HomeColumn(full, true), {1, 0.5f}, {-110, 0}, {180, 180});
   auto* button = g->AddComponent<ButtonKingCup>();
   auto* picture = Node("Picture", g, {0.5f, 0.5f}, {0, 0}, {180, 180})->AddComponent<engine::SkeletonGraphic>();
   picture->skeletonDataAsset = engine::Resources::Load<engine::SkeletonDataAsset>("liveops/skeletons/KingCupButton");

@@ -369,8 +369,8 @@ void RegisterLeaderboardTemplates() {
 }
 
 void AddHomeLeaderboardButton(CanvasHome* home, GameObject* full) {
-  // Below the right-hand icons (shop, travel offer, welcome back).
-  GameObject* g = ButtonNode("LeaderboardButton", full, {1, 0.5f}, {-110, -250}, {180, 180}, nullptr, kGold);
+  GameObject* g =
+      ButtonNode("LeaderboardButton", HomeColumn(full, true), {1, 0.5f}, {-110, -250}, {180, 180}, nullptr, kGold);
   home->leaderboardButtonObject = g;
   Label("Label", g, {0.5f, 0.5f}, {0, 30}, {180, 60}, "HOME_LEADERBOARD", 30);
   GameObject* holder = Node("WeeklyCountdown", g, {0.5f, 0.5f}, {0, -60}, {200, 60});

@@ -260,7 +260,8 @@ void BuildLavaQuest(GameObject& root) {
 }  // namespace
 
 void AddHomeLavaQuestButton(CanvasHome* home, GameObject* full) {
-  GameObject* g = ButtonNode("LavaQuestButton", full, {0, 0.5f}, {110, 200}, {180, 180}, nullptr, kLava);
+  GameObject* g =
+      ButtonNode("LavaQuestButton", HomeColumn(full, false), {0, 0.5f}, {110, 200}, {180, 180}, nullptr, kLava);
   auto* button = g->AddComponent<ButtonLavaQuest>();
   auto look = [g](const char* name, const char* term) {
     GameObject* o = Label(name, g, {0.5f, 0.5f}, {0, -60}, {180, 60}, term, 30)->gameObject();

@@ -208,7 +208,8 @@ void BuildRestartMinigameConfirm(GameObject& root) {
 }  // namespace
 
 void AddHomeMinigameButton(CanvasHome* home, GameObject* full) {
-  GameObject* button = ButtonNode("MinigameButton", full, {1, 0.5f}, {-110, -260}, {160, 160}, nullptr, kBlue);
+  GameObject* button =
+      ButtonNode("MinigameButton", HomeColumn(full, false), {1, 0.5f}, {-110, -260}, {160, 160}, nullptr, kBlue);
   Label("Text", button, {0.5f, 0}, {0, 20}, {200, 50}, "MINIGAME_BUTTON", 30)->raycastTarget = false;
   home->minigameButtonObject = button;
 }

@@ -255,7 +255,8 @@ void BuildBeginPuzzleBreak(GameObject& root) {
 }  // namespace
 
 void AddHomePuzzleBreakButton(CanvasHome* home, GameObject* full) {
-  GameObject* g = ButtonNode("PuzzleBreakButton", full, {1, 0.5f}, {-110, 200}, {180, 180}, nullptr, kOrange);
+  GameObject* g =
+      ButtonNode("PuzzleBreakButton", HomeColumn(full, false), {1, 0.5f}, {-110, 200}, {180, 180}, nullptr, kOrange);
   engine::Ref<CanvasHome> ref(home);
   WhenClicked(g, [ref] {
     if (ref) ref->OnClickPuzzleBreak();

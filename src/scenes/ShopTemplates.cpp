@@ -355,6 +355,7 @@ void BuildWelcomebackReward(GameObject& root) {
 
 void AddHomeShopButtons(CanvasHome* home, GameObject* full) {
   GameObject* right = Node("RightIcons", full, {1, 0.5f}, {-110, 200}, {180, 700});
+  MakeHomeColumn(right);
   home->shopButtonObject = ButtonNode("ShopButton", right, {0.5f, 1}, {0, -90}, {160, 160}, nullptr, kOrange);
   GameObject* travel = ButtonNode("TravelOfferButton", right, {0.5f, 1}, {0, -280}, {160, 160}, nullptr, kBlue);
   home->travelOfferButtonObject = travel;

@@ -276,9 +276,9 @@ TreasureShowIcon* GiftIcon(const char* name, GameObject* parent, const char* spr
 }  // namespace
 
 void AddHomeWinstreakModule(CanvasHome* home, GameObject* full) {
-  // Below the right-hand icons. The module stays active while its icon is hidden, so that the home
-  // check can show it again.
-  GameObject* root = Node("HomeWinstreak", full, {1, 0.5f}, {-110, -300}, {180, 180});
+  // In the right-hand column. The module stays active while its icon is hidden, so that the home
+  // check can show it again (its place in the column stays too).
+  GameObject* root = Node("HomeWinstreak", HomeColumn(full, true), {1, 0.5f}, {-110, -300}, {180, 180});
   auto* m = root->AddComponent<HomeWinstreakModule>();
   GameObject* icon = ButtonNode("WinstreakButton", root, {0.5f, 0.5f}, {0, 0}, {180, 180}, nullptr, kStreak);
   m->iconObject = icon;
