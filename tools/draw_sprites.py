@@ -307,6 +307,24 @@ def treasure(name):
     return None
 
 
+def event_sprite(name):
+    """The win streak's, the jigsaw event's and the mini-game's pictures."""
+    simple = {
+        "noff_badge": lambda: dot(RED), "tut_hand": hand,
+        "minigame_gift_closed": lambda: present(GOLD, BLUE), "minigame_gift_claimed": tick,
+        "pb_board_frame": lambda: panel(border=40), "pb_chest_tag": pill, "pb_chest_tag_current": pill,
+        "pb_chest_tick": tick, "pb_item_clear": booster_clear, "pb_item_gold": coin,
+        "pb_item_refresh": booster_refresh, "pb_item_sort": booster_sort, "pb_piece_count": lambda: number_badge(BLUE),
+        "winstreak_bg": lambda: panel(r=30, border=40), "winstreak_bg_sub": lambda: panel(border=30),
+        "winstreak_block": lambda: panel(border=30), "winstreak_block_done": lambda: panel(shade="#9fdcaf", border=30),
+        "winstreak_claim_chest": lambda: chest("#b8793a", "#d9a05b"), "winstreak_elevator": lambda: pill(w=96, h=48),
+        "winstreak_gifts": lambda: present(GOLD, RED), "winstreak_grand_chest": lambda: chest("#7b5cf0", "#9d85f5"),
+        "winstreak_ladder_bar": lambda: pill(w=48, h=192), "winstreak_segment_bar": lambda: pill(w=192, h=48),
+        "winstreak_streak_panel": lambda: panel(border=30), "winstreak_tick": tick,
+    }
+    return simple[name]() if name in simple else None
+
+
 def known(name):
     simple = {
         "home_background": background, "ui_gold_box": pill, "ui_lives_box": pill, "ui_hand": hand,
@@ -334,7 +352,7 @@ def known(name):
         return panel(r=30, border=40)
     if name.startswith("treasure_"):
         return treasure(name)
-    return None
+    return event_sprite(name)
 
 
 # Icons the screens put on their buttons, besides the names the catalogue lists.
@@ -343,11 +361,17 @@ EXTRA = ["ui_coin", "ui_heart", "ui_gear", "ui_cart", "ui_plus", "ui_close", "ui
          "treasure_objective_bus"]
 
 
+# Pictures drawn by hand in assets/sprites/ (the leaderboard's), which this script keeps as they are.
+HAND_DRAWN_PREFIXES = ("leaderboard_",)
+
+
 def main():
     names = (OUT / "catalogue.txt").read_text().split()
     unknown = []
     for name in sorted(set(names + EXTRA)):
         picture = known(name)
+        if picture is None and name.startswith(HAND_DRAWN_PREFIXES) and (OUT / f"{name}.svg").exists():
+            continue
         if picture is None:
             unknown.append(name)
             continue
