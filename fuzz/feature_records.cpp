@@ -1,9 +1,11 @@
 // libFuzzer target: the feature stores' loaders over arbitrary text (travel offer, car race, space
-// mission, leaderboard, mini-game, play records, treasure, engagement, Rovi Zodod, win streak). The first byte picks
-// the store; the rest is the stored text. Whatever loads must save and reload to itself; nothing may crash.
+// mission, leaderboard, mini-game, play records, treasure, engagement, Rovi Zodod, win streak, lucky spin, daily login,
+// daily reward). The first byte picks the store; the rest is the stored text. Whatever loads must save and reload to
+// itself; nothing may crash.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -11,7 +13,10 @@
 #include "engine/core/Core.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "features/CarRaceDataFragment.h"
+#include "features/DailyLoginDataFragment.h"
+#include "features/DailyRewardDataFragment.h"
 #include "features/SpaceMissionDataFragment.h"
+#include "features/SpinDataFragment.h"
 #include "features/TreasureDataFragment.h"
 #include "features/WinstreakDataFragment.h"
 #include "framework/UnbiasedTime.h"
@@ -25,7 +30,7 @@ namespace {
 
 struct World {
   engine::Engine engine;
-  DataFragment* stores[10] = {};
+  DataFragment* stores[13] = {};
   World() {
     engine::Debug::SetConsoleEnabled(false);
     engine::PlayerPrefs::SetDataFolder("/dev/null/velorim-fuzz");  // memory only: no disk per input
@@ -43,6 +48,9 @@ struct World {
     streak->checkPoints = {0, 2, 5, 9};
     streak->rewardBundlesList.resize(streak->checkPoints.size(), {{{WinstreakDataFragment::RewardType::Gold, 1}}});
     stores[9] = streak;
+    stores[10] = Make<SpinDataFragment>();
+    stores[11] = Make<DailyLoginDataFragment>();
+    stores[12] = Make<DailyRewardDataFragment>();
   }
   template <class T>
   DataFragment* Make() {
@@ -69,7 +77,7 @@ std::string Cycle(DataFragment& store, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   World& w = world();
-  DataFragment& store = *w.stores[data[0] % 10];
+  DataFragment& store = *w.stores[data[0] % std::size(w.stores)];
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::string once = Cycle(store, text);
   if (Cycle(store, once) != once) std::abort();
