@@ -252,10 +252,14 @@ void CanvasSpin::CheckTimeLeftTillFree() {
 engine::Routine CanvasSpin::CountdownRoutine(engine::Ref<CanvasSpin> self) {
   engine::WaitUntil validTime([] { return UnbiasedTime::IsValidTime(); });
   engine::WaitForSecondsRealtime second(1.0f);
-  while (self && SpinDataFragment::cur) {
+  for (bool waited = false; self && SpinDataFragment::cur; waited = true) {
     if (SpinDataFragment::cur->IsAdsAble()) {
       if (self->timeLeftText) self->timeLeftText->text.clear();
       if (self->timeObject) self->timeObject->SetActive(false);
+      if (!waited) co_return;
+      // The wait ended elsewhere (the home badge's check): the buttons follow.
+      self->timeCor_ = engine::Coroutine();
+      self->CheckSpinButtonAndMore();
       co_return;
     }
     co_await validTime;
