@@ -8,7 +8,9 @@
 #include "features/CanvasSpin.h"
 #include "features/DailyLoginDataFragment.h"
 #include "features/DailyRewardDataFragment.h"
+#include "features/NoffDailyLogin.h"
 #include "features/NoffDailyReward.h"
+#include "features/NoffSpin.h"
 #include "features/SpinDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/CanvasIapShop.h"
@@ -104,6 +106,8 @@ TEST_F(Daily, TheWheelTicksEvery45DegreesAndNotOverTheWrap) {
 TEST_F(Daily, TheAdSpinNeedsAnEarnedRewardAndComesBackAfter12Hours) {
   auto* screen = UIManager::OpenUI<CanvasSpin>();
   ASSERT_TRUE(screen && screen->adsSpinButtonObject->activeSelf());
+  ASSERT_TRUE(NoffSpin::cur);
+  EXPECT_TRUE(NoffSpin::cur->noffObject->activeSelf()) << "the ad spin is ready";
   const int gold = wallet().gameData.gold;
   for (auto outcome : {platform::ShowOutcome::NoReward, platform::ShowOutcome::DisplayFailed}) {
     RewardedOutcome(outcome);
@@ -122,6 +126,7 @@ TEST_F(Daily, TheAdSpinNeedsAnEarnedRewardAndComesBackAfter12Hours) {
   h->RunFor(6.0);
   EXPECT_TRUE(screen->lockSpinButtonObject->activeSelf());
   EXPECT_TRUE(screen->timeObject->activeSelf()) << "the countdown runs";
+  EXPECT_FALSE(NoffSpin::cur->noffObject->activeSelf()) << "nothing is ready";
 
   engine::TimeSpan left;
   const engine::DateTime used = spin->gameData.baseOpenTime;
@@ -149,8 +154,12 @@ TEST_F(Daily, TheCalendarMovesOnOnlyAfterAClaimAndWrapsAfterDaySeven) {
   login->gameData.isClaimedToday = false;
   auto* screen = UIManager::OpenUI<CanvasDailyLogin>();
   ASSERT_TRUE(screen);
+  ASSERT_TRUE(NoffDailyLogin::cur);
+  NoffDailyLogin::UpdateNoffStatic();
+  EXPECT_TRUE(NoffDailyLogin::cur->noffObject->activeSelf());
   const int gold = wallet().gameData.gold;
   screen->OnCLickExit();  // leaving claims day 3
+  EXPECT_FALSE(NoffDailyLogin::cur->noffObject->activeSelf());
   EXPECT_EQ(wallet().gameData.gold, gold + 35);
   EXPECT_EQ(Claims("GOLD_35"), 1u);
   EXPECT_TRUE(login->gameData.isClaimedToday);
