@@ -100,8 +100,7 @@ void CanvasSpin::CheckSpinButtonAndMore() {
 void CanvasSpin::OnClickSpin() {
   if (isSpinning || !isSpinable || !SpinDataFragment::cur) return;
   AudioManager::Click();
-  Spinning();
-  SpinDataFragment::cur->ConsumePassedLevel();
+  Spinning([] { SpinDataFragment::cur->ConsumePassedLevel(); });
   CheckSpinButtonAndMore();
 }
 
@@ -116,10 +115,10 @@ void CanvasSpin::OnClickAdsSpin() {
   auto earned = [self, unblock] {
     unblock();
     if (!self || !SpinDataFragment::cur) return;
-    SpinDataFragment::cur->gameData.isAdsAble = false;
-    SpinDataFragment::cur->MarkTime();
-    self->Spinning();
-    SpinDataFragment::cur->Save();
+    self->Spinning([] {
+      SpinDataFragment::cur->gameData.isAdsAble = false;
+      SpinDataFragment::cur->MarkTime();
+    });
     self->CheckSpinButtonAndMore();
   };
   if (!AdsManager::Ins) return unblock();
@@ -171,18 +170,19 @@ bool CanvasSpin::AdvanceWheel(float value) {
   return true;
 }
 
-void CanvasSpin::Spinning() {
-  NoffSpin::UpdateNoffStatic();
+void CanvasSpin::Spinning(const std::function<void()>& useSpin) {
   isSpinning = true;
   spinTween_.Kill();
   curPrizeIndex = SpinDataFragment::cur ? SpinDataFragment::cur->GetPossiblityIndex() : 4;
   {
-    // The prize is the player's from here on: the wheel only shows it.
+    // The spin is used up and its prize is the player's in one save: the wheel only shows it.
     SavePoint point;
     SetPrize(curPrizeIndex);
+    if (useSpin) useSpin();
     if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->Save();
     if (SpinDataFragment::cur) SpinDataFragment::cur->Save();
   }
+  NoffSpin::UpdateNoffStatic();
   timer = 22.5f;
   lastAngle = 0;
   const float from = wheelTrans ? wheelTrans->localEulerAngles().z : 0.0f;

@@ -13,6 +13,7 @@
 //   ("SPIN"), then starts the 12-hour wait. A failed or early-closed ad only unblocks the screen.
 // - The exit is ignored while the wheel turns; closing by other means stops the wheel.
 // - While open, the lights blink in two alternating sets every spinLightStepSeconds of real time.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,8 @@ class CanvasSpin : public UICanvasPrime {
   bool AdvanceWheel(float value);
 
  private:
-  void Spinning();
+  /// Picks and credits the prize, using the spin up (`useSpin`) in the same save, then turns the wheel.
+  void Spinning(const std::function<void()>& useSpin);
   void PointerKick();
   void StartLights();
   void StopLights();
