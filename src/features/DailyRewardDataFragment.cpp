@@ -82,7 +82,12 @@ ConfigHolder::DailyRewardForCampIapConfigData DailyRewardDataFragment::GetConfig
   const auto& holder = ConfigHolder::cur->dailyRewardForCampIap;
   std::string why = "no record";
   if (!holder.config || !CampRecordUsable(holder.configString, why)) {
-    engine::Debug::LogWarningFormat("[DailyReward] campaign record refused ({}); the defaults are used", why);
+    // Logged once per record text: the badge asks every few seconds.
+    DailyRewardDataFragment* store = cur.get();
+    if (!store || !store->refusedConfig_ || *store->refusedConfig_ != holder.configString) {
+      if (store) store->refusedConfig_ = holder.configString;
+      engine::Debug::LogWarningFormat("[DailyReward] campaign record refused ({}); the defaults are used", why);
+    }
     return {};
   }
   return *holder.config;

@@ -13,6 +13,8 @@
 // GetConfig: the defaults, except for a purchase-campaign player, whose remote record is used when
 // it has both amounts, none negative, and a chain of exactly four (else the defaults, logged).
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/json/Fields.h"
@@ -66,4 +68,8 @@ class DailyRewardDataFragment : public DataFragment {
   /// The cloud copy's window start (64-bit date form) and free-gift time; `flags` replaces the
   /// prize flags only when it holds exactly four. Does not save.
   void OverrideDate(int64_t timeLong, double lastFreeTime, const std::vector<bool>* flags);
+
+ private:
+  /// The campaign record text last refused (logged once).
+  std::optional<std::string> refusedConfig_;
 };
