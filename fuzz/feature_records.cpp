@@ -1,10 +1,12 @@
 // libFuzzer target: the feature stores' loaders over arbitrary text (travel offer, car race, space
 // mission, leaderboard, mini-game, play records, treasure, engagement, Rovi Zodod, win streak,
-// quests, daily challenge, dragon quest, King Cup). The first byte picks the store; the rest is the
-// stored text. Whatever loads must save and reload to itself; nothing may crash.
+// quests, daily challenge, dragon quest, King Cup, lucky spin, daily login, daily reward). The
+// first byte picks the store; the rest is the stored text. Whatever loads must save and reload to
+// itself; nothing may crash.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -13,9 +15,12 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "features/CarRaceDataFragment.h"
 #include "features/ChallengeDataFragment.h"
+#include "features/DailyLoginDataFragment.h"
+#include "features/DailyRewardDataFragment.h"
 #include "features/DragonQuestDataFragment.h"
 #include "features/QuestDataFragment.h"
 #include "features/SpaceMissionDataFragment.h"
+#include "features/SpinDataFragment.h"
 #include "features/TreasureDataFragment.h"
 #include "features/WinstreakDataFragment.h"
 #include "framework/UnbiasedTime.h"
@@ -30,7 +35,7 @@ namespace {
 
 struct World {
   engine::Engine engine;
-  static constexpr size_t kStores = 14;
+  static constexpr size_t kStores = 17;
   DataFragment* stores[kStores] = {};
   World() {
     engine::Debug::SetConsoleEnabled(false);
@@ -53,6 +58,9 @@ struct World {
     stores[11] = Make<ChallengeDataFragment>();
     stores[12] = Make<DragonQuestDataFragment>();
     stores[13] = Make<KingCupDataFragment>();
+    stores[14] = Make<SpinDataFragment>();
+    stores[15] = Make<DailyLoginDataFragment>();
+    stores[16] = Make<DailyRewardDataFragment>();
   }
   template <class T>
   DataFragment* Make() {

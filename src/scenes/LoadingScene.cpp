@@ -9,7 +9,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "features/DailyLoginDataFragment.h"
+#include "features/DailyRewardDataFragment.h"
 #include "features/PuzzleBreakDataFragment.h"
+#include "features/SpinDataFragment.h"
 #include "features/TreasureDataFragment.h"
 #include "features/WinstreakDataFragment.h"
 #include "framework/AssetHolder.h"
@@ -110,6 +113,12 @@ void BuildLoading() {
   // The win streak's store (its killed-level rule waits for every store to load).
   if (auto* streak = Resources::Load<WinstreakDataFragment>("features/WinstreakDataFragment"))
     data->dataFragmentList.emplace_back(streak);
+  // The lucky spin, daily login and daily reward stores.
+  for (DataFragment* store : std::initializer_list<DataFragment*>{
+           Resources::Load<SpinDataFragment>("features/SpinDataFragment"),
+           Resources::Load<DailyLoginDataFragment>("features/DailyLoginDataFragment"),
+           Resources::Load<DailyRewardDataFragment>("features/DailyRewardDataFragment")})
+    if (store) data->dataFragmentList.emplace_back(store);
   // The competitive events' stores (Rovi Zodod reads the level while it loads) and their tuning.
   for (DataFragment* store :
        std::initializer_list<DataFragment*>{Resources::Load<EngagementDataFragment>("liveops/EngagementDataFragment"),
@@ -232,6 +241,7 @@ void RegisterAll() {
   RegisterPuzzleBreakTemplates();
   RegisterMinigameEntryTemplates();
   RegisterLeaderboardTemplates();
+  RegisterDailyTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

@@ -106,6 +106,10 @@ void AddHomeWinstreakModule(CanvasHome* home, engine::GameObject* full);
 /// the home screen's Puzzle Break button with its badge and countdown.
 void RegisterPuzzleBreakTemplates();
 void AddHomePuzzleBreakButton(CanvasHome* home, engine::GameObject* full);
+/// The lucky spin, daily login and daily reward screens (DailyTemplates.cpp, listed in
+/// assets/ui/UIRefSO.json) and their home buttons with badges.
+void RegisterDailyTemplates();
+void AddHomeDailyButtons(CanvasHome* home, engine::GameObject* full);
 }  // namespace velorim::scenes
 
 namespace velorim::scenes {

@@ -164,6 +164,7 @@ void BuildHome(GameObject& root) {
   AddHomePuzzleBreakButton(home, full);
   AddHomeMinigameButton(home, full);
   AddHomeLeaderboardButton(home, full);
+  AddHomeDailyButtons(home, full);
 }
 
 void BuildTransit(GameObject& root) {

@@ -16,6 +16,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/UICanvasPrime.h"
 #include "liveops/kingcup/ButtonKingCup.h"
@@ -189,6 +190,18 @@ class CanvasHome : public UICanvasPrime {
   /// Click sound, "BUTTON_LEADERBOARD", CanvasLeaderBoard opens.
   void OnClickLeaderboard();
   // ---- end of the leaderboards ----
+  // ---- Lucky spin, daily login and daily reward (CanvasHome_Daily.cpp) ----
+  // Each button plays the click sound, logs its button ("BUTTON_SPIN", "BUTTON_DAILY_LOGIN",
+  // "BUTTON_DAILY_REWARD") and opens its screen; the badges (NoffSpin, NoffDailyLogin,
+  // NoffDailyReward) sit on the buttons.
+  engine::Ref<engine::GameObject> dailyRewardButtonObject;
+  engine::Ref<engine::Text> spinNumText;
+  void OnClickSpin();
+  void OnClickDailyLogin();
+  void OnClickDailyReward();
+  /// The spin button's text: min(levels passed, required) "/" required.
+  static void CheckSpinNumStatic();
+  // ---- end of the daily features ----
 
  private:
   static engine::Routine QueueRunner(engine::Ref<CanvasHome> self, std::vector<ArrivalRoutine> list);

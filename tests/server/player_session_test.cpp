@@ -274,7 +274,7 @@ TEST_F(ServerSession, EveryCommandsRequestBody) {
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->pN, "Userp42");
   EXPECT_EQ(copy->iA, 12);
-  EXPECT_EQ(copy->fL.size(), 0u);
+  EXPECT_EQ(copy->fL.size(), 4u) << "the daily reward store's prize flags";
 
   // On the debug clock ti is the UTC+7 wall clock in milliseconds.
   UnbiasedTime::SetIsCheatableTime(true);
