@@ -1,6 +1,6 @@
 // libFuzzer target: the feature stores' loaders over arbitrary text (travel offer, car race, space
-// mission, leaderboard, mini-game, play records, treasure, engagement, Rovi Zodod). The first byte picks the store; the
-// rest is the stored text. Whatever loads must save and reload to itself; nothing may crash.
+// mission, leaderboard, mini-game, play records, treasure, engagement, Rovi Zodod, Doduz Orezuva). The first byte picks
+// the store; the rest is the stored text. Whatever loads must save and reload to itself; nothing may crash.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include "framework/UnbiasedTime.h"
 #include "liveops/EngagementDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "minigame/MiniGameLevelDataFragment.h"
 #include "monetisation/TravelOfferDataFragment.h"
 #include "server/LeaderboardDataFragment.h"
@@ -24,7 +25,7 @@ namespace {
 
 struct World {
   engine::Engine engine;
-  DataFragment* stores[9] = {};
+  DataFragment* stores[10] = {};
   World() {
     engine::Debug::SetConsoleEnabled(false);
     engine::PlayerPrefs::SetDataFolder("/dev/null/velorim-fuzz");  // memory only: no disk per input
@@ -38,6 +39,7 @@ struct World {
     stores[6] = Make<TreasureDataFragment>();
     stores[7] = Make<EngagementDataFragment>();
     stores[8] = Make<LavaQuestDataFragment>();
+    stores[9] = Make<OceanOdysseyDataFragment>();
   }
   template <class T>
   DataFragment* Make() {
@@ -64,7 +66,7 @@ std::string Cycle(DataFragment& store, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   World& w = world();
-  DataFragment& store = *w.stores[data[0] % 9];
+  DataFragment& store = *w.stores[data[0] % 10];
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::string once = Cycle(store, text);
   if (Cycle(store, once) != once) std::abort();

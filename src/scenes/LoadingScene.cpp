@@ -22,6 +22,7 @@
 #include "liveops/EngagementDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "liveops/lavaquest/LavaQuestSettings.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/AdmobMediationManager.h"
 #include "monetisation/AdsBlocker.h"
 #include "monetisation/AdsManager.h"
@@ -109,6 +110,9 @@ void BuildLoading() {
                                             Resources::Load<LavaQuestDataFragment>("liveops/LavaQuestDataFragment")})
     if (store) data->dataFragmentList.emplace_back(store);
   Resources::Load<LavaQuestSettings>("liveops/LavaQuestSettings");
+  // Doduz Orezuva's store (its unlock reads the level).
+  if (auto* ocean = Resources::Load<OceanOdysseyDataFragment>("liveops/OceanOdysseyDataFragment"))
+    data->dataFragmentList.emplace_back(ocean);
 
   // The game-server client and the player's server session (each keeps itself across loads). The
   // session's first round waits for the stores above and runs only when a server is set.
