@@ -361,12 +361,25 @@ bool OceanOdysseyDataFragment::IsNeedToFetchData() {
 
 void OceanOdysseyDataFragment::SortAndRecalculateRank(Rows* list) {
   if (!list || list->empty()) return;
-  std::sort(list->begin(), list->end(), [](const PlayerResponseItemData& a, const PlayerResponseItemData& b) {
+  Rows& rows = *list;
+  auto before = [&rows](size_t x, size_t y) {
+    const PlayerResponseItemData& a = rows[x];
+    const PlayerResponseItemData& b = rows[y];
     if (a.sc != b.sc) return a.sc > b.sc;
     if (a.ti != b.ti) return a.ti < b.ti;
     return a.priority < b.priority;
-  });
-  for (size_t i = 0; i < list->size(); ++i) (*list)[i].rank = static_cast<int32_t>(i) + 1;
+  };
+  // Rows are heavy (three texts each): order their positions, then move each row once.
+  std::vector<size_t> order(rows.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  if (!std::is_sorted(order.begin(), order.end(), before)) {
+    std::sort(order.begin(), order.end(), before);
+    Rows sorted;
+    sorted.reserve(rows.size());
+    for (size_t i : order) sorted.push_back(std::move(rows[i]));
+    rows = std::move(sorted);
+  }
+  for (size_t i = 0; i < rows.size(); ++i) rows[i].rank = static_cast<int32_t>(i) + 1;
 }
 
 void OceanOdysseyDataFragment::ResetEvent() {
