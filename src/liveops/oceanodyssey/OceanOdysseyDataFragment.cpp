@@ -139,7 +139,7 @@ bool OceanOdysseyDataFragment::FromJson(const nlohmann::json& j) {
 }
 
 OceanOdysseyDataFragment::Data& OceanOdysseyDataFragment::data() {
-  if (!gameData) gameData.emplace();
+  if (!gameData) ResetData();
   return *gameData;
 }
 
@@ -172,7 +172,10 @@ void OceanOdysseyDataFragment::Save() {
   SaveData(d, key);
 }
 
-void OceanOdysseyDataFragment::ResetData() { gameData = Data(); }
+void OceanOdysseyDataFragment::ResetData() {
+  gameData = Data();
+  gameData->EnsureRewardStatesInitialized();
+}
 
 void OceanOdysseyDataFragment::ResetProperty() {
   countDownStarted = false;

@@ -98,7 +98,9 @@ class OceanOdysseyDataFragment : public DataFragment {
     PlayerResponseItemData currentPlayerData;
     int64_t timeEndEvent = DeviceNowSeconds();
     engine::DateTime lastFakeScoreTickUtc = engine::DateTime::MinValue;
-    std::vector<RewardState> rewardStates = CreateDefaultRewardStates();
+    /// Empty only until first use: the reader appends to a list, so a record starts empty and
+    /// every reader fills it with 15 Lock entries (EnsureRewardStatesInitialized).
+    std::vector<RewardState> rewardStates;
     bool HasShowPopupOnNewSession = false;
     bool isUnlock = false;
     bool IsCanJoinEvent = false;
