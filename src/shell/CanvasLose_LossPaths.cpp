@@ -1,5 +1,6 @@
 #include "engine/core/Debug.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "shell/CanvasLose.h"
 
 void CanvasLose::StreakBackToCheckPoint() { engine::Debug::Log("Loss path: no win streak to send back"); }
@@ -8,4 +9,6 @@ void CanvasLose::LavaQuestDefeat() {
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->OnUserDefeat();
 }
 
-void CanvasLose::OceanOdysseyDefeat() { engine::Debug::Log("Loss path: no Doduz Orezuva event to record the defeat"); }
+void CanvasLose::OceanOdysseyDefeat() {
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->OnUserDefeat();
+}

@@ -13,6 +13,7 @@
 #include "framework/UIManager.h"
 #include "liveops/EngagementDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/CanvasOfferRemoveAdsPack.h"
@@ -108,8 +109,15 @@ void CanvasVictory::OnOpenCanvas() {
   AppsflyerEventRegister::pass_level();
   if (LevelDataFragment::cur) LevelDataFragment::cur->AscendLevel();
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->OnUserWin();
+  if (OceanOdysseyDataFragment::cur) {
+    using Game::Scripts::Bus::BusMapHardness;
+    using Game::Scripts::Bus::ParkingLot;
+    const bool hard = ParkingLot::cur && ParkingLot::cur->MapHardness != BusMapHardness::Easy;
+    OceanOdysseyDataFragment::cur->OnUserWin(hard ? 2 : 1);
+  }
   if (EngagementDataFragment::cur) EngagementDataFragment::cur->AddPlayedLevel();
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->gameData.shouldDefeatOnKillApp = false;
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->data().shouldTakeLiveOnKillApp = false;
   if (ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get())
     wallet->gameData.shouldTakeLiveOnKillApp = false;
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->gameData.shouldClearTreasureOnKillApp = false;

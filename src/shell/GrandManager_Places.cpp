@@ -18,6 +18,7 @@
 #include "features/TreasureDataFragment.h"
 #include "framework/UIManager.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/IAPPackShowEventHandler.h"
 #include "passengers/BusStation.h"
@@ -54,6 +55,7 @@ void SetKillAppFlags(bool value) {
   if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->gameData.shouldTakeLiveOnKillApp = value;
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->gameData.shouldClearTreasureOnKillApp = value;
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->gameData.shouldDefeatOnKillApp = value;
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->data().shouldTakeLiveOnKillApp = value;
 }
 
 void SetLotLight(bool on) {
@@ -256,6 +258,7 @@ void GrandManager::IntoLevelHandle() {
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->NukeRecord();
   if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->ProcessPending();
   SetKillAppFlags(true);
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->CheckJoinOceanOdessey();
   if (CameraCon::ins) CameraCon::ins->SwitchOrthographic();
   if (ResolutionFitter::cur) {
     ResolutionFitter::cur->Apply();

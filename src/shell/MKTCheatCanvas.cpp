@@ -28,6 +28,7 @@
 #include "framework/UIManager.h"
 #include "framework/UnbiasedTime.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/CanvasBannerOff.h"
@@ -365,7 +366,7 @@ void MKTCheatCanvas::OnClickGainObjective() {
 }
 
 void MKTCheatCanvas::OnClickGainOceanOdyssey() {
-  Missing("Doduz Orezuva");
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->OnUserWin(std::max(0, TypedNumber()));
   TogglePanel();
   if (GrandManager::ins) GrandManager::ins->IntoHome();
 }
@@ -459,7 +460,9 @@ void MKTCheatCanvas::OnClickCheatLavaQuest() {
 }
 void MKTCheatCanvas::OnClickCheatKingCup() { Missing("King Cup"); }
 void MKTCheatCanvas::OnClickCheatKingCupOvercome() { Missing("King Cup"); }
-void MKTCheatCanvas::OnClickCheatOceanOdyssey() { Missing("Doduz Orezuva"); }
+void MKTCheatCanvas::OnClickCheatOceanOdyssey() {
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->CheatSetPlayerLeaderboardRank(TypedNumber());
+}
 void MKTCheatCanvas::OnClickCheatTravelOffer() {
   if (TravelOfferDataFragment::cur) TravelOfferDataFragment::cur->MarkLevelPassed();
 }

@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "features/TreasureDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/TravelOfferDataFragment.h"
 #include "passengers/BusStation.h"
@@ -250,7 +251,6 @@ TEST_F(CheatPanel, CheatsWithoutTheirTargetOnlyLogIt) {
     const char* target;
   } cases[] = {
       {&MKTCheatCanvas::OnClickCheatKingCup, "King Cup"},
-      {&MKTCheatCanvas::OnClickCheatOceanOdyssey, "Doduz Orezuva"},
       {&MKTCheatCanvas::OnClickAddPuzzlePiece, "puzzle-break"},
   };
   for (const Case& c : cases) {
@@ -282,6 +282,24 @@ TEST_F(CheatPanel, TheOfferCheatsReachTheSchedulerAndTheTravelOffer) {
   const int passed = travel.gameData.levelPassed;
   panel().OnClickCheatTravelOffer();
   EXPECT_EQ(travel.gameData.levelPassed, passed + 1);
+}
+
+TEST_F(CheatPanel, TheDoduzOrezuvaCheatsScoreAWinAndMoveThePlayersRank) {
+  panel().isCheat = true;
+  OceanOdysseyDataFragment& ocean = *OceanOdysseyDataFragment::cur;
+  ocean.data().isUnlock = true;
+  h->SetDeviceUtc(2026, 12, 30, 12, 0, 0);  // a Wednesday
+  ocean.CheckJoinOceanOdessey();
+  Typed("-4");
+  panel().OnClickGainOceanOdyssey();
+  ASSERT_TRUE(ocean.IsEventInprogress()) << "the win enrols";
+  EXPECT_EQ(ocean.data().CurrentPlayerData().sc, 0) << "a negative score counts as 0";
+  Typed("3");
+  panel().OnClickGainOceanOdyssey();
+  EXPECT_EQ(ocean.data().CurrentPlayerData().sc, 15) << "3 at x5";
+  Typed("7");
+  panel().OnClickCheatOceanOdyssey();
+  EXPECT_EQ(ocean.data().CurrentPlayerData().rank, 7);
 }
 
 #endif  // VELORIM_CHEATS

@@ -45,13 +45,14 @@ class SettingsScreens : public ShellGame {
     h->RunFor(0.3);
     return UIManager::IsUICanvasOpened<CanvasSetting>() ? CanvasSetting::cur.get() : nullptr;
   }
-  /// The loss paths' steps in order: the Rovi Zodod defeat as its store records it ("User
-  /// Defeat"), the features not yet in the game by their "Loss path" lines.
+  /// The loss paths' steps in order: the Rovi Zodod and Doduz Orezuva defeats as their stores
+  /// record them, the features not yet in the game by their "Loss path" lines.
   static std::vector<std::string> Steps(const engine::LogCapture& log) {
     std::vector<std::string> steps;
     for (const auto& line : log.Lines()) {
       if (line.text == "User Defeat") steps.push_back("Rovi Zodod");
-      for (const char* marker : {"win streak", "Doduz Orezuva"})
+      if (line.text == "Doduz Orezuva: the streak is back to x1") steps.push_back("Doduz Orezuva");
+      for (const char* marker : {"win streak"})
         if (line.text.find("Loss path") != std::string::npos && line.text.find(marker) != std::string::npos)
           steps.push_back(marker);
     }

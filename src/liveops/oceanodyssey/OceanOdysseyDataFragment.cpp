@@ -325,6 +325,7 @@ void OceanOdysseyDataFragment::OnUserWin(int score) {
 }
 
 void OceanOdysseyDataFragment::OnUserDefeat() {
+  engine::Debug::Log("Doduz Orezuva: the streak is back to x1");
   Data& d = data();
   d.lastGainScore = 0;
   d.prevMultiplier = d.multiplier = MultiplierType::x1;
