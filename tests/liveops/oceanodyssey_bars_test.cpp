@@ -1,12 +1,13 @@
 // Doduz Orezuva's milestone bar on the virtual clock: the fill segments of a replay, the replay's
-// length with the default timings, its text, the static view of a completed track; and the day
-// timer's label.
+// length with the default timings, its text, the static view of a completed track; the
+// multiplier frame's jump and slide; and the day timer's label.
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/UnbiasedTime.h"
+#include "liveops/oceanodyssey/MultiplierBar.h"
 #include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "liveops/oceanodyssey/OceanOdysseyStreak.h"
 #include "liveops/oceanodyssey/OceanOdysseyTimer.h"
@@ -109,6 +110,35 @@ TEST_F(OceanOdysseyBars, TheTimerCountsDownThenReadsFinishAndTheStreakShowsTheMu
   streak->txt_streak = label->AddComponent<engine::Text>();
   label->SetActive(true);
   EXPECT_EQ(streak->txt_streak->text, "x20");
+}
+
+TEST_F(OceanOdysseyBars, TheMultiplierFrameSlidesOncePerChangeAndJumpsOtherwise) {
+  using M = OceanOdysseyDataFragment::MultiplierType;
+  auto* root = engine::GameObject::CreateWith<engine::RectTransform>("Multipliers");
+  auto* multipliers = root->AddComponent<LiveOps::OceanOdyssey::MultiplierBar>();
+  multipliers->_frame =
+      engine::GameObject::CreateWith<engine::RectTransform>("Frame", root->transform())->AddComponent<engine::Image>();
+  for (int i = 0; i < 5; ++i) {
+    auto* slot = engine::GameObject::CreateWith<engine::RectTransform>("Slot", root->transform());
+    slot->GetComponent<engine::RectTransform>()->SetAnchoredPosition({100.0f * static_cast<float>(i), 0.0f});
+    multipliers->_multipliers.push_back(slot->GetComponent<engine::RectTransform>());
+  }
+  auto frameX = [&] { return multipliers->FrameRt()->anchoredPosition().x; };
+  auto& d = store->data();
+  d.prevMultiplier = M::x10;
+  d.multiplier = M::x20;
+  multipliers->Refresh();
+  EXPECT_FLOAT_EQ(frameX(), 200.0f) << "from the previous slot";
+  EXPECT_EQ(d.prevMultiplier, M::x20) << "the change is consumed by this showing";
+  h.RunFor(0.4);
+  EXPECT_FLOAT_EQ(frameX(), 200.0f) << "the slide waits delayAnimation";
+  h.RunFor(1.3);
+  EXPECT_FLOAT_EQ(frameX(), 300.0f);
+  multipliers->Refresh();
+  EXPECT_FALSE(multipliers->IsSliding()) << "no change: no slide";
+  d.multiplier = d.prevMultiplier = static_cast<M>(7);
+  multipliers->Refresh();
+  EXPECT_FLOAT_EQ(frameX(), 0.0f) << "an unknown value stands on slot 0";
 }
 
 }  // namespace
