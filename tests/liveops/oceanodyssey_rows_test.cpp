@@ -1,0 +1,118 @@
+// Doduz Orezuva's table rows and prize views: medal or number, the prize picture and its bundle by
+// rank (ranks 6 to 10 read list 5), the player's row, a bundle view, and the chest hub.
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Core.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "framework/UnbiasedTime.h"
+#include "liveops/oceanodyssey/OceanOdysseyEvents.h"
+#include "liveops/oceanodyssey/PlayerCard.h"
+#include "liveops/oceanodyssey/RewardBundleItem.h"
+#include "player/ProfileDataFragment.h"
+#include "support/Harness.h"
+
+namespace {
+
+using LiveOps::OceanOdyssey::PlayerCard;
+using Type = OceanOdysseyDataFragment::RewardType;
+
+engine::GameObject* Child(engine::GameObject* parent, const char* name) {
+  return engine::GameObject::Create(name, parent->transform());
+}
+
+struct OceanOdysseyRows : ::testing::Test {
+  velorim::test::Harness h;
+  OceanOdysseyDataFragment* store = nullptr;
+  PlayerCard* card = nullptr;
+  void SetUp() override {
+    UnbiasedTime::SetIsValidTime(true);
+    engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
+    ASSERT_TRUE(engine::Resources::Load<ProfileDataFragment>("player/ProfileDataFragment"));
+    store = engine::Resources::Load<OceanOdysseyDataFragment>("liveops/OceanOdysseyDataFragment");
+    ASSERT_TRUE(store);
+    engine::PlayerPrefs::DeleteKey(store->key);
+    store->Load();
+    store->setting.rewardBundleLists.assign(6, {});
+    for (int i = 0; i < 6; ++i) store->setting.rewardBundleLists[static_cast<size_t>(i)].list = {{Type::Clear, 10 + i}};
+    auto* root = engine::GameObject::Create("Row");
+    card = root->AddComponent<PlayerCard>();
+    card->txt_playerRank = Child(root, "Rank")->AddComponent<engine::Text>();
+    card->txt_playerName = Child(root, "Name")->AddComponent<engine::Text>();
+    card->txt_playerScore = Child(root, "Score")->AddComponent<engine::Text>();
+    card->txt_boosterAmount = Child(root, "Amount")->AddComponent<engine::Text>();
+    card->img_booster = Child(root, "Booster")->AddComponent<engine::Image>();
+    card->boosterSprites = {"gold", "refresh", "clear", "sort", "live"};
+    for (int i = 0; i < 3; ++i) card->ranks.push_back(Child(root, "Medal"));
+    for (int i = 0; i < 4; ++i) card->rewards.push_back(Child(root, "Prize"));
+  }
+  int ShownMedal() {
+    for (size_t i = 0; i < card->ranks.size(); ++i)
+      if (card->ranks[i]->activeSelf()) return static_cast<int>(i) + 1;
+    return 0;
+  }
+};
+
+TEST_F(OceanOdysseyRows, ARowShowsItsMedalOrNumberAndItsRanksPrize) {
+  card->SetRankAndReward(1);
+  EXPECT_EQ(ShownMedal(), 1);
+  EXPECT_FALSE(card->txt_playerRank->gameObject()->activeSelf());
+  EXPECT_EQ(card->Reward(), 1) << "chest picture 1";
+
+  struct Case {
+    int rank;
+    const char* amount;
+  } cases[] = {{5, "x14"}, {7, "x15"}, {10, "x15"}};
+  for (const Case& c : cases) {
+    card->SetRankAndReward(c.rank);
+    EXPECT_EQ(ShownMedal(), 0) << c.rank;
+    EXPECT_EQ(card->txt_playerRank->text, std::to_string(c.rank));
+    EXPECT_EQ(card->Reward(), 4) << c.rank;
+    EXPECT_TRUE(card->rewards[3]->activeSelf()) << c.rank;
+    EXPECT_EQ(card->txt_boosterAmount->text, c.amount) << c.rank;
+    EXPECT_EQ(card->img_booster->sprite, "clear") << c.rank;
+  }
+  card->SetRankAndReward(11);
+  EXPECT_EQ(card->Reward(), 0);
+  for (const auto& picture : card->rewards) EXPECT_FALSE(picture->activeSelf());
+
+  store->setting.rewardBundleLists.resize(5);
+  card->SetRankAndReward(8);
+  EXPECT_FALSE(card->img_booster->gameObject()->activeSelf()) << "no list: no bundle shown";
+}
+
+TEST_F(OceanOdysseyRows, ThePlayersRowWithoutANameReadsYouAndBecomesThePlayerRecord) {
+  OceanOdysseyDataFragment::PlayerResponseItemData row;
+  row.sc = 42;
+  row.a = 3 * 1000 + 2;
+  row.isPlayer = true;
+  card->OnInit(row, true);
+  EXPECT_EQ(card->txt_playerName->text, "You");
+  EXPECT_EQ(card->txt_playerScore->text, "42");
+  EXPECT_EQ(store->data().currentPlayerData.sc, 42);
+  row.n = "Mara";
+  card->OnInit(row, false);
+  EXPECT_EQ(card->txt_playerName->text, "Mara");
+  EXPECT_FALSE(card->IsCurrentPlayer());
+}
+
+TEST_F(OceanOdysseyRows, ABundleViewShowsItsKindAndTheChestHubReachesItsListeners) {
+  auto* root = engine::GameObject::Create("Bundle");
+  auto* item = root->AddComponent<LiveOps::OceanOdyssey::RewardBundleItem>();
+  item->amount = root->AddComponent<engine::Text>();
+  for (int i = 0; i < 5; ++i) item->icons.push_back(Child(root, "Icon"));
+  item->Init(Type::Sort, 3);
+  EXPECT_EQ(item->amount->text, "X3");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(item->icons[static_cast<size_t>(i)]->activeSelf(), i == 3) << i;
+
+  using LiveOps::OceanOdyssey::OceanOdysseyEvents;
+  int heard = 0;
+  OceanOdysseyEvents::RaiseShowChestReward();  // no listeners: nothing
+  OceanOdysseyEvents::AddListenerShowChestReward(root, [&heard] { ++heard; });
+  OceanOdysseyEvents::RaiseShowChestReward();
+  OceanOdysseyEvents::RemoveListenerShowChestReward(root);
+  OceanOdysseyEvents::RaiseShowChestReward();
+  EXPECT_EQ(heard, 1);
+}
+
+}  // namespace
