@@ -168,6 +168,19 @@ TEST_F(OceanOdysseyRules, TheRecordKeepsOnePlayerRowAndWritesTheClaimableCount) 
   EXPECT_EQ(std::count_if(table.begin(), table.end(), [](const auto& r) { return r.isPlayer; }), 1);
 }
 
+TEST_F(OceanOdysseyRules, ASavedEventReloadsToTheSameRecord) {
+  Unlocked();
+  At(30, 10);
+  for (int i = 0; i < 3; ++i) Win();
+  store->ApplyFakePlayerScoreTickToLeaderboard(true);
+  store->Save();
+  const std::string once = engine::PlayerPrefs::GetString(store->key);
+  store->Load();
+  store->Save();
+  EXPECT_EQ(engine::PlayerPrefs::GetString(store->key), once);
+  EXPECT_EQ(store->data().RewardStates().size(), 15u) << "a reload does not add states";
+}
+
 TEST_F(OceanOdysseyRules, AnUnreadableRecordStartsFreshAndIsKeptAside) {
   engine::PlayerPrefs::SetString(store->key, "{\"Multiplier\": \"lots\"");
   store->Load();
