@@ -1,11 +1,13 @@
 // Doduz Orezuva's table rows and prize views: medal or number, the prize picture and its bundle by
-// rank (ranks 6 to 10 read list 5), the player's row, a bundle view, and the chest hub.
+// rank (ranks 6 to 10 read list 5), the player's row, a bundle view, the chest hub; and the home
+// button's faces, badge and add-score animation.
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/UnbiasedTime.h"
+#include "liveops/oceanodyssey/ButtonOceanOdyssey.h"
 #include "liveops/oceanodyssey/OceanOdysseyEvents.h"
 #include "liveops/oceanodyssey/PlayerCard.h"
 #include "liveops/oceanodyssey/RewardBundleItem.h"
@@ -113,6 +115,64 @@ TEST_F(OceanOdysseyRows, ABundleViewShowsItsKindAndTheChestHubReachesItsListener
   OceanOdysseyEvents::RemoveListenerShowChestReward(root);
   OceanOdysseyEvents::RaiseShowChestReward();
   EXPECT_EQ(heard, 1);
+}
+
+TEST_F(OceanOdysseyRows, TheHomeButtonFollowsTheEventAndAnimatesAHardWin) {
+  using LiveOps::OceanOdyssey::ButtonOceanOdyssey;
+  using LiveOps::OceanOdyssey::RewardObject;
+  using State = ButtonOceanOdyssey::ButtonState;
+  auto* prefab = engine::GameObject::Create("RewardObject")->AddComponent<RewardObject>();
+  auto* root = engine::GameObject::CreateWith<engine::RectTransform>("Button");
+  root->SetActive(false);
+  auto* button = root->AddComponent<ButtonOceanOdyssey>();
+  button->rewardObjectPrefab = prefab;
+  for (int i = 0; i < 3; ++i) button->objs_buttonState.push_back(Child(root, "Face"));
+  button->obj_rewardNoti = Child(root, "Badge");
+  button->txt_rewardNoti = button->obj_rewardNoti->AddComponent<engine::Text>();
+  button->txt_rank = Child(root, "Rank")->AddComponent<engine::Text>();
+  button->rt_multiplier = engine::GameObject::CreateWith<engine::RectTransform>("Label", root->transform())
+                              ->GetComponent<engine::RectTransform>();
+  button->txt_multiplier = button->rt_multiplier->gameObject()->AddComponent<engine::Text>();
+  root->SetActive(true);
+
+  auto& d = store->data();
+  d.isUnlock = true;
+  store->openDays = {engine::DayOfWeek::Monday,   engine::DayOfWeek::Tuesday, engine::DayOfWeek::Wednesday,
+                     engine::DayOfWeek::Thursday, engine::DayOfWeek::Friday,  engine::DayOfWeek::Saturday,
+                     engine::DayOfWeek::Sunday};
+  button->CheckState();
+  EXPECT_EQ(button->CurrentState(), State::Start);
+  EXPECT_FALSE(button->obj_rewardNoti->activeSelf());
+  d.hasStartedEvent = true;
+  d.ChangeRewardState(0, OceanOdysseyDataFragment::RewardState::Claimable, false);
+  d.ChangeRewardState(1, OceanOdysseyDataFragment::RewardState::Claimable, false);
+  button->CheckState();
+  EXPECT_EQ(button->CurrentState(), State::Inprogress);
+  EXPECT_TRUE(button->objs_buttonState[1]->activeSelf());
+  EXPECT_FALSE(button->objs_buttonState[0]->activeSelf());
+  EXPECT_EQ(button->txt_rewardNoti->text, "2");
+  d.hasFinishedEvent = true;
+  d.currentPlayerData.rank = 4;
+  store->openDays = {engine::DayOfWeek::Monday};  // not an open day: still rewardable
+  button->CheckState();
+  EXPECT_EQ(button->CurrentState(), State::Open);
+  EXPECT_EQ(button->txt_rank->text, "4");
+
+  d.prevMultiplier = OceanOdysseyDataFragment::MultiplierType::x5;
+  d.multiplier = OceanOdysseyDataFragment::MultiplierType::x10;
+  button->PlayAddScoreAnim(2);
+  auto flying = [&] { return 5 - static_cast<int>(button->rewardObjectPool.availableQueue.size()); };
+  EXPECT_EQ(flying(), 1);
+  h.RunFor(0.2);
+  EXPECT_EQ(flying(), 2) << "the second 0.15 s later";
+  h.RunFor(1.2);
+  EXPECT_TRUE(button->rt_multiplier->gameObject()->activeSelf());
+  EXPECT_EQ(button->txt_multiplier->text, "x5");
+  h.RunFor(1.0);
+  EXPECT_EQ(button->txt_multiplier->text, "x10");
+  h.RunFor(1.2);
+  EXPECT_FALSE(button->rt_multiplier->gameObject()->activeSelf()) << "flown back and hidden";
+  EXPECT_EQ(d.prevMultiplier, OceanOdysseyDataFragment::MultiplierType::x5) << "left to the multiplier bar";
 }
 
 }  // namespace
