@@ -1,6 +1,6 @@
 // Doduz Orezuva's table rows and prize views: medal or number, the prize picture and its bundle by
 // rank (ranks 6 to 10 read list 5), the player's row, a bundle view, the chest hub; and the home
-// button's faces, badge and add-score animation.
+// button's faces, badge and add-score animation; the victory section at ranks 2 and 7.
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
@@ -11,6 +11,7 @@
 #include "liveops/oceanodyssey/OceanOdysseyEvents.h"
 #include "liveops/oceanodyssey/PlayerCard.h"
 #include "liveops/oceanodyssey/RewardBundleItem.h"
+#include "liveops/oceanodyssey/VictorySection.h"
 #include "player/ProfileDataFragment.h"
 #include "support/Harness.h"
 
@@ -173,6 +174,52 @@ TEST_F(OceanOdysseyRows, TheHomeButtonFollowsTheEventAndAnimatesAHardWin) {
   h.RunFor(1.2);
   EXPECT_FALSE(button->rt_multiplier->gameObject()->activeSelf()) << "flown back and hidden";
   EXPECT_EQ(d.prevMultiplier, OceanOdysseyDataFragment::MultiplierType::x5) << "left to the multiplier bar";
+}
+
+TEST_F(OceanOdysseyRows, TheVictoryOpensTheChestForTheTopThreeAndShowsOtherPrizesAtOnce) {
+  using LiveOps::OceanOdyssey::RewardBundleItem;
+  using LiveOps::OceanOdyssey::VictorySection;
+  store->setting.rewardBundleLists[1].list = {{Type::Gold, 300}, {Type::Sort, 2}};
+  auto* prefabRoot = engine::GameObject::Create("BundleTemplate");
+  auto* prefab = prefabRoot->AddComponent<RewardBundleItem>();
+  prefab->amount = prefabRoot->AddComponent<engine::Text>();
+  prefabRoot->SetActive(false);
+  auto* root = engine::GameObject::Create("Victory");
+  auto* victory = root->AddComponent<VictorySection>();
+  victory->rewardBundleItemPrefab = prefab;
+  victory->singleRewardSpawnParent = Child(root, "Row")->transform();
+  victory->rewardDestinationParent = Child(root, "Fly")->transform();
+  victory->rewardSpawnPoint = Child(root, "Spawn")->transform();
+  auto* chest = Child(root, "Chest")->AddComponent<engine::SkeletonGraphic>();
+  chest->skeletonDataAsset = engine::Resources::Load<engine::SkeletonDataAsset>("liveops/skeletons/OceanOdysseyChest");
+  ASSERT_TRUE(chest->skeletonDataAsset);
+  chest->Initialize(true);  // the data came after Awake
+  victory->chestGraphic = chest;
+
+  victory->Begin();
+  victory->InitRewardUI(2);
+  EXPECT_EQ(chest->skeleton()->skinName(), "chest_2");
+  h.RunFor(1.0);
+  EXPECT_TRUE(victory->spawnedItems.empty()) << "nothing before the chest is tapped";
+  victory->Btn_ClaimReward();
+  h.RunFor(0.7);
+  EXPECT_TRUE(victory->spawnedItems.empty()) << "the animation has not reached Open";
+  h.RunFor(0.4);
+  ASSERT_EQ(victory->spawnedItems.size(), 2u) << "one bundle after the other";
+  EXPECT_EQ(victory->spawnedItems[0]->amount->text, "X300");
+  EXPECT_FALSE(victory->isCanClose);
+  h.RunFor(0.6);
+  EXPECT_TRUE(victory->isCanClose);
+
+  victory->Begin();
+  EXPECT_TRUE(victory->spawnedItems.empty());
+  victory->InitRewardUI(7);
+  ASSERT_EQ(victory->spawnedItems.size(), 1u) << "rank 7: list 5 at once, no chest";
+  EXPECT_EQ(victory->spawnedItems[0]->amount->text, "X15");
+  EXPECT_FALSE(chest->gameObject()->activeSelf());
+  victory->Begin();
+  victory->InitRewardUI(11);
+  EXPECT_TRUE(victory->spawnedItems.empty()) << "no prize past rank 10";
 }
 
 }  // namespace
