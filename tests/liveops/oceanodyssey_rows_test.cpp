@@ -11,6 +11,7 @@
 #include "liveops/oceanodyssey/OceanOdysseyEvents.h"
 #include "liveops/oceanodyssey/PlayerCard.h"
 #include "liveops/oceanodyssey/RewardBundleItem.h"
+#include "liveops/oceanodyssey/RewardChest.h"
 #include "liveops/oceanodyssey/VictorySection.h"
 #include "player/ProfileDataFragment.h"
 #include "support/Harness.h"
@@ -220,6 +221,29 @@ TEST_F(OceanOdysseyRows, TheVictoryOpensTheChestForTheTopThreeAndShowsOtherPrize
   victory->Begin();
   victory->InitRewardUI(11);
   EXPECT_TRUE(victory->spawnedItems.empty()) << "no prize past rank 10";
+}
+
+TEST_F(OceanOdysseyRows, OneChestBoxAtMostIsOpenAndASecondTapClosesIt) {
+  using LiveOps::OceanOdyssey::RewardChest;
+  auto makeChest = [](int rank) {
+    auto* root = engine::GameObject::Create("Chest");
+    auto* chest = root->AddComponent<RewardChest>();
+    for (int i = 0; i < 3; ++i) chest->rewardBoxs.push_back(Child(root, "Box"));
+    chest->SetReward(rank);
+    return chest;
+  };
+  RewardChest* first = makeChest(1);
+  RewardChest* second = makeChest(2);
+  RewardChest* plain = makeChest(5);
+  EXPECT_FALSE(plain->rewardBox) << "no box past rank 3";
+  plain->ShowOrHideBox();
+  first->ShowOrHideBox();
+  EXPECT_TRUE(first->rewardBox->activeSelf());
+  second->ShowOrHideBox();
+  EXPECT_FALSE(first->rewardBox->activeSelf()) << "another chest's tap closes it";
+  EXPECT_TRUE(second->rewardBox->activeSelf());
+  second->ShowOrHideBox();
+  EXPECT_FALSE(second->rewardBox->activeSelf()) << "the same chest again closes its box";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ void PlayerCard::SetName(const std::string& name) {
 void PlayerCard::SetRankAndReward(int rank) {
   SetRank(rank);
   SetReward(rank);
+  if (rewardChest) rewardChest->SetReward(rank);
 }
 
 void PlayerCard::SetScore(int64_t value) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "liveops/PlayerBase.h"
 #include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
+#include "liveops/oceanodyssey/RewardChest.h"
 
 namespace LiveOps::OceanOdyssey {
 
@@ -24,6 +25,7 @@ class PlayerCard : public PlayerBase {
   engine::Ref<engine::Text> txt_playerRank, txt_playerScore, txt_playerName;
   std::vector<engine::Ref<engine::GameObject>> ranks;
   std::vector<engine::Ref<engine::GameObject>> rewards;
+  engine::Ref<RewardChest> rewardChest;
   engine::Ref<engine::Image> img_booster;
   engine::Ref<engine::Text> txt_boosterAmount;
   /// One sprite name per reward kind, indexed by the kind.
