@@ -158,6 +158,7 @@ void BuildHome(GameObject& root) {
   AddHomeOfferButtons(home, full);
   BuildHomeProfileAndSettingButtons(home, full);
   AddHomeLavaQuestButton(home, full);
+  AddHomeOceanOdysseyButton(home, full);
   AddHomeTreasureModule(home, full);
 }
 

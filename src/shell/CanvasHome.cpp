@@ -67,6 +67,7 @@ std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() {
   if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->CheckShowOnHome(list);
   CheckEvent();
   AppendTreasureArrival(list);
+  AppendOceanOdysseyArrival(list);
   return list;
 }
 

@@ -1,10 +1,11 @@
 // Doduz Orezuva on the booted game, on chosen dates: the unlock with the game manager, wins
 // through the real victory screen (normal and hard maps), the lose panel's defeat, a level killed
-// at x20, and points won before a restart kept in the ranked row.
+// at x20, points won before a restart kept in the ranked row, and the home button.
 #include "board/LevelDataFragment.h"
 #include "board/lot/ParkingLot.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/UIManager.h"
+#include "liveops/lavaquest/CanvasLavaQuest.h"
 #include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "passengers/TransportCenter.h"
 #include "shell/CanvasHome.h"
@@ -18,11 +19,15 @@ using Multiplier = OceanOdysseyDataFragment::MultiplierType;
 
 class OceanOdysseyFlow : public shell_test::ShellGame {
  protected:
-  /// A run of the game that starts at 2026-12-`day` `hour`:00 UTC (28 is a Monday).
+  /// A run of the game that starts at 2026-12-`day` `hour`:00 UTC (28 is a Monday; 32 is Friday
+  /// 2027-01-01).
   void BootOn(int day, int hour) {
     Boot();
     h->SetUtcOffsetMinutes(0);
-    h->SetDeviceUtc(2026, 12, day, hour, 0, 0);
+    if (day > 31)
+      h->SetDeviceUtc(2027, 1, day - 31, hour, 0, 0);
+    else
+      h->SetDeviceUtc(2026, 12, day, hour, 0, 0);
     ASSERT_TRUE(h->RunUntil([] { return CanvasLoading::IsDoneLoading; }, 30.0));
     h->RunFrames(2);
   }
@@ -69,9 +74,12 @@ TEST_F(OceanOdysseyFlow, WinsThroughTheVictoryScreenScoreTheStreakAndALossResets
   WinALevel();
   WinALevel();
   ASSERT_EQ(oo().data().multiplier, Multiplier::x20);
-  WinALevel(true);
+  EnterLevel(true);
+  Game::Scripts::Bus::TransportCenter::cur->WinHandle();
+  ASSERT_TRUE(h->RunUntil([] { return UIManager::IsUICanvasOpened<CanvasVictory>(); }, 10.0));
   EXPECT_EQ(Score(), 1 + 5 + 10 + 40) << "a hard win at x20";
   EXPECT_EQ(oo().data().lastGainScore, 2);
+  Home();
 
   EnterLevel();
   EXPECT_TRUE(oo().data().shouldTakeLiveOnKillApp);
@@ -96,6 +104,29 @@ TEST_F(OceanOdysseyFlow, AKillAtX20RestartsAtX1AndKeepsThePointsInTheRankedRow) 
   const auto row = std::find_if(table.begin(), table.end(), [](const auto& r) { return r.isPlayer; });
   ASSERT_NE(row, table.end());
   EXPECT_EQ(row->sc, 16) << "the points won before the restart are the ranked row's";
+}
+
+TEST_F(OceanOdysseyFlow, TheHomeButtonShowsTheRunningEventAndHidesAnUnpaidResultOnFriday) {
+  using State = LiveOps::OceanOdyssey::ButtonOceanOdyssey::ButtonState;
+  PlayerAt(60, 31, 10);
+  auto* button = CanvasHome::cur->btn_OceanOdyssey.get();
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(button->gameObject()->activeSelf()) << "an open day";
+  EXPECT_EQ(button->CurrentState(), State::Start);
+  WinALevel();
+  EXPECT_EQ(button->CurrentState(), State::Inprogress);
+  UIManager::CloseUI<CanvasLavaQuest>();  // the other event's invitation goes first in the queue
+  EXPECT_TRUE(h->RunUntil([this] { return oo().data().lastGainScore == 0; }, 10.0))
+      << "the arrival step plays the add-score animation once";
+  EXPECT_EQ(button->txt_rank->text, std::to_string(oo().data().CurrentPlayerData().rank));
+
+  oo().CheatSetPlayerLeaderboardRank(20);
+  h->RunFor(12.0);  // the cheat ends the day's countdown about 10 s later
+  EXPECT_TRUE(oo().data().hasFinishedEvent);
+  oo().Save();
+  h->Pause();
+  BootOn(32, 9);  // Friday, 2027-01-01
+  EXPECT_FALSE(CanvasHome::cur->btn_OceanOdyssey->gameObject()->activeSelf()) << "rank 20, not an open day";
 }
 
 }  // namespace

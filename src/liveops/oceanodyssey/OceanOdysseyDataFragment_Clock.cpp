@@ -8,6 +8,7 @@
 #include "framework/template/Utilities.h"
 #include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "player/DataManager.h"
+#include "shell/CanvasHome.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void OceanOdysseyDataFragment::CalculateTime() {
   if (d.hasStartedEvent && !d.hasFinishedEvent && (endSeconds != d.timeEndEvent || IsNotInOpenday())) {
     engine::Debug::Log("Reset sang ngay moi");
     d.hasFinishedEvent = true;
+    if (CanvasHome::cur) CanvasHome::cur->CheckOceanOdysseyButton();
   }
   d.timeEndEvent = endSeconds;
   playTimeLeft = SecondsLeft(endSeconds, TrustedNowSeconds());
@@ -67,7 +69,11 @@ void OceanOdysseyDataFragment::FinishDay() {
   if (DataManager::ins && countDownCoroutine) DataManager::ins->StopCoroutine(countDownCoroutine);
   countDownCoroutine = {};
   if (data().hasStartedEvent) EndEvent();
-  CalculateTime();  // the new day's clock
+  // The new day's clock (through the home screen, which also refreshes the button).
+  if (CanvasHome::cur)
+    CanvasHome::cur->CheckOceanOdysseyEvent();
+  else
+    CalculateTime();
 }
 
 void OceanOdysseyDataFragment::OnResume() {
