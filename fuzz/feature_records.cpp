@@ -27,6 +27,7 @@
 #include "liveops/EngagementDataFragment.h"
 #include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "minigame/MiniGameLevelDataFragment.h"
 #include "monetisation/TravelOfferDataFragment.h"
 #include "server/LeaderboardDataFragment.h"
@@ -35,7 +36,7 @@ namespace {
 
 struct World {
   engine::Engine engine;
-  static constexpr size_t kStores = 17;
+  static constexpr size_t kStores = 18;
   DataFragment* stores[kStores] = {};
   World() {
     engine::Debug::SetConsoleEnabled(false);
@@ -61,6 +62,7 @@ struct World {
     stores[14] = Make<SpinDataFragment>();
     stores[15] = Make<DailyLoginDataFragment>();
     stores[16] = Make<DailyRewardDataFragment>();
+    stores[17] = Make<OceanOdysseyDataFragment>();
   }
   template <class T>
   DataFragment* Make() {

@@ -159,8 +159,9 @@ void BuildDailyReward(GameObject& root) {
   ExitButton(panel, s);
 }
 
-GameObject* HomeButton(GameObject* full, const char* name, Vector2 pos, std::function<void()> click) {
-  GameObject* g = ButtonNode(name, full, {0, 0.5f}, pos, {160, 160}, nullptr, kOrange);
+// A button in one of the home's side columns (`pos` is kept for where no column exists).
+GameObject* HomeButton(GameObject* full, bool right, const char* name, Vector2 pos, std::function<void()> click) {
+  GameObject* g = ButtonNode(name, HomeColumn(full, right), {0, 0.5f}, pos, {160, 160}, nullptr, kOrange);
   WhenClicked(g, std::move(click));
   return g;
 }
@@ -176,7 +177,7 @@ GameObject* Badge(GameObject* button) {
 
 void AddHomeDailyButtons(CanvasHome* home, GameObject* full) {
   engine::Ref<CanvasHome> ref(home);
-  GameObject* spin = HomeButton(full, "SpinButton", {110, 200}, [ref] {
+  GameObject* spin = HomeButton(full, false, "SpinButton", {110, 200}, [ref] {
     if (ref) ref->OnClickSpin();
   });
   home->spinNumText = Label("SpinNum", spin, kMid, {0, -100}, {200, 50}, nullptr, 32);
@@ -186,7 +187,7 @@ void AddHomeDailyButtons(CanvasHome* home, GameObject* full) {
   noffSpin->noffRect = Rect(spinBadge);
   noffSpin->noffIconImage = spinBadge->GetComponent<engine::Image>();
 
-  GameObject* login = HomeButton(full, "DailyLoginButton", {110, 20}, [ref] {
+  GameObject* login = HomeButton(full, false, "DailyLoginButton", {110, 20}, [ref] {
     if (ref) ref->OnClickDailyLogin();
   });
   GameObject* loginBadge = Badge(login);
@@ -194,7 +195,7 @@ void AddHomeDailyButtons(CanvasHome* home, GameObject* full) {
   noffLogin->noffObject = loginBadge;
   noffLogin->noffRect = Rect(loginBadge);
 
-  GameObject* reward = HomeButton(full, "DailyRewardButton", {110, -160}, [ref] {
+  GameObject* reward = HomeButton(full, true, "DailyRewardButton", {110, -160}, [ref] {
     if (ref) ref->OnClickDailyReward();
   });
   GameObject* rewardBadge = Badge(reward);

@@ -28,6 +28,7 @@
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "liveops/lavaquest/LavaQuestSettings.h"
 #include "minigame/MiniGameLevelDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/AdmobMediationManager.h"
 #include "monetisation/AdsBlocker.h"
 #include "monetisation/AdsManager.h"
@@ -134,6 +135,9 @@ void BuildLoading() {
   // The leaderboards' cache, stash and contest week.
   if (auto* boards = Resources::Load<LeaderboardDataFragment>("server/LeaderboardDataFragment"))
     data->dataFragmentList.emplace_back(boards);
+  // Doduz Orezuva's store (its unlock reads the level).
+  if (auto* ocean = Resources::Load<OceanOdysseyDataFragment>("liveops/OceanOdysseyDataFragment"))
+    data->dataFragmentList.emplace_back(ocean);
 
   // The game-server client and the player's server session (each keeps itself across loads). The
   // session's first round waits for the stores above and runs only when a server is set.

@@ -64,6 +64,8 @@ void BuildHomeProfileAndSettingButtons(CanvasHome* home, engine::GameObject* ful
 void AddHomeLavaQuestButton(CanvasHome* home, engine::GameObject* full);
 /// The home screen's King Cup button (shown while the event is open until the home's check runs).
 void AddHomeKingCupButton(CanvasHome* home, engine::GameObject* full);
+/// The home screen's Doduz Orezuva button (hidden until the home screen shows it).
+void AddHomeOceanOdysseyButton(CanvasHome* home, engine::GameObject* full);
 /// In a development build: the test panel in the scene (kept across loads) and its template as
 /// the screen manager's fukCanvas; nothing in a release build.
 void BuildCheatPanel(engine::GameObject* uiManager);

@@ -159,6 +159,7 @@ void BuildHome(GameObject& root) {
   BuildHomeProfileAndSettingButtons(home, full);
   AddHomeLavaQuestButton(home, full);
   AddHomeKingCupButton(home, full);
+  AddHomeOceanOdysseyButton(home, full);
   AddHomeTreasureModule(home, full);
   AddHomeWinstreakModule(home, full);
   AddHomePuzzleBreakButton(home, full);

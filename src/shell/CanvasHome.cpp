@@ -71,6 +71,7 @@ std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() {
   CheckEvent();
   AppendTreasureArrival(list);
   AppendWinstreakArrival(list);
+  AppendOceanOdysseyArrival(list);
   return list;
 }
 

@@ -21,6 +21,7 @@
 #include "framework/UICanvasPrime.h"
 #include "liveops/kingcup/ButtonKingCup.h"
 #include "liveops/lavaquest/ButtonLavaQuest.h"
+#include "liveops/oceanodyssey/ButtonOceanOdyssey.h"
 #include "monetisation/OfferPresentation.h"
 #include "monetisation/RemoveAdsSaleCountdownDisplay.h"
 #include "monetisation/StarterOfferSaleCountDownDisplay.h"
@@ -85,6 +86,17 @@ class CanvasHome : public UICanvasPrime {
   void CheckKingCupEvent();
   /// The button hidden, then shown with its look while the event is open.
   void CheckKingCupButton();
+  // ---- Doduz Orezuva (CanvasHome_OceanOdyssey.cpp) ----
+  // - The button shows while the event is open or a result is rewardable; its face follows the
+  //   store. The arrival step comes last: after a counted win the button's add-score animation
+  //   plays once (lastGainScore is then cleared).
+  engine::Ref<LiveOps::OceanOdyssey::ButtonOceanOdyssey> btn_OceanOdyssey;
+  /// The day clock, the button, and the pending add-score animation (the countdown's end).
+  void CheckOceanOdysseyEvent();
+  /// The button hidden, then shown with its face while open or rewardable.
+  void CheckOceanOdysseyButton();
+  /// The arrival step of Doduz Orezuva (appended last).
+  void AppendOceanOdysseyArrival(std::vector<ArrivalRoutine>& list);
 
   // ---- Treasure hunt (CanvasHome_Treasure.cpp) ----
   /// Opening: the treasure module's idle layout, before the arrival queue is built.

@@ -15,6 +15,7 @@
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/UIManager.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AdsRewardPossibleForThatCamp.h"
 #include "monetisation/BuyingPackDataFragment.h"
@@ -226,6 +227,10 @@ void CanvasLose::BuildPendingResourceWarnings() {
   // The Rovi Zodod run that giving up ends.
   if (LavaQuestDataFragment::cur && LavaQuestDataFragment::cur->IsUserInprogress())
     pendingResourceWarnings.push_back(WarningResourceType::LavaQuest);
+  // The Doduz Orezuva streak that giving up breaks.
+  if (OceanOdysseyDataFragment::cur && OceanOdysseyDataFragment::cur->IsEventInprogress() &&
+      OceanOdysseyDataFragment::cur->IsInStreak())
+    pendingResourceWarnings.push_back(WarningResourceType::OceanOdyssey);
 }
 
 void CanvasLose::ShowNextWarning() {

@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 #include "features/WinstreakDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "shell/CanvasLose.h"
 
 void CanvasLose::StreakBackToCheckPoint() {
@@ -17,4 +18,6 @@ void CanvasLose::LavaQuestDefeat() {
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->OnUserDefeat();
 }
 
-void CanvasLose::OceanOdysseyDefeat() { engine::Debug::Log("Loss path: no Doduz Orezuva event to record the defeat"); }
+void CanvasLose::OceanOdysseyDefeat() {
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->OnUserDefeat();
+}

@@ -15,6 +15,7 @@
 #include "framework/UIManager.h"
 #include "liveops/EngagementDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/CanvasOfferRemoveAdsPack.h"
@@ -120,8 +121,15 @@ void CanvasVictory::OnOpenCanvas() {
     if (puzzle->CheckEventAvailable(left)) puzzle->AddPuzzlePiece();
   }
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->OnUserWin();
+  if (OceanOdysseyDataFragment::cur) {
+    using Game::Scripts::Bus::BusMapHardness;
+    using Game::Scripts::Bus::ParkingLot;
+    const bool hard = ParkingLot::cur && ParkingLot::cur->MapHardness != BusMapHardness::Easy;
+    OceanOdysseyDataFragment::cur->OnUserWin(hard ? 2 : 1);
+  }
   if (EngagementDataFragment::cur) EngagementDataFragment::cur->AddPlayedLevel();
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->gameData.shouldDefeatOnKillApp = false;
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->data().shouldTakeLiveOnKillApp = false;
   if (ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get())
     wallet->gameData.shouldTakeLiveOnKillApp = false;
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->gameData.shouldClearTreasureOnKillApp = false;

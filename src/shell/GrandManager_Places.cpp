@@ -20,6 +20,7 @@
 #include "features/WinstreakDataFragment.h"
 #include "framework/UIManager.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/IAPPackShowEventHandler.h"
 #include "passengers/BusStation.h"
@@ -57,6 +58,7 @@ void SetKillAppFlags(bool value) {
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->gameData.shouldClearTreasureOnKillApp = value;
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->gameData.shouldDefeatOnKillApp = value;
   if (WinstreakDataFragment::cur) WinstreakDataFragment::cur->SetLoseStreakFlag(value);
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->data().shouldTakeLiveOnKillApp = value;
 }
 
 void SetLotLight(bool on) {
@@ -261,6 +263,7 @@ void GrandManager::IntoLevelHandle() {
   // A drop the player did not watch on the win-streak board is shown without animation.
   CanvasWinstreak::HandleJustLose();
   SetKillAppFlags(true);
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->CheckJoinOceanOdessey();
   if (CameraCon::ins) CameraCon::ins->SwitchOrthographic();
   if (ResolutionFitter::cur) {
     ResolutionFitter::cur->Apply();

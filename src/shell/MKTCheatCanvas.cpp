@@ -34,6 +34,7 @@
 #include "liveops/kingcup/InprogressSection.h"
 #include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/CanvasBannerOff.h"
@@ -373,7 +374,7 @@ void MKTCheatCanvas::OnClickGainObjective() {
 }
 
 void MKTCheatCanvas::OnClickGainOceanOdyssey() {
-  Missing("Doduz Orezuva");
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->OnUserWin(std::max(0, TypedNumber()));
   TogglePanel();
   if (GrandManager::ins) GrandManager::ins->IntoHome();
 }
@@ -485,7 +486,9 @@ void MKTCheatCanvas::OnClickCheatKingCupOvercome() {
   if (KingCupDataFragment::cur)
     KingCupDataFragment::cur->IsFakePlayerCanOvercomeUser = !KingCupDataFragment::cur->IsFakePlayerCanOvercomeUser;
 }
-void MKTCheatCanvas::OnClickCheatOceanOdyssey() { Missing("Doduz Orezuva"); }
+void MKTCheatCanvas::OnClickCheatOceanOdyssey() {
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->CheatSetPlayerLeaderboardRank(TypedNumber());
+}
 void MKTCheatCanvas::OnClickCheatTravelOffer() {
   if (TravelOfferDataFragment::cur) TravelOfferDataFragment::cur->MarkLevelPassed();
 }

@@ -19,6 +19,7 @@
 #include "features/HomeWinstreakModule.h"
 #include "features/TreasureDataFragment.h"
 #include "features/WinstreakDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/TravelOfferDataFragment.h"
 #include "passengers/BusStation.h"
@@ -292,23 +293,9 @@ TEST_F(CheatPanel, ThePuzzleCheatsAddPiecesAndAShakePlacesOneOnTheOpenBoard) {
   EXPECT_EQ(puzzle.gameData.handPuzzlePieceIndexes.size(), 3u);
 }
 
-TEST_F(CheatPanel, CheatsWithoutTheirTargetOnlyLogIt) {
+// Every cheat reaches its target now; the gold cheat fills the wallet.
+TEST_F(CheatPanel, TheGoldCheatFillsTheWallet) {
   panel().isCheat = true;
-  struct Case {
-    void (MKTCheatCanvas::*cheat)();
-    const char* target;
-  } cases[] = {
-      {&MKTCheatCanvas::OnClickCheatOceanOdyssey, "Doduz Orezuva"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.target);
-    engine::LogCapture log;
-    const int gold = wallet().Gold();
-    (panel().*c.cheat)();
-    EXPECT_TRUE(log.Contains(std::string(c.target)));
-    EXPECT_TRUE(log.Contains("is not part of the game"));
-    EXPECT_EQ(wallet().Gold(), gold);
-  }
   panel().OnClickCheatGold();
   EXPECT_GE(wallet().Gold(), 10000000);
 }
@@ -329,6 +316,24 @@ TEST_F(CheatPanel, TheOfferCheatsReachTheSchedulerAndTheTravelOffer) {
   const int passed = travel.gameData.levelPassed;
   panel().OnClickCheatTravelOffer();
   EXPECT_EQ(travel.gameData.levelPassed, passed + 1);
+}
+
+TEST_F(CheatPanel, TheDoduzOrezuvaCheatsScoreAWinAndMoveThePlayersRank) {
+  panel().isCheat = true;
+  OceanOdysseyDataFragment& ocean = *OceanOdysseyDataFragment::cur;
+  ocean.data().isUnlock = true;
+  h->SetDeviceUtc(2026, 12, 30, 12, 0, 0);  // a Wednesday
+  ocean.CheckJoinOceanOdessey();
+  Typed("-4");
+  panel().OnClickGainOceanOdyssey();
+  ASSERT_TRUE(ocean.IsEventInprogress()) << "the win enrols";
+  EXPECT_EQ(ocean.data().CurrentPlayerData().sc, 0) << "a negative score counts as 0";
+  Typed("3");
+  panel().OnClickGainOceanOdyssey();
+  EXPECT_EQ(ocean.data().CurrentPlayerData().sc, 15) << "3 at x5";
+  Typed("7");
+  panel().OnClickCheatOceanOdyssey();
+  EXPECT_EQ(ocean.data().CurrentPlayerData().rank, 7);
 }
 
 #endif  // VELORIM_CHEATS

@@ -47,17 +47,15 @@ class SettingsScreens : public ShellGame {
     h->RunFor(0.3);
     return UIManager::IsUICanvasOpened<CanvasSetting>() ? CanvasSetting::cur.get() : nullptr;
   }
-  /// The loss paths' steps in order: the Rovi Zodod defeat and the win streak's drop as their
-  /// stores record them ("User Defeat", "[Winstreak] back to the last checkpoint"), the features
-  /// not yet in the game by their "Loss path" lines.
+  /// The loss paths' steps in order: the Rovi Zodod defeat, the win streak's drop and the Doduz
+  /// Orezuva defeat as their stores record them ("User Defeat", "[Winstreak] back to the last
+  /// checkpoint", "Doduz Orezuva: the streak is back to x1").
   static std::vector<std::string> Steps(const engine::LogCapture& log) {
     std::vector<std::string> steps;
     for (const auto& line : log.Lines()) {
       if (line.text == "User Defeat") steps.push_back("Rovi Zodod");
       if (line.text.starts_with("[Winstreak] back to the last checkpoint")) steps.push_back("win streak");
-      for (const char* marker : {"Doduz Orezuva"})
-        if (line.text.find("Loss path") != std::string::npos && line.text.find(marker) != std::string::npos)
-          steps.push_back(marker);
+      if (line.text == "Doduz Orezuva: the streak is back to x1") steps.push_back("Doduz Orezuva");
     }
     return steps;
   }
