@@ -583,6 +583,7 @@ void BuildGame() {
   BuildEmojiLayer();
   LineupArea* area = BuildDispatch();
   BuildMapLoader(area);
+  BuildMinigameBoard();
 }
 
 }  // namespace

@@ -215,6 +215,7 @@ void RegisterAll() {
   RegisterSettingsTemplates();
   RegisterLiveOpsTemplates();
   RegisterTreasureTemplates();
+  RegisterMinigameTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

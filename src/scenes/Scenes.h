@@ -94,4 +94,10 @@ namespace velorim::scenes {
 /// the home screen's treasure module, which the home template adds on its homeTreasureRect.
 void RegisterTreasureTemplates();
 void AddHomeTreasureModule(CanvasHome* home, engine::GameObject* full);
+// MinigameTemplates.cpp: the weekly mini-game's board objects (built into the game scene) and
+// templates; MinigameScreenTemplate.cpp: its in-play screen.
+void RegisterMinigameTemplates();
+void RegisterMinigameScreen();
+void BuildMinigameBoard();
+
 }  // namespace velorim::scenes

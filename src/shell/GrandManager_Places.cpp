@@ -18,6 +18,12 @@
 #include "features/TreasureDataFragment.h"
 #include "framework/UIManager.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "minigame/CanvasGameplayMinigame.h"
+#include "minigame/HighwayPort.h"
+#include "minigame/MiniBusLevelSo.h"
+#include "minigame/MiniBusPool.h"
+#include "minigame/MiniBusStation.h"
+#include "minigame/MiniGameLevelDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/IAPPackShowEventHandler.h"
 #include "passengers/BusStation.h"
@@ -230,7 +236,9 @@ void GrandManager::IntoHomeHandle() {
   if (LineupArea::cur) LineupArea::cur->RecallAll(false);
   if (Conveyor::cur) Conveyor::cur->RecallAll(false);
   if (CameraCon::ins) CameraCon::ins->SwitchPerspective();
+  if (MiniBusPool::cur) MiniBusPool::cur->RecallAll();
   EmojiPopping::Activate(false);
+  if (MiniBusStation::cur) MiniBusStation::cur->NukeVipCor();
   SetLotLight(false);
   CloseAllButTransit();
   if (CanvasFloatingStuff* bar = UIManager::OpenUI<CanvasFloatingStuff>()) bar->ShowLiveRect(true);
@@ -302,11 +310,19 @@ void GrandManager::IntoMinigameHandle() {
   IsHome = false;
   IsGame = false;
   IsMiniGame = true;
-  EmojiPopping::Activate(false);
   SaveAll();
-  if (CameraCon::ins) CameraCon::ins->SwitchOrthographic();
+  if (CameraCon::ins) {
+    CameraCon::ins->SwitchOrthographic();
+    if (engine::Transform* rest = HighwayPort::cur ? HighwayPort::cur->GetCamRestPoint().get() : nullptr)
+      CameraCon::ins->SetRestPoint(rest);
+  }
+  EmojiPopping::Activate(false);
   SetLotLight(true);
+  if (MiniBusStation::cur) MiniBusStation::cur->NukeVipCor();
   CloseAllButTransit();
+  UIManager::OpenUI<CanvasGameplayMinigame>();
+  if (MiniGameLevelDataFragment* store = MiniGameLevelDataFragment::cur.get())
+    if (MiniBusLevelSo* level = store->GetWeekLevel()) level->LoadLevel();
   engine::Application::SetFog(false);
 }
 
