@@ -55,6 +55,8 @@ class HighwayPort : public engine::MonoBehaviour {
   engine::Ref<engine::Transform> subPoppingMinionNumRef;
   engine::Ref<engine::Transform> playCamRestPoint;
   engine::Ref<engine::Transform> playCamTabletPoint;
+  /// Orthographic size of the play camera over this board (0: the camera keeps its own).
+  float playCamOrthoSize = 0;
   bool isTablet = false;
   std::vector<engine::Vector3> minionExitPointList;
   engine::Vector3 minionExitPoint;

@@ -13,6 +13,18 @@ void MiniBusStation::NukeVipCor() {
   IsVipBus = false;
 }
 
+namespace {
+
+// The primary pointer went down this frame: the mouse button or a finger.
+bool PrimaryPressed() {
+  if (engine::Input::GetMouseButtonDown(0)) return true;
+  for (const engine::Touch& t : engine::Input::touches())
+    if (t.phase == engine::TouchPhase::Began) return true;
+  return false;
+}
+
+}  // namespace
+
 engine::Routine MiniBusStation::VipBusRoutine() {
   engine::Ref<MiniBusStation> self(this);
   IsVipBus = true;
@@ -23,7 +35,7 @@ engine::Routine MiniBusStation::VipBusRoutine() {
     // this routine looks again.
     co_yield nullptr;
     if (!self) co_return;
-    engine::WaitUntil pressed([] { return engine::Input::GetMouseButtonDown(0); });
+    engine::WaitUntil pressed(PrimaryPressed);
     co_await pressed;
     if (!self) co_return;
   }

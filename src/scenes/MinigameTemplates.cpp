@@ -160,11 +160,13 @@ void BuildMinigameBoard() {
   for (auto& holder : port->mapMainLineListHolders) holder.SetActive(false);
   for (auto& holder : port->mapTunLineListHolders) holder.SetActive(false);
   auto* cam = GameObject::Create("PlayCamRestPoint", root->transform());
-  cam->transform()->SetPositionAndRotation({-6, 40, -24}, engine::Quaternion::Euler(60, 0, 0));
+  // The board's vehicles stand within x -11 ... 11 and z -16 ... 8; the lanes run up to z 16.
+  cam->transform()->SetPositionAndRotation({0, 20, -10.5f}, engine::Quaternion::Euler(60, 0, 0));
   port->playCamRestPoint = cam->transform();
   auto* tablet = GameObject::Create("PlayCamTabletPoint", root->transform());
-  tablet->transform()->SetPositionAndRotation({-6, 46, -28}, engine::Quaternion::Euler(60, 0, 0));
+  tablet->transform()->SetPositionAndRotation({0, 20, -10.5f}, engine::Quaternion::Euler(60, 0, 0));
   port->playCamTabletPoint = tablet->transform();
+  port->playCamOrthoSize = 20;
   GameObject::Create("MiniBusStation", root->transform())->AddComponent<MiniBusStation>();
   GameObject::Create("CountryPatrol", root->transform())->AddComponent<CountryPatrol>();
   auto* pool = GameObject::Create("MiniBusPool", root->transform())->AddComponent<MiniBusPool>();

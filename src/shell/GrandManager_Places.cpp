@@ -315,6 +315,8 @@ void GrandManager::IntoMinigameHandle() {
     CameraCon::ins->SwitchOrthographic();
     if (engine::Transform* rest = HighwayPort::cur ? HighwayPort::cur->GetCamRestPoint().get() : nullptr)
       CameraCon::ins->SetRestPoint(rest);
+    if (HighwayPort::cur && HighwayPort::cur->playCamOrthoSize > 0 && CameraCon::ins->cam)
+      CameraCon::ins->cam->orthographicSize = HighwayPort::cur->playCamOrthoSize;
   }
   EmojiPopping::Activate(false);
   SetLotLight(true);

@@ -24,7 +24,7 @@ using Game::Scripts::Bus::BusType;
 using Game::Scripts::Bus::JunkColor;
 
 class MinigameGame : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     h = std::make_unique<velorim::test::Harness>();
     h->SetDeviceUtc(2025, 10, 15, 12);
