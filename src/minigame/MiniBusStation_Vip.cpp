@@ -1,5 +1,6 @@
 // MiniBusStation: the lift booster's arming routine.
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "minigame/CanvasGameplayMinigame.h"
 #include "minigame/MiniBus.h"
 #include "minigame/MiniBusStation.h"
@@ -33,9 +34,8 @@ engine::Routine MiniBusStation::VipBusRoutine() {
   while (!self->CurrentVipBus) {
     // The next frame with a press: a tap reaches the vehicle's handler in the input phase, before
     // this routine looks again.
-    co_yield nullptr;
-    if (!self) co_return;
-    engine::WaitUntil pressed(PrimaryPressed);
+    const int from = engine::Time::frameCount;
+    engine::WaitUntil pressed([from] { return engine::Time::frameCount != from && PrimaryPressed(); });
     co_await pressed;
     if (!self) co_return;
   }
