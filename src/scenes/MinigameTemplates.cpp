@@ -151,7 +151,7 @@ engine::ParticleSystem* Effect(const char* name, GameObject* parent) {
 
 }  // namespace
 
-void BuildMinigameBoard() {
+void BuildMinigameBoard(Game::Scripts::Bus::JunkPile& pile) {
   GameObject* root = GameObject::Create("Minigame");
   auto* port = GameObject::Create("HighwayPort", root->transform())->AddComponent<HighwayPort>();
   if (const auto* layouts = engine::Resources::Load<MiniMapLayouts>("minigame/maps")) port->BuildFromLayouts(*layouts);
@@ -175,15 +175,14 @@ void BuildMinigameBoard() {
   pool->busPrefab = Templates::Prefab<MiniBus>(kMiniBus);
   pool->minionPrefab = Templates::Prefab<MiniMinion>(kMiniMinion);
   pool->mapTurnLinePrefab = Templates::Prefab<MapTurnLine>(kMiniTurnLine);
-  if (auto* pile = Game::Scripts::Bus::JunkPile::ins.get()) {
-    pool->busMats = pile->busMats;
-    for (const auto& row : pile->minionMats) pool->minionMats.elements.push_back({row});
-  }
+  // The main board's factory holds the colour materials and the colour table.
+  pool->busMats = pile.busMats;
+  for (const auto& row : pile.minionMats) pool->minionMats.elements.push_back({row});
   auto* bubbleObj = GameObject::Create("PoppingMinionNumNoti", root->transform());
   auto* bubble = bubbleObj->AddComponent<PoppingMinionNumNoti>();
   bubble->mainTransform = Bubble("Main", bubbleObj, bubble->renderer, bubble->numText);
   bubble->subTransform = Bubble("Sub", bubbleObj, bubble->subRenderer, bubble->subNumText);
-  if (auto* pile = Game::Scripts::Bus::JunkPile::ins.get()) bubble->colorList = pile->junkColorList;
+  bubble->colorList = pile.junkColorList;
   auto* ufoObj = GameObject::Create("MiniUFO", root->transform());
   Shape(*ufoObj, "MiniMesh_UFO", {0, 0, 0}, {2.4f, 0.5f, 2.4f}, {0.7f, 0.75f, 0.8f});
   auto* ufo = ufoObj->AddComponent<MiniUFO>();

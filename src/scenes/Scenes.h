@@ -98,6 +98,6 @@ void AddHomeTreasureModule(CanvasHome* home, engine::GameObject* full);
 // templates; MinigameScreenTemplate.cpp: its in-play screen.
 void RegisterMinigameTemplates();
 void RegisterMinigameScreen();
-void BuildMinigameBoard();
+void BuildMinigameBoard(Game::Scripts::Bus::JunkPile& pile);
 
 }  // namespace velorim::scenes

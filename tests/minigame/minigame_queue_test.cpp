@@ -3,13 +3,17 @@
 // line, which taps drive, and the gap between departures.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "minigame/CanvasGameplayMinigame.h"
 #include "minigame/CountryPatrol.h"
 #include "minigame/HighwayPort.h"
 #include "minigame/MiniBus.h"
+#include "minigame/MiniBusPool.h"
 #include "minigame/MiniBusStation.h"
 #include "minigame/MiniUFO.h"
 #include "minigame/MinigameGame.h"
+#include "minigame/PoppingMinionNumNoti.h"
 
 namespace minigame_test {
 namespace {
@@ -47,6 +51,44 @@ TEST_F(Queues, VehiclesInLevelOrderGiveRunsOfTheirSeatsOnEightStandPoints) {
   EXPECT_EQ(port.MinionsQueue.front()->QueueIndex, 0) << "a step asked for while the line steps does nothing";
   ASSERT_TRUE(h->RunUntil([&] { return !port.IsMinionQueueMoving; }, 1));
   EXPECT_LT((port.MinionsQueue.back()->transform()->position() - port.minionsStandPos[7]).magnitude(), 1e-3f);
+}
+
+TEST_F(Queues, TheBubbleCountsTheHeadRunAndPassengersStayWithinTheirLine) {
+  MiniBusLevelSo level = ThreeVehicles();
+  ASSERT_TRUE(runner->Enter(level));
+  PoppingMinionNumNoti& bubble = *PoppingMinionNumNoti::cur;
+  runner->RunFor(0.4);
+  EXPECT_EQ(bubble.numText->text, "4");
+  EXPECT_EQ(bubble.renderer->color, bubble.colorList[static_cast<size_t>(JunkColor::Red)]);
+  EXPECT_NEAR(bubble.mainTransform->localScale().x, 0.42f, 1e-3f);
+  EXPECT_NEAR(bubble.subTransform->localScale().x, 0, 1e-6f) << "no sub line on this map";
+  // Beyond the last stand point a passenger stands on the last one, facing backward.
+  HighwayPort& port = *HighwayPort::cur;
+  MiniMinion* tail = port.MinionsQueue.back().get();
+  tail->QueueIndex = 20;
+  tail->MoveQueueSegment(0.5f);
+  EXPECT_LT((tail->transform()->position() - port.minionsStandPos.back()).magnitude(), 1e-4f);
+  const engine::Quaternion backward =
+      MiniMinion::onWaitLineQuaternion() * engine::Quaternion::LookRotation(engine::Vector3::back());
+  EXPECT_GT(std::abs(engine::Quaternion::Dot(tail->transform()->rotation(), backward)), 0.9999f);
+  tail->QueueIndex = 7;
+  // A full vehicle takes nobody more.
+  MiniBus* car = runner->Vehicle(0);
+  ASSERT_FALSE(MiniBusPool::cur->busMats.empty());
+  EXPECT_EQ(car->mainColorRend[0]->sharedMaterial(),
+            MiniBusPool::cur->busMats[static_cast<size_t>(JunkColor::Red)].get())
+      << "the pool colours its vehicles";
+  car->CurrentMinionNum = car->maxMinions;
+  const engine::Vector3 stands = port.MinionsQueue.front()->transform()->position();
+  car->MinionOnBoard(port.MinionsQueue.front().get(), nullptr);
+  runner->RunFor(0.5);
+  EXPECT_TRUE(car->currentMinions.empty());
+  EXPECT_LT((port.MinionsQueue.front()->transform()->position() - stands).magnitude(), 1e-4f);
+  // While a vehicle boards the bubble shrinks away.
+  car->CurrentMinionNum = 0;
+  runner->Play({{runner->Now(), 0}}, runner->Now() + 2.5);
+  EXPECT_TRUE(runner->Vehicle(0)->IsStayOnBusZone == false);
+  EXPECT_LT(bubble.mainTransform->localScale().x, 0.42f);
 }
 
 TEST_F(Queues, OnlyAPlayingTouchableVehicleOfTheHeadsColourDrives) {
