@@ -181,6 +181,9 @@ class GrandManager : public SingleTons<GrandManager> {
   void InitLevel() { IntoLevelHandle(); }
   void IntoHomeHandle();
   void IntoLevelHandle();
+  /// Into the mini-game: the place flags, a save, the camera at the board's play point, the queue
+  /// emojis hidden, the lot light on, a waiting lift booster cancelled, every other screen closed,
+  /// the in-play screen opened and the week's level loaded (a refused level builds nothing).
   void IntoMinigameHandle();
 
   void PauseGame();

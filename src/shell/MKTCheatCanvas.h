@@ -18,7 +18,7 @@
 // s of game time after the last shake.
 //
 // Cheats aimed at a feature that is not part of the game (the game server's data push aside, the
-// competitive events, the win streak, the puzzle board and the mini-game's screens) only log that
+// competitive events, the win streak, the puzzle board and the mini-game's entry screens) only log that
 // their target is missing.
 #if VELORIM_CHEATS
 #include <array>

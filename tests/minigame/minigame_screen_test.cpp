@@ -167,6 +167,22 @@ TEST_F(Screen, TheGameManagerEntersTheWeekAndRecallsTheBoardOnTheWayHome) {
   EXPECT_FALSE(UIManager::IsUICanvasOpened<CanvasGameplayMinigame>());
 }
 
+TEST_F(Screen, NextAfterAWinGoesHomeToTheEntryScreen) {
+  MiniBusLevelSo level = ThreeVehicles();
+  ASSERT_TRUE(runner->Enter(level));
+  const int32_t won = MiniGameLevelDataFragment::cur->gameData.levelCompleted;
+  CountryPatrol::cur->WinHandle();
+  ASSERT_TRUE(runner->RunUntilPanel(5));
+  EXPECT_EQ(MiniGameLevelDataFragment::cur->gameData.levelCompleted, won + 1);
+  EXPECT_TRUE(MiniGameLevelDataFragment::cur->IsCompleteThisWeek());
+  CanvasHome::IsNeedToPopMinigame = false;
+  S().OnClickNext();
+  EXPECT_TRUE(CanvasHome::IsNeedToPopMinigame);
+  ASSERT_TRUE(h->RunUntil([] { return UIManager::IsUICanvasOpened<CanvasHome>(); }, 5));
+  EXPECT_FALSE(GrandManager::ins->IsMiniGame);
+  EXPECT_TRUE(MiniBusPool::cur->activeBuses.empty());
+}
+
 TEST_F(Screen, RewardEffectsOfTheFloatingScreenAlsoPlayOverTheMinigame) {
   MiniBusLevelSo level = ThreeVehicles();
   ASSERT_TRUE(runner->Enter(level));
