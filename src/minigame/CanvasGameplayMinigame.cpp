@@ -212,8 +212,9 @@ void CanvasGameplayMinigame::PopItemStuffStatic(FloatingEffectType effectType) {
 }
 void CanvasGameplayMinigame::PopWrongEffectStatic(Vector2 screenPosition) {
   if (!cur) return;
-  const float scale = cur->canvas ? std::max(cur->canvas->scaleFactor(), 0.0001f) : 1.0f;
-  cur->PopWrongEffect(screenPosition / scale);
+  cur->PopWrongEffect(
+      cur->canvasRect ? ExtensionMethodUltimate::ToCanvasPosFromMousePos(screenPosition, cur->canvasRect.get(), true)
+                      : screenPosition);
 }
 void CanvasGameplayMinigame::MarkMovingStatic() {
   if (cur) cur->MarkMoving();

@@ -121,6 +121,11 @@ void MiniBus::Move() {
   if (!port) return;
   HighwayPort::WayToExit way = port->GetWayToExit(transform()->position(), transform()->forward());
   AssignedMainLine = way.lane;
+  if (way.points.empty()) {
+    engine::Debug::LogError("MiniBus: the board has no loading spot; the vehicle stays");
+    IsTouchable = true;
+    return;
+  }
   if (smokeEffectObject) smokeEffectObject->SetActive(true);
   SetTrigger(*this, true);
   CanvasGameplayMinigame::MarkMovingStatic();
