@@ -216,6 +216,7 @@ void RegisterAll() {
   RegisterLiveOpsTemplates();
   RegisterTreasureTemplates();
   RegisterMinigameTemplates();
+  RegisterMinigameEntryTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

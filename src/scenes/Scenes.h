@@ -101,3 +101,10 @@ void RegisterMinigameScreen();
 void BuildMinigameBoard(Game::Scripts::Bus::JunkPile& pile);
 
 }  // namespace velorim::scenes
+
+namespace velorim::scenes {
+/// The mini-game's entry screen and restart confirmation (MinigameEntryTemplates.cpp, listed in
+/// assets/ui/UIRefSO.json) and the home screen's mini-game button, which the home template adds.
+void RegisterMinigameEntryTemplates();
+void AddHomeMinigameButton(CanvasHome* home, engine::GameObject* full);
+}  // namespace velorim::scenes

@@ -159,6 +159,7 @@ void BuildHome(GameObject& root) {
   BuildHomeProfileAndSettingButtons(home, full);
   AddHomeLavaQuestButton(home, full);
   AddHomeTreasureModule(home, full);
+  AddHomeMinigameButton(home, full);
 }
 
 void BuildTransit(GameObject& root) {

@@ -33,6 +33,7 @@ void CanvasHome::Awake() {
   if (homeTreasureRect) ExtensionMethodUltimate::SafeAreaAdaption(homeTreasureRect.get(), c);
   if (homeButtonsRect) ExtensionMethodUltimate::SafeAreaAdaption(homeButtonsRect.get(), c);
   WireOfferButtons();
+  WireMinigameButton();
 }
 
 void CanvasHome::OnOpenCanvas() {
@@ -43,6 +44,7 @@ void CanvasHome::OnOpenCanvas() {
   TreasureOnOpen();
   RunArrivalQueue(BuildArrivalQueue());
   RefreshOfferPresentations();
+  MinigameOnOpen();
 }
 
 void CanvasHome::OnClickPlay() {

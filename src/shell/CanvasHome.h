@@ -140,6 +140,18 @@ class CanvasHome : public UICanvasPrime {
   /// The remove-ads and starter variants and their sale countdowns.
   void RefreshOfferPresentations();
 
+  // ---- Weekly mini-game (CanvasHome_Minigame.cpp) ----
+  // - The mini-game button opens the entry screen; when IsNeedToPopMinigame is set, the home
+  //   screen's next opening clears it and opens the entry screen at once.
+  engine::Ref<engine::GameObject> minigameButtonObject;
+  /// Click sound, "BUTTON_PLAY_MINIGAME", the entry screen.
+  void OnClickPlayMiniGame();
+  /// Binds the mini-game button's click (when the home screen wakes).
+  void WireMinigameButton();
+  /// Opening: the entry screen when it was asked for.
+  void MinigameOnOpen();
+  // ---- end of the weekly mini-game ----
+
  private:
   static engine::Routine QueueRunner(engine::Ref<CanvasHome> self, std::vector<ArrivalRoutine> list);
   static engine::Routine WelcomeBackWatch(engine::Ref<CanvasHome> self);
