@@ -6,8 +6,8 @@
 // loading spot, and hosts one overlay at a time: the revive panel after a time-out, the lose panel,
 // the win panel (which records the week's level as won) and the booster panel. The revive and the
 // lift booster sell for a rewarded advertisement or 50 gold; a restart after a loss uses a free play
-// or asks for confirmation (onRestartConfirm, raised with the action that brings the lose panel
-// back when the confirmation closes).
+// or opens CanvasRestartMinigameConfirm with its end event locked and the lose panel as its close
+// action.
 //
 // The statics act on the screen when it exists and do nothing otherwise: the wallet refreshes the
 // gold after every change, the settings screen pauses and resumes the countdown, the floating
@@ -38,8 +38,6 @@ class CanvasGameplayMinigame : public UICanvasPrime {
   static constexpr int kRevivePrice = 50;
   static constexpr int kBoosterPrice = 50;
   static constexpr int kReviveSeconds = 60;
-  /// A restart without a free play asks the confirmation screen; the argument is its close action.
-  static inline engine::Event<std::function<void()>> onRestartConfirm;
 
   engine::Ref<engine::RectTransform> canvasRect, topRect;
   engine::Ref<engine::RectTransform> playGoldButtonRect, boosterGoldButtonRect;

@@ -3,6 +3,7 @@
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/UIManager.h"
 #include "minigame/CanvasGameplayMinigame.h"
+#include "minigame/CanvasRestartMinigameConfirm.h"
 #include "minigame/CountryPatrol.h"
 #include "minigame/MiniBusStation.h"
 #include "minigame/MiniGameLevelDataFragment.h"
@@ -192,10 +193,13 @@ void CanvasGameplayMinigame::OnClickRestart() {
     store->MarkPlayTime();
     return;
   }
-  Ref<CanvasGameplayMinigame> self(this);
-  onRestartConfirm.Invoke([self] {
-    if (self) self->PopLosePanel();
-  });
+  if (CanvasRestartMinigameConfirm* confirm = UIManager::OpenUI<CanvasRestartMinigameConfirm>()) {
+    Ref<CanvasGameplayMinigame> self(this);
+    confirm->onClose = [self] {
+      if (self) self->PopLosePanel();
+    };
+    confirm->SetLockFirebaseEvent();
+  }
   CloseExternPanel();
 }
 

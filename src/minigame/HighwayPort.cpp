@@ -42,6 +42,14 @@ void HighwayPort::SetupMap(int32_t mapFlag) {
   }
 }
 
+void HighwayPort::HideMaps() {
+  for (const auto& model : mapModelList) {
+    if (model) model->SetActive(false);
+  }
+  for (const auto& holder : mapMainLineListHolders) holder.SetActive(false);
+  for (const auto& holder : mapTunLineListHolders) holder.SetActive(false);
+}
+
 void HighwayPort::FetchMapTurnLines(const std::vector<engine::Ref<MapTurnLine>>& list) {
   mapTurnLines = list;
   const auto i = static_cast<size_t>(currentMap_);

@@ -94,6 +94,9 @@ class HighwayPort : public engine::MonoBehaviour {
   /// loading spot and lanes become the current ones.
   void SetupMap();
   void SetupMap(int32_t mapFlag);
+  /// Every map's scenery, lanes and own turn lines hidden (the board at rest, away from the
+  /// mini-game); the current map stays the one a route or a queue uses until the next SetupMap.
+  void HideMaps();
   /// mapTurnLines = list followed by the current map's own turn lines.
   void FetchMapTurnLines(const std::vector<engine::Ref<MapTurnLine>>& list);
   /// Removes the current map's own turn lines from list.

@@ -155,10 +155,7 @@ void BuildMinigameBoard(Game::Scripts::Bus::JunkPile& pile) {
   GameObject* root = GameObject::Create("Minigame");
   auto* port = GameObject::Create("HighwayPort", root->transform())->AddComponent<HighwayPort>();
   if (const auto* layouts = engine::Resources::Load<MiniMapLayouts>("minigame/maps")) port->BuildFromLayouts(*layouts);
-  for (auto& model : port->mapModelList)
-    if (model) model->SetActive(false);
-  for (auto& holder : port->mapMainLineListHolders) holder.SetActive(false);
-  for (auto& holder : port->mapTunLineListHolders) holder.SetActive(false);
+  port->HideMaps();
   auto* cam = GameObject::Create("PlayCamRestPoint", root->transform());
   // The board's vehicles stand within x -11 ... 11 and z -16 ... 8; the lanes run up to z 16.
   cam->transform()->SetPositionAndRotation({0, 20, -10.5f}, engine::Quaternion::Euler(60, 0, 0));

@@ -237,6 +237,7 @@ void GrandManager::IntoHomeHandle() {
   if (Conveyor::cur) Conveyor::cur->RecallAll(false);
   if (CameraCon::ins) CameraCon::ins->SwitchPerspective();
   if (MiniBusPool::cur) MiniBusPool::cur->RecallAll();
+  if (HighwayPort::cur) HighwayPort::cur->HideMaps();
   EmojiPopping::Activate(false);
   if (MiniBusStation::cur) MiniBusStation::cur->NukeVipCor();
   SetLotLight(false);
@@ -323,8 +324,7 @@ void GrandManager::IntoMinigameHandle() {
   if (MiniBusStation::cur) MiniBusStation::cur->NukeVipCor();
   CloseAllButTransit();
   UIManager::OpenUI<CanvasGameplayMinigame>();
-  if (MiniGameLevelDataFragment* store = MiniGameLevelDataFragment::cur.get())
-    if (MiniBusLevelSo* level = store->GetWeekLevel()) level->LoadLevel();
+  if (MiniGameLevelDataFragment::cur) MiniGameLevelDataFragment::cur->LoadLevel();
   engine::Application::SetFog(false);
 }
 

@@ -4,10 +4,14 @@
 // refused level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/UIManager.h"
 #include "minigame/CanvasGameplayMinigame.h"
+#include "minigame/CanvasMinigame.h"
+#include "minigame/CanvasRestartMinigameConfirm.h"
 #include "minigame/CountryPatrol.h"
 #include "minigame/HighwayPort.h"
 #include "minigame/MiniBus.h"
@@ -19,6 +23,7 @@
 #include "monetisation/AdsManager.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalytics.h"
+#include "player/ResourcesDataFragment.h"
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasHome.h"
 #include "shell/CanvasSetting.h"
@@ -125,27 +130,50 @@ TEST_F(Screen, ARestartUsesAFreePlayOrAsksForConfirmation) {
   ASSERT_TRUE(runner->Enter(level));
   MiniGameLevelDataFragment& store = *MiniGameLevelDataFragment::cur;
   store.gameData.freePlayLeft = 1;
-  int asked = 0;
-  std::function<void()> onClose;
-  const auto id = CanvasGameplayMinigame::onRestartConfirm.Add([&](std::function<void()> close) {
-    ++asked;
-    onClose = std::move(close);
-  });
   S().PopLosePanel();
   S().OnClickRestart();
   EXPECT_EQ(store.gameData.freePlayLeft, 0);
-  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(UIManager::IsUICanvasOpened<CanvasRestartMinigameConfirm>());
   EXPECT_EQ(platform::Analytics::Local()->EventsNamed("g_challenge_play").size(), 1u);
   ASSERT_TRUE(h->RunUntil([] { return CountryPatrol::cur->IsGamePlaying; }, 10)) << "a new attempt starts";
   EXPECT_EQ(MiniBusLevelSo::active.get(), store.GetWeekLevel());
+
+  S().PopLosePanel();
+  h->RunFor(1.5);
+  S().OnClickRestart();
+  ASSERT_TRUE(UIManager::IsUICanvasOpened<CanvasRestartMinigameConfirm>());
+  CanvasRestartMinigameConfirm& confirm = *CanvasRestartMinigameConfirm::cur;
+  EXPECT_TRUE(confirm.isLockRestartFirebaseEvent);
+  EXPECT_FALSE(S().externPanel->activeSelf());
+  const int32_t paused = S().Time();
+  h->RunFor(5);
+  EXPECT_EQ(S().Time(), paused) << "the confirmation pauses the countdown";
+  confirm.OnClickExit();
+  EXPECT_FALSE(UIManager::IsUICanvasOpened<CanvasRestartMinigameConfirm>());
+  EXPECT_TRUE(S().losePanel->activeInHierarchy()) << "closing the confirmation brings the lose panel back";
+  h->RunFor(1.5);
+  EXPECT_EQ(S().Time(), paused - 2) << "and resumes the countdown at the next frame";
+}
+
+TEST_F(Screen, TheConfirmationRestartsForGoldWithoutARestartEndEvent) {
+  MiniBusLevelSo level = ThreeVehicles();
+  ASSERT_TRUE(runner->Enter(level));
+  MiniGameLevelDataFragment::cur->gameData.freePlayLeft = 0;
+  ResourcesDataFragment::cur->AddGold(150 - ResourcesDataFragment::cur->Gold(), "TEST", false);
   S().PopLosePanel();
   S().OnClickRestart();
-  EXPECT_EQ(asked, 1);
-  EXPECT_FALSE(S().externPanel->activeSelf());
-  ASSERT_TRUE(onClose);
-  onClose();
-  EXPECT_TRUE(S().losePanel->activeInHierarchy()) << "closing the confirmation brings the lose panel back";
-  CanvasGameplayMinigame::onRestartConfirm.Remove(id);
+  ASSERT_TRUE(UIManager::IsUICanvasOpened<CanvasRestartMinigameConfirm>());
+  const size_t ends = platform::Analytics::Local()->EventsNamed("g_challenge_end").size();
+  CanvasRestartMinigameConfirm::cur->OnClickPlayGold();
+  EXPECT_EQ(ResourcesDataFragment::cur->Gold(), 50);
+  MiniBusLevelSo* week = MiniGameLevelDataFragment::cur->GetWeekLevel();
+  ASSERT_TRUE(
+      h->RunUntil([&] { return MiniBusLevelSo::active.get() == week && CountryPatrol::cur->IsGamePlaying; }, 10))
+      << "the week's level starts";
+  EXPECT_FALSE(UIManager::IsUICanvasOpened<CanvasRestartMinigameConfirm>());
+  EXPECT_EQ(platform::Analytics::Local()->EventsNamed("g_challenge_end").size(), ends);
+  EXPECT_FALSE(S().losePanel->activeInHierarchy());
+  EXPECT_TRUE(S().isCounting) << "the new attempt's countdown runs";
 }
 
 TEST_F(Screen, TheGameManagerEntersTheWeekAndRecallsTheBoardOnTheWayHome) {
@@ -167,6 +195,28 @@ TEST_F(Screen, TheGameManagerEntersTheWeekAndRecallsTheBoardOnTheWayHome) {
   EXPECT_FALSE(UIManager::IsUICanvasOpened<CanvasGameplayMinigame>());
 }
 
+TEST_F(Screen, GoingHomeHidesTheLastMapWithItsSubLane) {
+  MiniBusLevelSo* level = nullptr;
+  for (const auto& ref : MiniGameLevelDataFragment::cur->busLevelSoList)
+    if (ref.get() && ref.get()->mapFlag == MiniBusLevelSo::kSubLineMap) level = ref.get();
+  ASSERT_NE(level, nullptr) << "a weekly level plays the sub line's map";
+  ASSERT_TRUE(runner->Enter(*level));
+  HighwayPort& port = *HighwayPort::cur;
+  const auto map = static_cast<size_t>(level->mapFlag);
+  const auto& lanes = port.mapMainLineListHolders[map].list;
+  ASSERT_TRUE(std::any_of(lanes.begin(), lanes.end(), [](const auto& l) { return l->isForSubLine; }));
+  EXPECT_TRUE(port.mapModelList[map]->activeSelf());
+  EXPECT_TRUE(lanes.front()->gameObject()->activeInHierarchy());
+  GrandManager::ins->IntoHomeHandle();
+  h->RunFrames(2);
+  for (size_t k = 0; k < port.mapModelList.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_FALSE(port.mapModelList[k]->activeInHierarchy());
+    for (const auto& lane : port.mapMainLineListHolders[k].list) EXPECT_FALSE(lane->gameObject()->activeInHierarchy());
+    for (const auto& turn : port.mapTunLineListHolders[k].list) EXPECT_FALSE(turn->gameObject()->activeInHierarchy());
+  }
+}
+
 TEST_F(Screen, NextAfterAWinGoesHomeToTheEntryScreen) {
   MiniBusLevelSo level = ThreeVehicles();
   ASSERT_TRUE(runner->Enter(level));
@@ -177,8 +227,9 @@ TEST_F(Screen, NextAfterAWinGoesHomeToTheEntryScreen) {
   EXPECT_TRUE(MiniGameLevelDataFragment::cur->IsCompleteThisWeek());
   CanvasHome::IsNeedToPopMinigame = false;
   S().OnClickNext();
-  EXPECT_TRUE(CanvasHome::IsNeedToPopMinigame);
   ASSERT_TRUE(h->RunUntil([] { return UIManager::IsUICanvasOpened<CanvasHome>(); }, 5));
+  EXPECT_TRUE(h->RunUntil([] { return CanvasMinigame::IsOpen; }, 5)) << "the home opens the entry screen";
+  EXPECT_FALSE(CanvasHome::IsNeedToPopMinigame);
   EXPECT_FALSE(GrandManager::ins->IsMiniGame);
   EXPECT_TRUE(MiniBusPool::cur->activeBuses.empty());
 }
