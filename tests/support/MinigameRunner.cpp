@@ -8,6 +8,8 @@
 #include "minigame/CountryPatrol.h"
 #include "minigame/MiniBus.h"
 #include "minigame/MiniBusPool.h"
+#include "minigame/MiniBusStation.h"
+#include "minigame/MiniUFO.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "shell/GrandManager.h"
 #include "support/InputDriver.h"
@@ -31,14 +33,59 @@ bool MinigameRunner::Enter(MiniBusLevelSo& level) {
     ADD_FAILURE() << "the level was refused";
     return false;
   }
+  Start();
+  if (!h_.RunUntil([] { return CountryPatrol::cur && CountryPatrol::cur->IsGamePlaying; }, 20)) return false;
+  openedAt_ = engine::Time::unscaledTime;
+  return true;
+}
+
+bool MinigameRunner::Join(double limit) {
+  Start();
+  if (!h_.RunUntil([] { return CountryPatrol::cur && CountryPatrol::cur->IsGamePlaying; }, limit)) {
+    ADD_FAILURE() << "no attempt is in play";
+    return false;
+  }
+  openedAt_ = engine::Time::unscaledTime;
+  return true;
+}
+
+void MinigameRunner::Start() {
   seen_.assign(MiniBusPool::cur ? MiniBusPool::cur->activeBuses.size() : 0, Seen{});
   records_.clear();
   toast_.clear();
   panel_.clear();
   endEvents_ = platform::Analytics::Local()->EventsNamed("g_challenge_end").size();
-  if (!h_.RunUntil([] { return CountryPatrol::cur && CountryPatrol::cur->IsGamePlaying; }, 20)) return false;
-  openedAt_ = engine::Time::unscaledTime;
-  return true;
+}
+
+int MinigameRunner::IndexOf(const MiniBus* bus) const {
+  if (!MiniBusPool::cur) return -1;
+  const auto& all = MiniBusPool::cur->activeBuses;
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i].get() == bus) return static_cast<int>(i);
+  return -1;
+}
+
+bool MinigameRunner::PlayPatiently(double limit) {
+  const double until = Now() + limit;
+  while (Now() < until) {
+    const CountryPatrol* patrol = CountryPatrol::cur.get();
+    const CanvasGameplayMinigame* screen = CanvasGameplayMinigame::cur.get();
+    MiniBusStation* station = MiniBusStation::cur.get();
+    for (bool sub : {false, true}) {
+      if (!patrol || !screen || !station || !patrol->IsGamePlaying || MiniUFO::IsHandling || screen->movingCount > 0)
+        break;
+      if (!(sub ? patrol->SubBusOnDutyQueue : patrol->BusOnDutyQueue).empty()) continue;
+      for (const auto& bus : sub ? station->subActiveBus : station->activeBus) {
+        if (!bus || !bus->IsTouchable || !station->IsOkayToMove(bus.get()) || bus->IsBlockedByAnyBus()) continue;
+        if (const int i = IndexOf(bus.get()); i >= 0) Press(i);
+        break;
+      }
+    }
+    Frame();
+    if (!panel_.empty() && panel_ != "booster") return panel_ == "win";
+  }
+  ADD_FAILURE() << "no panel opened within " << limit << " s";
+  return false;
 }
 
 double MinigameRunner::Now() const { return engine::Time::unscaledTime - openedAt_; }

@@ -11,6 +11,11 @@
 //   "end win|lose"  the challenge-end analytics event was sent
 //
 // Vehicles are numbered as the level lists them, main records first, then sub records.
+//
+// Join() takes over an attempt the game started itself (the week's level, entered through the
+// screens); PlayPatiently(limit) then plays it as a patient player: whenever a line has nothing
+// driving, lifted or on duty, it presses the first parked vehicle of that line, in the level's
+// order, that is unblocked and has the head passenger's colour.
 #include <string>
 #include <vector>
 
@@ -37,6 +42,11 @@ class MinigameRunner {
 
   /// Into the mini-game with `level`; false (and a test failure) when play does not open.
   bool Enter(MiniBusLevelSo& level);
+  /// Records from now on for the attempt in play; false (and a test failure) when play does not
+  /// open within `limit` seconds.
+  bool Join(double limit);
+  /// Plays the patient player's taps until an overlay panel opens; true when it is the win panel.
+  bool PlayPatiently(double limit);
   /// Plays the taps, then runs until `seconds` after play opened.
   void Play(const std::vector<Tap>& taps, double seconds);
   /// Runs (recording) until an overlay panel opens or `limit` seconds more have passed.
@@ -61,6 +71,8 @@ class MinigameRunner {
   };
   void Frame();
   void Observe();
+  void Start();
+  int IndexOf(const MiniBus* bus) const;
 
   Harness& h_;
   double openedAt_ = 0;
