@@ -28,7 +28,8 @@ engine::UIParticleBurst* Burst(const char* name, GameObject* parent) {
 GameObject* Panel(const char* name, GameObject* overlay, const char* title) {
   GameObject* panel = Node(name, overlay, {0.5f, 0.5f}, {0, 0}, {880, 900});
   panel->AddComponent<engine::Image>()->color = kPanel;
-  Label("Title", panel, {0.5f, 1}, {0, -80}, {800, 100}, title, 64);
+  // Narrow enough to stay clear of the corner buttons (close, give up).
+  Label("Title", panel, {0.5f, 1}, {0, -90}, {600, 120}, title, 52);
   return panel;
 }
 
@@ -45,7 +46,7 @@ void BuildOverlay(CanvasGameplayMinigame* screen, GameObject* full) {
   screen->playGoldButtonRect = reviveGold->GetComponent<RectTransform>();
   ButtonNode("ReviveGiveUp", revive, {1, 1}, {-90, -70}, {160, 100}, "LOSE_GIVE_UP", kShade);
   screen->revivePanel = revive;
-  GameObject* lose = Panel("LosePanel", overlay, "LOSE_TITLE");
+  GameObject* lose = Panel("LosePanel", overlay, "LOSE_FINAL");
   ButtonNode("Restart", lose, {0.5f, 0}, {-200, 160}, {360, 140}, "LOSE_RETRY", kGreen);
   ButtonNode("LoseHome", lose, {0.5f, 0}, {200, 160}, {360, 140}, "LOSE_HOME", kBlue);
   screen->losePanel = lose;
