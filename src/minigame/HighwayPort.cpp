@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "minigame/MiniBusLevelSo.h"
+#include "minigame/PoppingMinionNumNoti.h"
 #include "monetisation/AdsManager.h"
 
 using engine::Vector3;
@@ -33,6 +34,20 @@ void HighwayPort::SetupMap(int32_t mapFlag) {
   subMinionStandPosMaxIndex = static_cast<int32_t>(subMinionsStandPos.size()) - 1;
   if (i < restTransList.size()) restTrans = restTransList[i];
   if (i < mapMainLineListHolders.size()) mapMainLines = mapMainLineListHolders[i].list;
+  if (PoppingMinionNumNoti* bubble = PoppingMinionNumNoti::cur.get()) {
+    if (bubble->mainTransform && i < poppingMinionNumRefList.size() && poppingMinionNumRefList[i])
+      bubble->mainTransform->SetPosition(poppingMinionNumRefList[i]->position());
+    if (bubble->subTransform && subPoppingMinionNumRef)
+      bubble->subTransform->SetPosition(subPoppingMinionNumRef->position());
+  }
+}
+
+void HighwayPort::HideMaps() {
+  for (const auto& model : mapModelList) {
+    if (model) model->SetActive(false);
+  }
+  for (const auto& holder : mapMainLineListHolders) holder.SetActive(false);
+  for (const auto& holder : mapTunLineListHolders) holder.SetActive(false);
 }
 
 void HighwayPort::FetchMapTurnLines(const std::vector<engine::Ref<MapTurnLine>>& list) {

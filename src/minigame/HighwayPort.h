@@ -12,16 +12,29 @@
 // points down to point 0; the route always ends at the loading spot (the lane's own, else the
 // map's). With no lane the route holds its turn points and the map's loading spot, and the
 // result names the map's first lane.
+//
+// The queue half (HighwayPort_Queue.cpp): each passenger line (the main line and the sub line)
+// keeps the passengers standing on its stand points (head first) and the colours still waiting
+// to come onto the board. A line holds at most one passenger per stand point. A step of a line
+// (JustMoveMinion, ReleaseMinionPostHandle) moves every passenger one stand point forward over one
+// float tween; a step asked for while the line is stepping does nothing. Every queue operation
+// has a twin named ...ForSub that does the same on the sub line.
 #include <cstdint>
+#include <deque>
+#include <utility>
 #include <vector>
 
+#include "board/level/JunkColor.h"
 #include "engine/core/Core.h"
 #include "engine/math/Vector.h"
+#include "engine/tween/Tweens.h"
 #include "minigame/MapMainLineListHolder.h"
 #include "minigame/MapTunLineListHolder.h"
+#include "minigame/MiniMinion.h"
 #include "minigame/MinionStandPosHolder.h"
 
 class MiniMapLayouts;
+class MiniBus;
 
 class HighwayPort : public engine::MonoBehaviour {
  public:
@@ -42,6 +55,8 @@ class HighwayPort : public engine::MonoBehaviour {
   engine::Ref<engine::Transform> subPoppingMinionNumRef;
   engine::Ref<engine::Transform> playCamRestPoint;
   engine::Ref<engine::Transform> playCamTabletPoint;
+  /// Orthographic size of the play camera over this board (0: the camera keeps its own).
+  float playCamOrthoSize = 0;
   bool isTablet = false;
   std::vector<engine::Vector3> minionExitPointList;
   engine::Vector3 minionExitPoint;
@@ -57,6 +72,14 @@ class HighwayPort : public engine::MonoBehaviour {
   std::vector<engine::Ref<MapTurnLine>> mapTurnLines;
   engine::Ref<engine::Transform> subRestTrans;
 
+  // ---- the queues ----
+  /// Height added to a boarding step point.
+  static constexpr float MINION_GROUND_OFFSET = 0.046f;
+  std::deque<engine::Ref<MiniMinion>> MinionsQueue, SubMinionsQueue;
+  std::deque<Game::Scripts::Bus::JunkColor> AwaitMinions, SubAwaitMinions;
+  bool IsMinionQueueMoving = false;
+  bool IsSubMinionQueueMoving = false;
+
   /// Sets cur; isTablet from the advertising facade's tablet check.
   void Awake() override;
 
@@ -71,6 +94,9 @@ class HighwayPort : public engine::MonoBehaviour {
   /// loading spot and lanes become the current ones.
   void SetupMap();
   void SetupMap(int32_t mapFlag);
+  /// Every map's scenery, lanes and own turn lines hidden (the board at rest, away from the
+  /// mini-game); the current map stays the one a route or a queue uses until the next SetupMap.
+  void HideMaps();
   /// mapTurnLines = list followed by the current map's own turn lines.
   void FetchMapTurnLines(const std::vector<engine::Ref<MapTurnLine>>& list);
   /// Removes the current map's own turn lines from list.
@@ -85,6 +111,54 @@ class HighwayPort : public engine::MonoBehaviour {
                           engine::Vector3& turnDirection) const;
   engine::Ref<engine::Transform> GetCamRestPoint() const { return isTablet ? playCamTabletPoint : playCamRestPoint; }
 
+  /// Both moving flags off; both queues and both waiting-colour queues emptied (the passengers
+  /// themselves are recalled by the pool).
+  void ResetAll();
+
+  /// For each colour: a new passenger while the line has a free stand point, else a waiting colour.
+  void AddMinionToQueue(const std::vector<Game::Scripts::Bus::JunkColor>& colors);
+  void AddMinionToQueueForSub(const std::vector<Game::Scripts::Bus::JunkColor>& colors);
+  /// QueueIndex = queue length; enqueued; placed at rest.
+  void AddMinionToQueue(MiniMinion* minion);
+  void AddMinionToQueueForSub(MiniMinion* minion);
+  /// The first waiting colour becomes a passenger at the tail.
+  void EnqueueAwaitingMinions();
+  void EnqueueAwaitingMinionsForSub();
+  void JustUpdateQueueIndex();
+  void JustUpdateQueueIndexForSub();
+  void UpdateQueueIndex(bool flag);
+  void UpdateQueueIndexForSub(bool flag);
+  /// Every passenger of the line placed at fraction `per` of its step.
+  void MoveQueue(float per, bool flag = false);
+  void MoveQueueForSub(float per, bool flag = false);
+  /// One walking step over Config.minionQueueSegmentMoveTime / speedMul.
+  void JustMoveMinion(float speedMul, bool flag = false);
+  void JustMoveMinionForSub(float speedMul, bool flag = false);
+  /// After the head was taken off for boarding: one step, and a waiting colour joins the tail.
+  void ReleaseMinionPostHandle();
+  void ReleaseMinionPostHandleForSub();
+  MiniMinion* GetCurrentMinion(bool flag = false) const;
+  MiniMinion* GetCurrentMinionForSub(bool flag = false) const;
+  MiniMinion* PopMinion(bool flag = false);
+  MiniMinion* PopMinionForSub(bool flag = false);
+  /// (stand point min(i, last), stand point min(i + 1, last)) of the line, i = max(index, 0).
+  std::pair<engine::Vector3, engine::Vector3> GetStandPointPair(int32_t index, bool isForSubLine) const;
+  /// The boarding path of the vehicle's next passenger: the line's exit point, then its step.
+  std::vector<engine::Vector3> GetMinionPath(const MiniBus& bus) const;
+  int32_t GetStandPosNum() const { return minionStandPosMaxIndex + 1; }
+  int32_t GetSubStandPosNum() const { return subMinionStandPosMaxIndex + 1; }
+
  private:
+  struct Line;
+  Line LineOf(bool isSub);
+  void AddColors(bool isSub, const std::vector<Game::Scripts::Bus::JunkColor>& colors);
+  void AddMinion(bool isSub, MiniMinion* minion);
+  void EnqueueAwaiting(bool isSub);
+  void UpdateIndex(bool isSub);
+  void Move(bool isSub, float per);
+  void Step(bool isSub, float duration);
+  void StepForward(bool isSub, float speedMul, bool bringWaiting);
+
   int32_t currentMap_ = 0;
+  engine::Tween queueTween_, subQueueTween_;
 };

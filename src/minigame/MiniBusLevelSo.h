@@ -56,6 +56,15 @@ class MiniBusLevelSo : public engine::ScriptableObject {
 
   bool FromJson(const nlohmann::json& j) override;
 
+  /// Builds and starts this level, in order: active = this; the board and pool emptied; the
+  /// vehicles taken from the pool (main, then sub) with their blockers; the added turn lines
+  /// placed; the station filled; the attempt started (CountryPatrol::InitializeMap); the countdown
+  /// started. A level the validator refuses on the map layouts is logged and builds nothing
+  /// (false).
+  bool LoadLevel();
+  /// Level-design tooling: writes the board in play back into this record.
+  void SaveLevel();
+
   /// busList[i] for each i of indexList, in that order (an index out of range is skipped: the
   /// validator refuses such levels before they are built).
   template <class T>

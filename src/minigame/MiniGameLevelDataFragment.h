@@ -81,6 +81,9 @@ class MiniGameLevelDataFragment : public DataFragment {
   int32_t GetLevelIndex() const;
   /// The week's level asset, or nullptr when the list is empty or it does not load.
   MiniBusLevelSo* GetWeekLevel() const;
+  /// Loads the week's level onto the board (MiniBusLevelSo::LoadLevel); false, with the board left
+  /// empty, when there is none or it is refused.
+  bool LoadLevel() const;
   /// Week number < number of levels.
   bool IsLevelIndexAvailable() const { return GetCurrentWeekIndex() < static_cast<int32_t>(busLevelSoList.size()); }
   bool IsCompleteThisWeek() const { return gameData.lastWeekIndex >= GetCurrentWeekIndex(); }

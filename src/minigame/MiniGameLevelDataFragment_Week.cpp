@@ -29,6 +29,11 @@ MiniBusLevelSo* MiniGameLevelDataFragment::GetWeekLevel() const {
   return busLevelSoList[static_cast<size_t>(GetLevelIndex())].get();
 }
 
+bool MiniGameLevelDataFragment::LoadLevel() const {
+  MiniBusLevelSo* level = GetWeekLevel();
+  return level && level->LoadLevel();
+}
+
 bool MiniGameLevelDataFragment::IsEventAvailable() const {
   const bool levelReached = gameData.isBypassLevelCondition ||
                             (LevelDataFragment::cur && LevelDataFragment::cur->gameData.level >= unlockLevelIndex);

@@ -450,7 +450,7 @@ void AddColourMaterials(JunkPile& pile) {
 }
 
 // The factory: the vehicle and passenger templates and the colour materials.
-void BuildJunkPile() {
+JunkPile* BuildJunkPile() {
   auto* pile = GameObject::Create("JunkPile")->AddComponent<JunkPile>();
   pile->carPrefab = Templates::Prefab<Bus>(kCar);
   pile->vanPrefab = Templates::Prefab<Bus>(kVan);
@@ -473,6 +473,7 @@ void BuildJunkPile() {
   pile->minionPrefab = Templates::Prefab<Minion>(kMinion);
   pile->leaderMinionTagPrefab = Templates::Prefab<LeaderMinionTag>(kLeaderMinionTag);
   BuildLinkTunnelSlide(*pile);  // tunnels, links and the slide
+  return pile;
 }
 
 // The passengers' baked meshes: 20 idle, 16 run and 10 seat frames, 30 of each per special kind.
@@ -578,11 +579,12 @@ void BuildGame() {
   LoadEventChannels();
   BuildCamera();
   BuildParkingLot();
-  BuildJunkPile();
+  JunkPile* pile = BuildJunkPile();
   BuildAnimMesher();
   BuildEmojiLayer();
   LineupArea* area = BuildDispatch();
   BuildMapLoader(area);
+  BuildMinigameBoard(*pile);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@
 #include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "liveops/lavaquest/LavaQuestSettings.h"
-#include "minigame/MiniGameLevelDataFragment.h"
 #include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
+#include "minigame/MiniGameLevelDataFragment.h"
 #include "monetisation/AdmobMediationManager.h"
 #include "monetisation/AdsBlocker.h"
 #include "monetisation/AdsManager.h"
@@ -243,6 +243,7 @@ void RegisterAll() {
   RegisterTreasureTemplates();
   RegisterWinstreakTemplates();
   RegisterPuzzleBreakTemplates();
+  RegisterMinigameTemplates();
   RegisterMinigameEntryTemplates();
   RegisterLeaderboardTemplates();
   RegisterDailyTemplates();

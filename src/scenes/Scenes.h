@@ -112,6 +112,12 @@ void AddHomePuzzleBreakButton(CanvasHome* home, engine::GameObject* full);
 /// assets/ui/UIRefSO.json) and their home buttons with badges.
 void RegisterDailyTemplates();
 void AddHomeDailyButtons(CanvasHome* home, engine::GameObject* full);
+// MinigameTemplates.cpp: the weekly mini-game's board objects (built into the game scene) and
+// templates; MinigameScreenTemplate.cpp: its in-play screen.
+void RegisterMinigameTemplates();
+void RegisterMinigameScreen();
+void BuildMinigameBoard(Game::Scripts::Bus::JunkPile& pile);
+
 }  // namespace velorim::scenes
 
 namespace velorim::scenes {

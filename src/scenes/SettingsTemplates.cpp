@@ -259,6 +259,8 @@ void BuildCheatCanvas(GameObject& root) {
       {"Minigame", &MKTCheatCanvas::OnClickMinigame},
       {"NextWeek", &MKTCheatCanvas::OnClickNextMinigame},
       {"EnableMini", &MKTCheatCanvas::OnClickEnableMinigame},
+      {"WinMini", &MKTCheatCanvas::OnClickWinMiniGame},
+      {"MiniHint", &MKTCheatCanvas::OnClickShowMinigameButtonHint},
       {"Camp", &MKTCheatCanvas::OnClickAppsFlyer},
       {"MusicOn", &MKTCheatCanvas::OnClickBgMusicOn},
       {"MusicOff", &MKTCheatCanvas::OnClickBgMusicOff},
@@ -282,6 +284,18 @@ void BuildCheatCanvas(GameObject& root) {
     ++k;
   }
   panel->SetActive(false);
+  // The mini-game hint: a button that marks the first vehicle of each line.
+  GameObject* hint = ButtonNode("CheatMinigameHint", full, {1, 0}, {-100, 400}, {120, 120}, nullptr, kBlue);
+  hint->GetComponent<engine::Button>()->onClick += [self] {
+    if (self) self->OnClickMinigameButtonHint();
+  };
+  hint->SetActive(false);
+  cheat->minigameHintButtonObject = hint;
+  for (auto* marker : {&cheat->hintRect, &cheat->subHintRect}) {
+    GameObject* m = Node("CheatMinigameHintMarker", full, {0.5f, 0.5f}, {0, -1000}, {60, 60});
+    m->AddComponent<engine::Image>()->color = {1, 0.2f, 0.2f, 0.8f};
+    *marker = m->GetComponent<RectTransform>();
+  }
 }
 #endif
 

@@ -35,6 +35,9 @@
 #include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
+#include "minigame/CountryPatrol.h"
+#include "minigame/MiniBus.h"
+#include "minigame/MiniBusStation.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/CanvasBannerOff.h"
@@ -449,7 +452,7 @@ void MKTCheatCanvas::OnClickEnableMinigame() {
 }
 
 void MKTCheatCanvas::OnClickWinMiniGame() {
-  Missing("the mini-game's win handler");
+  if (CountryPatrol::cur) CountryPatrol::cur->WinHandle();
   TogglePanel();
 }
 
@@ -463,7 +466,17 @@ void MKTCheatCanvas::OnClickShowMinigameButtonHint() {
   hintWatcher_ = true;
 }
 
-void MKTCheatCanvas::OnClickMinigameButtonHint() { Missing("the mini-game station's vehicles"); }
+void MKTCheatCanvas::OnClickMinigameButtonHint() {
+  MiniBusStation* station = MiniBusStation::cur.get();
+  if (!station || station->activeBus.empty()) return;
+  auto place = [this](engine::RectTransform* marker, const engine::Ref<MiniBus>& bus) {
+    if (marker && bus)
+      marker->SetAnchoredPosition(
+          ExtensionMethodUltimate::ToCanvasPosFromWorldPos(bus->transform()->position(), canvasRect.get(), true));
+  };
+  place(hintRect.get(), station->activeBus.front());
+  if (!station->subActiveBus.empty()) place(subHintRect.get(), station->subActiveBus.front());
+}
 
 void MKTCheatCanvas::OnClickResetLavaQuest() {
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->gameData.ResetEvent();

@@ -17,9 +17,8 @@
 // the change of Input::acceleration since the last frame longer than shakeThreshold, more than shakeCoolDown s of game
 // time after the last shake.
 //
-// Cheats aimed at a feature that is not part of the game (the game server's data push aside, the
-// competitive events and the mini-game's screens) only log that
-// their target is missing.
+// A cheat whose target is not loaded (its store or screen absent from the scene) only logs that
+// its target is missing.
 #if VELORIM_CHEATS
 #include <array>
 #include <string>

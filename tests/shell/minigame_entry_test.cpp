@@ -6,6 +6,7 @@
 #include "features/TreasureDataFragment.h"
 #include "minigame/CanvasMinigame.h"
 #include "minigame/CanvasRestartMinigameConfirm.h"
+#include "minigame/MiniBusLevelSo.h"
 #include "minigame/MiniBusStation.h"
 #include "minigame/MiniGameLevelDataFragment.h"
 #include "monetisation/BuyingPackDataFragment.h"
@@ -15,6 +16,7 @@
 #include "shell/CanvasHome.h"
 #include "shell/ShellGame.h"
 #include "support/InputDriver.h"
+#include "support/MinigameRunner.h"
 
 namespace {
 
@@ -218,6 +220,42 @@ TEST_F(MinigameEntry, ArrivalHomeOpensTheEntryOnceWhenAsked) {
   gm().IntoHomeHandle();
   h->RunFrames(1);
   EXPECT_FALSE(CanvasMinigame::IsOpen);
+}
+
+TEST_F(MinigameEntry, AWeekWonFromHomeCountsOnTheEntryScreenAndItsFirstGiftPaysOnce) {
+  store().rewardBundles_1 = {{R::Gold, 40}};
+  OpenEntry();
+  ASSERT_TRUE(in().TapUI("MinigamePlay"));
+  velorim::test::MinigameRunner runner(*h);
+  ASSERT_TRUE(runner.Join(20));
+  EXPECT_EQ(MiniBusLevelSo::active.get(), store().GetWeekLevel());
+  ASSERT_TRUE(runner.PlayPatiently(240)) << "the week's level is won";
+  const MiniBusLevelSo& week = *store().GetWeekLevel();
+  EXPECT_EQ(runner.Kind("leave").size(), week.miniBusPosDatas.size() + week.subMiniBusPosDatas.size())
+      << "every vehicle was tapped, filled and left";
+  EXPECT_EQ(runner.Kind("end").size(), 1u);
+  EXPECT_EQ(store().gameData.levelCompleted, 1);
+  EXPECT_TRUE(store().IsCompleteThisWeek());
+
+  ASSERT_TRUE(in().TapUI("Next"));
+  ASSERT_TRUE(h->RunUntil([] { return CanvasMinigame::IsOpen; }, 5.0)) << "home opens the entry screen";
+  EXPECT_FALSE(gm().IsMiniGame);
+  h->RunFor(0.5);
+  CanvasMinigame& screen = *UIManager::GetUICanvas<CanvasMinigame>();
+  EXPECT_EQ(screen.tlascLevelComplete->text->text, "Levels won 1/5");
+  EXPECT_FALSE(screen.playButton->interactable) << "the week is done";
+  EXPECT_TRUE(Shown(screen.giftOpenObjects[0]));
+
+  const int gold = wallet().Gold();
+  ASSERT_TRUE(in().TapUI("MinigameGift0Open"));
+  ASSERT_TRUE(h->RunUntil([&] { return screen.tapToContinueRect->localScale().x > 0.99f; }, 5.0));
+  in().Tap({20, 20}, -1);
+  ASSERT_TRUE(h->RunUntil([&] { return !Shown(screen.thirdDarkObject); }, 3.0));
+  EXPECT_EQ(wallet().Gold(), gold + 40);
+  EXPECT_TRUE(Shown(screen.giftClaimedObjects[0]));
+  EXPECT_FALSE(Shown(screen.giftOpenObjects[0])) << "an opened gift no longer offers itself";
+  h->RunFor(4.0);
+  EXPECT_EQ(wallet().Gold(), gold + 40) << "credited once";
 }
 
 class MinigameRestart : public MinigameEntry {
