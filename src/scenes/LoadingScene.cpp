@@ -9,7 +9,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "features/CarRaceDataFragment.h"
 #include "features/PuzzleBreakDataFragment.h"
+#include "features/SpaceMissionDataFragment.h"
 #include "features/TreasureDataFragment.h"
 #include "features/WinstreakDataFragment.h"
 #include "framework/AssetHolder.h"
@@ -107,6 +109,11 @@ void BuildLoading() {
   // The win streak's store (its killed-level rule waits for every store to load).
   if (auto* streak = Resources::Load<WinstreakDataFragment>("features/WinstreakDataFragment"))
     data->dataFragmentList.emplace_back(streak);
+  // The two daily races' stores.
+  for (DataFragment* store : std::initializer_list<DataFragment*>{
+           Resources::Load<CarRaceDataFragment>("features/CarRaceDataFragment"),
+           Resources::Load<SpaceMissionDataFragment>("features/SpaceMissionDataFragment")})
+    if (store) data->dataFragmentList.emplace_back(store);
   // The competitive events' stores (Rovi Zodod reads the level while it loads) and their tuning.
   for (DataFragment* store :
        std::initializer_list<DataFragment*>{Resources::Load<EngagementDataFragment>("liveops/EngagementDataFragment"),
