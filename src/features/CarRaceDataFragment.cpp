@@ -164,8 +164,10 @@ int CarRaceDataFragment::CalculateProgress() {
   const int target = MaxScore();
   bool won = IsWinCarRace();
   if (won) {
+    // A finish whose reward is still pending is reported again (the screen grants it); any other
+    // finish is reported once.
     if (HasFinished(0))
-      won = false;
+      won = d.chuaNhanThuong;
     else
       RankForUser(0);
   }

@@ -68,6 +68,7 @@ std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() {
   if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->CheckShowOnHome(list);
   CheckEvent();
   AppendTreasureArrival(list);
+  AppendRaceArrival(list);  // last: its progress check may open a race screen
   return list;
 }
 

@@ -219,7 +219,11 @@ TEST_F(RaceDay, ThePlayersFinishTakesThePlaceFromARivalInTheSameCheck) {
   EXPECT_EQ(rd().top3, -1);
   EXPECT_EQ(rd().data_of_players[1].score, 4) << "held at its earlier score";
   EXPECT_TRUE(rd().chuaNhanThuong);
-  EXPECT_EQ(race->CalculateProgress(), static_cast<int>(RaceStatus::Racing)) << "the finish is reported once";
+  EXPECT_EQ(race->CalculateProgress(), static_cast<int>(RaceStatus::PlayerWin))
+      << "reported again while its reward is pending (a kill before the screen granted it)";
+  LineCarRace::HandleOnClaim(1);
+  rd().startedRace = true;
+  EXPECT_EQ(race->CalculateProgress(), static_cast<int>(RaceStatus::Racing)) << "granted: not reported again";
 }
 
 TEST_F(RaceDay, AMissionRivalDropsOutForGoodAndTheLowestIndexWinsATie) {
