@@ -222,6 +222,7 @@ void RegisterAll() {
   RegisterLiveOpsTemplates();
   RegisterTreasureTemplates();
   RegisterPuzzleBreakTemplates();
+  RegisterRaceTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

@@ -98,4 +98,8 @@ void AddHomeTreasureModule(CanvasHome* home, engine::GameObject* full);
 /// the home screen's Puzzle Break button with its badge and countdown.
 void RegisterPuzzleBreakTemplates();
 void AddHomePuzzleBreakButton(CanvasHome* home, engine::GameObject* full);
+/// The two daily races' screens and chest frame (RaceTemplates.cpp, listed in
+/// assets/ui/UIRefSO.json) and the home screen's car race and space mission buttons.
+void RegisterRaceTemplates();
+void AddHomeRaceButtons(CanvasHome* home, engine::GameObject* full);
 }  // namespace velorim::scenes

@@ -160,6 +160,7 @@ void BuildHome(GameObject& root) {
   AddHomeLavaQuestButton(home, full);
   AddHomeTreasureModule(home, full);
   AddHomePuzzleBreakButton(home, full);
+  AddHomeRaceButtons(home, full);
 }
 
 void BuildTransit(GameObject& root) {

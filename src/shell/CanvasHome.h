@@ -163,7 +163,8 @@ class CanvasHome : public UICanvasPrime {
   void PreCheckSpaceAndRace();
   /// The progress check (the arrival queue's last step); ends when the screens it opened close.
   engine::Routine CheckEventSpaceAndRace();
-  /// The day check, then the progress check appended to the queue.
+  /// The day check, then the progress check appended to the queue while a race or mission day
+  /// runs for an unlocked player.
   void AppendRaceArrival(std::vector<ArrivalRoutine>& list);
   // ---- end of the car race and space mission ----
 

@@ -69,6 +69,11 @@ void CanvasHome::PreCheckSpaceAndRace() {
 
 void CanvasHome::AppendRaceArrival(std::vector<ArrivalRoutine>& list) {
   PreCheckSpaceAndRace();
+  SpaceMissionDataFragment* space = SpaceMissionDataFragment::cur.get();
+  CarRaceDataFragment* race = CarRaceDataFragment::cur.get();
+  const bool anyRunning =
+      (space && space->IsAnyTimeLeft() && space->IsUnlock()) || (race && race->IsAnyTimeLeft() && race->IsUnlock());
+  if (!anyRunning) return;  // the progress check would find nothing to advance
   engine::Ref<CanvasHome> self(this);
   list.push_back([self] { return self ? self->CheckEventSpaceAndRace() : RaceArrival({}); });
 }
