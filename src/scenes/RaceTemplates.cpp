@@ -152,22 +152,21 @@ void BuildCarGrand(GameObject& root) {
   s->missionText = Label("Target", start, kMid, {0, 100}, {800, 80}, "CAR_RACE_TARGET", 44)
                        ->gameObject()
                        ->AddComponent<LocalizeStringFormatter>();
-  s->startDesText = Label("Rules", start, kMid, {0, 20}, {800, 80}, nullptr, 36);
-  s->startDesText->text = "Reach 10 points before your rivals!";
+  s->startDesText = Label("Rules", start, kMid, {0, 20}, {800, 80}, "CAR_RACE_START_DES", 36);
   GameObject* canRace = ButtonNode("RaceStart", start, kMid, {0, -100}, {380, 130}, "CAR_RACE_START", kGreen);
   WhenClicked(canRace, [ref] {
     if (ref) ref->Btn_Start();
   });
   s->obj_canRace = canRace;
   s->obj_popupLaunch = Hidden(Countdown(panel, {0, -1780}, s->txt_time1));
-  s->obj_popupEnded = Popup("Ended", full, "CAR_RACE_ENDED", "OK", [ref] {
+  s->obj_popupEnded = Popup("Ended", full, "CAR_RACE_ENDED", "RACE_OK", [ref] {
     if (ref) ref->Btn_ClosePopupEnded();
   });
   Countdown(s->obj_popupEnded.get(), {0, -300}, s->txt_time2);
-  s->obj_popupLose = Popup("Lose", full, "CAR_RACE_LOSE", "OK", [ref] {
+  s->obj_popupLose = Popup("Lose", full, "CAR_RACE_LOSE", "RACE_OK", [ref] {
     if (ref) ref->Btn_ClosePopupLose();
   });
-  s->obj_tut = Popup("Rules", full, "CAR_RACE_RULES", "OK", [ref] {
+  s->obj_tut = Popup("Rules", full, "CAR_RACE_RULES", "RACE_OK", [ref] {
     if (ref) ref->Btn_closeTut();
   });
   s->closeTutButtonRect = Rect(s->obj_tut.get());
@@ -271,16 +270,16 @@ void BuildSpaceMission(GameObject& root) {
     if (ref) ref->Btn_Start();
   });
   s->obj_popupLaunch = Hidden(Countdown(playable, {0, -1780}, s->txt_time1));
-  GameObject* lose = Popup("Lose", full, nullptr, "OK", [ref] {
+  GameObject* lose = Popup("Lose", full, nullptr, "RACE_OK", [ref] {
     if (ref) ref->Btn_ClosePopupLose();
   });
   s->txt_lose = lose->transform()->GetChild(0)->GetChild(0)->gameObject()->GetComponent<engine::Text>();
   s->obj_popupLose = lose;
-  s->obj_popupEnded = Popup("Ended", full, "SPACE_MISSION_ENDED", "OK", [ref] {
+  s->obj_popupEnded = Popup("Ended", full, "SPACE_MISSION_ENDED", "RACE_OK", [ref] {
     if (ref) ref->Btn_ClosePopupEnd();
   });
   Countdown(s->obj_popupEnded.get(), {0, -300}, s->txt_time2);
-  s->obj_tut = Popup("Rules", full, "SPACE_MISSION_RULES", "OK", [ref] {
+  s->obj_tut = Popup("Rules", full, "SPACE_MISSION_RULES", "RACE_OK", [ref] {
     if (ref) ref->Btn_closeTut();
   });
   GameObject* info = ButtonNode("SpaceInfo", full, {0, 1}, {90, -90}, {110, 110}, nullptr, kBlue);
@@ -338,7 +337,8 @@ void BuildFrameClaimChest(GameObject& root) {
     icon->itemNumText = Label("Amount", g, {0.5f, 0}, {0, 10}, {160, 60}, nullptr, 40);
     s->treasureShowIcons.emplace_back(icon);
   }
-  GameObject* tap = Label("TapToContinue", full, {0.5f, 0}, {0, 300}, {800, 80}, "TAP_TO_CONTINUE", 44)->gameObject();
+  GameObject* tap =
+      Label("TapToContinue", full, {0.5f, 0}, {0, 300}, {800, 80}, "TREASURE_TAP_TO_CONTINUE", 44)->gameObject();
   s->tapToContinueRect = tap->transform();
   tap->transform()->SetLocalScale({0, 0, 0});
 }
