@@ -9,9 +9,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "features/CarRaceDataFragment.h"
 #include "features/DailyLoginDataFragment.h"
 #include "features/DailyRewardDataFragment.h"
 #include "features/PuzzleBreakDataFragment.h"
+#include "features/SpaceMissionDataFragment.h"
 #include "features/SpinDataFragment.h"
 #include "features/TreasureDataFragment.h"
 #include "features/WinstreakDataFragment.h"
@@ -119,6 +121,11 @@ void BuildLoading() {
            Resources::Load<SpinDataFragment>("features/SpinDataFragment"),
            Resources::Load<DailyLoginDataFragment>("features/DailyLoginDataFragment"),
            Resources::Load<DailyRewardDataFragment>("features/DailyRewardDataFragment")})
+    if (store) data->dataFragmentList.emplace_back(store);
+  // The two daily races' stores.
+  for (DataFragment* store : std::initializer_list<DataFragment*>{
+           Resources::Load<CarRaceDataFragment>("features/CarRaceDataFragment"),
+           Resources::Load<SpaceMissionDataFragment>("features/SpaceMissionDataFragment")})
     if (store) data->dataFragmentList.emplace_back(store);
   // The competitive events' stores (Rovi Zodod reads the level while it loads) and their tuning.
   for (DataFragment* store :
@@ -247,6 +254,7 @@ void RegisterAll() {
   RegisterMinigameEntryTemplates();
   RegisterLeaderboardTemplates();
   RegisterDailyTemplates();
+  RegisterRaceTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

@@ -136,4 +136,8 @@ inline constexpr const char* kLeaderboardTemplate = "CanvasLeaderBoard";
 inline constexpr const char* kLeaderboardTopMonthItemTemplate = "UI/LeaderboardTopMonthItem";
 void RegisterLeaderboardTemplates();
 void AddHomeLeaderboardButton(CanvasHome* home, engine::GameObject* full);
+/// The two daily races' screens and chest frame (RaceTemplates.cpp, listed in
+/// assets/ui/UIRefSO.json) and the home screen's car race and space mission buttons.
+void RegisterRaceTemplates();
+void AddHomeRaceButtons(CanvasHome* home, engine::GameObject* full);
 }  // namespace velorim::scenes

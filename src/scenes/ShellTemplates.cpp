@@ -166,6 +166,7 @@ void BuildHome(GameObject& root) {
   AddHomeMinigameButton(home, full);
   AddHomeLeaderboardButton(home, full);
   AddHomeDailyButtons(home, full);
+  AddHomeRaceButtons(home, full);
 }
 
 void BuildTransit(GameObject& root) {

@@ -71,7 +71,8 @@ std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() {
   CheckEvent();
   AppendTreasureArrival(list);
   AppendWinstreakArrival(list);
-  AppendOceanOdysseyArrival(list);
+  AppendRaceArrival(list);          // its progress check may open a race screen
+  AppendOceanOdysseyArrival(list);  // last
   return list;
 }
 

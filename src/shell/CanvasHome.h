@@ -214,8 +214,30 @@ class CanvasHome : public UICanvasPrime {
   /// The spin button's text: min(levels passed, required) "/" required.
   static void CheckSpinNumStatic();
   // ---- end of the daily features ----
+  // ---- Car race and space mission (CanvasHome_Races.cpp) ----
+  // - Every arrival runs the day check of both races, which shows each button (with its rank)
+  //   while its day runs; the last step of the arrival queue waits for a trusted clock and the
+  //   feature screens, advances both races and opens the mission screen when a mission has a
+  //   finish and then the race screen when the player finished or lost, each after 0.82 s of the
+  //   input blocker.
+  engine::Ref<engine::GameObject> obj_buttonSpaceMission;
+  engine::Ref<engine::GameObject> obj_buttonCarRace;
+  /// "BUTTON_CAR_RACE", only while the race is unlocked: the race screen with Setup(Racing).
+  void OnClickCarRace();
+  /// "BUTTON_SPACE_MISSION", only while the mission is unlocked: the mission screen, Setup(-1, true).
+  void OnClickSpaceMission();
+  /// Logs "CHECKKKKKKK"; both day checks; each button shown (with its rank) while its day runs.
+  void PreCheckSpaceAndRace();
+  /// The progress check (the arrival queue's last step); ends when the screens it opened close.
+  engine::Routine CheckEventSpaceAndRace();
+  /// The day check, then the progress check appended to the queue while a race or mission day
+  /// runs for an unlocked player.
+  void AppendRaceArrival(std::vector<ArrivalRoutine>& list);
+  // ---- end of the car race and space mission ----
 
  private:
+  static engine::Routine RaceArrival(engine::Ref<CanvasHome> self);
+  void ShowRaceButtons();
   static engine::Routine QueueRunner(engine::Ref<CanvasHome> self, std::vector<ArrivalRoutine> list);
   static engine::Routine WelcomeBackWatch(engine::Ref<CanvasHome> self);
   void WireOfferButtons();

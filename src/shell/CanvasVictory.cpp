@@ -6,7 +6,9 @@
 #include "engine/core/Debug.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "features/CarRaceDataFragment.h"
 #include "features/PuzzleBreakDataFragment.h"
+#include "features/SpaceMissionDataFragment.h"
 #include "features/TreasureDataFragment.h"
 #include "features/WinstreakDataFragment.h"
 #include "framework/AudioManager.h"
@@ -120,6 +122,10 @@ void CanvasVictory::OnOpenCanvas() {
     engine::TimeSpan left;
     if (puzzle->CheckEventAvailable(left)) puzzle->AddPuzzlePiece();
   }
+  // A win adds a point to the player in a running car race and space mission.
+  if (CarRaceDataFragment* race = CarRaceDataFragment::cur.get(); race && race->AddPlayerPoint()) race->Save();
+  if (SpaceMissionDataFragment* space = SpaceMissionDataFragment::cur.get(); space && space->AddPlayerPoint())
+    space->Save();
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->OnUserWin();
   if (OceanOdysseyDataFragment::cur) {
     using Game::Scripts::Bus::BusMapHardness;
