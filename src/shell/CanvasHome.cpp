@@ -71,8 +71,9 @@ std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() {
   CheckEvent();
   AppendTreasureArrival(list);
   AppendWinstreakArrival(list);
-  AppendRaceArrival(list);          // its progress check may open a race screen
-  AppendOceanOdysseyArrival(list);  // last
+  AppendOceanOdysseyArrival(list);
+  // Last: the races' progress check waits for a trusted clock and may open a race screen.
+  AppendRaceArrival(list);
   return list;
 }
 
