@@ -307,6 +307,22 @@ def treasure(name):
     return None
 
 
+def wheel():
+    colours = [RED, GOLD, GREEN, BLUE, "#b0489c", "#ff8a3d"]
+    body = ""
+    import math
+    for i, c in enumerate(colours):
+        a0, a1 = math.radians(i * 60 - 90), math.radians((i + 1) * 60 - 90)
+        x0, y0 = 64 + 60 * math.cos(a0), 64 + 60 * math.sin(a0)
+        x1, y1 = 64 + 60 * math.cos(a1), 64 + 60 * math.sin(a1)
+        body += f'<path d="M64 64 L{x0:.1f} {y0:.1f} A60 60 0 0 1 {x1:.1f} {y1:.1f} Z" fill="{c}"/>'
+    return icon(body + f'<circle cx="64" cy="64" r="12" fill="#ffffff" stroke="{INK}" stroke-width="4"/>')
+
+
+def pointer():
+    return icon(f'<path d="M40 8 L88 8 L64 72 Z" fill="{RED}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
+
+
 def event_sprite(name):
     """The win streak's, the jigsaw event's and the mini-game's pictures."""
     simple = {
@@ -321,6 +337,18 @@ def event_sprite(name):
         "winstreak_gifts": lambda: present(GOLD, RED), "winstreak_grand_chest": lambda: chest("#7b5cf0", "#9d85f5"),
         "winstreak_ladder_bar": lambda: pill(w=48, h=192), "winstreak_segment_bar": lambda: pill(w=192, h=48),
         "winstreak_streak_panel": lambda: panel(border=30), "winstreak_tick": tick,
+        "tick": tick, "lock": lock, "dot_base": lambda: dot("#9aa1b5"), "dot_on": lambda: dot(GREEN),
+        "daily_line": lambda: pill(w=192, h=24), "daily_prize": lambda: present(GOLD, GREEN),
+        "daily_progress": lambda: pill(w=192, h=48), "login_gift": lambda: present(GOLD, RED),
+        "login_tile_neutral": lambda: panel(border=30), "login_tile_current": lambda: panel(shade=GOLD_DARK, border=30),
+        "login_tile_claimed": lambda: panel(shade="#9fdcaf", border=30),
+        "login_tile_wide_neutral": lambda: panel(w=192, border=30),
+        "login_tile_wide_current": lambda: panel(w=192, shade=GOLD_DARK, border=30),
+        "login_tile_wide_claimed": lambda: panel(w=192, shade="#9fdcaf", border=30),
+        "race_car_player": bus_icon, "space_leader": lambda: star(GOLD, GOLD_DARK), "space_theme_0": background,
+        "spin_light_off": lambda: dot("#9aa1b5"), "spin_light_on": lambda: dot(GOLD), "spin_meter": pill,
+        "spin_noff_ads": ad_mark, "spin_noff_free": lambda: star(GOLD, GOLD_DARK), "spin_pointer": pointer,
+        "spin_wheel": wheel,
     }
     return simple[name]() if name in simple else None
 
