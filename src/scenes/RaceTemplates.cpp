@@ -346,7 +346,7 @@ void BuildFrameClaimChest(GameObject& root) {
 template <class Button>
 Button* HomeRaceButton(const char* name, GameObject* full, Vector2 pos, engine::Ref<GameObject>& slot,
                        std::function<void()> onClick) {
-  GameObject* g = ButtonNode(name, HomeColumn(full, false), {0, 0.5f}, pos, {180, 180}, nullptr, kOrange);
+  GameObject* g = ButtonNode(name, HomeColumn(full, true), {0, 0.5f}, pos, {180, 180}, nullptr, kOrange);
   WhenClicked(g, std::move(onClick));
   auto* button = g->AddComponent<Button>();
   button->txt_rank = Label("Rank", g, kMid, {0, -110}, {160, 50}, nullptr, 34);

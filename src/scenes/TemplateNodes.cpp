@@ -31,7 +31,7 @@ GameObject* HomeColumn(GameObject* full, bool right) {
 
 void MakeHomeColumn(GameObject* g) {
   auto* layout = g->AddComponent<engine::VerticalLayoutGroup>();
-  layout->spacing = 24;
+  layout->spacing = 12;
   layout->childAlignment = engine::TextAnchor::UpperCenter;
 }
 
