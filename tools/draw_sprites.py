@@ -25,9 +25,9 @@ def svg(w, h, body, border=None):
             f"{body}\n</svg>\n")
 
 
-def panel(w=96, h=96, r=24, shade="#c9ccd6", border=32):
+def panel(w=96, h=96, r=24, shade="#c9ccd6", border=32, face="#ffffff"):
     return svg(w, h, f'<rect x="0" y="0" width="{w}" height="{h}" rx="{r}" fill="{shade}"/>\n'
-                     f'<rect x="0" y="0" width="{w}" height="{h - 8}" rx="{r}" fill="#ffffff"/>\n'
+                     f'<rect x="0" y="0" width="{w}" height="{h - 8}" rx="{r}" fill="{face}"/>\n'
                      f'<rect x="{r}" y="4" width="{w - 2 * r}" height="3" rx="1.5" fill="#ffffff" opacity="0.8"/>',
                border)
 
@@ -291,8 +291,8 @@ def treasure(name):
         "bar": pill, "ladder_bar": lambda: pill(w=192, h=48), "row_prize": lambda: panel(border=30),
         "gold": coin, "icon_gold": coin, "live": heart, "icon_live": heart, "refresh": booster_refresh,
         "icon_refresh": booster_refresh, "clear": booster_clear, "icon_clear": booster_clear, "sort": booster_sort,
-        "icon_sort": booster_sort, "tick": tick, "panel_red": lambda: panel(shade="#c9ccd6", border=40),
-        "panel_blue": lambda: panel(shade="#c9ccd6", border=40), "objective_minion": lambda: avatar(1), "objective_bus": bus_icon, "numb_gray": lambda: number_badge("#9aa1b5"),
+        "icon_sort": booster_sort, "tick": tick, "panel_red": lambda: panel(shade="#a8322f", border=40, face="#e0524f"),
+        "panel_blue": lambda: panel(shade="#2a5aa8", border=40, face="#3f7fe0"), "objective_minion": lambda: avatar(1), "objective_bus": bus_icon, "numb_gray": lambda: number_badge("#9aa1b5"),
         "numb_gray_blue": lambda: number_badge("#6f86b8"), "numb_green": lambda: number_badge(GREEN),
     }
     if rest in simple:

@@ -309,6 +309,11 @@ void BuildVictory(GameObject& root) {
   screen->moreRewardButtonObject = more;
   screen->moreRewardButtonRect = more->GetComponent<RectTransform>();
   screen->adsButtonText = Label("Amount", more, {0.5f, 0}, {0, 20}, {300, 50}, nullptr, 36);
+  // Both buttons slide along the panel's bottom row, inside its edge.
+  screen->nextRootPos = {-200, 140};
+  screen->nextTargetPos = {0, 140};
+  screen->moreRootPos = {200, 140};
+  screen->moreTargetPos = {0, 140};
   screen->noAdsOfferObject = Node("NoAdsOffer", full, {0.5f, 0}, {0, 200}, {600, 160});
   {
     GameObject* buy =

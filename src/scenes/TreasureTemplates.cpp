@@ -83,6 +83,7 @@ TreasureItem* BuildTreasureItem(const char* name, GameObject* parent, Vector2 po
     item->treasureChestGiftAnims.emplace_back(anim);
   }
   item->popExplodeEffect = Particle("Burst", g);
+  if (withChests) return item;  // the prize view: its chests, no objective count (an icon without a picture)
   item->objectText = Label("Objective", g, {0.5f, 0.5f}, {0, -80}, {200, 70}, nullptr, 48);
   item->objectiveImage = Picture("ObjectiveIcon", g, {0, 20}, {120, 120}, "")->GetComponent<engine::Image>();
   item->objectiveSprites = {"treasure_objective_minion", "treasure_objective_bus"};
