@@ -518,12 +518,15 @@ void Renderer::DrawGraphic(engine::Graphic& g) {
                                      : TextCache::Align::Right;
     const int wrap = std::max(0, static_cast<int>(x1 - x0));
     const auto* e = texts_->Get(s, px, wrap, align);
-    // A word as wide as its rect or wider (a script without spaces to wrap at): the whole text is
-    // drawn smaller, to 90 % of the rect's width, so that it stays inside with a margin.
-    if (e && wrap > 0 && e->width >= wrap - 1) {
-      const float k = 0.9f * static_cast<float>(wrap) / static_cast<float>(e->width);
-      const int fit = static_cast<int>(static_cast<float>(px) * k);
-      if (fit >= 2) e = texts_->Get(s, fit, wrap, align);
+    // A text with no space to wrap at (a script without spaces) as wide as its rect: drawn
+    // smaller, to 90 % of the rect's width, so that it stays inside with a margin.
+    if (e && wrap > 0 && s.find_first_of(" \n") == std::string::npos) {
+      const int wide = texts_->Measure(s, px).first;
+      if (static_cast<float>(wide) > 0.95f * static_cast<float>(wrap)) {
+        const int fit =
+            static_cast<int>(static_cast<float>(px) * 0.9f * static_cast<float>(wrap) / static_cast<float>(wide));
+        if (fit >= 2) e = texts_->Get(s, fit, wrap, align);
+      }
     }
     if (!e) return;
     const float tw = static_cast<float>(e->width), th = static_cast<float>(e->height);

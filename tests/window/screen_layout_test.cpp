@@ -59,6 +59,23 @@ class ScreenLayout : public WindowGame {
   int White(const Box& b) const { return CountNear(b, {1, 1, 1, 1}, 24); }
 };
 
+TEST_F(ScreenLayout, LoadingScreenShowsItsTextsOverItsBackground) {
+  Boot();
+  window = std::make_unique<velorim::window::Window>(
+      h->engine(), velorim::window::WindowOptions{.width = 540, .height = 1170, .software = true, .pace = false});
+  ASSERT_TRUE(window->Open());
+  window->renderer().SetCapture(true);
+  Frames(20);
+  Shot("layout_loading");
+  GameObject* loading = GameObject::Find("CanvasLoading");
+  ASSERT_NE(loading, nullptr);
+  for (const char* name : {"Title", "Loading", "Tip"}) {
+    GameObject* label = Named(loading->transform(), name);
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_GT(White(BoxOf(label)), 100) << "no " << name << " text drawn on the loading screen";
+  }
+}
+
 TEST_F(ScreenLayout, TreasurePrizeShowsItsPictureWithoutABlankSquare) {
   Home(40);
   GameObject* picture = GameObject::Find("Picture");
