@@ -224,7 +224,7 @@ MARKS = {
 
 def tutorial_panel(kind):
     body, mark, shape = BADGES[kind]
-    # The panel of a special vehicle's introduction (900 x 420 on screen): the vehicle seen from
+    # The panel of a special vehicle's introduction (860 x 400 on screen): the vehicle seen from
     # above on the left, an arrow, its badge on the right. The badge marks are drawn round
     # (188, 168): they are moved to the badge's centre.
     badge = MARKS[shape].replace("{m}", mark)

@@ -14,6 +14,7 @@
 #include "passengers/TransportCenter.h"
 #include "shell/CanvasHome.h"
 #include "shell/CanvasSetting.h"
+#include "shell/CanvasSpecialCarTut.h"
 #include "shell/CanvasVictory.h"
 
 namespace window_test {
@@ -217,6 +218,23 @@ TEST_F(ScreenLayout, LockedParkSlotsShowTheirLockAndAdMark) {
     EXPECT_TRUE(Shaded(plate, {0.48f, 0.36f, 0.93f, 1})) << slot->gameObject()->name << " plate " << Describe(plate);
   }
   EXPECT_EQ(locked, 3);
+}
+
+TEST_F(ScreenLayout, FireTruckIntroductionShowsItsText) {
+  Home(13);  // level 14 brings the fire truck
+  ASSERT_TRUE(ClickNamed("PlayButton"));
+  ASSERT_TRUE(RunUntil([] { return CanvasSpecialCarTut::IsOpen; }, 20.0));
+  Frames(90);  // past its fade-in
+  Shot("layout_fire_truck_intro");
+  CanvasSpecialCarTut* tut = CanvasSpecialCarTut::cur.get();
+  ASSERT_NE(tut, nullptr);
+  ASSERT_GE(tut->tutObjects.size(), 3u);
+  GameObject* panel = tut->tutObjects[2].get();
+  ASSERT_TRUE(panel->activeInHierarchy()) << "the fire truck's panel shows";
+  GameObject* text = Named(panel->transform(), "Caption/Text");
+  ASSERT_NE(text, nullptr) << "the introduction has no text";
+  EXPECT_FALSE(text->GetComponent<engine::Text>()->parsedText().empty());
+  EXPECT_GT(White(BoxOf(text)), 200) << "no text drawn on the introduction";
 }
 
 }  // namespace
