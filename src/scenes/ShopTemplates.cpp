@@ -82,7 +82,7 @@ InAppBox* ShopBox(CanvasIapShop* shop, GameObject* content, const char* name, co
   auto* box = g->AddComponent<InAppBox>();
   box->boxObject = g;
   box->boxHeight = height;
-  Label("Title", g, {0, 0.5f}, {300, 0}, {560, 100}, term, 44);
+  Label("Title", g, {0, 0.5f}, {290, 0}, {500, 100}, term, 44);  // left of the buy button
   if (productId) {
     IAPButtonPro* price = PriceButton("Buy", g, {1, 0.5f}, {-180, 0}, {300, 120}, productId, kGreen);
     Ref<IAPButtonPro> button(price);
@@ -108,7 +108,7 @@ void VariantPanels(CanvasIapShop* shop, InAppBox* box, std::vector<Ref<GameObjec
 /// translation holds "{0}" where the clock goes.
 engine::Text* CountdownLabel(InAppBox* box) {
   engine::Text* t =
-      Label("SaleCountdown", box->gameObject(), {0, 0.5f}, {300, -85}, {560, 60}, "OFFER_SALE_ENDS_IN", 34);
+      Label("SaleCountdown", box->gameObject(), {0, 0.5f}, {290, -85}, {500, 60}, "OFFER_SALE_ENDS_IN", 34);
   t->gameObject()->SetActive(false);
   return t;
 }
@@ -130,9 +130,11 @@ void VipBox(CanvasIapShop* shop, GameObject* content, const char* name, const ch
             const char* productId) {
   InAppBox* box = ShopBox(shop, content, name, term, kRowHeight + 60, nullptr, nullptr);
   GameObject* g = box->gameObject();
-  // The title sits right of the pass's gift.
-  if (engine::Transform* title = g->transform()->Find("Title"))
-    dynamic_cast<RectTransform*>(title)->SetAnchoredPosition({370, 0});
+  // The title sits between the pass's gift and its price.
+  if (auto* title = dynamic_cast<RectTransform*>(g->transform()->Find("Title"))) {
+    title->SetAnchoredPosition({350, 0});
+    title->SetSizeDelta({390, 100});
+  }
   auto* vip = g->AddComponent<IapShopVipBox>();
   vip->vipType = type;
   GameObject* lock = Row("Lock", g, kRowHeight);

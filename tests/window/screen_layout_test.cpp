@@ -175,6 +175,14 @@ TEST_F(ScreenLayout, ShopBoxesFitTheScreen) {
     EXPECT_TRUE(b.x0 >= -1 && b.x1 <= screen.x1 + 1) << n << " cut at the screen's edge " << Show(b);
   }
   EXPECT_GE(checked, 6);
+  // A box's title keeps clear of its buy button.
+  for (const char* box : {"Vip3", "Vip15", "NoAdsBundle"}) {
+    GameObject* title = Named(CanvasIapShop::cur->contentRect.get(), (std::string(box) + "/Title").c_str());
+    GameObject* buy = Named(CanvasIapShop::cur->contentRect.get(),
+                            (std::string(box) + (std::string(box).starts_with("Vip") ? "/Lock/Buy" : "/Buy")).c_str());
+    ASSERT_TRUE(title && buy) << box;
+    EXPECT_LT(BoxOf(title).x1, BoxOf(buy).x0) << box << " title over its price";
+  }
   // A VIP pass box shows its gift, not a bare square of the button colour.
   GameObject* chest = Named(CanvasIapShop::cur->contentRect.get(), "Vip3/Chest");
   ASSERT_NE(chest, nullptr);

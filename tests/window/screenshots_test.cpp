@@ -9,11 +9,14 @@
 #include "framework/UIManager.h"
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/ads/Ads.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/ads/LocalAds.h"
 #include "shell/CanvasBabyTut.h"
 #include "shell/CanvasHome.h"
 #include "shell/CanvasLose.h"
+#include "shell/CanvasSpecialCarTut.h"
 #include "shell/CanvasVictory.h"
 
 namespace window_test {
@@ -79,6 +82,17 @@ TEST_F(Screenshots, PhoneScreens) {
   Frames(30);
   Save("settings_ja");
   engine::LocalizationManager::SetCurrentLanguageCode("en");
+  Frames(10);
+  ASSERT_TRUE(ClickNamed("SettingLanguage"));
+  Frames(60);
+  Save("settings_languages");
+
+  // Level 14 brings the fire truck and its introduction.
+  ASSERT_TRUE(Home(13));
+  ASSERT_TRUE(ClickNamed("PlayButton"));
+  ASSERT_TRUE(RunUntil([] { return CanvasSpecialCarTut::IsOpen; }, 20.0));
+  Frames(90);
+  Save("level_fire_truck_intro");
 
   ASSERT_TRUE(Home(284));
   ASSERT_TRUE(Play());
@@ -116,6 +130,21 @@ TEST_F(Screenshots, PhoneScreens) {
   ads->ShowPrivacyOptionsForm([](const std::string&) {});
   Frames(10);
   Save("consent_form");
+  ads->AnswerConsentForm(true);
+  Frames(10);
+
+  // The second network's app-open advertisement.
+  auto* net = dynamic_cast<platform::LocalAdNetwork*>(&platform::AdNetwork::Sdk());
+  ASSERT_NE(net, nullptr);
+  platform::LocalAdNetwork::Script netScript = net->script();
+  netScript.appOpen.loadDelay = 0;
+  netScript.appOpen.duration = 60;
+  net->SetScript(netScript);
+  const int appOpen = net->LoadFullScreen(platform::NetworkAdFormat::AppOpen, "screenshots", {});
+  ASSERT_TRUE(RunUntil([net, appOpen] { return net->CanShowAd(appOpen); }, 5.0));
+  net->Show(appOpen);
+  Frames(10);
+  Save("ad_app_open");
 }
 
 TEST_F(Screenshots, TabletScreens) {
