@@ -12,6 +12,7 @@
 #include "framework/UIManager.h"
 #include "monetisation/CanvasIapShop.h"
 #include "passengers/TransportCenter.h"
+#include "shell/CanvasGamePlay.h"
 #include "shell/CanvasHome.h"
 #include "shell/CanvasSetting.h"
 #include "shell/CanvasSpecialCarTut.h"
@@ -188,6 +189,22 @@ TEST_F(ScreenLayout, ShopBoxesFitTheScreen) {
   ASSERT_NE(chest, nullptr);
   const Box c = BoxOf(chest);
   EXPECT_LT(CountNear(c, {0.95f, 0.55f, 0.15f, 1}, 20), int((c.x1 - c.x0) * (c.y1 - c.y0)) / 2);
+}
+
+TEST_F(ScreenLayout, TabletLevelShowsItsLevelLabel) {
+  Home(40, 768, 1024);
+  ASSERT_TRUE(ClickNamed("PlayButton"));
+  ASSERT_TRUE(RunUntil([] { return TransportCenter::cur && TransportCenter::cur->IsGamePlaying; }, 20.0));
+  Frames(60);
+  Shot("layout_tablet_level");
+  CanvasGamePlay* screen = CanvasGamePlay::cur.get();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->levelTextHolder->activeInHierarchy()) << "no in-level label on the tablet";
+  GameObject* label = screen->levelText->gameObject();
+  EXPECT_EQ(label->GetComponent<engine::Text>()->parsedText(), "Level 41");
+  const Box b = BoxOf(label);
+  EXPECT_TRUE(Inside(b, ScreenBox())) << Show(b);
+  EXPECT_GT(White(b), 150) << "the label is not drawn";
 }
 
 TEST_F(ScreenLayout, VictoryButtonsInsideThePanel) {
