@@ -1,7 +1,7 @@
 // The special-vehicle overlays of a level: the tutorial panels with their pointing hand, and the
 // fire-truck countdown. Panels are pictures (their sprites name the explanation they show) with
 // their text on a strip under them.
-#include <utility>
+#include <iterator>
 
 #include "engine/core/Core.h"
 #include "engine/ui/Canvas.h"
@@ -42,18 +42,16 @@ void BuildSpecialCarTut(GameObject& root) {
   GameObject* full = nullptr;
   auto* screen = ScreenRoot<CanvasSpecialCarTut>(root, 26, full);
   screen->canvasGroup = root.AddComponent<engine::CanvasGroup>();
-  static constexpr std::pair<const char*, const char*> kVehiclePanels[] = {{"tut_ambulance", "TUT_AMBULANCE"},
-                                                                           {"tut_police", "TUT_POLICE"},
-                                                                           {"tut_fire_truck", "TUT_FIRE_TRUCK"},
-                                                                           {"tut_vip", "TUT_VIP"},
-                                                                           {"tut_key", "TUT_KEY"},
-                                                                           {"tut_rope", "TUT_ROPE"},
-                                                                           {"tut_military", "TUT_MILITARY"},
-                                                                           {"tut_school", "TUT_SCHOOL"},
-                                                                           {"tut_leader", "TUT_LEADER"},
-                                                                           {"tut_auto_bus", "TUT_AUTO_BUS"}};
-  for (const auto& [sprite, term] : kVehiclePanels) {
-    GameObject* panel = Panel(sprite, full, sprite, term);
+  static constexpr const char* kVehiclePanels[] = {"tut_ambulance", "tut_police",  "tut_fire_truck", "tut_vip",
+                                                   "tut_key",       "tut_rope",    "tut_military",   "tut_school",
+                                                   "tut_leader",    "tut_auto_bus"};
+  static constexpr const char* kVehicleTerms[] = {"TUT_AMBULANCE", "TUT_POLICE",  "TUT_FIRE_TRUCK", "TUT_VIP",
+                                                  "TUT_KEY",       "TUT_ROPE",    "TUT_MILITARY",   "TUT_SCHOOL",
+                                                  "TUT_LEADER",    "TUT_AUTO_BUS"};
+  static_assert(std::size(kVehiclePanels) == std::size(kVehicleTerms));
+  for (size_t i = 0; i < std::size(kVehiclePanels); ++i) {
+    const char* sprite = kVehiclePanels[i];
+    GameObject* panel = Panel(sprite, full, sprite, kVehicleTerms[i]);
     screen->tutObjects.push_back(panel);
     screen->tutRects.push_back(panel->GetComponent<RectTransform>());
   }
