@@ -163,6 +163,15 @@ def star(fill, edge):
                 f'stroke="{edge}" stroke-width="6" stroke-linejoin="round"/>')
 
 
+def well_done():
+    # Three stars of a won level, the middle one raised and larger, on a ribbon.
+    path = "M64 8 L80 44 L120 48 L90 74 L98 114 L64 94 L30 114 L38 74 L8 48 L48 44 Z"
+    stars = "".join(f'<g transform="translate({x} {y}) scale({k})"><path d="{path}" fill="#ffc83d" stroke="#c98a12" '
+                    f'stroke-width="6" stroke-linejoin="round"/></g>'
+                    for x, y, k in ((20, 52, 0.8), (116, 10, 1.05), (232, 52, 0.8)))
+    return svg(360, 180, '<path d="M10 132 H350 L330 156 L350 178 H10 L30 156 Z" fill="#e0524f"/>' + stars)
+
+
 def toggle(on):
     track, knob = (GREEN, 120) if on else ("#9aa1b5", 56)
     return svg(176, 96, f'<rect x="4" y="8" width="168" height="80" rx="40" fill="{track}"/>'
@@ -313,7 +322,7 @@ def known(name):
         "ui_booster_refresh": booster_refresh, "ui_booster_clear": booster_clear, "ui_booster_sort": booster_sort,
         "ui_dot_gray": lambda: dot("#9aa1b5"), "ui_dot_green": lambda: dot(GREEN), "ui_eye": eye,
         "ui_fire_truck_timer": timer, "ui_infinity": infinity, "ui_star_on": lambda: star(GOLD, GOLD_DARK),
-        "ui_star_off": lambda: star("#d9dce5", "#9aa1b5"), "ui_toggle_on": lambda: toggle(True),
+        "ui_star_off": lambda: star("#d9dce5", "#9aa1b5"), "ui_toggle_on": lambda: toggle(True), "victory_well_done": well_done,
         "ui_toggle_off": lambda: toggle(False), "mold_bus_icon": bus_icon, "ui_coin": coin, "ui_heart": heart,
         "ui_gear": gear, "ui_cart": cart, "ui_plus": plus, "ui_close": close, "ui_lock": lock, "ui_ad": ad_mark,
         "ui_avatar_selecting": lambda: frame(5), "Noff_NoAdsAvailable": no_ads,

@@ -5,6 +5,7 @@
 #include "engine/core/Core.h"
 #include "engine/i18n/Localize.h"
 #include "engine/media/Particles.h"
+#include "engine/media/Skeletal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -294,6 +295,14 @@ void BuildVictory(GameObject& root) {
   screen->canvasGroup = root.AddComponent<engine::CanvasGroup>();
   GameObject* panel = PopupPanel(full, {880, 900});
   Label("Title", panel, {0.5f, 1}, {0, -80}, {800, 100}, "VICTORY_TITLE", 64);
+  // The well-done stars on the panel's top edge: a skeleton view whose picture the window draws.
+  GameObject* wellDone = Node("WellDone", panel, {0.5f, 1}, {0, 60}, {360, 180});
+  auto* stars = wellDone->AddComponent<engine::Image>();
+  stars->sprite = "victory_well_done";
+  stars->raycastTarget = false;
+  screen->wellDoneAnim = wellDone->AddComponent<engine::SkeletonGraphic>();
+  screen->wellDoneAnim->skeletonDataAsset = engine::SkeletonDataAsset::Create("VictoryWellDone", {{"basic", 1.0f}});
+  screen->wellDoneBasic = "basic";
   screen->levelText =
       Label("Level", panel, {0.5f, 1}, {0, -180}, {600, 80}, "HOME_LEVEL", 48)->GetComponent<LocalizeStringFormatter>();
   GameObject* board = Node("RewardBoard", panel, {0.5f, 0.5f}, {0, 60}, {500, 160});

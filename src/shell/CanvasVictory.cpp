@@ -124,9 +124,19 @@ void CanvasVictory::OnOpenCanvas() {
     CanvasFloatingStuff::SetPlusIcon(false);
   }
   isGetAdsReward = false;
+  if (wellDoneAnim) {
+    if (engine::AnimationState* state = wellDoneAnim->animationState()) state->ClearTracks();
+    engine::Ref<CanvasVictory> self(this);
+    wellDoneDelay_.Kill();
+    wellDoneDelay_ = engine::Tweens::DelayedCall(0.1f, [self] {
+      engine::AnimationState* state = self && self->wellDoneAnim ? self->wellDoneAnim->animationState() : nullptr;
+      if (state) state->SetAnimation(0, self->wellDoneBasic, false);
+    });
+  }
 }
 
 void CanvasVictory::OnCloseCanvas() {
+  wellDoneDelay_.Kill();
   if (showCase_) StopCoroutine(showCase_);
   showCase_ = {};
   if (CanvasFloatingStuff* bar = CanvasFloatingStuff::cur.get()) {

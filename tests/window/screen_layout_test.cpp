@@ -207,6 +207,32 @@ TEST_F(ScreenLayout, TabletLevelShowsItsLevelLabel) {
   EXPECT_GT(White(b), 150) << "the label is not drawn";
 }
 
+TEST_F(ScreenLayout, VictoryStarsPopInAfterTheScreenOpens) {
+  Home(20);
+  ASSERT_TRUE(ClickNamed("PlayButton"));
+  ASSERT_TRUE(RunUntil([] { return TransportCenter::cur && TransportCenter::cur->IsGamePlaying; }, 20.0));
+  Frames(30);
+  TransportCenter::cur->WinHandle();
+  ASSERT_TRUE(RunUntil([] { return UIManager::IsUICanvasOpened<CanvasVictory>(); }, 10.0));
+  CanvasVictory* v = CanvasVictory::cur.get();
+  ASSERT_TRUE(v && v->wellDoneAnim);
+  GameObject* stars = v->wellDoneAnim->gameObject();
+  const engine::Color gold{1.0f, 0.78f, 0.24f, 1};
+  auto goldNow = [&] { return CountNear(BoxOf(stars), gold, 30); };
+  Frames(1);
+  const int before = goldNow();  // not played yet: hidden
+  RunUntil([&] { return v->wellDoneAnim->animationState()->GetCurrent(0) != nullptr; }, 1.0);
+  Frames(3);
+  const int popping = goldNow();
+  Frames(90);
+  Shot("layout_victory_stars");
+  const int after = goldNow();
+  EXPECT_EQ(before, 0) << "the stars show before their animation plays";
+  EXPECT_GT(popping, 0);
+  EXPECT_LT(popping, after) << "the stars do not grow in";
+  EXPECT_GT(after, 500) << "the stars are not drawn once played";
+}
+
 TEST_F(ScreenLayout, VictoryButtonsInsideThePanel) {
   Home(20);
   ASSERT_TRUE(ClickNamed("PlayButton"));
