@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Core.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -113,6 +114,10 @@ void BuildSetting(GameObject& root) {
   screen->languageNameTexts = {"English", "中文",     "한국어",           "Português", "Español",
                                "العربية", "Deutsch",  "Italiano",         "日本語",    "Русский",
                                "ไทย",     "Français", "Bahasa Indonesia", "Tiếng Việt"};
+  // Each name in its own language; a right-to-left one in display order, as its texts are.
+  for (size_t i = 0; i < screen->languageNameTexts.size(); ++i)
+    if (engine::LocalizationManager::IsRight2Left(CanvasSetting::LanguageCodes[i]))
+      screen->languageNameTexts[i] = engine::LocalizationManager::ApplyRTLfix(screen->languageNameTexts[i]);
   for (size_t i = 0; i < screen->languageNameTexts.size(); ++i) {
     const float x = i % 2 == 0 ? -200.0f : 200.0f;
     const float y = -170.0f - 130.0f * static_cast<float>(i / 2);  // below the close control

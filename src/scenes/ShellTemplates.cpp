@@ -95,6 +95,9 @@ void BuildTopBar(GameObject& root) {
   bar->livesRect = lives;
 
   bar->settingButton = ButtonNode("Setting", top, {1, 0.5f}, {-kMargin - 55, 0}, {110, 110}, nullptr, kBlue);
+  // Home and the in-level screen each carry their own settings button at this corner: the top
+  // bar's stays hidden so a screen shows one gear.
+  bar->settingButton->SetActive(false);
 
   GameObject* noff = Node("GoldNoff", full, {0.5f, 0.5f}, {0, 0}, {100, 100});
   bar->goldNoffRect = noff->GetComponent<RectTransform>();
@@ -323,13 +326,15 @@ void BuildVictory(GameObject& root) {
   screen->nextTargetPos = {0, 140};
   screen->moreRootPos = {200, 140};
   screen->moreTargetPos = {0, 140};
-  screen->noAdsOfferObject = Node("NoAdsOffer", full, {0.5f, 0}, {0, 200}, {600, 160});
+  // The remove-ads offer on the panel, between the reward board and the buttons' row: below the
+  // panel a level's booster bar would lie under it.
+  screen->noAdsOfferObject = Node("NoAdsOffer", panel, {0.5f, 0.5f}, {0, -130}, {600, 130});
   {
     GameObject* buy =
-        ButtonNode("BuyNoAds", screen->noAdsOfferObject.get(), {0.5f, 0.5f}, {0, 0}, {560, 140}, nullptr, kGreen);
+        ButtonNode("BuyNoAds", screen->noAdsOfferObject.get(), {0.5f, 0.5f}, {0, 0}, {560, 120}, nullptr, kGreen);
     auto* price = buy->AddComponent<IAPButtonPro>();
     price->id = IAPPrime::REMOVE_ADS;
-    price->priceText = Label("Price", buy, {0.5f, 0.5f}, {0, 0}, {520, 120}, nullptr, 48);
+    price->priceText = Label("Price", buy, {0.5f, 0.5f}, {0, 0}, {520, 100}, nullptr, 48);
     screen->normalIapButtonPro = price;
   }
   screen->noAdsOfferObject->SetActive(false);

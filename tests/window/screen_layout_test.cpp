@@ -94,6 +94,26 @@ TEST_F(ScreenLayout, TreasurePrizeShowsItsPictureWithoutABlankSquare) {
   EXPECT_LT(blank, 64) << "a blank white square over the prize " << Show(BoxOf(picture));
 }
 
+TEST_F(ScreenLayout, HomeShowsOneSettingsButtonAndAReadableTreasureCount) {
+  Home(40);
+  Shot("layout_home_one_gear");
+  // The gear's blue at the top right corner: the home's own button only, none in the top bar.
+  const Box screen = ScreenBox();
+  const Box gear = BoxOf(CanvasHome::cur->settingButtonRect.get());
+  const Box topRight{screen.x1 * 0.75f, gear.y1 + 4, screen.x1, screen.y1};
+  EXPECT_GT(CountNear(gear, {0.2f, 0.5f, 0.95f, 1}, 30), 200) << "the home's gear is not drawn";
+  EXPECT_LT(CountNear(topRight, {0.2f, 0.5f, 0.95f, 1}, 30), 50) << "a second gear above the home's";
+  // The treasure's count ("0/40") in white over a bar that is not white.
+  GameObject* progress = Named(CanvasHome::cur->homeTreasureRect.get(), "Content/Bar/Progress");
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->GetComponent<engine::Text>()->parsedText().find("/"), 1u);
+  const Box bar = BoxOf(progress);
+  const int area = int((bar.x1 - bar.x0) * (bar.y1 - bar.y0));
+  const int white = White(bar);
+  EXPECT_GT(white, 40) << "the count is not drawn";
+  EXPECT_LT(white, area / 4) << "white count on a white bar";
+}
+
 TEST_F(ScreenLayout, SettingsPagesKeepTheirControlsInsideAndApart) {
   Home(40);
   ASSERT_TRUE(ClickNamed("HomeSetting"));
@@ -248,6 +268,20 @@ TEST_F(ScreenLayout, VictoryButtonsInsideThePanel) {
   for (GameObject* b : {v->nextButtonObject.get(), v->moreRewardButtonObject.get()})
     if (b->activeInHierarchy()) {
       EXPECT_TRUE(Inside(BoxOf(b), panel)) << b->name << " " << Show(BoxOf(b));
+    }
+  // From level 21 the remove-ads offer shows too: on the panel, clear of its buttons and of the
+  // level's booster bar.
+  GameObject* offer = v->noAdsOfferObject.get();
+  ASSERT_TRUE(offer->activeInHierarchy()) << "no remove-ads offer at level 21";
+  const Box o = BoxOf(offer);
+  EXPECT_TRUE(Inside(o, panel)) << "offer " << Show(o) << " panel " << Show(panel);
+  for (GameObject* b : {v->nextButtonObject.get(), v->moreRewardButtonObject.get()})
+    if (b->activeInHierarchy()) {
+      EXPECT_FALSE(Overlap(o, BoxOf(b))) << "the offer covers " << b->name;
+    }
+  for (const auto& booster : CanvasGamePlay::cur->unlockBoosterButtons)
+    if (booster && booster->activeInHierarchy()) {
+      EXPECT_FALSE(Overlap(o, BoxOf(booster.get()))) << "over a booster";
     }
 }
 
