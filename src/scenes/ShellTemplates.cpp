@@ -334,7 +334,8 @@ void BuildVictory(GameObject& root) {
         ButtonNode("BuyNoAds", screen->noAdsOfferObject.get(), {0.5f, 0.5f}, {0, 0}, {560, 120}, nullptr, kGreen);
     auto* price = buy->AddComponent<IAPButtonPro>();
     price->id = IAPPrime::REMOVE_ADS;
-    price->priceText = Label("Price", buy, {0.5f, 0.5f}, {0, 0}, {520, 100}, nullptr, 48);
+    Label("Title", buy, {0.5f, 0.5f}, {-100, 0}, {320, 100}, "SHOP_NO_ADS", 44);
+    price->priceText = Label("Price", buy, {0.5f, 0.5f}, {165, 0}, {200, 100}, nullptr, 48);
     screen->normalIapButtonPro = price;
   }
   screen->noAdsOfferObject->SetActive(false);

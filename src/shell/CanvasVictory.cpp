@@ -148,8 +148,11 @@ void CanvasVictory::OnCloseCanvas() {
 
 void CanvasVictory::CheckNoAdsOffer(bool isCheckOnOpen) {
   const GrandManager* gm = GrandManager::ins.get();
-  const bool show =
-      !AdsManager::isNoAds && !(gm && (gm->IsHideAdsPack() || gm->IsHideAdsOfferInHomeAndVictory())) && !IsBabySit();
+  // A store that has not priced the product leaves no pack to show: the offer stays closed.
+  const bool priced = normalIapButtonPro && IAPPrime::ins && IAPPrime::ins->initialized &&
+                      !IAPPrime::ins->GetLocalPrice(normalIapButtonPro->id).empty();
+  const bool show = priced && !AdsManager::isNoAds &&
+                    !(gm && (gm->IsHideAdsPack() || gm->IsHideAdsOfferInHomeAndVictory())) && !IsBabySit();
   if (noAdsOfferObject) noAdsOfferObject->SetActive(show);
   if (show && isCheckOnOpen && noAdsOfferObject && normalIapButtonPro && IAPPackShowEventHandler::cur)
     IAPPackShowEventHandler::cur->MarkIapShow(noAdsOfferObject.get(), "ingame_victory", "pack", "ingame_victory_popup",

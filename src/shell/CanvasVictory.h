@@ -9,6 +9,9 @@
 // GetReward(): by the map hardness of the level just played (the board is still loaded): a
 // purchase-campaign player gets the remote win-ticket prize, the others Config.goldPerWin on a
 // normal map, 20 on a hard and 30 on a super-hard one.
+//
+// The remove-ads offer shows (not bought, not hidden by the game manager, not a baby-sit level)
+// only once the store has priced its product: without a price there is no pack to show.
 #include "engine/core/Core.h"
 #include "engine/media/Skeletal.h"
 #include "engine/tween/Tween.h"

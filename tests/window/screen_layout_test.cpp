@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "framework/UIManager.h"
 #include "monetisation/CanvasIapShop.h"
+#include "monetisation/IAPButtonPro.h"
 #include "passengers/TransportCenter.h"
 #include "shell/CanvasGamePlay.h"
 #include "shell/CanvasHome.h"
@@ -254,6 +255,7 @@ TEST_F(ScreenLayout, VictoryStarsPopInAfterTheScreenOpens) {
 }
 
 TEST_F(ScreenLayout, VictoryButtonsInsideThePanel) {
+  storeProducts = std::string(VELORIM_SOURCE_DIR) + "/tests/fixtures/store_products.json";
   Home(20);
   ASSERT_TRUE(ClickNamed("PlayButton"));
   ASSERT_TRUE(RunUntil([] { return TransportCenter::cur && TransportCenter::cur->IsGamePlaying; }, 20.0));
@@ -269,10 +271,11 @@ TEST_F(ScreenLayout, VictoryButtonsInsideThePanel) {
     if (b->activeInHierarchy()) {
       EXPECT_TRUE(Inside(BoxOf(b), panel)) << b->name << " " << Show(BoxOf(b));
     }
-  // From level 21 the remove-ads offer shows too: on the panel, clear of its buttons and of the
-  // level's booster bar.
+  // From level 21 the remove-ads offer shows too, with its price: on the panel, clear of its
+  // buttons and of the level's booster bar.
   GameObject* offer = v->noAdsOfferObject.get();
   ASSERT_TRUE(offer->activeInHierarchy()) << "no remove-ads offer at level 21";
+  EXPECT_NE(v->normalIapButtonPro->priceText->text, IAPButtonPro::EMPTY);
   const Box o = BoxOf(offer);
   EXPECT_TRUE(Inside(o, panel)) << "offer " << Show(o) << " panel " << Show(panel);
   for (GameObject* b : {v->nextButtonObject.get(), v->moreRewardButtonObject.get()})
@@ -283,6 +286,17 @@ TEST_F(ScreenLayout, VictoryButtonsInsideThePanel) {
     if (booster && booster->activeInHierarchy()) {
       EXPECT_FALSE(Overlap(o, BoxOf(booster.get()))) << "over a booster";
     }
+}
+
+TEST_F(ScreenLayout, VictoryOpensNoRemoveAdsOfferTheStoreHasNotPriced) {
+  Home(20);  // the stand-in sells nothing
+  ASSERT_TRUE(ClickNamed("PlayButton"));
+  ASSERT_TRUE(RunUntil([] { return TransportCenter::cur && TransportCenter::cur->IsGamePlaying; }, 20.0));
+  TransportCenter::cur->WinHandle();
+  ASSERT_TRUE(RunUntil([] { return UIManager::IsUICanvasOpened<CanvasVictory>(); }, 10.0));
+  Frames(150);
+  Shot("layout_victory_unpriced");
+  EXPECT_FALSE(CanvasVictory::cur->noAdsOfferObject->activeInHierarchy()) << "a blank \"-----\" offer";
 }
 
 TEST_F(ScreenLayout, LockedParkSlotsShowTheirLockAndAdMark) {

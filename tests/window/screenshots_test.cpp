@@ -81,6 +81,9 @@ TEST_F(Screenshots, PhoneScreens) {
   engine::LocalizationManager::SetCurrentLanguageCode("ja");
   Frames(30);
   Save("settings_ja");
+  engine::LocalizationManager::SetCurrentLanguageCode("ar");
+  Frames(30);
+  Save("settings_ar");
   engine::LocalizationManager::SetCurrentLanguageCode("en");
   Frames(10);
   ASSERT_TRUE(ClickNamed("SettingLanguage"));
@@ -101,6 +104,15 @@ TEST_F(Screenshots, PhoneScreens) {
   ASSERT_TRUE(RunUntil([] { return UIManager::IsUICanvasOpened<CanvasVictory>(); }, 10.0));
   Frames(150);
   Save("victory");
+  // From level 21 the victory also offers the ads' removal, priced by a store that sells it.
+  storeProducts = std::string(VELORIM_SOURCE_DIR) + "/tests/fixtures/store_products.json";
+  ASSERT_TRUE(Home(20));
+  storeProducts.clear();
+  ASSERT_TRUE(Play());
+  TransportCenter::cur->WinHandle();
+  ASSERT_TRUE(RunUntil([] { return UIManager::IsUICanvasOpened<CanvasVictory>(); }, 10.0));
+  Frames(150);
+  Save("victory_remove_ads");
 
   ASSERT_TRUE(Home(20));
   ASSERT_TRUE(Play());
