@@ -47,6 +47,7 @@
 #include "player/ResourcesDataFragment.h"
 #include "scenes/MaterialFill.h"
 #include "scenes/Scenes.h"
+#include "scenes/TemplateNodes.h"
 #include "server/LeaderboardDataFragment.h"
 #include "server/PlayerMindControl.h"
 #include "server/ZemboServerApi.h"
@@ -92,6 +93,10 @@ void BuildLoadingScreen() {
   bar->AddComponent<MaterialFill>()->image = fill;
   auto* screen = root->AddComponent<CanvasLoading>();
   screen->fillMaterial = fill->material;
+  // The texts over the background: the game's name, the word over the bar and a tip under it.
+  Label("Title", root, {0.5f, 0.62f}, {0, 0}, {900, 200}, nullptr, 150)->text = "Velorim";
+  Label("Loading", root, {0.5f, 0.2f}, {0, 90}, {760, 80}, "LOADING", 52);
+  Label("Tip", root, {0.5f, 0.2f}, {0, -140}, {860, 160}, "TIP_1", 42);
 }
 
 void BuildLoading() {

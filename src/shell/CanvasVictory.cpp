@@ -150,9 +150,19 @@ void CanvasVictory::OnOpenCanvas() {
     CanvasFloatingStuff::SetPlusIcon(false);
   }
   isGetAdsReward = false;
+  if (wellDoneAnim) {
+    if (engine::AnimationState* state = wellDoneAnim->animationState()) state->ClearTracks();
+    engine::Ref<CanvasVictory> self(this);
+    wellDoneDelay_.Kill();
+    wellDoneDelay_ = engine::Tweens::DelayedCall(0.1f, [self] {
+      engine::AnimationState* state = self && self->wellDoneAnim ? self->wellDoneAnim->animationState() : nullptr;
+      if (state) state->SetAnimation(0, self->wellDoneBasic, false);
+    });
+  }
 }
 
 void CanvasVictory::OnCloseCanvas() {
+  wellDoneDelay_.Kill();
   if (showCase_) StopCoroutine(showCase_);
   showCase_ = {};
   if (CanvasFloatingStuff* bar = CanvasFloatingStuff::cur.get()) {
@@ -164,8 +174,11 @@ void CanvasVictory::OnCloseCanvas() {
 
 void CanvasVictory::CheckNoAdsOffer(bool isCheckOnOpen) {
   const GrandManager* gm = GrandManager::ins.get();
-  const bool show =
-      !AdsManager::isNoAds && !(gm && (gm->IsHideAdsPack() || gm->IsHideAdsOfferInHomeAndVictory())) && !IsBabySit();
+  // A store that has not priced the product leaves no pack to show: the offer stays closed.
+  const bool priced = normalIapButtonPro && IAPPrime::ins && IAPPrime::ins->initialized &&
+                      !IAPPrime::ins->GetLocalPrice(normalIapButtonPro->id).empty();
+  const bool show = priced && !AdsManager::isNoAds &&
+                    !(gm && (gm->IsHideAdsPack() || gm->IsHideAdsOfferInHomeAndVictory())) && !IsBabySit();
   if (noAdsOfferObject) noAdsOfferObject->SetActive(show);
   if (show && isCheckOnOpen && noAdsOfferObject && normalIapButtonPro && IAPPackShowEventHandler::cur)
     IAPPackShowEventHandler::cur->MarkIapShow(noAdsOfferObject.get(), "ingame_victory", "pack", "ingame_victory_popup",

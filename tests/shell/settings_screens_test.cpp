@@ -2,6 +2,7 @@
 // the language dots, the social page, replay and quit, the two static level exits in their order,
 // and the rating prompt's timings.
 #include <algorithm>
+#include <string_view>
 
 #include "ShellGame.h"
 #include "engine/core/Debug.h"
@@ -17,6 +18,7 @@
 #include "passengers/TransportCenter.h"
 #include "platform/device/Device.h"
 #include "platform/store/StoreReview.h"
+#include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasLose.h"
 #include "shell/CanvasRating.h"
 #include "shell/CanvasSetting.h"
@@ -84,6 +86,12 @@ TEST_F(SettingsScreens, LayoutAtHomeInATutorialLevelAndInALevel) {
       StartAt(c.level);
     } else {
       EnterLevel(c.level);
+    }
+    if (std::string_view(c.button) == "Setting") {
+      // Home shows its own gear, so the top bar's is hidden there; its handler still opens settings.
+      ASSERT_TRUE(CanvasFloatingStuff::cur);
+      EXPECT_FALSE(CanvasFloatingStuff::cur->settingButton->activeSelf()) << "two gears at home";
+      CanvasFloatingStuff::cur->settingButton->SetActive(true);
     }
     CanvasSetting* s = OpenBy(c.button);
     ASSERT_TRUE(s);
