@@ -60,7 +60,9 @@ void CarRaceDataFragment::RepairLoaded() {
     const ProfileDataFragment* profile = ProfileDataFragment::cur.get();
     const size_t avatars = profile ? profile->spr_avatars.size() : 0;
     const size_t frames = profile ? profile->spr_frames.size() : 0;
-    if (RepairSpriteIndex(p.idAvatar, avatars) | RepairSpriteIndex(p.idFrameAvatar, frames))
+    const bool avatarRepaired = RepairSpriteIndex(p.idAvatar, avatars);  // both repaired, whichever was wrong
+    const bool frameRepaired = RepairSpriteIndex(p.idFrameAvatar, frames);
+    if (avatarRepaired || frameRepaired)
       engine::Debug::LogWarningFormat("Car race: racer {} had an avatar or frame index out of range, set to 0", i);
   }
   for (int32_t* top : {&d.top1, &d.top2, &d.top3, &d.top4, &d.top5})

@@ -61,7 +61,9 @@ void SpaceMissionDataFragment::RepairLoaded() {
   const size_t frames = profile ? profile->spr_frames.size() : 0;
   for (int i = 0; i < RACERS; ++i) {
     PlayerDataSpace& p = d.data_of_players[i];
-    if (RepairSpriteIndex(p.idAvatar, avatars) | RepairSpriteIndex(p.idFrameAvatar, frames))
+    const bool avatarRepaired = RepairSpriteIndex(p.idAvatar, avatars);  // both repaired, whichever was wrong
+    const bool frameRepaired = RepairSpriteIndex(p.idFrameAvatar, frames);
+    if (avatarRepaired || frameRepaired)
       engine::Debug::LogWarningFormat("Space mission: racer {} had an avatar or frame index out of range, set to 0", i);
   }
   if (d.missionIndex < 0) {
