@@ -1,9 +1,12 @@
 // libFuzzer target: the feature stores' loaders over arbitrary text (travel offer, car race, space
-// mission, leaderboard, mini-game, play records, treasure, engagement, Rovi Zodod). The first byte picks the store; the
-// rest is the stored text. Whatever loads must save and reload to itself; nothing may crash.
+// mission, leaderboard, mini-game, play records, treasure, engagement, Rovi Zodod, win streak,
+// quests, daily challenge, dragon quest, King Cup, lucky spin, daily login, daily reward). The
+// first byte picks the store; the rest is the stored text. Whatever loads must save and reload to
+// itself; nothing may crash.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -11,11 +14,20 @@
 #include "engine/core/Core.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "features/CarRaceDataFragment.h"
+#include "features/ChallengeDataFragment.h"
+#include "features/DailyLoginDataFragment.h"
+#include "features/DailyRewardDataFragment.h"
+#include "features/DragonQuestDataFragment.h"
+#include "features/QuestDataFragment.h"
 #include "features/SpaceMissionDataFragment.h"
+#include "features/SpinDataFragment.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "framework/UnbiasedTime.h"
 #include "liveops/EngagementDataFragment.h"
+#include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "minigame/MiniGameLevelDataFragment.h"
 #include "monetisation/TravelOfferDataFragment.h"
 #include "server/LeaderboardDataFragment.h"
@@ -24,7 +36,8 @@ namespace {
 
 struct World {
   engine::Engine engine;
-  DataFragment* stores[9] = {};
+  static constexpr size_t kStores = 18;
+  DataFragment* stores[kStores] = {};
   World() {
     engine::Debug::SetConsoleEnabled(false);
     engine::PlayerPrefs::SetDataFolder("/dev/null/velorim-fuzz");  // memory only: no disk per input
@@ -38,6 +51,18 @@ struct World {
     stores[6] = Make<TreasureDataFragment>();
     stores[7] = Make<EngagementDataFragment>();
     stores[8] = Make<LavaQuestDataFragment>();
+    auto* streak = static_cast<WinstreakDataFragment*>(Make<WinstreakDataFragment>());
+    streak->checkPoints = {0, 2, 5, 9};
+    streak->rewardBundlesList.resize(streak->checkPoints.size(), {{{WinstreakDataFragment::RewardType::Gold, 1}}});
+    stores[9] = streak;
+    stores[10] = Make<QuestDataFragment>();
+    stores[11] = Make<ChallengeDataFragment>();
+    stores[12] = Make<DragonQuestDataFragment>();
+    stores[13] = Make<KingCupDataFragment>();
+    stores[14] = Make<SpinDataFragment>();
+    stores[15] = Make<DailyLoginDataFragment>();
+    stores[16] = Make<DailyRewardDataFragment>();
+    stores[17] = Make<OceanOdysseyDataFragment>();
   }
   template <class T>
   DataFragment* Make() {
@@ -64,7 +89,7 @@ std::string Cycle(DataFragment& store, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   World& w = world();
-  DataFragment& store = *w.stores[data[0] % 9];
+  DataFragment& store = *w.stores[data[0] % World::kStores];
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::string once = Cycle(store, text);
   if (Cycle(store, once) != once) std::abort();

@@ -1,5 +1,6 @@
 // libFuzzer target: the game-server client's reply reader. The first byte picks the reply record
-// (every record of both servers, the IP-info reply and the cloud copy), the rest is the body.
+// (every record of both servers, King Cup's and Doduz Orezuva's replies, the IP-info reply and the
+// cloud copy); the rest is the body.
 // Nothing may crash; a good reply is one whose status is 0, and it writes back to a text that
 // reads again as a good reply; a cloud copy that reads is range-checked and writes back to the
 // same copy.
@@ -11,6 +12,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "liveops/kingcup/KingCupMessages.h"
+#include "liveops/oceanodyssey/OceanOdysseyRecords.h"
 #include "server/IpInfo.h"
 #include "server/PlayerSavedData.h"
 #include "server/PlayerServerData.h"
@@ -58,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)quiet;
   if (size == 0) return 0;
   const std::string_view body(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 13) {
+  switch (data[0] % 21) {
     case 0:
       Check<ServerResponsePlayerId>(body);
       break;
@@ -99,6 +102,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     case 10:
       (void)engine::JsonConvert::DeserializeObject<IpInfo>(body);
+      break;
+    case 13: {
+      Check<KingCupMessages::ServerResponseJoinKingCup>(body);
+      if (auto r = ServerReply::ReadGood<KingCupMessages::ServerResponseJoinKingCup>(body); r && r->d) {
+        for (const auto& row : r->d->arr) (void)row.GetAvatarAndFrameIndex();
+        KingCupDataFragment::SortAndRecalculateRank(r->d->pArr);
+      }
+      break;
+    }
+    case 14:
+      Check<KingCupMessages::ResponseScoreKingCup>(body);
+      break;
+    case 15:
+      Check<KingCupMessages::ResponseYesterdayRewardKingCup>(body);
+      break;
+    case 16:
+      Check<KingCupMessages::ResponseClaimKingCup>(body);
+      break;
+    case 17: {
+      Check<LiveOps::OceanOdyssey::ServerResponseJoinOceanOdyssey>(body);
+      if (auto r = ServerReply::ReadGood<LiveOps::OceanOdyssey::ServerResponseJoinOceanOdyssey>(body))
+        for (const auto& row : r->d.arr) (void)row.GetAvatarAndFrameIndex();
+      break;
+    }
+    case 18:
+      Check<LiveOps::OceanOdyssey::ResponseScoreOceanOdyssey>(body);
+      break;
+    case 19:
+      Check<LiveOps::OceanOdyssey::ResponseClaimOceanOdyssey>(body);
+      break;
+    case 20:
+      Check<LiveOps::OceanOdyssey::ResponseYesterdayRewardOceanOdyssey>(body);
       break;
     default:
       CheckCopy(body);

@@ -25,9 +25,9 @@ def svg(w, h, body, border=None):
             f"{body}\n</svg>\n")
 
 
-def panel(w=96, h=96, r=24, shade="#c9ccd6", border=32):
+def panel(w=96, h=96, r=24, shade="#c9ccd6", border=32, face="#ffffff"):
     return svg(w, h, f'<rect x="0" y="0" width="{w}" height="{h}" rx="{r}" fill="{shade}"/>\n'
-                     f'<rect x="0" y="0" width="{w}" height="{h - 8}" rx="{r}" fill="#ffffff"/>\n'
+                     f'<rect x="0" y="0" width="{w}" height="{h - 8}" rx="{r}" fill="{face}"/>\n'
                      f'<rect x="{r}" y="4" width="{w - 2 * r}" height="3" rx="1.5" fill="#ffffff" opacity="0.8"/>',
                border)
 
@@ -163,6 +163,15 @@ def star(fill, edge):
                 f'stroke="{edge}" stroke-width="6" stroke-linejoin="round"/>')
 
 
+def well_done():
+    # Three stars of a won level, the middle one raised and larger, on a ribbon.
+    path = "M64 8 L80 44 L120 48 L90 74 L98 114 L64 94 L30 114 L38 74 L8 48 L48 44 Z"
+    stars = "".join(f'<g transform="translate({x} {y}) scale({k})"><path d="{path}" fill="#ffc83d" stroke="#c98a12" '
+                    f'stroke-width="6" stroke-linejoin="round"/></g>'
+                    for x, y, k in ((20, 52, 0.8), (116, 10, 1.05), (232, 52, 0.8)))
+    return svg(360, 180, '<path d="M10 132 H350 L330 156 L350 178 H10 L30 156 Z" fill="#e0524f"/>' + stars)
+
+
 def toggle(on):
     track, knob = (GREEN, 120) if on else ("#9aa1b5", 56)
     return svg(176, 96, f'<rect x="4" y="8" width="168" height="80" rx="40" fill="{track}"/>'
@@ -224,7 +233,7 @@ MARKS = {
 
 def tutorial_panel(kind):
     body, mark, shape = BADGES[kind]
-    # The panel of a special vehicle's introduction (900 x 420 on screen): the vehicle seen from
+    # The panel of a special vehicle's introduction (860 x 400 on screen): the vehicle seen from
     # above on the left, an arrow, its badge on the right. The badge marks are drawn round
     # (188, 168): they are moved to the badge's centre.
     badge = MARKS[shape].replace("{m}", mark)
@@ -291,8 +300,8 @@ def treasure(name):
         "bar": pill, "ladder_bar": lambda: pill(w=192, h=48), "row_prize": lambda: panel(border=30),
         "gold": coin, "icon_gold": coin, "live": heart, "icon_live": heart, "refresh": booster_refresh,
         "icon_refresh": booster_refresh, "clear": booster_clear, "icon_clear": booster_clear, "sort": booster_sort,
-        "icon_sort": booster_sort, "tick": tick, "panel_red": lambda: panel(shade="#c9ccd6", border=40),
-        "panel_blue": lambda: panel(shade="#c9ccd6", border=40), "objective_minion": lambda: avatar(1), "objective_bus": bus_icon, "numb_gray": lambda: number_badge("#9aa1b5"),
+        "icon_sort": booster_sort, "tick": tick, "panel_red": lambda: panel(shade="#a8322f", border=40, face="#e0524f"),
+        "panel_blue": lambda: panel(shade="#2a5aa8", border=40, face="#3f7fe0"), "objective_minion": lambda: avatar(1), "objective_bus": bus_icon, "numb_gray": lambda: number_badge("#9aa1b5"),
         "numb_gray_blue": lambda: number_badge("#6f86b8"), "numb_green": lambda: number_badge(GREEN),
     }
     if rest in simple:
@@ -307,13 +316,59 @@ def treasure(name):
     return None
 
 
+def wheel():
+    colours = [RED, GOLD, GREEN, BLUE, "#b0489c", "#ff8a3d"]
+    body = ""
+    import math
+    for i, c in enumerate(colours):
+        a0, a1 = math.radians(i * 60 - 90), math.radians((i + 1) * 60 - 90)
+        x0, y0 = 64 + 60 * math.cos(a0), 64 + 60 * math.sin(a0)
+        x1, y1 = 64 + 60 * math.cos(a1), 64 + 60 * math.sin(a1)
+        body += f'<path d="M64 64 L{x0:.1f} {y0:.1f} A60 60 0 0 1 {x1:.1f} {y1:.1f} Z" fill="{c}"/>'
+    return icon(body + f'<circle cx="64" cy="64" r="12" fill="#ffffff" stroke="{INK}" stroke-width="4"/>')
+
+
+def pointer():
+    return icon(f'<path d="M40 8 L88 8 L64 72 Z" fill="{RED}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
+
+
+def event_sprite(name):
+    """The win streak's, the jigsaw event's and the mini-game's pictures."""
+    simple = {
+        "noff_badge": lambda: dot(RED), "tut_hand": hand,
+        "minigame_gift_closed": lambda: present(GOLD, BLUE), "minigame_gift_claimed": tick,
+        "pb_board_frame": lambda: panel(border=40), "pb_chest_tag": pill, "pb_chest_tag_current": pill,
+        "pb_chest_tick": tick, "pb_item_clear": booster_clear, "pb_item_gold": coin,
+        "pb_item_refresh": booster_refresh, "pb_item_sort": booster_sort, "pb_piece_count": lambda: number_badge(BLUE),
+        "winstreak_bg": lambda: panel(r=30, border=40), "winstreak_bg_sub": lambda: panel(border=30),
+        "winstreak_block": lambda: panel(border=30), "winstreak_block_done": lambda: panel(shade="#9fdcaf", border=30),
+        "winstreak_claim_chest": lambda: chest("#b8793a", "#d9a05b"), "winstreak_elevator": lambda: pill(w=96, h=48),
+        "winstreak_gifts": lambda: present(GOLD, RED), "winstreak_grand_chest": lambda: chest("#7b5cf0", "#9d85f5"),
+        "winstreak_ladder_bar": lambda: pill(w=48, h=192), "winstreak_segment_bar": lambda: pill(w=192, h=48),
+        "winstreak_streak_panel": lambda: panel(border=30), "winstreak_tick": tick,
+        "tick": tick, "lock": lock, "dot_base": lambda: dot("#9aa1b5"), "dot_on": lambda: dot(GREEN),
+        "daily_line": lambda: pill(w=192, h=24), "daily_prize": lambda: present(GOLD, GREEN),
+        "daily_progress": lambda: pill(w=192, h=48), "login_gift": lambda: present(GOLD, RED),
+        "login_tile_neutral": lambda: panel(border=30), "login_tile_current": lambda: panel(shade=GOLD_DARK, border=30),
+        "login_tile_claimed": lambda: panel(shade="#9fdcaf", border=30),
+        "login_tile_wide_neutral": lambda: panel(w=192, border=30),
+        "login_tile_wide_current": lambda: panel(w=192, shade=GOLD_DARK, border=30),
+        "login_tile_wide_claimed": lambda: panel(w=192, shade="#9fdcaf", border=30),
+        "race_car_player": bus_icon, "space_leader": lambda: star(GOLD, GOLD_DARK), "space_theme_0": background,
+        "spin_light_off": lambda: dot("#9aa1b5"), "spin_light_on": lambda: dot(GOLD), "spin_meter": pill,
+        "spin_noff_ads": ad_mark, "spin_noff_free": lambda: star(GOLD, GOLD_DARK), "spin_pointer": pointer,
+        "spin_wheel": wheel,
+    }
+    return simple[name]() if name in simple else None
+
+
 def known(name):
     simple = {
         "home_background": background, "ui_gold_box": pill, "ui_lives_box": pill, "ui_hand": hand,
         "ui_booster_refresh": booster_refresh, "ui_booster_clear": booster_clear, "ui_booster_sort": booster_sort,
         "ui_dot_gray": lambda: dot("#9aa1b5"), "ui_dot_green": lambda: dot(GREEN), "ui_eye": eye,
         "ui_fire_truck_timer": timer, "ui_infinity": infinity, "ui_star_on": lambda: star(GOLD, GOLD_DARK),
-        "ui_star_off": lambda: star("#d9dce5", "#9aa1b5"), "ui_toggle_on": lambda: toggle(True),
+        "ui_star_off": lambda: star("#d9dce5", "#9aa1b5"), "ui_toggle_on": lambda: toggle(True), "victory_well_done": well_done,
         "ui_toggle_off": lambda: toggle(False), "mold_bus_icon": bus_icon, "ui_coin": coin, "ui_heart": heart,
         "ui_gear": gear, "ui_cart": cart, "ui_plus": plus, "ui_close": close, "ui_lock": lock, "ui_ad": ad_mark,
         "ui_avatar_selecting": lambda: frame(5), "Noff_NoAdsAvailable": no_ads,
@@ -334,7 +389,7 @@ def known(name):
         return panel(r=30, border=40)
     if name.startswith("treasure_"):
         return treasure(name)
-    return None
+    return event_sprite(name)
 
 
 # Icons the screens put on their buttons, besides the names the catalogue lists.
@@ -343,11 +398,17 @@ EXTRA = ["ui_coin", "ui_heart", "ui_gear", "ui_cart", "ui_plus", "ui_close", "ui
          "treasure_objective_bus"]
 
 
+# Pictures drawn by hand in assets/sprites/ (the leaderboard's), which this script keeps as they are.
+HAND_DRAWN_PREFIXES = ("leaderboard_",)
+
+
 def main():
     names = (OUT / "catalogue.txt").read_text().split()
     unknown = []
     for name in sorted(set(names + EXTRA)):
         picture = known(name)
+        if picture is None and name.startswith(HAND_DRAWN_PREFIXES) and (OUT / f"{name}.svg").exists():
+            continue
         if picture is None:
             unknown.append(name)
             continue

@@ -89,7 +89,10 @@ def main():
     names = set()
     from_code(names)
     from_assets(names)
-    names = sorted(n for n in names if NAME.match(n))
+    # Scene helpers of one name take a sprite in one file and a text term in another: a name that
+    # is a localisation term is a text, not a sprite.
+    terms = set(json.loads((ROOT / "assets" / "i18n" / "en.json").read_text()).get("terms", {}))
+    names = sorted(n for n in names if NAME.match(n) and n not in terms)
     text = "".join(n + "\n" for n in names)
     out = ROOT / "assets" / "sprites" / "catalogue.txt"
     if "--check" in sys.argv:

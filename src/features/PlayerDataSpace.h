@@ -33,6 +33,12 @@ class PlayerDataSpace {
         userName(std::move(name)),
         deathScore(death) {}
 
+  /// Out for good once the score reaches the drop-out score.
+  bool IsDead() {
+    if (!isDead) isDead = score >= deathScore;
+    return isDead;
+  }
+
   VELORIM_FIELDS(PlayerDataSpace, spacePlayerType, timeUpdateScore, score, playerLevel, idAvatar, idFrameAvatar,
                  userName, deathScore, isDead)
 };

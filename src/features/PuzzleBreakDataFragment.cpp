@@ -1,8 +1,10 @@
 #include "features/PuzzleBreakDataFragment.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "board/LevelDataFragment.h"
+#include "engine/assets/AssetFields.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/ExtensionMethodUltimate.h"
@@ -16,15 +18,44 @@ int Level() { return LevelDataFragment::cur ? LevelDataFragment::cur->gameData.l
 
 }  // namespace
 
+bool PuzzleBreakDataFragment::FromJson(const nlohmann::json& j) {
+  if (!DataFragment::FromJson(j)) return false;
+  if (!engine::FillAssetFields(j, *this)) return false;
+  boardTextures.clear();
+  if (auto it = j.find("boardTextures"); it != j.end() && it->is_array())
+    for (const auto& name : *it)
+      if (name.is_string())
+        boardTextures.emplace_back(
+            engine::Texture2D::Create(1, 1, engine::TextureFormat::RGBA32, name.get<std::string>()));
+  if (std::string problem = CheckAsset(); !problem.empty()) {
+    engine::Debug::LogErrorFormat("PuzzleBreakDataFragment: asset refused: {}", problem);
+    return false;
+  }
+  return true;
+}
+
+std::string PuzzleBreakDataFragment::CheckAsset() const {
+  for (int t = 0; t < PUZZLE_COUNT; ++t) {
+    const auto type = static_cast<PuzzleBreakType>(t);
+    const size_t want = static_cast<size_t>(PieceCountOf(type));
+    const size_t pictures = GetPuzzleSpriteList(type).size();
+    if (pictures != want)
+      return TypeName(type) + " has " + std::to_string(pictures) + " piece pictures, not " + std::to_string(want);
+    const size_t positions = ImagePositions(type).anchorPositionList.size();
+    if (positions != want)
+      return TypeName(type) + " has " + std::to_string(positions) + " picture positions, not " + std::to_string(want);
+  }
+  if (boardSprites.size() != PUZZLE_COUNT || boardStartSprites.size() != PUZZLE_COUNT ||
+      boardTextures.size() != PUZZLE_COUNT)
+    return "the board pictures and textures are not five each";
+  return {};
+}
+
 void PuzzleBreakDataFragment::Load() {
   if (!LoadData(gameData, key)) ResetData();
   RestoreDateFromTwin(gameData.baseOpenTimeLong, gameData.baseOpenTime, "puzzle break", "baseOpenTime");
-  if (gameData.claimState.size() != 5) {
-    engine::Debug::LogWarning("puzzle break: " + std::to_string(gameData.claimState.size()) +
-                              " chest flags stored, kept as five");
-    gameData.claimState.resize(5, false);
-  }
   CheckResetState();
+  RepairSavedState();
 }
 
 void PuzzleBreakDataFragment::Save() {

@@ -1,11 +1,25 @@
 #include "minigame/MiniGameLevelDataFragment.h"
 
+#include <algorithm>
+
+#include "engine/core/Debug.h"
 #include "framework/UnbiasedTime.h"
 #include "minigame/CanvasGameplayMinigame.h"
 #include "player/PlayerGameLinks.h"
 
 void MiniGameLevelDataFragment::Load() {
   if (!LoadData(gameData, key)) ResetData();
+  Data& d = gameData;
+  if (d.prizeClaimStates.size() != kPrizeCount) {
+    engine::Debug::LogWarningFormat("MiniGameLevelDataFragment: {} gift flags stored, kept as {}",
+                                    d.prizeClaimStates.size(), kPrizeCount);
+    d.prizeClaimStates.resize(kPrizeCount, false);
+  }
+  if (d.freePlayLeft < 0 || d.freePlayLeft > kFreePlays) {
+    engine::Debug::LogWarningFormat("MiniGameLevelDataFragment: {} free plays stored, clamped to 0..{}", d.freePlayLeft,
+                                    kFreePlays);
+    d.freePlayLeft = std::clamp(d.freePlayLeft, 0, kFreePlays);
+  }
 }
 
 int32_t MiniGameLevelDataFragment::GetCurrentWeekIndex() const {

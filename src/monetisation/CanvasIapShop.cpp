@@ -1,5 +1,8 @@
 #include "monetisation/CanvasIapShop.h"
 
+#include "features/CanvasDailyLogin.h"
+#include "features/CanvasDailyReward.h"
+#include "features/CanvasSpin.h"
 #include "framework/AudioManager.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/Timer.h"
@@ -28,6 +31,9 @@ void CanvasIapShop::OnOpenCanvas() {
   CheckContentAvailable();
   ResizeContent();
   IsOpen = true;
+  UIManager::CloseUI<CanvasSpin>();
+  UIManager::CloseUI<CanvasDailyLogin>();
+  UIManager::CloseUI<CanvasDailyReward>();
   // An open top bar is not opened again: that would drop the shortage toast that led here and
   // a gold gain in flight.
   CanvasFloatingStuff* bar = UIManager::IsUICanvasOpened<CanvasFloatingStuff>()

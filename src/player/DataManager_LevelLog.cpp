@@ -10,6 +10,7 @@
 #include "monetisation/WelcomeBackDataFragment.h"
 #include "player/DataManager.h"
 #include "player/ResourcesDataFragment.h"
+#include "server/LeaderboardDataFragment.h"
 #include "services/AppsflyerEventRegister.h"
 #include "services/ConfigHolder.h"
 #include "services/FirebaseManager.h"
@@ -129,6 +130,8 @@ void DataManager::LogComplete() {
   }
   if (records) records->ResetPlayThisLevelTryNum();
   if (levels) levels->TryMarkBoosterUsedThisLevel();
+  if (LeaderboardDataFragment::cur && LeaderboardDataFragment::IsLeaderboardUnlock())
+    LeaderboardDataFragment::cur->OnLevelWon(levels ? levels->gameData.level : 0);
 }
 
 void DataManager::LogFail(const std::string& loseType) {

@@ -379,6 +379,32 @@ void BuildCamera() {
   fitter->upperMapLimit = upperLimit->transform();
 }
 
+/// A slot's mark: a plate reading `mark` ("AD" on a slot locked behind an offer, "VIP" on one the
+/// VIP pass opened), under a padlock when `padlock` is set.
+void SlotMark(GameObject* marker, const char* mark, engine::Color plate, bool padlock) {
+  auto* tag = GameObject::Create("Mark", marker->transform());
+  AddShape(*tag, std::string("Mesh_Mark_") + mark, 0, [plate](engine::Mesh& m) {
+    MeshBuilder::AddBox(m, {0, 0.06f, -0.45f}, {0.8f, 0.04f, 0.5f}, plate);
+  });
+  auto* text = GameObject::Create("MarkText", tag->transform());
+  text->transform()->SetLocalPosition({0, 0.1f, -0.45f});
+  auto* label = text->AddComponent<engine::Text>();
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->fontSize = 26;
+  label->color = engine::Color::white();
+  label->text = mark;
+  if (!padlock) return;
+  auto* lock = GameObject::Create("Lock", marker->transform());
+  AddShape(*lock, std::string("Mesh_Lock_") + mark, 0, [](engine::Mesh& m) {
+    const engine::Color body{0.2f, 0.22f, 0.28f}, shackle{0.75f, 0.78f, 0.84f};
+    MeshBuilder::AddBox(m, {0, 0.12f, 0.25f}, {0.5f, 0.2f, 0.42f}, body);
+    MeshBuilder::AddBox(m, {-0.17f, 0.12f, 0.58f}, {0.08f, 0.1f, 0.3f}, shackle);
+    MeshBuilder::AddBox(m, {0.17f, 0.12f, 0.58f}, {0.08f, 0.1f, 0.3f}, shackle);
+    MeshBuilder::AddBox(m, {0, 0.12f, 0.72f}, {0.42f, 0.1f, 0.08f}, shackle);
+    MeshBuilder::AddBox(m, {0, 0.23f, 0.25f}, {0.1f, 0.02f, 0.14f}, shackle);  // the keyhole
+  });
+}
+
 // The lot: x -4.4 ... 4.4, z -18.4 ... -6.4; passenger line at z -3.6; slots facing +z at z -5.2.
 void BuildParkingLot() {
   GameObject* lotObj = GameObject::Create("ParkingLot");
@@ -402,6 +428,8 @@ void BuildParkingLot() {
     AddShape(*slot->adsObject, "Mesh_AdsMarker", kTrayOrder, [](engine::Mesh& m) {
       MeshBuilder::AddBox(m, {0, 0.03f, 0}, {0.8f, 0.02f, 1.9f}, kAdsMarkerColor);
     });
+    SlotMark(slot->adsObject.get(), "AD", {0.48f, 0.36f, 0.93f}, true);
+    SlotMark(slot->vipObject.get(), "VIP", {0.85f, 0.62f, 0.1f}, false);
     slot->blinkMat = engine::Material::Create("ParkSlotBlink");
     auto* tapArea = s->AddComponent<engine::BoxCollider>();  // a tap on a locked slot opens its offer
     tapArea->size = {1.0f, 0.1f, 2.2f};
@@ -450,7 +478,7 @@ void AddColourMaterials(JunkPile& pile) {
 }
 
 // The factory: the vehicle and passenger templates and the colour materials.
-void BuildJunkPile() {
+JunkPile* BuildJunkPile() {
   auto* pile = GameObject::Create("JunkPile")->AddComponent<JunkPile>();
   pile->carPrefab = Templates::Prefab<Bus>(kCar);
   pile->vanPrefab = Templates::Prefab<Bus>(kVan);
@@ -473,6 +501,7 @@ void BuildJunkPile() {
   pile->minionPrefab = Templates::Prefab<Minion>(kMinion);
   pile->leaderMinionTagPrefab = Templates::Prefab<LeaderMinionTag>(kLeaderMinionTag);
   BuildLinkTunnelSlide(*pile);  // tunnels, links and the slide
+  return pile;
 }
 
 // The passengers' baked meshes: 20 idle, 16 run and 10 seat frames, 30 of each per special kind.
@@ -578,11 +607,12 @@ void BuildGame() {
   LoadEventChannels();
   BuildCamera();
   BuildParkingLot();
-  BuildJunkPile();
+  JunkPile* pile = BuildJunkPile();
   BuildAnimMesher();
   BuildEmojiLayer();
   LineupArea* area = BuildDispatch();
   BuildMapLoader(area);
+  BuildMinigameBoard(*pile);
 }
 
 }  // namespace

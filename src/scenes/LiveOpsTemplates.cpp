@@ -26,6 +26,7 @@
 #include "liveops/lavaquest/TutorialBox.h"
 #include "liveops/lavaquest/TutorialSection.h"
 #include "liveops/lavaquest/VictorySection.h"
+#include "liveops/oceanodyssey/ButtonOceanOdyssey.h"
 #include "scenes/Scenes.h"
 #include "scenes/TemplateNodes.h"
 #include "shell/CanvasHome.h"
@@ -260,7 +261,8 @@ void BuildLavaQuest(GameObject& root) {
 }  // namespace
 
 void AddHomeLavaQuestButton(CanvasHome* home, GameObject* full) {
-  GameObject* g = ButtonNode("LavaQuestButton", full, {0, 0.5f}, {110, 200}, {180, 180}, nullptr, kLava);
+  GameObject* g =
+      ButtonNode("LavaQuestButton", HomeColumn(full, false), {0, 0.5f}, {110, 200}, {180, 180}, nullptr, kLava);
   auto* button = g->AddComponent<ButtonLavaQuest>();
   auto look = [g](const char* name, const char* term) {
     GameObject* o = Label(name, g, {0.5f, 0.5f}, {0, -60}, {180, 60}, term, 30)->gameObject();
@@ -284,6 +286,34 @@ void AddHomeLavaQuestButton(CanvasHome* home, GameObject* full) {
   });
   g->SetActive(false);
   home->btn_LavaQuest = button;
+}
+
+void AddHomeOceanOdysseyButton(CanvasHome* home, GameObject* full) {
+  GameObject* g =
+      ButtonNode("OceanOdysseyButton", HomeColumn(full, true), {0, 0.5f}, {110, -20}, {180, 180}, nullptr, kLava);
+  g->SetActive(false);
+  auto* button = g->AddComponent<LiveOps::OceanOdyssey::ButtonOceanOdyssey>();
+  button->button = g->transform();
+  button->objs_buttonState = {
+      Label("Start", g, {0.5f, 0.5f}, {0, -60}, {180, 60}, "OCEAN_ODYSSEY_BUTTON_START", 30)->gameObject(),
+      Node("Inprogress", g, {0.5f, 0.5f}, {0, -60}, {180, 60}),
+      Label("Open", g, {0.5f, 0.5f}, {0, -60}, {180, 60}, "OCEAN_ODYSSEY_BUTTON_OPEN", 30)->gameObject()};
+  for (auto& face : button->objs_buttonState) face->SetActive(false);
+  button->txt_rank = Label("Rank", button->objs_buttonState[1].get(), {0.5f, 0.5f}, {0, 0}, {180, 60}, nullptr, 34);
+  button->obj_rewardNoti = Node("Noti", g, {1, 1}, {-20, -20}, {40, 40});
+  button->obj_rewardNoti->AddComponent<engine::Image>()->color = kRed;
+  button->txt_rewardNoti = Label("Count", button->obj_rewardNoti.get(), {0.5f, 0.5f}, {0, 0}, {40, 40}, nullptr, 24);
+  button->obj_rewardNoti->SetActive(false);
+  GameObject* label = Node("Multiplier", g, {0.5f, 0.5f}, {0, 0}, {120, 60});
+  button->rt_multiplier = label->GetComponent<engine::RectTransform>();
+  button->txt_multiplier = Label("Text", label, {0.5f, 0.5f}, {0, 0}, {120, 60}, nullptr, 34);
+  label->SetActive(false);
+  button->rt_rootPos = Node("Root", g, {0.5f, 0.5f}, {0, 0}, {1, 1})->GetComponent<engine::RectTransform>();
+  button->rt_targetPos = Node("Target", g, {0.5f, 0.5f}, {0, 120}, {1, 1})->GetComponent<engine::RectTransform>();
+  auto* rewardObject = Node("RewardObject", g, {0.5f, 0.5f}, {0, 0}, {60, 60});
+  button->rewardObjectPrefab = rewardObject->AddComponent<LiveOps::OceanOdyssey::RewardObject>();
+  rewardObject->SetActive(false);
+  home->btn_OceanOdyssey = button;
 }
 
 void RegisterLiveOpsTemplates() { engine::Templates::Register("CanvasLavaQuest", BuildLavaQuest); }

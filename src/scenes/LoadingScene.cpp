@@ -9,8 +9,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "features/CarRaceDataFragment.h"
+#include "features/DailyLoginDataFragment.h"
+#include "features/DailyRewardDataFragment.h"
 #include "features/PuzzleBreakDataFragment.h"
+#include "features/SpaceMissionDataFragment.h"
+#include "features/SpinDataFragment.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "framework/AssetHolder.h"
 #include "framework/AudioClipSO.h"
 #include "framework/AudioManager.h"
@@ -20,8 +26,11 @@
 #include "framework/UIRefSO.h"
 #include "framework/UnbiasedTime.h"
 #include "liveops/EngagementDataFragment.h"
+#include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "liveops/lavaquest/LavaQuestSettings.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
+#include "minigame/MiniGameLevelDataFragment.h"
 #include "monetisation/AdmobMediationManager.h"
 #include "monetisation/AdsBlocker.h"
 #include "monetisation/AdsManager.h"
@@ -38,6 +47,8 @@
 #include "player/ResourcesDataFragment.h"
 #include "scenes/MaterialFill.h"
 #include "scenes/Scenes.h"
+#include "scenes/TemplateNodes.h"
+#include "server/LeaderboardDataFragment.h"
 #include "server/PlayerMindControl.h"
 #include "server/ZemboServerApi.h"
 #include "services/AppsflyerObjectScriptPrime.h"
@@ -82,6 +93,10 @@ void BuildLoadingScreen() {
   bar->AddComponent<MaterialFill>()->image = fill;
   auto* screen = root->AddComponent<CanvasLoading>();
   screen->fillMaterial = fill->material;
+  // The texts over the background: the game's name, the word over the bar and a tip under it.
+  Label("Title", root, {0.5f, 0.62f}, {0, 0}, {900, 200}, nullptr, 150)->text = "Velorim";
+  Label("Loading", root, {0.5f, 0.2f}, {0, 90}, {760, 80}, "LOADING", 52);
+  Label("Tip", root, {0.5f, 0.2f}, {0, -140}, {860, 160}, "TIP_1", 42);
 }
 
 void BuildLoading() {
@@ -103,12 +118,38 @@ void BuildLoading() {
   // The jigsaw event's store: its clocks answer the offer pop-ups.
   if (auto* puzzle = Resources::Load<PuzzleBreakDataFragment>("features/PuzzleBreakDataFragment"))
     data->dataFragmentList.emplace_back(puzzle);
+  // The win streak's store (its killed-level rule waits for every store to load).
+  if (auto* streak = Resources::Load<WinstreakDataFragment>("features/WinstreakDataFragment"))
+    data->dataFragmentList.emplace_back(streak);
+  // The lucky spin, daily login and daily reward stores.
+  for (DataFragment* store : std::initializer_list<DataFragment*>{
+           Resources::Load<SpinDataFragment>("features/SpinDataFragment"),
+           Resources::Load<DailyLoginDataFragment>("features/DailyLoginDataFragment"),
+           Resources::Load<DailyRewardDataFragment>("features/DailyRewardDataFragment")})
+    if (store) data->dataFragmentList.emplace_back(store);
+  // The two daily races' stores.
+  for (DataFragment* store : std::initializer_list<DataFragment*>{
+           Resources::Load<CarRaceDataFragment>("features/CarRaceDataFragment"),
+           Resources::Load<SpaceMissionDataFragment>("features/SpaceMissionDataFragment")})
+    if (store) data->dataFragmentList.emplace_back(store);
   // The competitive events' stores (Rovi Zodod reads the level while it loads) and their tuning.
   for (DataFragment* store :
        std::initializer_list<DataFragment*>{Resources::Load<EngagementDataFragment>("liveops/EngagementDataFragment"),
                                             Resources::Load<LavaQuestDataFragment>("liveops/LavaQuestDataFragment")})
     if (store) data->dataFragmentList.emplace_back(store);
   Resources::Load<LavaQuestSettings>("liveops/LavaQuestSettings");
+  // The weekly mini-game's store.
+  if (auto* minigame = Resources::Load<MiniGameLevelDataFragment>("minigame/MiniGameLevelDataFragment"))
+    data->dataFragmentList.emplace_back(minigame);
+  // King Cup's store (its table, simulated opponents and day clock).
+  if (auto* kingCup = Resources::Load<KingCupDataFragment>("liveops/KingCupDataFragment"))
+    data->dataFragmentList.emplace_back(kingCup);
+  // The leaderboards' cache, stash and contest week.
+  if (auto* boards = Resources::Load<LeaderboardDataFragment>("server/LeaderboardDataFragment"))
+    data->dataFragmentList.emplace_back(boards);
+  // Doduz Orezuva's store (its unlock reads the level).
+  if (auto* ocean = Resources::Load<OceanOdysseyDataFragment>("liveops/OceanOdysseyDataFragment"))
+    data->dataFragmentList.emplace_back(ocean);
 
   // The game-server client and the player's server session (each keeps itself across loads). The
   // session's first round waits for the stores above and runs only when a server is set.
@@ -170,7 +211,8 @@ void BuildLoading() {
   GameObject::Create("ConfigHolder")->AddComponent<ConfigHolder>();  // keeps itself across loads
 
   // Advertising: the facade (which runs the boot routine) and the mediation wrapper.
-  GameObject::Create("AdsManager")->AddComponent<AdsManager>();  // both keep themselves across loads
+  auto* ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();  // both keep themselves across loads
+  ads->IsMinigame = true;                                                    // the weekly mini-game is switched on
   GameObject::Create("MaxManager")->AddComponent<MaxManager>();
   GameObject::Create("AppOpenAdsManager")->AddComponent<AppOpenAdsManager>();
   // The second ad network's back-fill advertisements (kept across loads). Like the app-open
@@ -209,7 +251,15 @@ void RegisterAll() {
   RegisterSpecialCarTemplates();
   RegisterSettingsTemplates();
   RegisterLiveOpsTemplates();
+  RegisterKingCupTemplates();
   RegisterTreasureTemplates();
+  RegisterWinstreakTemplates();
+  RegisterPuzzleBreakTemplates();
+  RegisterMinigameTemplates();
+  RegisterMinigameEntryTemplates();
+  RegisterLeaderboardTemplates();
+  RegisterDailyTemplates();
+  RegisterRaceTemplates();
   engine::SceneManager::RegisterScene(kFirstScene, BuildLoading);
 }
 

@@ -222,7 +222,8 @@ void BuildHappyBirthday(GameObject& root) {
 }  // namespace
 
 void AddHomeOfferButtons(CanvasHome* home, GameObject* parent) {
-  GameObject* column = Node("OfferButtons", parent, {0, 0.5f}, {110, 0}, {180, 1200});
+  GameObject* column = Node("OfferButtons", parent, {0, 0.5f}, {110, -30}, {180, 1200});
+  MakeHomeColumn(column);
   const struct {
     const char* name;
     engine::Ref<GameObject>* slot;

@@ -49,6 +49,8 @@ void RegisterSpecialCarTemplates();
 void RegisterSettingsTemplates();
 /// The competitive events' screens (LiveOpsTemplates.cpp, listed in assets/ui/UIRefSO.json).
 void RegisterLiveOpsTemplates();
+/// King Cup's screen (KingCupTemplates.cpp, listed in assets/ui/UIRefSO.json).
+void RegisterKingCupTemplates();
 }  // namespace velorim::scenes
 
 class CanvasHome;
@@ -60,6 +62,10 @@ namespace velorim::scenes {
 void BuildHomeProfileAndSettingButtons(CanvasHome* home, engine::GameObject* full);
 /// The home screen's Rovi Zodod button (hidden until the home's check shows it).
 void AddHomeLavaQuestButton(CanvasHome* home, engine::GameObject* full);
+/// The home screen's King Cup button (shown while the event is open until the home's check runs).
+void AddHomeKingCupButton(CanvasHome* home, engine::GameObject* full);
+/// The home screen's Doduz Orezuva button (hidden until the home screen shows it).
+void AddHomeOceanOdysseyButton(CanvasHome* home, engine::GameObject* full);
 /// In a development build: the test panel in the scene (kept across loads) and its template as
 /// the screen manager's fukCanvas; nothing in a release build.
 void BuildCheatPanel(engine::GameObject* uiManager);
@@ -94,4 +100,44 @@ namespace velorim::scenes {
 /// the home screen's treasure module, which the home template adds on its homeTreasureRect.
 void RegisterTreasureTemplates();
 void AddHomeTreasureModule(CanvasHome* home, engine::GameObject* full);
+/// The win streak's screens (WinstreakTemplates.cpp, listed in assets/ui/UIRefSO.json) and its
+/// home icon, which the home template adds.
+void RegisterWinstreakTemplates();
+void AddHomeWinstreakModule(CanvasHome* home, engine::GameObject* full);
+/// The jigsaw event's screens (PuzzleBreakTemplates.cpp, listed in assets/ui/UIRefSO.json) and
+/// the home screen's Puzzle Break button with its badge and countdown.
+void RegisterPuzzleBreakTemplates();
+void AddHomePuzzleBreakButton(CanvasHome* home, engine::GameObject* full);
+/// The lucky spin, daily login and daily reward screens (DailyTemplates.cpp, listed in
+/// assets/ui/UIRefSO.json) and their home buttons with badges.
+void RegisterDailyTemplates();
+void AddHomeDailyButtons(CanvasHome* home, engine::GameObject* full);
+// MinigameTemplates.cpp: the weekly mini-game's board objects (built into the game scene) and
+// templates; MinigameScreenTemplate.cpp: its in-play screen.
+void RegisterMinigameTemplates();
+void RegisterMinigameScreen();
+void BuildMinigameBoard(Game::Scripts::Bus::JunkPile& pile);
+
+}  // namespace velorim::scenes
+
+namespace velorim::scenes {
+/// The mini-game's entry screen and restart confirmation (MinigameEntryTemplates.cpp, listed in
+/// assets/ui/UIRefSO.json) and the home screen's mini-game button, which the home template adds.
+void RegisterMinigameEntryTemplates();
+void AddHomeMinigameButton(CanvasHome* home, engine::GameObject* full);
+}  // namespace velorim::scenes
+
+class CanvasHome;
+namespace velorim::scenes {
+/// The leaderboard screen's templates (LeaderboardTemplates.cpp; the screen is listed in
+/// assets/ui/UIRefSO.json) and the home screen's leaderboard button with its join badge and
+/// weekly countdown.
+inline constexpr const char* kLeaderboardTemplate = "CanvasLeaderBoard";
+inline constexpr const char* kLeaderboardTopMonthItemTemplate = "UI/LeaderboardTopMonthItem";
+void RegisterLeaderboardTemplates();
+void AddHomeLeaderboardButton(CanvasHome* home, engine::GameObject* full);
+/// The two daily races' screens and chest frame (RaceTemplates.cpp, listed in
+/// assets/ui/UIRefSO.json) and the home screen's car race and space mission buttons.
+void RegisterRaceTemplates();
+void AddHomeRaceButtons(CanvasHome* home, engine::GameObject* full);
 }  // namespace velorim::scenes

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Core.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -55,6 +56,13 @@ GameObject* ToggleRow(const char* name, const char* term, GameObject* parent, fl
   return button;
 }
 
+/// A node over the whole of its parent, which follows the parent's size.
+GameObject* Filling(const char* name, GameObject* parent) {
+  GameObject* g = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  g->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+  return g;
+}
+
 engine::InputField* NameField(const char* name, GameObject* parent, Vector2 pos) {
   GameObject* g = Node(name, parent, {0.5f, 0.5f}, pos, {600, 110});
   g->AddComponent<engine::Image>()->color = kDark;
@@ -74,7 +82,9 @@ void BuildSetting(GameObject& root) {
   screen->bgRect = panel->GetComponent<RectTransform>();
   screen->mainPanelRect = screen->bgRect;
 
-  GameObject* main = Node("Main", panel, {0.5f, 0.5f}, {0, 0}, screen->normalPanelSize);
+  // The panel's height changes as it opens (shorter at home): its two pages fill it, so their rows
+  // hang from its top edge and the retry and quit row from its bottom edge.
+  GameObject* main = Filling("Main", panel);
   screen->mainPanelObject = main;
   Label("Title", main, {0.5f, 1}, {0, -80}, {800, 100}, "SETTINGS_TITLE", 64);
   screen->soundButton = ToggleRow("SettingSound", "SETTINGS_SOUND", main, -210, screen->soundObjects);
@@ -97,16 +107,20 @@ void BuildSetting(GameObject& root) {
   screen->retryButtonRect = replay->GetComponent<RectTransform>();
   screen->retryRootPos = {200, 0};
   screen->retryTargetPos = {0, 0};
-  screen->exitButton = ButtonNode("SettingExit", panel, {1, 1}, {-60, -60}, {90, 90}, nullptr, kRed);
+  screen->exitButton = ButtonNode("SettingExit", main, {1, 1}, {-60, -60}, {90, 90}, nullptr, kRed);
 
-  GameObject* languages = Node("Languages", panel, {0.5f, 0.5f}, {0, 0}, screen->normalPanelSize);
+  GameObject* languages = Filling("Languages", panel);
   screen->chooseLanguagePanelObject = languages;
   screen->languageNameTexts = {"English", "中文",     "한국어",           "Português", "Español",
                                "العربية", "Deutsch",  "Italiano",         "日本語",    "Русский",
                                "ไทย",     "Français", "Bahasa Indonesia", "Tiếng Việt"};
+  // Each name in its own language; a right-to-left one in display order, as its texts are.
+  for (size_t i = 0; i < screen->languageNameTexts.size(); ++i)
+    if (engine::LocalizationManager::IsRight2Left(CanvasSetting::LanguageCodes[i]))
+      screen->languageNameTexts[i] = engine::LocalizationManager::ApplyRTLfix(screen->languageNameTexts[i]);
   for (size_t i = 0; i < screen->languageNameTexts.size(); ++i) {
     const float x = i % 2 == 0 ? -200.0f : 200.0f;
-    const float y = -120.0f - 140.0f * static_cast<float>(i / 2);
+    const float y = -170.0f - 130.0f * static_cast<float>(i / 2);  // below the close control
     const std::string name = "Language" + std::to_string(i);
     GameObject* b = ButtonNode(name.c_str(), languages, {0.5f, 1}, {x, y}, {380, 120}, nullptr, kDark);
     Label("Name", b, {0.5f, 0.5f}, {30, 0}, {300, 100}, nullptr, 40)->text = screen->languageNameTexts[i];
@@ -259,6 +273,8 @@ void BuildCheatCanvas(GameObject& root) {
       {"Minigame", &MKTCheatCanvas::OnClickMinigame},
       {"NextWeek", &MKTCheatCanvas::OnClickNextMinigame},
       {"EnableMini", &MKTCheatCanvas::OnClickEnableMinigame},
+      {"WinMini", &MKTCheatCanvas::OnClickWinMiniGame},
+      {"MiniHint", &MKTCheatCanvas::OnClickShowMinigameButtonHint},
       {"Camp", &MKTCheatCanvas::OnClickAppsFlyer},
       {"MusicOn", &MKTCheatCanvas::OnClickBgMusicOn},
       {"MusicOff", &MKTCheatCanvas::OnClickBgMusicOff},
@@ -282,6 +298,18 @@ void BuildCheatCanvas(GameObject& root) {
     ++k;
   }
   panel->SetActive(false);
+  // The mini-game hint: a button that marks the first vehicle of each line.
+  GameObject* hint = ButtonNode("CheatMinigameHint", full, {1, 0}, {-100, 400}, {120, 120}, nullptr, kBlue);
+  hint->GetComponent<engine::Button>()->onClick += [self] {
+    if (self) self->OnClickMinigameButtonHint();
+  };
+  hint->SetActive(false);
+  cheat->minigameHintButtonObject = hint;
+  for (auto* marker : {&cheat->hintRect, &cheat->subHintRect}) {
+    GameObject* m = Node("CheatMinigameHintMarker", full, {0.5f, 0.5f}, {0, -1000}, {60, 60});
+    m->AddComponent<engine::Image>()->color = {1, 0.2f, 0.2f, 0.8f};
+    *marker = m->GetComponent<RectTransform>();
+  }
 }
 #endif
 

@@ -5,6 +5,7 @@
 #include "engine/core/Core.h"
 #include "engine/i18n/Localize.h"
 #include "engine/media/Particles.h"
+#include "engine/media/Skeletal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -94,6 +95,9 @@ void BuildTopBar(GameObject& root) {
   bar->livesRect = lives;
 
   bar->settingButton = ButtonNode("Setting", top, {1, 0.5f}, {-kMargin - 55, 0}, {110, 110}, nullptr, kBlue);
+  // Home and the in-level screen each carry their own settings button at this corner: the top
+  // bar's stays hidden so a screen shows one gear.
+  bar->settingButton->SetActive(false);
 
   GameObject* noff = Node("GoldNoff", full, {0.5f, 0.5f}, {0, 0}, {100, 100});
   bar->goldNoffRect = noff->GetComponent<RectTransform>();
@@ -158,7 +162,15 @@ void BuildHome(GameObject& root) {
   AddHomeOfferButtons(home, full);
   BuildHomeProfileAndSettingButtons(home, full);
   AddHomeLavaQuestButton(home, full);
+  AddHomeKingCupButton(home, full);
+  AddHomeOceanOdysseyButton(home, full);
   AddHomeTreasureModule(home, full);
+  AddHomeWinstreakModule(home, full);
+  AddHomePuzzleBreakButton(home, full);
+  AddHomeMinigameButton(home, full);
+  AddHomeLeaderboardButton(home, full);
+  AddHomeDailyButtons(home, full);
+  AddHomeRaceButtons(home, full);
 }
 
 void BuildTransit(GameObject& root) {
@@ -294,6 +306,14 @@ void BuildVictory(GameObject& root) {
   screen->canvasGroup = root.AddComponent<engine::CanvasGroup>();
   GameObject* panel = PopupPanel(full, {880, 900});
   Label("Title", panel, {0.5f, 1}, {0, -80}, {800, 100}, "VICTORY_TITLE", 64);
+  // The well-done stars on the panel's top edge: a skeleton view whose picture the window draws.
+  GameObject* wellDone = Node("WellDone", panel, {0.5f, 1}, {0, 60}, {360, 180});
+  auto* stars = wellDone->AddComponent<engine::Image>();
+  stars->sprite = "victory_well_done";
+  stars->raycastTarget = false;
+  screen->wellDoneAnim = wellDone->AddComponent<engine::SkeletonGraphic>();
+  screen->wellDoneAnim->skeletonDataAsset = engine::SkeletonDataAsset::Create("VictoryWellDone", {{"basic", 1.0f}});
+  screen->wellDoneBasic = "basic";
   screen->levelText =
       Label("Level", panel, {0.5f, 1}, {0, -180}, {600, 80}, "HOME_LEVEL", 48)->GetComponent<LocalizeStringFormatter>();
   GameObject* board = Node("RewardBoard", panel, {0.5f, 0.5f}, {0, 60}, {500, 160});
@@ -309,13 +329,21 @@ void BuildVictory(GameObject& root) {
   screen->moreRewardButtonObject = more;
   screen->moreRewardButtonRect = more->GetComponent<RectTransform>();
   screen->adsButtonText = Label("Amount", more, {0.5f, 0}, {0, 20}, {300, 50}, nullptr, 36);
-  screen->noAdsOfferObject = Node("NoAdsOffer", full, {0.5f, 0}, {0, 200}, {600, 160});
+  // Both buttons slide along the panel's bottom row, inside its edge.
+  screen->nextRootPos = {-200, 140};
+  screen->nextTargetPos = {0, 140};
+  screen->moreRootPos = {200, 140};
+  screen->moreTargetPos = {0, 140};
+  // The remove-ads offer on the panel, between the reward board and the buttons' row: below the
+  // panel a level's booster bar would lie under it.
+  screen->noAdsOfferObject = Node("NoAdsOffer", panel, {0.5f, 0.5f}, {0, -130}, {600, 130});
   {
     GameObject* buy =
-        ButtonNode("BuyNoAds", screen->noAdsOfferObject.get(), {0.5f, 0.5f}, {0, 0}, {560, 140}, nullptr, kGreen);
+        ButtonNode("BuyNoAds", screen->noAdsOfferObject.get(), {0.5f, 0.5f}, {0, 0}, {560, 120}, nullptr, kGreen);
     auto* price = buy->AddComponent<IAPButtonPro>();
     price->id = IAPPrime::REMOVE_ADS;
-    price->priceText = Label("Price", buy, {0.5f, 0.5f}, {0, 0}, {520, 120}, nullptr, 48);
+    Label("Title", buy, {0.5f, 0.5f}, {-100, 0}, {320, 100}, "SHOP_NO_ADS", 44);
+    price->priceText = Label("Price", buy, {0.5f, 0.5f}, {165, 0}, {200, 100}, nullptr, 48);
     screen->normalIapButtonPro = price;
   }
   screen->noAdsOfferObject->SetActive(false);

@@ -54,6 +54,13 @@ void OnClick(GameObject* buttonObject, S* screen, F fn) {
   };
 }
 
+/// A node as wide as its parent (whose width is the screen's), `height` high, centred on it.
+GameObject* Row(const char* name, GameObject* parent, float height) {
+  GameObject* g = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {0, height});
+  g->GetComponent<RectTransform>()->SetAnchors({0, 0.5f}, {1, 0.5f});
+  return g;
+}
+
 /// A price button for `productId` inside `parent`.
 IAPButtonPro* PriceButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
                           const char* productId, engine::Color color) {
@@ -75,7 +82,7 @@ InAppBox* ShopBox(CanvasIapShop* shop, GameObject* content, const char* name, co
   auto* box = g->AddComponent<InAppBox>();
   box->boxObject = g;
   box->boxHeight = height;
-  Label("Title", g, {0, 0.5f}, {300, 0}, {560, 100}, term, 44);
+  Label("Title", g, {0, 0.5f}, {290, 0}, {500, 100}, term, 44);  // left of the buy button
   if (productId) {
     IAPButtonPro* price = PriceButton("Buy", g, {1, 0.5f}, {-180, 0}, {300, 120}, productId, kGreen);
     Ref<IAPButtonPro> button(price);
@@ -89,7 +96,7 @@ InAppBox* ShopBox(CanvasIapShop* shop, GameObject* content, const char* name, co
 void VariantPanels(CanvasIapShop* shop, InAppBox* box, std::vector<Ref<GameObject>>& panels,
                    std::initializer_list<std::pair<const char*, const char*>> variants, ShopHandler handler) {
   for (const auto& [name, productId] : variants) {
-    GameObject* panel = Node(name, box->gameObject(), {0.5f, 0.5f}, {0, 0}, {kShopWidth, box->boxHeight});
+    GameObject* panel = Row(name, box->gameObject(), box->boxHeight);
     IAPButtonPro* price = PriceButton("Buy", panel, {1, 0.5f}, {-180, 0}, {300, 120}, productId, kGreen);
     Ref<IAPButtonPro> button(price);
     OnClick(price->gameObject(), shop, [button, handler](CanvasIapShop* s) { (s->*handler)(button.get()); });
@@ -101,9 +108,20 @@ void VariantPanels(CanvasIapShop* shop, InAppBox* box, std::vector<Ref<GameObjec
 /// translation holds "{0}" where the clock goes.
 engine::Text* CountdownLabel(InAppBox* box) {
   engine::Text* t =
-      Label("SaleCountdown", box->gameObject(), {0, 0.5f}, {300, -85}, {560, 60}, "OFFER_SALE_ENDS_IN", 34);
+      Label("SaleCountdown", box->gameObject(), {0, 0.5f}, {290, -85}, {500, 60}, "OFFER_SALE_ENDS_IN", 34);
   t->gameObject()->SetActive(false);
   return t;
+}
+
+const char* GiftSprite(IapShopVipBox::VipType type) {
+  switch (type) {
+    case IapShopVipBox::VipType::Vip_3:
+      return "VipGift3";
+    case IapShopVipBox::VipType::Vip_7:
+      return "VipGift7";
+    default:
+      return "VipGift15";
+  }
 }
 
 /// A VIP pass box: the buy panel, the running pass with its countdown and daily claim, the chest's
@@ -112,21 +130,28 @@ void VipBox(CanvasIapShop* shop, GameObject* content, const char* name, const ch
             const char* productId) {
   InAppBox* box = ShopBox(shop, content, name, term, kRowHeight + 60, nullptr, nullptr);
   GameObject* g = box->gameObject();
+  // The title sits between the pass's gift and its price.
+  if (auto* title = dynamic_cast<RectTransform*>(g->transform()->Find("Title"))) {
+    title->SetAnchoredPosition({350, 0});
+    title->SetSizeDelta({390, 100});
+  }
   auto* vip = g->AddComponent<IapShopVipBox>();
   vip->vipType = type;
-  GameObject* lock = Node("Lock", g, {0.5f, 0.5f}, {0, 0}, {kShopWidth, kRowHeight});
+  GameObject* lock = Row("Lock", g, kRowHeight);
   IAPButtonPro* price = PriceButton("Buy", lock, {1, 0.5f}, {-180, 0}, {300, 120}, productId, kGreen);
   Ref<IAPButtonPro> button(price);
   OnClick(price->gameObject(), vip, [button](IapShopVipBox* v) { v->OnClickBuyPack(button.get()); });
   vip->lockPanelObject = lock;
-  GameObject* unlock = Node("Unlock", g, {0.5f, 0.5f}, {0, 0}, {kShopWidth, kRowHeight});
+  GameObject* unlock = Row("Unlock", g, kRowHeight);
   vip->unlockPanelObject = unlock;
   vip->timeLeftText = Label("TimeLeft", g, {0.5f, 0}, {0, 40}, {400, 60}, nullptr, 36);
   GameObject* claim = ButtonNode("Claim", unlock, {1, 0.5f}, {-180, 0}, {300, 120}, "VIP_CLAIM", kOrange);
   OnClick(claim, vip, [](IapShopVipBox* v) { v->OnClaimDaily(); });
   vip->claimDailyButtonObject = claim;
   vip->dummyClaimButtonObject = ButtonNode("Claimed", unlock, {1, 0.5f}, {-180, 0}, {300, 120}, "VIP_CLAIMED", kPanel);
-  GameObject* chest = ButtonNode("Chest", g, {0, 0.5f}, {90, 0}, {120, 120}, nullptr, kOrange);
+  GameObject* chest = ButtonNode("Chest", g, {0, 0.5f}, {90, 0}, {120, 120}, nullptr, {1, 1, 1, 1});
+  chest->GetComponent<engine::Image>()->sprite = GiftSprite(type);
+  chest->GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
   OnClick(chest, vip, [](IapShopVipBox* v) { v->OnClickChest(); });
   GameObject* bubble = Node("Bubble", chest, {0.5f, 1}, {0, 120}, {480, 180});
   bubble->AddComponent<engine::Image>()->color = kPanel;
@@ -151,11 +176,16 @@ void BuildShop(GameObject& root) {
   auto* viewRect = view->GetComponent<RectTransform>();
   viewRect->SetAnchors({0, 0}, {1, 1});
   viewRect->SetSizeDelta({0, -260});
-  GameObject* content = Node("Content", view, {0.5f, 1}, {0, 0}, {kShopWidth, 0});
+  // The list is as wide as the screen (a tall phone's canvas is narrower than the designed
+  // width): each box takes the list's width, its label hanging from its left edge and its
+  // buttons from its right edge.
+  GameObject* content = Node("Content", view, {0.5f, 1}, {0, 0}, {0, 0});
   auto* contentRect = content->GetComponent<RectTransform>();
+  contentRect->SetAnchors({0, 1}, {1, 1});
   contentRect->SetPivot({0.5f, 1});
   auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
   layout->childAlignment = engine::TextAnchor::UpperCenter;
+  layout->childControlWidth = true;
   auto* scroll = frame->AddComponent<engine::ScrollRect>();
   scroll->viewport = viewRect;
   scroll->content = contentRect;
@@ -355,6 +385,7 @@ void BuildWelcomebackReward(GameObject& root) {
 
 void AddHomeShopButtons(CanvasHome* home, GameObject* full) {
   GameObject* right = Node("RightIcons", full, {1, 0.5f}, {-110, 200}, {180, 700});
+  MakeHomeColumn(right);
   home->shopButtonObject = ButtonNode("ShopButton", right, {0.5f, 1}, {0, -90}, {160, 160}, nullptr, kOrange);
   GameObject* travel = ButtonNode("TravelOfferButton", right, {0.5f, 1}, {0, -280}, {160, 160}, nullptr, kBlue);
   home->travelOfferButtonObject = travel;

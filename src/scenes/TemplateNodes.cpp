@@ -4,6 +4,7 @@
 
 #include "engine/i18n/Localize.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "scenes/PointingHand.h"
@@ -21,6 +22,17 @@ GameObject* Node(const char* name, GameObject* parent, Vector2 anchor, Vector2 p
   rt->SetAnchoredPosition(pos);
   rt->SetSizeDelta(size);
   return g;
+}
+
+GameObject* HomeColumn(GameObject* full, bool right) {
+  engine::Transform* column = full->transform()->Find(right ? "RightIcons" : "OfferButtons");
+  return column ? column->gameObject() : full;
+}
+
+void MakeHomeColumn(GameObject* g) {
+  auto* layout = g->AddComponent<engine::VerticalLayoutGroup>();
+  layout->spacing = 12;
+  layout->childAlignment = engine::TextAnchor::UpperCenter;
 }
 
 engine::Text* Label(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, const char* term,

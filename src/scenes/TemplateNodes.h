@@ -32,6 +32,15 @@ inline const engine::Color kBlue{0.2f, 0.5f, 0.95f, 1};
 inline const engine::Color kRed{0.85f, 0.25f, 0.25f, 1};
 inline const engine::Color kOrange{0.95f, 0.55f, 0.15f, 1};
 
+/// The home's side columns of buttons, made by the shop's and the offers' home buttons: the right
+/// one holds the shop, travel-offer and welcome-back buttons, then the events' buttons; the left
+/// one the offer buttons, then more events' buttons. Each stacks its shown buttons from its top,
+/// in the order they were added, so buttons shown together never overlap and a hidden one leaves
+/// no gap.
+engine::GameObject* HomeColumn(engine::GameObject* full, bool right);
+/// Makes `g` such a column.
+void MakeHomeColumn(engine::GameObject* g);
+
 engine::GameObject* Node(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
                          engine::Vector2 size);
 engine::Text* Label(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,

@@ -28,6 +28,7 @@ using engine::RectTransform;
 using engine::Vector2;
 
 const engine::Color kDim{0, 0, 0, 0};
+const engine::Color kBarTrack{0.16f, 0.18f, 0.26f, 1};
 /// The reward kinds' pictures, indexed by reward type (Gold .. Vip_Gift_3).
 const char* const kItemSprites[] = {"treasure_gold",        "treasure_refresh",     "treasure_clear",
                                     "treasure_sort",        "treasure_live",        "treasure_chest_1",
@@ -45,6 +46,19 @@ GameObject* Picture(const char* name, GameObject* parent, Vector2 pos, Vector2 s
   GameObject* g = Node(name, parent, {0.5f, 0.5f}, pos, size);
   g->AddComponent<engine::Image>()->sprite = sprite;
   return g;
+}
+
+/// A progress bar: a dark track and over it the bar filled from the left in green, so the white
+/// count drawn on it reads at every fill.
+GameObject* ProgressBar(GameObject* parent, Vector2 pos, Vector2 size) {
+  Picture("BarTrack", parent, pos, size, "treasure_bar")->GetComponent<engine::Image>()->color = kBarTrack;
+  GameObject* bar = Picture("Bar", parent, pos, size, "treasure_bar");
+  auto* fill = bar->GetComponent<engine::Image>();
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  fill->color = kGreen;
+  fill->SetFillAmount(0);
+  return bar;
 }
 
 engine::ParticleSystem* Particle(const char* name, GameObject* parent) {
@@ -83,6 +97,7 @@ TreasureItem* BuildTreasureItem(const char* name, GameObject* parent, Vector2 po
     item->treasureChestGiftAnims.emplace_back(anim);
   }
   item->popExplodeEffect = Particle("Burst", g);
+  if (withChests) return item;  // the prize view: its chests, no objective count (an icon without a picture)
   item->objectText = Label("Objective", g, {0.5f, 0.5f}, {0, -80}, {200, 70}, nullptr, 48);
   item->objectiveImage = Picture("ObjectiveIcon", g, {0, 20}, {120, 120}, "")->GetComponent<engine::Image>();
   item->objectiveSprites = {"treasure_objective_minion", "treasure_objective_bus"};
@@ -172,7 +187,7 @@ void AddHomeTreasureModule(CanvasHome* home, GameObject* full) {
   m->backgroundSprite = {"treasure_panel_red", "treasure_panel_blue"};
   GameObject* content = Node("Content", module, {0.5f, 0.5f}, {0, 0}, {500, 220});
   m->contentObject = content;
-  GameObject* bar = Picture("Bar", content, {-15, -20}, {260, 50}, "treasure_bar");
+  GameObject* bar = ProgressBar(content, {-15, -20}, {260, 50});
   m->barPro = bar->GetComponent<engine::Image>();
   m->progressText = Label("Progress", bar, {0.5f, 0.5f}, {0, 0}, {260, 50}, nullptr, 36);
   m->timeLeftText = Label("TimeLeft", content, {0.5f, 0.5f}, {-15, 60}, {300, 50}, nullptr, 36);
@@ -283,7 +298,7 @@ void BuildTreasureShow(GameObject& root) {
   for (Half& h : halves) {
     GameObject* board = BuildBoard(h.name, panel, h.levels, screen->itemHeight, h.parts, h.scroll);
     h.panelObject = board;
-    GameObject* bar = Picture("Bar", board, {0, 520}, {600, 50}, "treasure_bar");
+    GameObject* bar = ProgressBar(board, {0, 520}, {600, 50});
     h.bar = bar->GetComponent<engine::Image>();
     h.label = Label("Progress", bar, {0.5f, 0.5f}, {0, 0}, {600, 50}, nullptr, 36);
     h.time = Label("TimeLeft", board, {0.5f, 0.5f}, {0, 590}, {600, 50}, nullptr, 36);

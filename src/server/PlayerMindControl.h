@@ -19,7 +19,8 @@
 // the id and the token (memory and store) and ends the session; the next round asks for a new id.
 //
 // Commands: the reads, the profile push and the claim send nothing and return at once while the
-// session is not established (the routines end without calling onDone); GetId, SaveData and
+// session is not established (the routines end without calling onDone; the claim's onDone runs at
+// once with none); the score pushes then stash their point. GetId, SaveData and
 // LoadData do not look at it. A routine-shaped read continues after its onDone has run. The
 // command messages are logged only while isShowDebug is set. TrySaveData sends nothing.
 #include <cstdint>
@@ -100,7 +101,12 @@ class PlayerMindControl : public engine::MonoBehaviour {
   engine::Routine TryReadLeaderboard(bool isGlobalLead, int32_t limit, Done<ResponseReadLeaderboardData> onDone);
   engine::Routine TryLoadTopMonth(Done<ResponseTopMonthData> onDone);
   engine::Routine TryJoinWeeklyRace(Done<ResponseJoinWeeklyRace> onDone);
+  /// Without a session the claim's onDone runs at once with none (its completion always runs).
   void TryClaimWeeklyRace(Done<ResponseClaimWeeklyRace> onDone);
+  /// The won level's point for this month's table ("stm") and this week's contest ("swc"): see
+  /// LeaderboardDataFragment for the stash and the points in flight.
+  void TryPushTopMonth(int32_t level);
+  void TryPushWeeklyScore(int32_t level);
 
   /// A request to the game server (or the leaderboard server) carrying the session token.
   WebRequestMPtr MakeRequest(std::string body, bool leaderboard) const;

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "board/LevelDataFragment.h"
+#include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "engine/text/TextUtil.h"
 #include "player/ProfileDataFragment.h"
 #include "server/LeaderboardDataFragment.h"
 #include "server/LeaderboardUserInfo.h"
@@ -14,11 +16,14 @@
 #include "server/ServerRequestGetTopMonth.h"
 #include "server/ServerRequestJoinWeeklyRace.h"
 #include "server/ServerRequestPushLeaderboardProfile.h"
+#include "server/ServerRequestPushTopMonthScore.h"
+#include "server/ServerRequestPushWeeklyScore.h"
 #include "server/ServerRequestReadLeaderboard.h"
 #include "server/ServerRequestReadLeaderboardProfile.h"
 #include "server/ServerResponseClaimWeeklyRace.h"
 #include "server/ServerResponseGetTopMonth.h"
 #include "server/ServerResponseJoinWeeklyRace.h"
+#include "server/ServerResponsePushTopMonthScore.h"
 #include "server/ServerResponseReadLeaderboard.h"
 #include "server/ServerResponseReadLeaderboardProfile.h"
 #include "server/ZemboServerApi.h"
@@ -68,6 +73,79 @@ std::shared_ptr<bool> SendRead(const Ref<PlayerMindControl>& self, std::string b
   };
   self->Send(request);
   return handled;
+}
+
+// One kind of score push: the store's stash and points in flight for it, the request text for a
+// number of points, the reply check and the log lines.
+struct ScorePush {
+  int32_t LeaderboardDataFragment::Data::*stash;
+  LeaderboardDataFragment::InFlight LeaderboardDataFragment::Data::*inFlight;
+  bool LeaderboardDataFragment::*active;
+  std::function<std::string(int32_t)> body;
+  std::function<bool(const std::string&)> good;
+  std::string label;
+};
+
+void SendPoints(const Ref<PlayerMindControl>& self, const Ref<LeaderboardDataFragment>& store, const ScorePush& kind);
+
+// The reply to the points in flight: good clears them (and sends what was stashed meanwhile); a
+// bad reply gives them back to the stash; a failed exchange keeps them in flight, to go again
+// under the same key.
+void OnPointsAnswered(const Ref<PlayerMindControl>& self, const Ref<LeaderboardDataFragment>& store,
+                      const ScorePush& kind, std::optional<bool> good) {
+  if (!store) return;
+  LeaderboardDataFragment::Data& data = store->gameData;
+  LeaderboardDataFragment::InFlight& flight = data.*kind.inFlight;
+  const std::string sent = std::to_string(flight.score);
+  store.get()->*kind.active = false;
+  if (good.value_or(false)) {
+    if (self) self->LogDebug(kind.label + " SUCCESS " + sent);
+    flight = {};
+  } else if (good.has_value()) {
+    if (self) self->LogDebug(kind.label + " FAIL " + sent);
+    data.*kind.stash += flight.score;
+    flight = {};
+  } else if (self) {
+    self->LogDebug(kind.label + " FAIL 2 " + sent);
+  }
+  store->Save();
+  if (good.value_or(false) && data.*kind.stash > 0 && self && self->IsSaveInThisSession())
+    SendPoints(self, store, kind);
+}
+
+// Sends the points in flight, first taking the stash into them when none are left over.
+void SendPoints(const Ref<PlayerMindControl>& self, const Ref<LeaderboardDataFragment>& store, const ScorePush& kind) {
+  LeaderboardDataFragment::Data& data = store->gameData;
+  LeaderboardDataFragment::InFlight& flight = data.*kind.inFlight;
+  if (flight.score <= 0) {
+    flight.score = data.*kind.stash;
+    flight.key = engine::Guid::NewGuid().ToString();
+    data.*kind.stash = 0;
+  }
+  store.get()->*kind.active = true;
+  store->Save();
+  WebRequestMPtr request = self->MakeRequest(kind.body(flight.score), false);
+  request->idempotencyKey = flight.key;
+  WebRequestM* raw = request.get();
+  request->callbackSuccess = [self, store, kind, raw] {
+    OnPointsAnswered(self, store, kind, kind.good(raw->jsonResponse));
+  };
+  request->callbackError = [self, store, kind] { OnPointsAnswered(self, store, kind, std::nullopt); };
+  self->Send(request);
+}
+
+// A won level's point: stashed while no session or another push of the kind is out, else sent
+// with everything stashed (points left in flight by an earlier run go first, under their key).
+void PushPoint(PlayerMindControl& pmc, int32_t base, const ScorePush& kind) {
+  Ref<LeaderboardDataFragment> store = LeaderboardDataFragment::cur;
+  if (!store) return;
+  store->gameData.*kind.stash += base;
+  pmc.LogDebug(kind.label + " STASH " + std::to_string(base));
+  if (!pmc.IsSaveInThisSession() || store.get()->*kind.active) {
+    store->Save();
+    return;
+  }
+  SendPoints(Ref<PlayerMindControl>(&pmc), store, kind);
 }
 
 Routine AwaitHandled(std::shared_ptr<bool> handled) {
@@ -168,11 +246,54 @@ void PlayerMindControl::TryClaimWeeklyRace(Done<ResponseClaimWeeklyRace> onDone)
   body.id = playerId;
   body.ti = ContestClock();
   using Reply = ServerResponseClaimWeeklyRace;
+  if (!isSaveInThisSession_) {
+    LogDebug("CLAIM WEEKLY RACE FAIL 2");
+    if (onDone) onDone(std::nullopt);
+    return;
+  }
   SendRead<Reply, ResponseClaimWeeklyRace>(
       Ref<PlayerMindControl>(this), engine::JsonUtility::ToJson(body), false, [](const Reply& r) { return r.d; },
       std::move(onDone),
       {[](const std::string& reply, const std::string&) { return "CLAIM WEEKLY RACE SUCCESS \n" + reply; },
        "CLAIM WEEKLY RACE FAIL", "CLAIM WEEKLY RACE FAIL 2"});
+}
+
+void PlayerMindControl::TryPushTopMonth(int32_t level) {
+  using Store = LeaderboardDataFragment;
+  const std::string id = playerId, country = countryCode_;
+  const std::string name = ProfileDataFragment::cur ? ProfileDataFragment::cur->gameData.userName : "";
+  PushPoint(*this, Store::GetTopMonthScore(level),
+            {&Store::Data::stashTopMonthScore, &Store::Data::topMonthInFlight, &Store::topMonthPushActive,
+             [id, name, country](int32_t sc) {
+               ServerRequestPushTopMonthScore body;
+               body.id = id;
+               body.n = name;
+               body.a = 0;
+               body.cc = country;
+               body.sc = sc;
+               return engine::JsonUtility::ToJson(body);
+             },
+             [](const std::string& reply) {
+               return ServerReply::ReadGood<ServerResponsePushTopMonthScore>(reply).has_value();
+             },
+             "PUSH TOP MONTH"});
+}
+
+void PlayerMindControl::TryPushWeeklyScore(int32_t level) {
+  using Store = LeaderboardDataFragment;
+  const std::string id = playerId;
+  PushPoint(
+      *this, Store::GetWeeklyScore(level),
+      {&Store::Data::stashWeeklyScore, &Store::Data::weeklyInFlight, &Store::weeklyPushActive,
+       [id](int32_t sc) {
+         ServerRequestPushWeeklyScore body;
+         body.id = id;
+         body.sc = sc;
+         body.ti = ContestClock();
+         return engine::JsonUtility::ToJson(body);
+       },
+       [](const std::string& reply) { return ServerReply::ReadGood<ServerResponseJoinWeeklyRace>(reply).has_value(); },
+       "PUSH WEEKLY SCORE"});
 }
 
 // ---- records' own operations ----
@@ -186,7 +307,9 @@ void LeaderboardUserInfo::Fetch() {
 std::string LeaderboardUserInfo::ToJson() const { return engine::JsonConvert::SerializeObject(*this); }
 
 LeaderboardUserInfo ServerLeaderboardProfileData::ExtractInfo() const {
-  return engine::JsonConvert::DeserializeObject<LeaderboardUserInfo>(info).value_or(LeaderboardUserInfo());
+  auto read = engine::JsonConvert::DeserializeObject<LeaderboardUserInfo>(info);
+  if (!read && !info.empty()) engine::Debug::LogWarning("Board row " + id + ": info does not read, avatar 0, frame 0");
+  return read.value_or(LeaderboardUserInfo());
 }
 
 void ServerRequestPushLeaderboardProfile::FetchInfo(const LeaderboardUserInfo& userInfo) { info = userInfo.ToJson(); }

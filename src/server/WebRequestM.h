@@ -21,6 +21,9 @@ class WebRequestM {
   /// True: the leaderboard server; false: the game server.
   bool isUseLeaderBoardServer = false;
   std::string bearerToken;
+  /// When not empty, travels as the "Idempotency-Key" header: a request sent again under the same
+  /// key is one request to the server.
+  std::string idempotencyKey;
   long responseCode = 0;
 };
 

@@ -116,6 +116,7 @@ Routine ZemboExchange(Ref<ZemboServerApi> self, WebRequestMPtr request) {
   } else {
     auto web = Prepared(engine::WebRequest::Post(target, request->jsonRequest, "application/json"));
     if (!request->bearerToken.empty()) web->SetRequestHeader("Authorization", "Bearer " + request->bearerToken);
+    if (!request->idempotencyKey.empty()) web->SetRequestHeader("Idempotency-Key", request->idempotencyKey);
     web->SendWebRequest();
     double elapsed = 0.0;
     while (!web->isDone()) {

@@ -15,6 +15,7 @@
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/Timer.h"
 #include "framework/UIManager.h"
+#include "minigame/CanvasGameplayMinigame.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/CanvasIapShop.h"
 #include "player/LivesRect.h"
@@ -129,7 +130,7 @@ void CanvasFloatingStuff::PopItemStuff(FloatingEffectType effectType, float, flo
   if (i < popParticles.size()) Play(popParticles[i].get());
   Sound(SoundType::ClaimStuff);
   if (task) Timer::ScheduleSupreme(delay, std::move(task));
-  // The mini-game's in-level screen plays the same effect once it is part of the game.
+  CanvasGameplayMinigame::PopItemStuffStatic(effectType);
 }
 
 void CanvasFloatingStuff::PopGoldNoff(float x, float y, int amount) {

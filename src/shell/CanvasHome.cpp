@@ -33,6 +33,7 @@ void CanvasHome::Awake() {
   if (homeTreasureRect) ExtensionMethodUltimate::SafeAreaAdaption(homeTreasureRect.get(), c);
   if (homeButtonsRect) ExtensionMethodUltimate::SafeAreaAdaption(homeButtonsRect.get(), c);
   WireOfferButtons();
+  WireMinigameButton();
 }
 
 void CanvasHome::OnOpenCanvas() {
@@ -41,8 +42,10 @@ void CanvasHome::OnOpenCanvas() {
     playLevelText->SetAllParam(std::to_string(LevelDataFragment::cur->GetFireBaseLevel()), "");
   RefreshOfferButtons();
   TreasureOnOpen();
+  CheckPuzzleBreakStatic();
   RunArrivalQueue(BuildArrivalQueue());
   RefreshOfferPresentations();
+  MinigameOnOpen();
 }
 
 void CanvasHome::OnClickPlay() {
@@ -67,6 +70,10 @@ std::vector<CanvasHome::ArrivalRoutine> CanvasHome::BuildArrivalQueue() {
   if (BuyingPackDataFragment::cur) BuyingPackDataFragment::cur->CheckShowOnHome(list);
   CheckEvent();
   AppendTreasureArrival(list);
+  AppendWinstreakArrival(list);
+  AppendOceanOdysseyArrival(list);
+  // Last: the races' progress check waits for a trusted clock and may open a race screen.
+  AppendRaceArrival(list);
   return list;
 }
 

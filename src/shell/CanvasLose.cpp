@@ -8,12 +8,14 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/HoldButtonSupreme.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/UIManager.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AdsRewardPossibleForThatCamp.h"
 #include "monetisation/BuyingPackDataFragment.h"
@@ -106,6 +108,7 @@ void CanvasLose::OnOpenCanvas() {
   UICanvasPrime::OnOpenCanvas();
   if (CanvasFloatingStuff* bar = UIManager::OpenUI<CanvasFloatingStuff>()) bar->ShowLiveRect(false);
   GrandManager* gm = GrandManager::ins.get();
+  isNeedToNoffLoseStreak = WinstreakDataFragment::cur && WinstreakDataFragment::cur->IsNeedToNoffLoseStreak();
   if (!isReturning_) {
     isLossRecorded = false;
     if (gm) gm->LoseNumInOneGo += 1;
@@ -224,6 +227,10 @@ void CanvasLose::BuildPendingResourceWarnings() {
   // The Rovi Zodod run that giving up ends.
   if (LavaQuestDataFragment::cur && LavaQuestDataFragment::cur->IsUserInprogress())
     pendingResourceWarnings.push_back(WarningResourceType::LavaQuest);
+  // The Doduz Orezuva streak that giving up breaks.
+  if (OceanOdysseyDataFragment::cur && OceanOdysseyDataFragment::cur->IsEventInprogress() &&
+      OceanOdysseyDataFragment::cur->IsInStreak())
+    pendingResourceWarnings.push_back(WarningResourceType::OceanOdyssey);
 }
 
 void CanvasLose::ShowNextWarning() {

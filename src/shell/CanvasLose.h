@@ -72,6 +72,8 @@ class CanvasLose : public UICanvasPrime {
   bool hasShownWarning = false;
   /// The loss of this opening has been recorded by the final panel.
   bool isLossRecorded = false;
+  /// At opening: giving up this level would cost win-streak progress.
+  bool isNeedToNoffLoseStreak = false;
 
   void Awake() override;
   void OnOpenCanvas() override;

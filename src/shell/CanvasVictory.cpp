@@ -6,13 +6,18 @@
 #include "engine/core/Debug.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "features/CarRaceDataFragment.h"
+#include "features/PuzzleBreakDataFragment.h"
+#include "features/SpaceMissionDataFragment.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/LocalizeStringFormatter.h"
 #include "framework/Timer.h"
 #include "framework/UIManager.h"
 #include "liveops/EngagementDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/CanvasOfferRemoveAdsPack.h"
@@ -107,9 +112,30 @@ void CanvasVictory::OnOpenCanvas() {
   if (FirebaseManager::Ins) FirebaseManager::Ins->CheckDayPlayed();
   AppsflyerEventRegister::pass_level();
   if (LevelDataFragment::cur) LevelDataFragment::cur->AscendLevel();
+  if (WinstreakDataFragment* streak = WinstreakDataFragment::cur.get()) {
+    streak->InCreaseStreak();
+    streak->IsJustIncreaseStreak = true;
+    streak->IsJustLose = false;
+  }
+  // A win while the jigsaw event runs earns one puzzle piece.
+  if (PuzzleBreakDataFragment* puzzle = PuzzleBreakDataFragment::cur.get()) {
+    engine::TimeSpan left;
+    if (puzzle->CheckEventAvailable(left)) puzzle->AddPuzzlePiece();
+  }
+  // A win adds a point to the player in a running car race and space mission.
+  if (CarRaceDataFragment* race = CarRaceDataFragment::cur.get(); race && race->AddPlayerPoint()) race->Save();
+  if (SpaceMissionDataFragment* space = SpaceMissionDataFragment::cur.get(); space && space->AddPlayerPoint())
+    space->Save();
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->OnUserWin();
+  if (OceanOdysseyDataFragment::cur) {
+    using Game::Scripts::Bus::BusMapHardness;
+    using Game::Scripts::Bus::ParkingLot;
+    const bool hard = ParkingLot::cur && ParkingLot::cur->MapHardness != BusMapHardness::Easy;
+    OceanOdysseyDataFragment::cur->OnUserWin(hard ? 2 : 1);
+  }
   if (EngagementDataFragment::cur) EngagementDataFragment::cur->AddPlayedLevel();
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->gameData.shouldDefeatOnKillApp = false;
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->data().shouldTakeLiveOnKillApp = false;
   if (ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get())
     wallet->gameData.shouldTakeLiveOnKillApp = false;
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->gameData.shouldClearTreasureOnKillApp = false;
@@ -124,9 +150,19 @@ void CanvasVictory::OnOpenCanvas() {
     CanvasFloatingStuff::SetPlusIcon(false);
   }
   isGetAdsReward = false;
+  if (wellDoneAnim) {
+    if (engine::AnimationState* state = wellDoneAnim->animationState()) state->ClearTracks();
+    engine::Ref<CanvasVictory> self(this);
+    wellDoneDelay_.Kill();
+    wellDoneDelay_ = engine::Tweens::DelayedCall(0.1f, [self] {
+      engine::AnimationState* state = self && self->wellDoneAnim ? self->wellDoneAnim->animationState() : nullptr;
+      if (state) state->SetAnimation(0, self->wellDoneBasic, false);
+    });
+  }
 }
 
 void CanvasVictory::OnCloseCanvas() {
+  wellDoneDelay_.Kill();
   if (showCase_) StopCoroutine(showCase_);
   showCase_ = {};
   if (CanvasFloatingStuff* bar = CanvasFloatingStuff::cur.get()) {
@@ -138,8 +174,11 @@ void CanvasVictory::OnCloseCanvas() {
 
 void CanvasVictory::CheckNoAdsOffer(bool isCheckOnOpen) {
   const GrandManager* gm = GrandManager::ins.get();
-  const bool show =
-      !AdsManager::isNoAds && !(gm && (gm->IsHideAdsPack() || gm->IsHideAdsOfferInHomeAndVictory())) && !IsBabySit();
+  // A store that has not priced the product leaves no pack to show: the offer stays closed.
+  const bool priced = normalIapButtonPro && IAPPrime::ins && IAPPrime::ins->initialized &&
+                      !IAPPrime::ins->GetLocalPrice(normalIapButtonPro->id).empty();
+  const bool show = priced && !AdsManager::isNoAds &&
+                    !(gm && (gm->IsHideAdsPack() || gm->IsHideAdsOfferInHomeAndVictory())) && !IsBabySit();
   if (noAdsOfferObject) noAdsOfferObject->SetActive(show);
   if (show && isCheckOnOpen && noAdsOfferObject && normalIapButtonPro && IAPPackShowEventHandler::cur)
     IAPPackShowEventHandler::cur->MarkIapShow(noAdsOfferObject.get(), "ingame_victory", "pack", "ingame_victory_popup",

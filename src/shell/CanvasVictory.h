@@ -9,7 +9,12 @@
 // GetReward(): by the map hardness of the level just played (the board is still loaded): a
 // purchase-campaign player gets the remote win-ticket prize, the others Config.goldPerWin on a
 // normal map, 20 on a hard and 30 on a super-hard one.
+//
+// The remove-ads offer shows (not bought, not hidden by the game manager, not a baby-sit level)
+// only once the store has priced its product: without a price there is no pack to show.
 #include "engine/core/Core.h"
+#include "engine/media/Skeletal.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -39,6 +44,9 @@ class CanvasVictory : public UICanvasPrime {
   engine::Vector2 moreRootPos{200, 0};
   engine::Vector2 moreTargetPos{0, 0};
   bool isGetAdsReward = false;
+  /// The well-done animation: cleared on opening, then `wellDoneBasic` played once 0.1 s later.
+  engine::Ref<engine::SkeletonGraphic> wellDoneAnim;
+  std::string wellDoneBasic = "basic";
 
   void Awake() override;
   void OnOpenCanvas() override;
@@ -63,4 +71,5 @@ class CanvasVictory : public UICanvasPrime {
   engine::Routine ShowCaseRoutine();
   engine::Routine MoreRewardRoutine();
   engine::Coroutine showCase_;
+  engine::Tween wellDoneDelay_;
 };

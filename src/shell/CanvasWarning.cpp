@@ -5,6 +5,7 @@
 #include "framework/AudioManager.h"
 #include "framework/UIManager.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "passengers/Conveyor.h"
 #include "passengers/LineupArea.h"
@@ -37,6 +38,10 @@ void CanvasWarning::OnOpenCanvas() {
   // The Rovi Zodod run that giving up ends.
   if (LavaQuestDataFragment::cur && LavaQuestDataFragment::cur->IsUserInprogress())
     pendingResourceWarnings.push_back(WarningResourceType::LavaQuest);
+  // The Doduz Orezuva streak that giving up breaks.
+  if (OceanOdysseyDataFragment::cur && OceanOdysseyDataFragment::cur->IsEventInprogress() &&
+      OceanOdysseyDataFragment::cur->IsInStreak())
+    pendingResourceWarnings.push_back(WarningResourceType::OceanOdyssey);
   ShowNextWarning();
 }
 

@@ -179,8 +179,14 @@ class GrandManager : public SingleTons<GrandManager> {
   /// The end of start-up: the place handle at once, without a transition screen.
   void InitHome() { IntoHomeHandle(); }
   void InitLevel() { IntoLevelHandle(); }
+  /// Home: the place flags, a save, play ended on the main board, the mini-game's vehicles,
+  /// passengers and added turn lines recalled and its maps hidden, the queue emojis hidden, a
+  /// waiting lift booster cancelled, then the home screen.
   void IntoHomeHandle();
   void IntoLevelHandle();
+  /// Into the mini-game: the place flags, a save, the camera at the board's play point, the queue
+  /// emojis hidden, the lot light on, a waiting lift booster cancelled, every other screen closed,
+  /// the in-play screen opened and the week's level loaded (a refused level builds nothing).
   void IntoMinigameHandle();
 
   void PauseGame();

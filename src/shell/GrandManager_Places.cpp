@@ -15,9 +15,18 @@
 #include "engine/net/WebRequest.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
+#include "features/CanvasWinstreak.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "framework/UIManager.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
+#include "minigame/CanvasGameplayMinigame.h"
+#include "minigame/HighwayPort.h"
+#include "minigame/MiniBusLevelSo.h"
+#include "minigame/MiniBusPool.h"
+#include "minigame/MiniBusStation.h"
+#include "minigame/MiniGameLevelDataFragment.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/IAPPackShowEventHandler.h"
 #include "passengers/BusStation.h"
@@ -54,6 +63,8 @@ void SetKillAppFlags(bool value) {
   if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->gameData.shouldTakeLiveOnKillApp = value;
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->gameData.shouldClearTreasureOnKillApp = value;
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->gameData.shouldDefeatOnKillApp = value;
+  if (WinstreakDataFragment::cur) WinstreakDataFragment::cur->SetLoseStreakFlag(value);
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->data().shouldTakeLiveOnKillApp = value;
 }
 
 void SetLotLight(bool on) {
@@ -230,7 +241,10 @@ void GrandManager::IntoHomeHandle() {
   if (LineupArea::cur) LineupArea::cur->RecallAll(false);
   if (Conveyor::cur) Conveyor::cur->RecallAll(false);
   if (CameraCon::ins) CameraCon::ins->SwitchPerspective();
+  if (MiniBusPool::cur) MiniBusPool::cur->RecallAll();
+  if (HighwayPort::cur) HighwayPort::cur->HideMaps();
   EmojiPopping::Activate(false);
+  if (MiniBusStation::cur) MiniBusStation::cur->NukeVipCor();
   SetLotLight(false);
   CloseAllButTransit();
   if (CanvasFloatingStuff* bar = UIManager::OpenUI<CanvasFloatingStuff>()) bar->ShowLiveRect(true);
@@ -255,7 +269,10 @@ void GrandManager::IntoLevelHandle() {
   if (levels) levels->IsUsedAnyBooster = false;
   if (TreasureDataFragment::cur) TreasureDataFragment::cur->NukeRecord();
   if (ResourcesDataFragment::cur) ResourcesDataFragment::cur->ProcessPending();
+  // A drop the player did not watch on the win-streak board is shown without animation.
+  CanvasWinstreak::HandleJustLose();
   SetKillAppFlags(true);
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->CheckJoinOceanOdessey();
   if (CameraCon::ins) CameraCon::ins->SwitchOrthographic();
   if (ResolutionFitter::cur) {
     ResolutionFitter::cur->Apply();
@@ -302,11 +319,20 @@ void GrandManager::IntoMinigameHandle() {
   IsHome = false;
   IsGame = false;
   IsMiniGame = true;
-  EmojiPopping::Activate(false);
   SaveAll();
-  if (CameraCon::ins) CameraCon::ins->SwitchOrthographic();
+  if (CameraCon::ins) {
+    CameraCon::ins->SwitchOrthographic();
+    if (engine::Transform* rest = HighwayPort::cur ? HighwayPort::cur->GetCamRestPoint().get() : nullptr)
+      CameraCon::ins->SetRestPoint(rest);
+    if (HighwayPort::cur && HighwayPort::cur->playCamOrthoSize > 0 && CameraCon::ins->cam)
+      CameraCon::ins->cam->orthographicSize = HighwayPort::cur->playCamOrthoSize;
+  }
+  EmojiPopping::Activate(false);
   SetLotLight(true);
+  if (MiniBusStation::cur) MiniBusStation::cur->NukeVipCor();
   CloseAllButTransit();
+  UIManager::OpenUI<CanvasGameplayMinigame>();
+  if (MiniGameLevelDataFragment::cur) MiniGameLevelDataFragment::cur->LoadLevel();
   engine::Application::SetFog(false);
 }
 

@@ -21,13 +21,23 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "features/CanvasPuzzleBreak.h"
+#include "features/CanvasWinstreak.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/HoldButtonSupreme.h"
 #include "framework/UIManager.h"
 #include "framework/UnbiasedTime.h"
+#include "liveops/kingcup/CanvasKingCup.h"
+#include "liveops/kingcup/InprogressSection.h"
+#include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
+#include "minigame/CountryPatrol.h"
+#include "minigame/MiniBus.h"
+#include "minigame/MiniBusStation.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/CanvasBannerOff.h"
@@ -206,7 +216,8 @@ void MKTCheatCanvas::Update() {
     if (GrandManager::ins) GrandManager::ins->InToGame();
   }
   if (engine::Input::GetKeyDown(engine::KeyCode::LeftArrow) && levels) EnterLevel(levels->gameData.level - 1);
-  if (engine::Input::GetKeyDown(engine::KeyCode::RightControl)) Missing("the win-streak screen");
+  if (engine::Input::GetKeyDown(engine::KeyCode::RightControl))
+    engine::Debug::Log("WIN STREAK " + std::to_string(CanvasWinstreak::RecordedStreak));
   if (engine::Input::GetKeyDown(engine::KeyCode::L)) {
     const int index = langIndex % 14;
     langIndex += 1;
@@ -224,7 +235,8 @@ void MKTCheatCanvas::Update() {
 
 void MKTCheatCanvas::ShakeAction() {
   Debug::Log("📳 Shake detected!");
-  Missing("the puzzle-break screen");
+  if (UIManager::IsUICanvasOpened<CanvasPuzzleBreak>())
+    if (CanvasPuzzleBreak* board = UIManager::GetUICanvas<CanvasPuzzleBreak>()) board->PlacePiece();
   AdsConfig config = GrandManager::ins ? GrandManager::ins->adsConfig : AdsConfig{};
   const GameData* data = DataManager::ins ? &DataManager::ins->gameData : nullptr;
   const std::string campName = data ? data->campName : std::string();
@@ -365,14 +377,19 @@ void MKTCheatCanvas::OnClickGainObjective() {
 }
 
 void MKTCheatCanvas::OnClickGainOceanOdyssey() {
-  Missing("Doduz Orezuva");
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->OnUserWin(std::max(0, TypedNumber()));
   TogglePanel();
   if (GrandManager::ins) GrandManager::ins->IntoHome();
 }
 
 void MKTCheatCanvas::OnCheatWinStreak() {
   TogglePanel();
-  Missing("the win streak");
+  if (WinstreakDataFragment* streak = WinstreakDataFragment::cur.get()) {
+    streak->InCreaseStreak();
+    streak->IsJustIncreaseStreak = true;
+  } else {
+    Missing("the win streak");
+  }
   if (GrandManager::ins) GrandManager::ins->IntoHome();
 }
 
@@ -435,7 +452,7 @@ void MKTCheatCanvas::OnClickEnableMinigame() {
 }
 
 void MKTCheatCanvas::OnClickWinMiniGame() {
-  Missing("the mini-game's win handler");
+  if (CountryPatrol::cur) CountryPatrol::cur->WinHandle();
   TogglePanel();
 }
 
@@ -449,7 +466,17 @@ void MKTCheatCanvas::OnClickShowMinigameButtonHint() {
   hintWatcher_ = true;
 }
 
-void MKTCheatCanvas::OnClickMinigameButtonHint() { Missing("the mini-game station's vehicles"); }
+void MKTCheatCanvas::OnClickMinigameButtonHint() {
+  MiniBusStation* station = MiniBusStation::cur.get();
+  if (!station || station->activeBus.empty()) return;
+  auto place = [this](engine::RectTransform* marker, const engine::Ref<MiniBus>& bus) {
+    if (marker && bus)
+      marker->SetAnchoredPosition(
+          ExtensionMethodUltimate::ToCanvasPosFromWorldPos(bus->transform()->position(), canvasRect.get(), true));
+  };
+  place(hintRect.get(), station->activeBus.front());
+  if (!station->subActiveBus.empty()) place(subHintRect.get(), station->subActiveBus.front());
+}
 
 void MKTCheatCanvas::OnClickResetLavaQuest() {
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->gameData.ResetEvent();
@@ -457,15 +484,31 @@ void MKTCheatCanvas::OnClickResetLavaQuest() {
 void MKTCheatCanvas::OnClickCheatLavaQuest() {
   if (LavaQuestDataFragment::cur) LavaQuestDataFragment::cur->OnUserWin();
 }
-void MKTCheatCanvas::OnClickCheatKingCup() { Missing("King Cup"); }
-void MKTCheatCanvas::OnClickCheatKingCupOvercome() { Missing("King Cup"); }
-void MKTCheatCanvas::OnClickCheatOceanOdyssey() { Missing("Doduz Orezuva"); }
+void MKTCheatCanvas::OnClickCheatKingCup() {
+  KingCupDataFragment* store = KingCupDataFragment::cur.get();
+  if (!store) return;
+  const int rank = ParseNumber(kingcupField.get());
+  if (!store->gameData.currentPlayerData) store->gameData.currentPlayerData.emplace();
+  store->gameData.currentPlayerData->rank = rank;
+  CanvasKingCup* screen =
+      UIManager::IsUICanvasOpened<CanvasKingCup>() ? UIManager::GetUICanvas<CanvasKingCup>() : nullptr;
+  if (auto* table = screen ? screen->GetSection<LiveOps::KingCup::InprogressSection>() : nullptr)
+    table->ShowRewardPanel(rank);
+}
+void MKTCheatCanvas::OnClickCheatKingCupOvercome() {
+  if (KingCupDataFragment::cur)
+    KingCupDataFragment::cur->IsFakePlayerCanOvercomeUser = !KingCupDataFragment::cur->IsFakePlayerCanOvercomeUser;
+}
+void MKTCheatCanvas::OnClickCheatOceanOdyssey() {
+  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->CheatSetPlayerLeaderboardRank(TypedNumber());
+}
 void MKTCheatCanvas::OnClickCheatTravelOffer() {
   if (TravelOfferDataFragment::cur) TravelOfferDataFragment::cur->MarkLevelPassed();
 }
 
 void MKTCheatCanvas::OnClickAddPuzzlePiece() {
-  Missing("the puzzle-break screen");
+  if (CanvasPuzzleBreak* board = UIManager::GetUICanvas<CanvasPuzzleBreak>())
+    for (int i = 0; i < 2710; ++i) board->AddPieceEditor();
   TogglePanel();
 }
 

@@ -13,13 +13,12 @@
 // VELORIM_CHEAT_POINTS).
 //
 // Keys, each frame while unlocked: right arrow the next level, left arrow the previous one (never
-// below 0), right control logs the win streak, L steps through the 14 languages. Shake: the change
-// of Input::acceleration since the last frame longer than shakeThreshold, more than shakeCoolDown
-// s of game time after the last shake.
+// below 0), right control logs the streak the win-streak board showed last, L steps through the 14 languages. Shake:
+// the change of Input::acceleration since the last frame longer than shakeThreshold, more than shakeCoolDown s of game
+// time after the last shake.
 //
-// Cheats aimed at a feature that is not part of the game (the game server's data push aside, the
-// competitive events, the win streak, the puzzle board and the mini-game's screens) only log that
-// their target is missing.
+// A cheat whose target is not loaded (its store or screen absent from the scene) only logs that
+// its target is missing.
 #if VELORIM_CHEATS
 #include <array>
 #include <string>

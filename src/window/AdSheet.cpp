@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/ads/Ads.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "window/SheetPaint.h"
 #include "window/TextCache.h"
 
@@ -24,6 +26,28 @@ using sheet_paint::Write;
 platform::AdsOnScreen OnScreen() {
   const platform::LocalAds* ads = platform::Ads::Local();
   return ads ? ads->OnScreen() : platform::AdsOnScreen{};
+}
+
+/// The second network's full-screen advertisement on screen, when its stand-in shows one.
+std::optional<platform::NetworkAdFormat> NetworkFullScreen() {
+  const auto* net = dynamic_cast<const platform::LocalAdNetwork*>(&platform::AdNetwork::Sdk());
+  if (!net) return std::nullopt;
+  const platform::LocalAdNetwork::OnScreenState s = net->OnScreen();
+  return s.fullScreen ? std::optional(s.format) : std::nullopt;
+}
+
+const char* NetworkFormatName(platform::NetworkAdFormat f) {
+  switch (f) {
+    case platform::NetworkAdFormat::AppOpen:
+      return "App open ad";
+    case platform::NetworkAdFormat::Interstitial:
+      return "Interstitial ad";
+    case platform::NetworkAdFormat::Rewarded:
+      return "Rewarded ad";
+    case platform::NetworkAdFormat::Banner:
+      return "Banner";
+  }
+  return "Advertisement";
 }
 
 engine::Color ColorOf(AdSheet::Button b) {
@@ -81,7 +105,7 @@ std::optional<AdSheet::Button> AdSheet::ButtonOf(const std::string& answer) {
 
 bool AdSheet::isOpen() {
   const platform::AdsOnScreen s = OnScreen();
-  return s.fullScreen || s.consentForm;
+  return s.fullScreen || s.consentForm || NetworkFullScreen().has_value();
 }
 
 AdSheet::Layout AdSheet::LayoutFor(int w, int h) {
@@ -109,7 +133,8 @@ AdSheet::Layout AdSheet::LayoutFor(int w, int h) {
 
 void AdSheet::Draw(SDL_Renderer* target, TextCache& texts, int w, int h) const {
   const platform::AdsOnScreen s = OnScreen();
-  if (!s.banner && !s.fullScreen && !s.consentForm) return;
+  const std::optional<platform::NetworkAdFormat> network = NetworkFullScreen();
+  if (!s.banner && !s.fullScreen && !s.consentForm && !network) return;
   SDL_RenderSetClipRect(target, nullptr);
   const Layout l = LayoutFor(w, h);
   const int px = std::max(8, static_cast<int>(std::lround(l.panel.width * 0.055f)));
@@ -121,6 +146,16 @@ void AdSheet::Draw(SDL_Renderer* target, TextCache& texts, int w, int h) const {
     Write(target, texts, "AD", mark.center(), static_cast<int>(mark.height * 0.6f), mark.width, h, {1, 1, 1, 1});
     Write(target, texts, "Banner", {l.banner.center().x, l.banner.center().y}, static_cast<int>(l.banner.height * 0.4f),
           l.banner.width * 0.6f, h, kInk);
+  }
+  if (!s.fullScreen && !s.consentForm && network) {
+    // The second network's advertisement: no buttons, it closes by itself.
+    Fill(target, {0, 0, static_cast<float>(w), static_cast<float>(h)}, h, kCover);
+    Fill(target, l.panel, h, kPanel);
+    Write(target, texts, NetworkFormatName(*network), {l.panel.center().x, l.panel.yMax() - l.panel.height * 0.3f}, px,
+          l.panel.width * 0.9f, h, kInk);
+    Write(target, texts, "closes by itself", {l.panel.center().x, l.panel.yMax() - l.panel.height * 0.6f}, px * 4 / 5,
+          l.panel.width * 0.9f, h, kInk);
+    return;
   }
   if (!s.fullScreen && !s.consentForm) return;
   Fill(target, {0, 0, static_cast<float>(w), static_cast<float>(h)}, h, s.fullScreen ? kCover : kDim);

@@ -7,7 +7,10 @@
 //   format and placement, and the buttons that answer it through LocalAds::AnswerFullScreen:
 //   "Close" (no reward), "Reward" (rewarded only: watched to the end) and "Fail";
 // - a consent or privacy-options form: a panel with "Accept" and "Decline"
-//   (LocalAds::AnswerConsentForm).
+//   (LocalAds::AnswerConsentForm);
+// - a full-screen advertisement of the second network's stand-in (platform::LocalAdNetwork, the
+//   app-open ad among them): the screen covered and a panel with its format, without buttons (it
+//   closes by itself when its scripted time is up).
 // While a full-screen advertisement or a form is on screen every pointer event goes to it and
 // none reaches the game; a button answers when a press that began on it is released on it; the
 // back key closes the advertisement (Close) or declines the form.

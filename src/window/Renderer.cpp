@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/media/Rendering.h"
+#include "engine/media/Skeletal.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -422,6 +423,22 @@ void Renderer::FillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c) {
   SubmitTriangles();
 }
 
+namespace {
+/// The scale an image on a skeleton view is drawn at: the view's picture is hidden until an
+/// animation plays on its first track, pops in over the animation's first 0.3 s (out-back) and
+/// stays once it has played. 1 for an image without a skeleton view.
+float SkeletonViewScale(const engine::Graphic& g) {
+  auto* view = g.gameObject()->GetComponent<engine::SkeletonGraphic>();
+  if (!view || !view->isActiveAndEnabled()) return 1.0f;
+  engine::AnimationState* state = view->animationState();
+  const std::shared_ptr<engine::TrackEntry> entry = state ? state->GetCurrent(0) : nullptr;
+  if (!entry) return 0.0f;
+  const float u = std::clamp(entry->trackTime / std::min(0.3f, std::max(0.01f, entry->duration)), 0.0f, 1.0f);
+  const float c1 = 1.70158f, c3 = c1 + 1.0f;
+  return 1.0f + c3 * std::pow(u - 1.0f, 3.0f) + c1 * std::pow(u - 1.0f, 2.0f);
+}
+}  // namespace
+
 void Renderer::DrawGraphic(engine::Graphic& g) {
   engine::RectTransform* rt = g.rectTransform();
   if (!rt) return;
@@ -438,6 +455,11 @@ void Renderer::DrawGraphic(engine::Graphic& g) {
   const auto corners = rt->GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
   SDL_FPoint c[4];
   for (int i = 0; i < 4; ++i) c[i] = toSdl(corners[static_cast<size_t>(i)]);
+  if (const float k = SkeletonViewScale(g); k != 1.0f) {
+    if (k <= 0.001f) return;
+    const SDL_FPoint m{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+    for (SDL_FPoint& p : c) p = {m.x + (p.x - m.x) * k, m.y + (p.y - m.y) * k};
+  }
   float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
   float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
 
@@ -518,6 +540,16 @@ void Renderer::DrawGraphic(engine::Graphic& g) {
                                      : TextCache::Align::Right;
     const int wrap = std::max(0, static_cast<int>(x1 - x0));
     const auto* e = texts_->Get(s, px, wrap, align);
+    // A text with no space to wrap at (a script without spaces) as wide as its rect: drawn
+    // smaller, to 90 % of the rect's width, so that it stays inside with a margin.
+    if (e && wrap > 0 && s.find_first_of(" \n") == std::string::npos) {
+      const int wide = texts_->Measure(s, px).first;
+      if (static_cast<float>(wide) > 0.95f * static_cast<float>(wrap)) {
+        const int fit =
+            static_cast<int>(static_cast<float>(px) * 0.9f * static_cast<float>(wrap) / static_cast<float>(wide));
+        if (fit >= 2) e = texts_->Get(s, fit, wrap, align);
+      }
+    }
     if (!e) return;
     const float tw = static_cast<float>(e->width), th = static_cast<float>(e->height);
     float dx = column == 0 ? x0 : column == 1 ? (x0 + x1 - tw) * 0.5f : x1 - tw;

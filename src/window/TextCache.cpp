@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 
@@ -73,6 +74,44 @@ bool OneFace(const Lines& lines, size_t& face) {
       seen = true;
     }
   return true;
+}
+
+/// Arabic letters and marks, with their presentation forms.
+bool IsArabic(uint32_t cp) {
+  return (cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) || (cp >= 0x08A0 && cp <= 0x08FF) ||
+         (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFC);
+}
+
+/// A letter or digit of another script: ends an Arabic stretch (spaces and punctuation do not).
+bool StrongOther(uint32_t cp) {
+  if (cp < 0x80) return (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
+  return !IsArabic(cp) && !Invisible(cp) && !(cp >= 0x2000 && cp <= 0x206F) && !(cp >= 0x3000 && cp <= 0x303F);
+}
+
+/// Per character: inside an Arabic stretch (Arabic characters, and the spaces and punctuation
+/// between two of them).
+std::vector<bool> ArabicStretches(const std::vector<CodePoint>& cps) {
+  std::vector<bool> rtl(cps.size(), false);
+  size_t last = std::string::npos;  // the last Arabic character of the current stretch
+  for (size_t i = 0; i < cps.size(); ++i) {
+    const uint32_t cp = cps[i].cp;
+    if (cp == '\n' || StrongOther(cp)) {
+      last = std::string::npos;
+    } else if (IsArabic(cp)) {
+      if (last != std::string::npos)
+        for (size_t k = last + 1; k < i; ++k) rtl[k] = true;
+      rtl[i] = true;
+      last = i;
+    }
+  }
+  return rtl;
+}
+
+/// The font's shaping for a run: right to left in the Arabic script, or left to right with the
+/// script found from the text. A library without shaping refuses both (letters then stand apart).
+void Shape(TTF_Font* font, bool rtl) {
+  TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  TTF_SetFontScriptName(font, rtl ? "Arab" : "Zzzz");
 }
 
 /// Ideographs, kana, Hangul and their punctuation: a line may break before or after each.
@@ -158,7 +197,9 @@ int TextCache::RunsWidth(const Line& line, int pixelSize) {
   for (const Run& r : line) {
     int w = 0, h = 0;
     TTF_Font* font = FontOf(r.face, pixelSize);
-    if (font && !r.utf8.empty() && TTF_SizeUTF8(font, r.utf8.c_str(), &w, &h) == 0) total += w;
+    if (!font || r.utf8.empty()) continue;
+    Shape(font, r.rtl);
+    if (TTF_SizeUTF8(font, r.utf8.c_str(), &w, &h) == 0) total += w;
   }
   return total;
 }
@@ -178,11 +219,20 @@ std::vector<TextCache::Line> TextCache::LayOut(const std::string& text, int pixe
     }
     faces[i] = cur;
   }
+  // An Arabic stretch comes in display order (left to right, as the localisation's right-to-left
+  // fix leaves it): its run keeps the characters in reading order, shaped right to left, so its
+  // letters join and it is drawn where it stood.
+  const std::vector<bool> rtl = ArabicStretches(cps);
   auto lineOf = [&](size_t from, size_t to) {
     Line line;
     for (size_t i = from; i < to; ++i) {
-      if (line.empty() || line.back().face != faces[i]) line.push_back({faces[i], {}});
-      line.back().utf8.append(text, cps[i].begin, cps[i].end - cps[i].begin);
+      if (line.empty() || line.back().face != faces[i] || line.back().rtl != rtl[i])
+        line.push_back({faces[i], {}, rtl[i]});
+      const std::string_view bytes(text.data() + cps[i].begin, cps[i].end - cps[i].begin);
+      if (rtl[i])
+        line.back().utf8.insert(0, bytes);
+      else
+        line.back().utf8.append(bytes);
     }
     return line;
   };
@@ -248,6 +298,7 @@ SDL_Surface* TextCache::RenderRuns(const std::vector<Line>& lines, int pixelSize
     for (const Run& r : lines[l]) {
       TTF_Font* font = FontOf(r.face, pixelSize);
       if (!font || r.utf8.empty()) continue;
+      Shape(font, r.rtl);
       SDL_Surface* piece = TTF_RenderUTF8_Blended(font, r.utf8.c_str(), white);
       if (!piece) continue;
       SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);  // runs do not overlap: copy the alpha
@@ -276,10 +327,11 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, i
   const std::vector<Line> lines = LayOut(text, pixelSize, 0);
   size_t face = 0;
   const bool oneFace = OneFace(lines, face);
-  bool cjk = false;
-  for (const CodePoint& c : Decode(text)) cjk = cjk || BreaksAround(c.cp);
-  if (oneFace && !(cjk && wrapWidth > 0)) {
+  bool cjk = false, arabic = false;
+  for (const CodePoint& c : Decode(text)) cjk = cjk || BreaksAround(c.cp), arabic = arabic || IsArabic(c.cp);
+  if (oneFace && !(cjk && wrapWidth > 0) && !arabic) {
     if (TTF_Font* font = FontOf(face, pixelSize)) {
+      Shape(font, false);
       TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                     : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER);
@@ -306,7 +358,9 @@ std::pair<int, int> TextCache::Measure(const std::string& text, int pixelSize) {
   pixelSize = std::min(pixelSize, 400);
   const std::vector<Line> lines = LayOut(text, pixelSize, 0);
   size_t face = 0;
-  if (!OneFace(lines, face)) {
+  bool arabic = false;
+  for (const CodePoint& c : Decode(text)) arabic = arabic || IsArabic(c.cp);
+  if (!OneFace(lines, face) || arabic) {
     int widest = 0, height = 0, ascent = 0;
     for (const Line& line : lines) {
       const auto [w, h] = LineBox(line, pixelSize, ascent);
@@ -317,6 +371,7 @@ std::pair<int, int> TextCache::Measure(const std::string& text, int pixelSize) {
   }
   TTF_Font* font = FontOf(face, pixelSize);
   if (!font) return {0, 0};
+  Shape(font, false);
   int widest = 0, count = 0;
   for (size_t start = 0; start <= text.size(); ++count) {
     size_t end = text.find('\n', start);

@@ -12,6 +12,10 @@
 // Textures are white with alpha, so one entry serves every colour (the caller sets the colour
 // and alpha modulation); entries are keyed by pixel size, wrap width, alignment and
 // string, and one not used for kMaxIdleFrames frames is released at EndFrame.
+// Arabic: a text arrives in display order (the localisation's right-to-left fix reverses a
+// right-to-left language's lines); each Arabic stretch (its letters and the spaces and punctuation
+// between them) is put back in reading order and shaped right to left by SDL2_ttf's HarfBuzz, so
+// its letters join and it keeps its place on the line.
 //
 // TextCacheMeasurer: the engine texts' measurer in a window (see engine/ui/Text.h), from the faces
 // and pixel sizes this cache draws with, so a measured width is the drawn one at canvas scale 1.
@@ -69,6 +73,7 @@ class TextCache {
   struct Run {
     size_t face = 0;
     std::string utf8;
+    bool rtl = false;  // an Arabic stretch: utf8 in reading order, shaped right to left
   };
   using Line = std::vector<Run>;
   TTF_Font* FontOf(size_t face, int pixelSize);

@@ -36,6 +36,8 @@ TEST_F(MinigameStore, TheWeekEndsAtMondayMidnightInclusive) {
   const Case cases[] = {
       {"before the season", 2025, 9, 1, 0, 0, 0, 0},
       {"the start instant", 2025, 10, 13, 0, 0, 0, 0},
+      {"the first Monday at noon", 2025, 10, 13, 12, 0, 0, 0},
+      {"the last minute of week 4", 2025, 11, 16, 23, 59, 0, 4},
       {"the next Monday 00:00 is still week 0", 2025, 10, 20, 0, 0, 0, 0},
       {"one second later is week 1", 2025, 10, 20, 0, 0, 1, 1},
       {"the season's end instant", 2025, 11, 17, 0, 0, 0, 4},
@@ -65,6 +67,27 @@ TEST_F(MinigameStore, RecordDefaultsAndRoundTrip) {
   EXPECT_EQ(loaded->gameData.prizeClaimStates, (engine::ArrayField<bool>{false, true, false}));
   EXPECT_EQ(loaded->gameData.levelCompleted, 2);
   EXPECT_EQ(loaded->gameData.lastWeekIndex, 4);
+}
+
+TEST_F(MinigameStore, StoredGiftFlagsAreMadeThreeAndFreePlaysClamped) {
+  struct Case {
+    const char* stored;
+    engine::ArrayField<bool> flags;
+    int32_t freePlays;
+  };
+  const Case cases[] = {
+      {R"({"prizeClaimStates":[true,true],"freePlayLeft":7})", {true, true, false}, 3},
+      {R"({"prizeClaimStates":[false,true,true,true],"freePlayLeft":-2})", {false, true, true}, 0},
+      {R"({"prizeClaimStates":[],"freePlayLeft":2})", {false, false, false}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    engine::PlayerPrefs::SetString("MiniGameLevelDataFragment", c.stored);
+    auto* store = Make();
+    store->Load();
+    EXPECT_EQ(store->gameData.prizeClaimStates, c.flags);
+    EXPECT_EQ(store->gameData.freePlayLeft, c.freePlays);
+  }
 }
 
 TEST_F(MinigameStore, EachVehicleOutMovesOneFromRemainingToMoved) {

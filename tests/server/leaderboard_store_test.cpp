@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "board/LevelDataFragment.h"
 #include "engine/assets/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -105,6 +106,105 @@ TEST_F(LeaderboardStore, ViewTimeIsRoundedHalfToEven) {
     engine::Time::unscaledTime = 100.0 + seconds;
     EXPECT_EQ(store->GetWeeklyViewTime(), expected);
   }
+}
+
+TEST_F(LeaderboardStore, TheBoardsUnlockOnThe40thLevelAndRenewAfter600Seconds) {
+  auto* levels = engine::Resources::Keep(std::make_unique<LevelDataFragment>());
+  levels->OnLoaded();
+  levels->gameData.level = 38;
+  EXPECT_FALSE(LeaderboardDataFragment::IsLeaderboardUnlock());
+  levels->gameData.level = 39;
+  EXPECT_TRUE(LeaderboardDataFragment::IsLeaderboardUnlock());
+
+  h.SetDeviceUtc(2026, 3, 10, 12, 0, 0);
+  auto* store = Make();
+  store->ResetData();
+  const engine::DateTime now = UnbiasedTime::TrueDateTime();
+  store->gameData.weeklyTimePoint = now.AddSeconds(-600);
+  EXPECT_FALSE(store->IsNeedToRenewWeeklyData());
+  store->gameData.weeklyTimePoint = now.AddSeconds(-601);
+  EXPECT_TRUE(store->IsNeedToRenewWeeklyData());
+  EXPECT_FALSE(store->IsNeedToRenewWeeklyData());  // stamped now
+  EXPECT_TRUE(store->IsNeedToRenewGlobalData());   // a fresh record reads every board
+  store->NullifyTimePointGlobal();
+  EXPECT_TRUE(store->IsNeedToRenewGlobalData());
+}
+
+TEST_F(LeaderboardStore, AWeekRollMovesWholeWeeksAndWaitsForAFreshReplyBeforeAnyPay) {
+  auto* session = engine::GameObject::Create("Session")->AddComponent<PlayerMindControl>();
+  session->playerId = "me";
+  h.SetDeviceUtc(2026, 3, 8, 17, 0, 0);  // Monday 9 March 00:00 at UTC+7
+  auto* store = Make();
+  store->ResetData();
+  ASSERT_EQ(store->gameData.weeklyLastResetTimePoint, engine::DateTime(2026, 3, 9));
+  ServerJoinWeeklyRaceItem mine;
+  mine.id = "me";
+  mine.wk = 10;
+  store->gameData.cachedJoinWeeklyRace.pArr = {mine};
+  store->gameData.cachedJoinWeeklyRace.pRk = 1;
+  store->gameData.isClaimWeekly = true;
+  store->gameData.weeklyTimePoint = UnbiasedTime::TrueDateTime();
+  double left = -1;
+  EXPECT_FALSE(store->CheckWeeklyTime(left));
+  EXPECT_DOUBLE_EQ(left, 7 * 86400.0);
+
+  h.SetDeviceUtc(2026, 3, 25, 17, 0, 0);  // 17 days on
+  EXPECT_TRUE(store->CheckWeeklyTime(left));
+  EXPECT_EQ(store->gameData.weeklyLastResetTimePoint, engine::DateTime(2026, 3, 23));
+  EXPECT_DOUBLE_EQ(left, 4 * 86400.0);
+  EXPECT_FALSE(store->gameData.isClaimWeekly);
+  EXPECT_EQ(store->gameData.weeklyTimePoint, LeaderboardDataFragment::BaseTime());  // the board is due
+  // The cached reply is older than the roll: its last week is the week before, never offered.
+  EXPECT_FALSE(store->IsLastWeekResultPending());
+  store->gameData.isWeeklyReplyBeforeRoll = false;  // as a reply read after the roll leaves it
+  EXPECT_TRUE(store->IsLastWeekResultPending());
+  store->MarkLastWeekPaid();
+  EXPECT_EQ(store->gameData.lastPaidWeek, 10);
+  store->gameData.isClaimWeekly = false;  // a later roll with a reply naming the same week
+  EXPECT_FALSE(store->IsLastWeekResultPending());
+  store->gameData.cachedJoinWeeklyRace.pArr[0].wk = 11;
+  EXPECT_TRUE(store->IsLastWeekResultPending());
+  store->gameData.cachedJoinWeeklyRace.pRk = 0;
+  EXPECT_FALSE(store->IsLastWeekResultPending());
+
+  UnbiasedTime::SetIsValidTime(false);
+  EXPECT_FALSE(store->CheckWeeklyTime(left));
+  EXPECT_EQ(left, 0.0);
+}
+
+TEST_F(LeaderboardStore, ThePlayerClimbsAboveEqualScoresAndRanksFollow) {
+  auto* session = engine::GameObject::Create("Session")->AddComponent<PlayerMindControl>();
+  session->playerId = "me";
+  auto* store = Make();
+  auto rows = [](std::initializer_list<std::pair<const char*, int>> list) {
+    std::vector<ServerJoinWeeklyRaceItem> out;
+    for (auto [id, sc] : list) {
+      ServerJoinWeeklyRaceItem row;
+      row.id = id;
+      row.sc = sc;
+      out.push_back(row);
+    }
+    return out;
+  };
+  auto& race = store->gameData.cachedJoinWeeklyRace;
+  race.arr = rows({{"a", 10}, {"b", 7}, {"me", 7}});
+  race.pArr = rows({{"a", 5}, {"b", 5}, {"c", 5}, {"me", 5}});
+  race.rk = 9;
+  race.pRk = 9;
+  store->MoveWeeklyPlayerToHighest();
+  EXPECT_EQ(race.arr[1].id, "me");
+  EXPECT_EQ(race.rk, 2);
+  EXPECT_EQ(race.pArr[0].id, "me");
+  EXPECT_EQ(race.pRk, 1);
+  race.pArr = rows({{"a", 5}});
+  store->MoveWeeklyPlayerToHighest();
+  EXPECT_EQ(race.pRk, 0);
+
+  // A win adds to the own row; the re-sort then lifts it.
+  store->AddWeeklyScoreToCached(50);
+  store->AddWeeklyScoreToCached(50);
+  store->AddWeeklyScoreToCached(50);
+  EXPECT_EQ(store->GetCurrentScoreAndCurrentRank(), (std::pair<int32_t, int32_t>{10, 2}));
 }
 
 }  // namespace

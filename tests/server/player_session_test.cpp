@@ -274,7 +274,7 @@ TEST_F(ServerSession, EveryCommandsRequestBody) {
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->pN, "Userp42");
   EXPECT_EQ(copy->iA, 12);
-  EXPECT_EQ(copy->fL.size(), 0u);
+  EXPECT_EQ(copy->fL.size(), 4u) << "the daily reward store's prize flags";
 
   // On the debug clock ti is the UTC+7 wall clock in milliseconds.
   UnbiasedTime::SetIsCheatableTime(true);
@@ -324,12 +324,14 @@ TEST_F(ServerSession, WithoutASessionTheReadsSendNothingAndEndWithoutCallingBack
   fake.SetDown(true);
   BootWithServer();
   ASSERT_TRUE(h->RunUntil([&] { return Count("gn") == 3 && !pmc().IsSessionRunning(); }, 30.0));
-  int calls = 0;
+  int calls = 0, claims = 0;
   pmc().StartCoroutine(pmc().TryLoadTopMonth([&](auto) { ++calls; }));
-  pmc().TryClaimWeeklyRace([&](auto) { ++calls; });
+  // The claim's completion always runs: without a session at once, with none.
+  pmc().TryClaimWeeklyRace([&](auto result) { claims += !result.has_value(); });
   pmc().TryPushLeaderboardProfile();
   h->RunFrames(30);
   EXPECT_EQ(calls, 0);
+  EXPECT_EQ(claims, 1);
   EXPECT_EQ(fake.Commands().size(), 3u);
 }
 

@@ -14,7 +14,12 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "features/CanvasPuzzleBreak.h"
+#include "features/CanvasWinstreak.h"
+#include "features/HomeWinstreakModule.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "monetisation/TravelOfferDataFragment.h"
 #include "passengers/BusStation.h"
@@ -243,25 +248,54 @@ TEST_F(CheatPanel, KeysAndTheShakeActOnlyOnceUnlocked) {
   EXPECT_FALSE(log.Contains("Shake detected")) << "a change of 1 g is no shake";
 }
 
-TEST_F(CheatPanel, CheatsWithoutTheirTargetOnlyLogIt) {
+TEST_F(CheatPanel, TheWinStreakCheatsReachTheStreak) {
   panel().isCheat = true;
-  struct Case {
-    void (MKTCheatCanvas::*cheat)();
-    const char* target;
-  } cases[] = {
-      {&MKTCheatCanvas::OnClickCheatKingCup, "King Cup"},
-      {&MKTCheatCanvas::OnClickCheatOceanOdyssey, "Doduz Orezuva"},
-      {&MKTCheatCanvas::OnClickAddPuzzlePiece, "puzzle-break"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.target);
-    engine::LogCapture log;
-    const int gold = wallet().Gold();
-    (panel().*c.cheat)();
-    EXPECT_TRUE(log.Contains(std::string(c.target)));
-    EXPECT_TRUE(log.Contains("is not part of the game"));
-    EXPECT_EQ(wallet().Gold(), gold);
-  }
+  WinstreakDataFragment& streak = *WinstreakDataFragment::cur;
+  streak.gameData.isStreakUnlock = true;
+  h->SetDeviceUtc(2026, 3, 14, 10, 0, 0);                        // a Saturday: the season is open
+  streak.gameData.baseOpenTime = engine::DateTime(2026, 3, 14);  // this season's record
+  streak.gameData.streak = 3;
+  panel().OnCheatWinStreak();
+  EXPECT_EQ(streak.gameData.streak, 4);
+  ASSERT_TRUE(h->RunUntil([&] { return GrandManager::ins->IsHome; }, 10.0));
+  ASSERT_TRUE(HomeWinstreakModule::cur);
+  EXPECT_TRUE(HomeWinstreakModule::cur->LastCheck().isWin) << "the home check took the win";
+
+  engine::LogCapture log;
+  CanvasWinstreak::RecordedStreak = 2;
+  Key(engine::KeyCode::RightControl);
+  EXPECT_TRUE(log.Contains("WIN STREAK 2"));
+  CanvasWinstreak::RecordedStreak = -1;
+}
+
+TEST_F(CheatPanel, ThePuzzleCheatsAddPiecesAndAShakePlacesOneOnTheOpenBoard) {
+  panel().isCheat = true;
+  h->SetDeviceUtc(2026, 3, 20, 12, 0, 0);
+  PuzzleBreakDataFragment& puzzle = *PuzzleBreakDataFragment::cur;
+  puzzle.gameData.isUnlock = true;
+  puzzle.gameData.isEverShowTutInCanvas = true;
+  panel().OnClickAddPuzzlePiece();
+  EXPECT_EQ(puzzle.gameData.puzzlePieceNum, 2710);
+  if (panel().cheatPanel->activeSelf()) panel().TogglePanel();  // the panel stops game time
+
+  engine::Input::SetAcceleration({0, 0, -1});
+  h->RunFor(0.5);
+  engine::Input::SetAcceleration({3, 0, -1});
+  h->RunFrames(1);
+  EXPECT_TRUE(puzzle.gameData.placedPuzzlePieceIndexes.empty()) << "the board is closed";
+
+  ASSERT_TRUE(UIManager::OpenUI<CanvasPuzzleBreak>());
+  h->RunFor(0.5);
+  engine::Input::SetAcceleration({0, 0, -1});
+  h->RunFrames(1);
+  EXPECT_EQ(puzzle.gameData.placedPuzzlePieceIndexes.size(), 1u);
+  EXPECT_EQ(puzzle.gameData.puzzlePieceNum, 2709);
+  EXPECT_EQ(puzzle.gameData.handPuzzlePieceIndexes.size(), 3u);
+}
+
+// Every cheat reaches its target now; the gold cheat fills the wallet.
+TEST_F(CheatPanel, TheGoldCheatFillsTheWallet) {
+  panel().isCheat = true;
   panel().OnClickCheatGold();
   EXPECT_GE(wallet().Gold(), 10000000);
 }
@@ -282,6 +316,24 @@ TEST_F(CheatPanel, TheOfferCheatsReachTheSchedulerAndTheTravelOffer) {
   const int passed = travel.gameData.levelPassed;
   panel().OnClickCheatTravelOffer();
   EXPECT_EQ(travel.gameData.levelPassed, passed + 1);
+}
+
+TEST_F(CheatPanel, TheDoduzOrezuvaCheatsScoreAWinAndMoveThePlayersRank) {
+  panel().isCheat = true;
+  OceanOdysseyDataFragment& ocean = *OceanOdysseyDataFragment::cur;
+  ocean.data().isUnlock = true;
+  h->SetDeviceUtc(2026, 12, 30, 12, 0, 0);  // a Wednesday
+  ocean.CheckJoinOceanOdessey();
+  Typed("-4");
+  panel().OnClickGainOceanOdyssey();
+  ASSERT_TRUE(ocean.IsEventInprogress()) << "the win enrols";
+  EXPECT_EQ(ocean.data().CurrentPlayerData().sc, 0) << "a negative score counts as 0";
+  Typed("3");
+  panel().OnClickGainOceanOdyssey();
+  EXPECT_EQ(ocean.data().CurrentPlayerData().sc, 15) << "3 at x5";
+  Typed("7");
+  panel().OnClickCheatOceanOdyssey();
+  EXPECT_EQ(ocean.data().CurrentPlayerData().rank, 7);
 }
 
 #endif  // VELORIM_CHEATS

@@ -11,6 +11,9 @@
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
 #include "engine/input/EventSystem.h"
+#include "features/CanvasWinstreak.h"
+#include "features/PuzzleBreakDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "monetisation/CanvasIapShop.h"
 #include "passengers/AgentRow.h"
 #include "passengers/BusStation.h"
@@ -217,6 +220,54 @@ TEST_F(LevelScreens, RevivePricesRiseByTheTaxUpToTheCapAndNeverBelowZero) {
     gm().ReviveWithTicketNum = c.bought;
     EXPECT_EQ(CanvasLose::GetReviveTicketNum(), c.price);
   }
+}
+
+TEST_F(LevelScreens, AWinEarnsAPuzzlePieceOnlyWhileTheJigsawEventRuns) {
+  struct Case {
+    int day;
+    int pieces;
+  } cases[] = {{12, 0}, {20, 1}};  // the day before the event; a day inside it
+  for (const Case& c : cases) {
+    EnterLevel(30);
+    h->SetDeviceUtc(2026, 3, c.day, 12, 0, 0);
+    PuzzleBreakDataFragment& puzzle = *PuzzleBreakDataFragment::cur;
+    puzzle.gameData.isUnlock = true;
+    puzzle.gameData.puzzlePieceNum = 0;
+    ASSERT_TRUE(Win());
+    EXPECT_EQ(puzzle.gameData.puzzlePieceNum, c.pieces) << "March " << c.day;
+  }
+}
+
+TEST_F(LevelScreens, TheWinStreakRisesOnAWinAndFallsBackOnGivingUp) {
+  CanvasWinstreak::IsJustLoseStreak = true;  // a drop the board never showed
+  CanvasWinstreak::RecordedStreak = 9;
+  EnterLevel(30);
+  WinstreakDataFragment& streak = *WinstreakDataFragment::cur;
+  EXPECT_TRUE(streak.gameData.isMeantToLoseStreak) << "a kill from here drops the streak";
+  EXPECT_FALSE(CanvasWinstreak::IsJustLoseStreak);
+  EXPECT_EQ(CanvasWinstreak::RecordedStreak, streak.gameData.streak) << "the drop is not animated later";
+  h->SetDeviceUtc(2026, 3, 14, 10, 0, 0);  // Saturday: a season is open
+  streak.gameData.streak = 3;
+  streak.IsJustLose = true;
+  ASSERT_TRUE(Win());
+  EXPECT_EQ(streak.gameData.streak, 4);
+  EXPECT_TRUE(streak.IsJustIncreaseStreak);
+  EXPECT_FALSE(streak.IsJustLose);
+
+  EnterLevel(30);
+  h->SetDeviceUtc(2026, 3, 14, 10, 0, 0);
+  WinstreakDataFragment& again = *WinstreakDataFragment::cur;  // the new run's store
+  again.gameData.streak = 4;
+  engine::TimeSpan left;
+  ASSERT_TRUE(again.IsTimeForStreak(left, false)) << "the season check the home makes";
+  CanvasLose* screen = Lose();
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(screen->isNeedToNoffLoseStreak) << "giving up now costs streak";
+  screen->PopSecond();  // the final panel
+  EXPECT_EQ(again.gameData.streak, 2);
+  EXPECT_TRUE(again.IsJustLose);
+  CanvasWinstreak::RecordedStreak = -1;
+  CanvasWinstreak::IsJustLoseStreak = false;
 }
 
 TEST_F(LevelScreens, GivingUpWarnsThenRecordsTheLossOnceAndRetryOrHomeTakeALife) {

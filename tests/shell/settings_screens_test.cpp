@@ -2,19 +2,23 @@
 // the language dots, the social page, replay and quit, the two static level exits in their order,
 // and the rating prompt's timings.
 #include <algorithm>
+#include <string_view>
 
 #include "ShellGame.h"
 #include "engine/core/Debug.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/media/Audio.h"
 #include "engine/ui/CanvasGroup.h"
+#include "features/HomeWinstreakModule.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "framework/AudioManager.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "passengers/TransportCenter.h"
 #include "platform/device/Device.h"
 #include "platform/store/StoreReview.h"
+#include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasLose.h"
 #include "shell/CanvasRating.h"
 #include "shell/CanvasSetting.h"
@@ -45,15 +49,15 @@ class SettingsScreens : public ShellGame {
     h->RunFor(0.3);
     return UIManager::IsUICanvasOpened<CanvasSetting>() ? CanvasSetting::cur.get() : nullptr;
   }
-  /// The loss paths' steps in order: the Rovi Zodod defeat as its store records it ("User
-  /// Defeat"), the features not yet in the game by their "Loss path" lines.
+  /// The loss paths' steps in order: the Rovi Zodod defeat, the win streak's drop and the Doduz
+  /// Orezuva defeat as their stores record them ("User Defeat", "[Winstreak] back to the last
+  /// checkpoint", "Doduz Orezuva: the streak is back to x1").
   static std::vector<std::string> Steps(const engine::LogCapture& log) {
     std::vector<std::string> steps;
     for (const auto& line : log.Lines()) {
       if (line.text == "User Defeat") steps.push_back("Rovi Zodod");
-      for (const char* marker : {"win streak", "Doduz Orezuva"})
-        if (line.text.find("Loss path") != std::string::npos && line.text.find(marker) != std::string::npos)
-          steps.push_back(marker);
+      if (line.text.starts_with("[Winstreak] back to the last checkpoint")) steps.push_back("win streak");
+      if (line.text == "Doduz Orezuva: the streak is back to x1") steps.push_back("Doduz Orezuva");
     }
     return steps;
   }
@@ -82,6 +86,12 @@ TEST_F(SettingsScreens, LayoutAtHomeInATutorialLevelAndInALevel) {
       StartAt(c.level);
     } else {
       EnterLevel(c.level);
+    }
+    if (std::string_view(c.button) == "Setting") {
+      // Home shows its own gear, so the top bar's is hidden there; its handler still opens settings.
+      ASSERT_TRUE(CanvasFloatingStuff::cur);
+      EXPECT_FALSE(CanvasFloatingStuff::cur->settingButton->activeSelf()) << "two gears at home";
+      CanvasFloatingStuff::cur->settingButton->SetActive(true);
     }
     CanvasSetting* s = OpenBy(c.button);
     ASSERT_TRUE(s);
@@ -225,6 +235,8 @@ TEST_F(SettingsScreens, TheTwoLevelExitsRunTheirStepsInOrderAfterTheInterstitial
     gm().LoseConcurrentNum = 5;  // inside the capping, the pacing asks for an interstitial
     gm().interTimePoint = static_cast<float>(engine::Time::time);
     TreasureDataFragment::cur->gameData.recordedNum = 7;
+    WinstreakDataFragment::cur->gameData.streak = 7;
+    WinstreakDataFragment::cur->IsJustLose = false;
     const int losses = ConsecutiveLosses();
     const size_t ends = analytics().EventsNamed("g_game_end").size();
     engine::LogCapture log;
@@ -236,12 +248,19 @@ TEST_F(SettingsScreens, TheTwoLevelExitsRunTheirStepsInOrderAfterTheInterstitial
     EXPECT_EQ(LastParam("g_game_end", "lose_type"), c.loseType);
     EXPECT_EQ(ConsecutiveLosses(), losses + 1);
     EXPECT_EQ(Steps(log), c.steps);
+    EXPECT_EQ(WinstreakDataFragment::cur->gameData.streak, 5) << "back to checkpoint 5";
     ASSERT_TRUE(h->RunUntil([&] { return c.home ? gm().IsHome : gm().IsGame && !gm().IsHome; }, 10.0));
+    // The loss is flagged for the home check, which takes the flag when the home opens.
+    if (c.home)
+      EXPECT_TRUE(HomeWinstreakModule::cur && HomeWinstreakModule::cur->LastCheck().isLose);
+    else
+      EXPECT_TRUE(WinstreakDataFragment::cur->IsJustLose);
   }
 }
 
 TEST_F(SettingsScreens, TheFinalLosePanelRecordsTheEventDefeatsOnceAfterTheLoss) {
   EnterLevel(6);
+  WinstreakDataFragment::cur->gameData.streak = 3;
   const int losses = ConsecutiveLosses();
   engine::LogCapture log;
   Game::Scripts::Bus::TransportCenter::cur->LoseHandle("OUT OF SLOT", false);
@@ -250,6 +269,7 @@ TEST_F(SettingsScreens, TheFinalLosePanelRecordsTheEventDefeatsOnceAfterTheLoss)
   CanvasLose::cur->PopSecond();  // shown again: the loss stays recorded once
   EXPECT_EQ(LastParam("g_game_end", "lose_type"), "OUT OF SLOT");
   EXPECT_EQ(Steps(log), (std::vector<std::string>{"Rovi Zodod", "Doduz Orezuva", "win streak"}));
+  EXPECT_EQ(WinstreakDataFragment::cur->gameData.streak, 2);
   EXPECT_EQ(ConsecutiveLosses(), losses + 1);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/time/Time.h"
 #include "features/TreasureDataFragment.h"
+#include "features/WinstreakDataFragment.h"
 #include "monetisation/CanvasIapShop.h"
 #include "passengers/TransportCenter.h"
 #include "platform/ads/LocalAds.h"
@@ -304,8 +305,10 @@ TEST_F(ShellGame, TheTreasureCountBelongsToTheLevelBeingPlayed) {
   gm().InToGame();
   EXPECT_EQ(treasure.RecordedNum(), 0) << "entering a level starts its count";
   EXPECT_TRUE(treasure.gameData.shouldClearTreasureOnKillApp);
+  EXPECT_TRUE(WinstreakDataFragment::cur->gameData.isMeantToLoseStreak) << "the win streak's kill flag too";
   gm().IntoHome();
   EXPECT_FALSE(treasure.gameData.shouldClearTreasureOnKillApp);
+  EXPECT_FALSE(WinstreakDataFragment::cur->gameData.isMeantToLoseStreak);
 }
 
 TEST_F(ShellGame, TheArrivalQueueRunsOnePopUpAfterTheOther) {

@@ -7,6 +7,7 @@
 #include "features/CanvasTreasureShow.h"
 #include "features/CanvasTreasureStart.h"
 #include "features/HomeTreasureModule.h"
+#include "features/HomeWinstreakModule.h"
 #include "features/TreasureDataFragment.h"
 #include "monetisation/BuyingPackDataFragment.h"
 #include "shell/CanvasHome.h"
@@ -201,8 +202,13 @@ TEST_F(TreasureHome, TheTreasureStepFollowsTheOfferPopUps) {
   store().SetRecordedNum(10);
   store().gameData.currentLevel = 0;
   store().gameData.currentProgress = 0;
+  const size_t streak = [&] {  // the win streak's check comes after the treasure's
+    std::vector<CanvasHome::ArrivalRoutine> l;
+    if (HomeWinstreakModule::cur) HomeWinstreakModule::cur->CheckWinStreakPop(l);
+    return l.size();
+  }();
   const auto list = CanvasHome::cur->BuildArrivalQueue();
-  ASSERT_EQ(list.size(), offers + 1) << "the treasure show comes last";
+  ASSERT_EQ(list.size(), offers + 1 + streak) << "the treasure show follows the offers";
   EXPECT_TRUE(module().IsHandlingTreasure());
 }
 

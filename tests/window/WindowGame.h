@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/UnbiasedTime.h"
+#include "platform/store/LocalStore.h"
 #include "scenes/Scenes.h"
 #include "shell/CanvasLoading.h"
 #include "shell/GrandManager.h"
@@ -69,6 +70,10 @@ class WindowGame : public ::testing::Test {
     window.reset();
     h.reset();
     h = std::make_unique<velorim::test::Harness>();
+    if (!storeProducts.empty()) {  // a store stand-in that sells these products
+      platform::Store::Install(std::make_unique<platform::LocalStore>());
+      EXPECT_TRUE(platform::Store::Local()->LoadProductsFromFile(storeProducts)) << storeProducts;
+    }
     engine::PlayerPrefs::SetDataFolder(folder.path());
     engine::Resources::SetRoot(VELORIM_ASSETS_DIR);
     UnbiasedTime::settings().offline = true;
@@ -179,6 +184,8 @@ class WindowGame : public ::testing::Test {
     return "(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + ")";
   }
 
+  /// A product list (JSON) the store stand-in of every boot sells; empty: the stand-in sells none.
+  std::string storeProducts;
   velorim::test::TempFolder folder;
   std::unique_ptr<velorim::test::Harness> h;
   std::unique_ptr<velorim::window::Window> window;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/render/Screen.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/ads/Ads.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/ads/LocalAds.h"
 #include "support/Harness.h"
 #include "window/AdSheet.h"
@@ -145,6 +147,31 @@ TEST_F(AdSheetTest, TheConsentFormTakesAcceptOrDeclineAndTheBannerIsAStrip) {
   const AdSheet::Layout l = AdSheet::LayoutFor(kW, kH);
   EXPECT_NE(Drawn({l.banner.center().x, l.banner.height * 0.5f}), 0u) << "the strip";
   EXPECT_EQ(Drawn({150, l.banner.height + 10}), 0u) << "only the strip";
+}
+
+TEST_F(AdSheetTest, TheSecondNetworksAppOpenAdCoversTheGameUntilItCloses) {
+  auto* net = dynamic_cast<platform::LocalAdNetwork*>(&platform::AdNetwork::Sdk());
+  ASSERT_NE(net, nullptr);
+  platform::LocalAdNetwork::Script script = net->script();
+  script.appOpen.loadDelay = 0;
+  script.appOpen.duration = 5;
+  net->SetScript(script);
+  const int ad = net->LoadFullScreen(platform::NetworkAdFormat::AppOpen, "app-open", {});
+  h.RunFrames(2);
+  ASSERT_TRUE(net->CanShowAd(ad));
+  net->Show(ad);
+  h.RunFrames(2);
+  ASSERT_TRUE(net->OnScreen().fullScreen);
+  EXPECT_TRUE(AdSheet::isOpen());
+  const AdSheet::Layout l = AdSheet::LayoutFor(kW, kH);
+  EXPECT_TRUE(l.buttons.empty()) << "it closes by itself";
+  EXPECT_EQ(Drawn(l.panel.center() + engine::Vector2{l.panel.width * 0.45f, 0}), 0xF7F5F5u) << "the panel";
+  EXPECT_NE(Drawn({5, 5}), 0u) << "the game covered";
+  EXPECT_TRUE(sheet.PointerDown({150, 300}, kW, kH)) << "the press is the ad's, not the game's";
+  EXPECT_TRUE(sheet.PointerUp({150, 300}, kW, kH));
+  h.RunFor(6);
+  EXPECT_FALSE(AdSheet::isOpen());
+  EXPECT_EQ(Drawn(l.panel.center()), 0u);
 }
 
 TEST(AdScript, AdAndConsentLinesNameTheirAnswers) {

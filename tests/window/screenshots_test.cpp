@@ -9,11 +9,14 @@
 #include "framework/UIManager.h"
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/ads/Ads.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/ads/LocalAds.h"
 #include "shell/CanvasBabyTut.h"
 #include "shell/CanvasHome.h"
 #include "shell/CanvasLose.h"
+#include "shell/CanvasSpecialCarTut.h"
 #include "shell/CanvasVictory.h"
 
 namespace window_test {
@@ -78,7 +81,21 @@ TEST_F(Screenshots, PhoneScreens) {
   engine::LocalizationManager::SetCurrentLanguageCode("ja");
   Frames(30);
   Save("settings_ja");
+  engine::LocalizationManager::SetCurrentLanguageCode("ar");
+  Frames(30);
+  Save("settings_ar");
   engine::LocalizationManager::SetCurrentLanguageCode("en");
+  Frames(10);
+  ASSERT_TRUE(ClickNamed("SettingLanguage"));
+  Frames(60);
+  Save("settings_languages");
+
+  // Level 14 brings the fire truck and its introduction.
+  ASSERT_TRUE(Home(13));
+  ASSERT_TRUE(ClickNamed("PlayButton"));
+  ASSERT_TRUE(RunUntil([] { return CanvasSpecialCarTut::IsOpen; }, 20.0));
+  Frames(90);
+  Save("level_fire_truck_intro");
 
   ASSERT_TRUE(Home(284));
   ASSERT_TRUE(Play());
@@ -87,6 +104,15 @@ TEST_F(Screenshots, PhoneScreens) {
   ASSERT_TRUE(RunUntil([] { return UIManager::IsUICanvasOpened<CanvasVictory>(); }, 10.0));
   Frames(150);
   Save("victory");
+  // From level 21 the victory also offers the ads' removal, priced by a store that sells it.
+  storeProducts = std::string(VELORIM_SOURCE_DIR) + "/tests/fixtures/store_products.json";
+  ASSERT_TRUE(Home(20));
+  storeProducts.clear();
+  ASSERT_TRUE(Play());
+  TransportCenter::cur->WinHandle();
+  ASSERT_TRUE(RunUntil([] { return UIManager::IsUICanvasOpened<CanvasVictory>(); }, 10.0));
+  Frames(150);
+  Save("victory_remove_ads");
 
   ASSERT_TRUE(Home(20));
   ASSERT_TRUE(Play());
@@ -116,6 +142,21 @@ TEST_F(Screenshots, PhoneScreens) {
   ads->ShowPrivacyOptionsForm([](const std::string&) {});
   Frames(10);
   Save("consent_form");
+  ads->AnswerConsentForm(true);
+  Frames(10);
+
+  // The second network's app-open advertisement.
+  auto* net = dynamic_cast<platform::LocalAdNetwork*>(&platform::AdNetwork::Sdk());
+  ASSERT_NE(net, nullptr);
+  platform::LocalAdNetwork::Script netScript = net->script();
+  netScript.appOpen.loadDelay = 0;
+  netScript.appOpen.duration = 60;
+  net->SetScript(netScript);
+  const int appOpen = net->LoadFullScreen(platform::NetworkAdFormat::AppOpen, "screenshots", {});
+  ASSERT_TRUE(RunUntil([net, appOpen] { return net->CanShowAd(appOpen); }, 5.0));
+  net->Show(appOpen);
+  Frames(10);
+  Save("ad_app_open");
 }
 
 TEST_F(Screenshots, TabletScreens) {

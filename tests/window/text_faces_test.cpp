@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -120,6 +122,34 @@ TEST_F(TextFacesTest, AMixedStringTakesAFacePerCharacterAndCjkWrapsBetweenCharac
   ASSERT_NE(wrapped, nullptr);
   EXPECT_LE(wrapped->width, wrap);
   EXPECT_GE(wrapped->height, 3 * one->height - 2);
+}
+
+TEST_F(TextFacesTest, ArabicInDisplayOrderIsDrawnWithJoinedLetters) {
+  // "كتب" as the localisation hands it over (reversed for display), against its joined letters
+  // (final beh, medial teh, initial kaf) written out as presentation forms from left to right.
+  const std::string display = "\u0628\u062A\u0643", joined = "\uFE90\uFE98\uFEDB";
+  const std::string isolated = "\uFE8F\uFE95\uFED9";
+  int w = 0, h = 0, wj = 0, hj = 0, wi = 0, hi = 0;
+  const std::vector<uint8_t> drawn = Drawn(display, 40, w, h), expected = Drawn(joined, 40, wj, hj);
+  const std::vector<uint8_t> apart = Drawn(isolated, 40, wi, hi);
+  ASSERT_FALSE(drawn.empty());
+  ASSERT_NEAR(w, wj, 2) << "not the joined letters' width";
+  EXPECT_NE(wj, wi) << "the joined and isolated forms are alike: no proof";
+  const int cols = std::min(w, wj), rows = std::min(h, hj);
+  int differ = 0, ink = 0;
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < cols; ++x) {
+      const int a = drawn[static_cast<size_t>(y * w + x)], b = expected[static_cast<size_t>(y * wj + x)];
+      ink += b > 128 ? 1 : 0;
+      differ += std::abs(a - b) > 96 ? 1 : 0;
+    }
+  EXPECT_LT(differ, ink / 10) << "the letters are not joined as read right to left (" << differ << " of " << ink
+                              << " pixels differ)";
+  // A stretch keeps its place among other scripts: the measure of a mixed line is the parts' sum.
+  const auto [mw, mh] = cache_->Measure("Level 7 " + display, 30);
+  const auto [lw, lh] = cache_->Measure("Level 7 ", 30);
+  const auto [aw, ah] = cache_->Measure(display, 30);
+  EXPECT_NEAR(mw, lw + aw, 3);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "platform/ads/Ads.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
 #include "engine/text/EnumText.h"
 #include "platform/ads/LocalAds.h"
 
@@ -21,6 +25,16 @@ IAds& Ads::Sdk() {
 LocalAds* Ads::Local() { return dynamic_cast<LocalAds*>(&Sdk()); }
 
 void Ads::Install(std::unique_ptr<IAds> sdk) { Holder().sdk = std::move(sdk); }
+
+float Ads::GetScreenDensity() {
+  const float dpi = engine::Screen::dpi();
+  return dpi > 0.0f ? dpi / 160.0f : 1.0f;
+}
+
+float Ads::GetAdaptiveBannerHeight() {
+  const float widthDp = static_cast<float>(engine::Screen::width()) / GetScreenDensity();
+  return std::clamp(std::round(widthDp * 50.0f / 320.0f), 50.0f, 90.0f);
+}
 
 constexpr auto kAdEventTypeNames = std::to_array<engine::EnumEntry<AdEventType>>({
     {AdEventType::SdkInitialized, "SdkInitialized"},

@@ -124,6 +124,11 @@ class Ads {
   /// The in-process SDK when it is the one installed, else nullptr.
   static LocalAds* Local();
   static void Install(std::unique_ptr<IAds> sdk);
+  /// The anchored adaptive banner's height in density-independent pixels for the current screen:
+  /// its width in dp times 50 / 320, rounded, within 50 .. 90.
+  static float GetAdaptiveBannerHeight();
+  /// Pixels per density-independent pixel of the current screen (its DPI / 160).
+  static float GetScreenDensity();
 };
 
 const char* ToString(AdEventType type);

@@ -90,7 +90,7 @@ TEST(CameraFit, AppliesThePhoneAndTabletLayouts) {
   engine::Screen::SetDevice(engine::ScreenDevice::Tablet());
   s.fitter->Apply();
   EXPECT_FLOAT_EQ(s.cam->orthographicSize, kTabletSize);
-  EXPECT_FALSE(s.label->activeSelf());
+  EXPECT_TRUE(s.label->activeSelf()) << "the tablet's top has room for the level label";
   EXPECT_FALSE(s.fitter->IsCanShowBannerOnThisResolution());
 }
 
