@@ -11,6 +11,7 @@
 #include "framework/Timer.h"
 #include "liveops/kingcup/ButtonKingCup.h"
 #include "liveops/kingcup/CanvasKingCup.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "liveops/kingcup/InprogressSection.h"
 #include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/kingcup/RewardObject.h"
@@ -66,6 +67,9 @@ class KingCupServer : public shell_test::ShellGame {
   void StartHome() {
     BootWithServer();
     LevelDataFragment::cur->gameData.level = 45;
+    // The other event's start page, which the home opens once per cycle, is already seen.
+    OceanOdysseyDataFragment::cur->data().HasShowPopupOnNewSession = true;
+    OceanOdysseyDataFragment::cur->Save();
     GrandManager::ins->IntoHomeHandle();
     BootWithServer();
     ASSERT_TRUE(h->RunUntil([] { return PlayerMindControl::cur->IsSaveInThisSession(); }, 120.0));
