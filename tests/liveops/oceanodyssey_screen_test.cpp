@@ -2,6 +2,7 @@
 // (reveal, tutorial overlay, the event's end left alone, one refresh per 600 s), the day's end
 // closing it, and the finished table's header, Claim and Continue for the cheat's ranks.
 #include <algorithm>
+#include <map>
 
 #include "board/LevelDataFragment.h"
 #include "framework/UIManager.h"
@@ -120,6 +121,30 @@ TEST_F(OceanOdysseyScreen, TheHomeOpensTheStartPageOncePerCycle) {
   UIManager::CloseUI<CanvasLavaQuest>();
   h->RunFor(3.0);
   EXPECT_FALSE(UIManager::IsUICanvasOpened<CanvasOceanOdyssey>()) << "once per event cycle";
+}
+
+TEST_F(OceanOdysseyScreen, PointsWonBeforeARestartShowAndTheMilestonesSincePaidOnce) {
+  using Kind = OceanOdysseyDataFragment::RewardType;
+  StartHome();
+  for (int i = 0; i < 3; ++i) WinALevel();  // 1 + 5 + 10: milestones 0 (5) and 1 (10 more) done
+  h->Pause();                               // the phone saves as it leaves the game
+  BootOn();
+  UIManager::CloseUI<CanvasLavaQuest>();
+  h->RunFor(1.0);
+  const int gold = ResourcesDataFragment::cur->Gold();
+  CanvasOceanOdyssey* screen = Tap();
+  ASSERT_TRUE(screen);
+  h->RunFor(3.0);
+  ASSERT_TRUE(table(screen).currentPlayerCard());
+  EXPECT_EQ(table(screen).currentPlayerCard()->Score(), 16);
+  const std::map<Kind, int> paid{{Kind::Gold, 20}, {static_cast<Kind>(1), 1}};
+  EXPECT_EQ(table(screen).LastEarnedRewardsSincePreview, paid);
+  EXPECT_EQ(ResourcesDataFragment::cur->Gold(), gold + 20);
+  screen->Btn_Exit();
+  screen = Tap();
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(table(screen).LastEarnedRewardsSincePreview.empty()) << "paid once";
+  EXPECT_EQ(ResourcesDataFragment::cur->Gold(), gold + 20);
 }
 
 TEST_F(OceanOdysseyScreen, TwoOpeningsWithin600SecondsRefreshTheTableOnce) {
