@@ -32,10 +32,14 @@ class OceanOdysseyScreen : public shell_test::ShellGame {
     gm().IntoHomeHandle();
     BootOn();
   }
-  void BootOn() {
+  /// A run that starts at 10:00 UTC on 2026-12-`day` (32: Friday 2027-01-01).
+  void BootOn(int day = 30) {
     Boot();
     h->SetUtcOffsetMinutes(0);
-    h->SetDeviceUtc(2026, 12, 30, 10, 0, 0);
+    if (day > 31)
+      h->SetDeviceUtc(2027, 1, day - 31, 10, 0, 0);
+    else
+      h->SetDeviceUtc(2026, 12, day, 10, 0, 0);
     ASSERT_TRUE(h->RunUntil([] { return CanvasLoading::IsDoneLoading; }, 30.0));
     h->RunFrames(2);
   }
@@ -209,6 +213,27 @@ TEST_F(OceanOdysseyScreen, RankTwoOpensTheChestPage) {
   auto* victory = screen->GetSection<OO::VictorySection>();
   EXPECT_TRUE(victory->chestGraphic->gameObject()->activeSelf());
   EXPECT_TRUE(victory->spawnedItems.empty()) << "the prize waits for the chest";
+}
+
+TEST_F(OceanOdysseyScreen, OnFridayAFinishedRankElevenIsHiddenAndAFourShowsItsResult) {
+  for (const int rank : {11, 4}) {
+    SCOPED_TRACE(rank);
+    FinishedAt(rank);
+    oo().Save();
+    h->Pause();
+    BootOn(32);
+    auto* button = CanvasHome::cur->btn_OceanOdyssey.get();
+    ASSERT_EQ(button->gameObject()->activeSelf(), rank == 4) << "only a prize keeps the button on a closed day";
+    if (rank != 4) continue;
+    UIManager::CloseUI<CanvasLavaQuest>();
+    UIManager::CloseUI<CanvasOceanOdyssey>();
+    h->RunFor(1.0);
+    CanvasOceanOdyssey* screen = Tap();
+    ASSERT_TRUE(screen);
+    h->RunFor(1.0);
+    EXPECT_EQ(table(screen).txt_finalRank->text, "#4");
+    EXPECT_TRUE(table(screen).rewardPanel->activeSelf());
+  }
 }
 
 TEST_F(OceanOdysseyScreen, CheatRanksAreClampedToTheTableAndPastTheTopTenContinueCloses) {

@@ -24,7 +24,8 @@
 // night away ends the event at midnight. The day's end (or a run found on a later day) closes the
 // event screen. Rival ticks (OceanOdysseyDataFragment_Rivals.cpp) run
 // every 3 to 5 minutes while the event is in progress; the catch-up for time away applies at
-// most 144 ticks and none past the event's end.
+// most 144 ticks and none past the event's end; a finished table gets none (a day found over at
+// start-up catches up to that day's end first).
 //
 // Milestones and prizes: OceanOdysseyDataFragment_Milestones.cpp. The game-server commands
 // ("jdc", "sdc", "cdc", "rdc") are kept in OceanOdysseyDataFragment_Server.cpp; the event itself

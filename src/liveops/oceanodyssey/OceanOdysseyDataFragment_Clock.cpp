@@ -35,6 +35,7 @@ void OceanOdysseyDataFragment::CalculateTime() {
   const int64_t endSeconds = EndOfTodaySeconds();
   if (d.hasStartedEvent && !d.hasFinishedEvent && (endSeconds != d.timeEndEvent || IsNotInOpenday())) {
     engine::Debug::Log("Reset sang ngay moi");
+    SyncFakePlayerScoresFromElapsedTime();  // the rivals' time away, up to the day's end, before it finishes
     d.hasFinishedEvent = true;
     UIManager::CloseUI<CanvasOceanOdyssey>();
     if (CanvasHome::cur) CanvasHome::cur->CheckOceanOdysseyButton();
