@@ -17,17 +17,6 @@ engine::Vector2 ToBoard(engine::Vector2 screen) {
   return ExtensionMethodUltimate::ToCanvasPosFromMousePos(screen, board ? board->canvasRect.get() : nullptr, true);
 }
 
-/// The primary pointer (the first touch, else the mouse): its position, and false once released.
-bool PrimaryPointer(engine::Vector2& position) {
-  if (engine::Input::touchCount() > 0) {
-    const engine::Touch t = engine::Input::GetTouch(0);
-    position = t.position;
-    return t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled;
-  }
-  position = engine::Input::mousePosition();
-  return engine::Input::GetMouseButton(0);
-}
-
 }  // namespace
 
 float CPBPuzzlePiece::ReturnDuration(float distance) {
@@ -59,7 +48,7 @@ void CPBPuzzlePiece::OnPointerDown(engine::PointerEventData& e) {
 void CPBPuzzlePiece::Update() {
   if (!isFollowTarget || !rect) return;
   engine::Vector2 screen;
-  const bool held = PrimaryPointer(screen);
+  const bool held = engine::Input::GetPrimaryPointer(screen);
   const engine::Vector2 p = ToBoard(screen);
   engine::Vector2 pos = rect->anchoredPosition();
   pos += (p + touchOffset - pos) * std::clamp(engine::Time::deltaTime * followSpeed, 0.0f, 1.0f);

@@ -13,6 +13,11 @@ void HighwayPort::Awake() {
   isTablet = AdsManager::Ins && AdsManager::Ins->IsTabletOrSame();
 }
 
+float HighwayPort::GetCamOrthoSize(float aspect) const {
+  if (aspect <= 0 || playCamHalfWidth <= 0) return playCamOrthoSize;
+  return std::max(playCamOrthoSize, playCamHalfWidth / aspect);
+}
+
 void HighwayPort::SetupMap() { SetupMap(MiniBusLevelSo::active ? MiniBusLevelSo::active->mapFlag : 0); }
 
 void HighwayPort::SetupMap(int32_t mapFlag) {

@@ -55,8 +55,11 @@ class HighwayPort : public engine::MonoBehaviour {
   engine::Ref<engine::Transform> subPoppingMinionNumRef;
   engine::Ref<engine::Transform> playCamRestPoint;
   engine::Ref<engine::Transform> playCamTabletPoint;
-  /// Orthographic size of the play camera over this board (0: the camera keeps its own).
+  /// The play camera's framing: its orthographic size is at least playCamOrthoSize (the board's
+  /// depth) and wide enough to show playCamHalfWidth on either side of the camera point (the
+  /// board's width, queues and loading spots included). Both 0: the camera keeps its own size.
   float playCamOrthoSize = 0;
+  float playCamHalfWidth = 0;
   bool isTablet = false;
   std::vector<engine::Vector3> minionExitPointList;
   engine::Vector3 minionExitPoint;
@@ -110,6 +113,9 @@ class HighwayPort : public engine::MonoBehaviour {
   bool GetClosetTurnPoint(engine::Vector3 origin, engine::Vector3 direction, engine::Vector3& turnOrigin,
                           engine::Vector3& turnDirection) const;
   engine::Ref<engine::Transform> GetCamRestPoint() const { return isTablet ? playCamTabletPoint : playCamRestPoint; }
+  /// The play camera's orthographic size on a screen of `aspect` (width / height; 0 or less: the
+  /// width is not fitted).
+  float GetCamOrthoSize(float aspect) const;
 
   /// Both moving flags off; both queues and both waiting-colour queues emptied (the passengers
   /// themselves are recalled by the pool).

@@ -14,18 +14,6 @@ void MiniBusStation::NukeVipCor() {
   IsVipBus = false;
 }
 
-namespace {
-
-// The primary pointer went down this frame: the mouse button or a finger.
-bool PrimaryPressed() {
-  if (engine::Input::GetMouseButtonDown(0)) return true;
-  for (const engine::Touch& t : engine::Input::touches())
-    if (t.phase == engine::TouchPhase::Began) return true;
-  return false;
-}
-
-}  // namespace
-
 engine::Routine MiniBusStation::VipBusRoutine() {
   engine::Ref<MiniBusStation> self(this);
   IsVipBus = true;
@@ -35,7 +23,8 @@ engine::Routine MiniBusStation::VipBusRoutine() {
     // The next frame with a press: a tap reaches the vehicle's handler in the input phase, before
     // this routine looks again.
     const int from = engine::Time::frameCount;
-    engine::WaitUntil pressed([from] { return engine::Time::frameCount != from && PrimaryPressed(); });
+    engine::WaitUntil pressed(
+        [from] { return engine::Time::frameCount != from && engine::Input::GetPrimaryPointerDown(); });
     co_await pressed;
     if (!self) co_return;
   }

@@ -78,12 +78,17 @@ void BuildMinigameScreen(GameObject& root) {
   screen->boosterGuideObject =
       Label("BoosterGuide", full, {0.5f, 0}, {0, 300}, {900, 100}, "BOOSTER_PICK_VEHICLE", 44)->gameObject();
   screen->boosterGuideObject->SetActive(false);
+  // The toast and the money-shortage text lie over the board and stay on (faded out) after they
+  // have shown: they never take a tap meant for a vehicle.
   GameObject* toast = Node("Toast", full, {0.5f, 0.5f}, {0, 0}, {800, 110});
-  toast->AddComponent<engine::Image>()->color = kShade;
+  auto* toastBack = toast->AddComponent<engine::Image>();
+  toastBack->color = kShade;
+  toastBack->raycastTarget = false;
   screen->outOfSlotNoffObject = toast;
   screen->outOfSlotNoffRect = toast->GetComponent<RectTransform>();
   screen->outOfSlotCg = toast->AddComponent<engine::CanvasGroup>();
   screen->outOfSlotText = Label("Text", toast, {0.5f, 0.5f}, {0, 0}, {780, 100}, nullptr, 44);
+  screen->outOfSlotText->raycastTarget = false;
   toast->SetActive(false);
   screen->wrongEffect = Burst("WrongEffect", full);
   screen->wrongEffectRect = screen->wrongEffect->GetComponent<RectTransform>();
@@ -91,7 +96,9 @@ void BuildMinigameScreen(GameObject& root) {
   screen->popTextObject = pop;
   screen->popTextRect = pop->GetComponent<RectTransform>();
   screen->popTextCg = pop->AddComponent<engine::CanvasGroup>();
-  Label("Text", pop, {0.5f, 0.5f}, {0, 0}, {600, 90}, nullptr, 44)->text = "-50";
+  engine::Text* popText = Label("Text", pop, {0.5f, 0.5f}, {0, 0}, {600, 90}, nullptr, 44);
+  popText->text = "-50";
+  popText->raycastTarget = false;
   pop->SetActive(false);
   for (const char* name : {"GoldSplash", "RefreshSplash", "ClearSplash", "SortSplash", "LivesSplash"})
     screen->popParticles.push_back(Burst(name, full));

@@ -157,13 +157,18 @@ void BuildMinigameBoard(Game::Scripts::Bus::JunkPile& pile) {
   if (const auto* layouts = engine::Resources::Load<MiniMapLayouts>("minigame/maps")) port->BuildFromLayouts(*layouts);
   port->HideMaps();
   auto* cam = GameObject::Create("PlayCamRestPoint", root->transform());
-  // The board's vehicles stand within x -11 ... 11 and z -16 ... 8; the lanes run up to z 16.
-  cam->transform()->SetPositionAndRotation({0, 20, -10.5f}, engine::Quaternion::Euler(60, 0, 0));
+  // The board's vehicles stand within x -11 ... 11 and z -16 ... 8 and turn up at x 14; the lanes
+  // run along z 12 ... 16 (the sub lane along z -20), the loading spots sit at x -11.5 with a bus
+  // reaching x -13.7, and the queues stand 3 units beyond their lanes (up to z 19 and down to
+  // z -23). The camera looks at the ground around z -2 and frames x -14 ... 14 on any portrait
+  // screen, z -26 ... 22 at least.
+  cam->transform()->SetPositionAndRotation({0, 20, -13.5f}, engine::Quaternion::Euler(60, 0, 0));
   port->playCamRestPoint = cam->transform();
   auto* tablet = GameObject::Create("PlayCamTabletPoint", root->transform());
-  tablet->transform()->SetPositionAndRotation({0, 20, -10.5f}, engine::Quaternion::Euler(60, 0, 0));
+  tablet->transform()->SetPositionAndRotation({0, 20, -13.5f}, engine::Quaternion::Euler(60, 0, 0));
   port->playCamTabletPoint = tablet->transform();
-  port->playCamOrthoSize = 20;
+  port->playCamOrthoSize = 24;
+  port->playCamHalfWidth = 14;
   GameObject::Create("MiniBusStation", root->transform())->AddComponent<MiniBusStation>();
   GameObject::Create("CountryPatrol", root->transform())->AddComponent<CountryPatrol>();
   auto* pool = GameObject::Create("MiniBusPool", root->transform())->AddComponent<MiniBusPool>();

@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Screen.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
 #include "features/CanvasWinstreak.h"
@@ -324,8 +325,10 @@ void GrandManager::IntoMinigameHandle() {
     CameraCon::ins->SwitchOrthographic();
     if (engine::Transform* rest = HighwayPort::cur ? HighwayPort::cur->GetCamRestPoint().get() : nullptr)
       CameraCon::ins->SetRestPoint(rest);
-    if (HighwayPort::cur && HighwayPort::cur->playCamOrthoSize > 0 && CameraCon::ins->cam)
-      CameraCon::ins->cam->orthographicSize = HighwayPort::cur->playCamOrthoSize;
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    const float size = HighwayPort::cur ? HighwayPort::cur->GetCamOrthoSize(height > 0 ? width / height : 0) : 0;
+    if (size > 0 && CameraCon::ins->cam) CameraCon::ins->cam->orthographicSize = size;
   }
   EmojiPopping::Activate(false);
   SetLotLight(true);

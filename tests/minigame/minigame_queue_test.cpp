@@ -86,8 +86,9 @@ TEST_F(Queues, TheBubbleCountsTheHeadRunAndPassengersStayWithinTheirLine) {
   EXPECT_LT((port.MinionsQueue.front()->transform()->position() - stands).magnitude(), 1e-4f);
   // While a vehicle boards the bubble shrinks away.
   car->CurrentMinionNum = 0;
-  runner->Play({{runner->Now(), 0}}, runner->Now() + 2.5);
-  EXPECT_TRUE(runner->Vehicle(0)->IsStayOnBusZone == false);
+  runner->Play({{runner->Now(), 0}}, runner->Now() + 0.1);
+  ASSERT_TRUE(h->RunUntil([&] { return !runner->Vehicle(0)->IsStayOnBusZone; }, 5));
+  runner->RunFor(0.1);
   EXPECT_LT(bubble.mainTransform->localScale().x, 0.42f);
 }
 

@@ -213,4 +213,16 @@ TEST(HighwayPortCamera, TabletShapedScreensUseTheTabletPoint) {
   }
 }
 
+TEST(MinigameCamera, TheOrthographicSizeFramesTheBoardsWidthAndNeverFallsBelowItsDepth) {
+  velorim::test::Harness h;
+  auto* port = engine::GameObject::Create("HighwayPort")->AddComponent<HighwayPort>();
+  port->playCamOrthoSize = 24;
+  port->playCamHalfWidth = 14;
+  EXPECT_FLOAT_EQ(port->GetCamOrthoSize(540.0f / 1170), 14 * 1170.0f / 540) << "a phone: the width decides";
+  EXPECT_FLOAT_EQ(port->GetCamOrthoSize(0.75f), 24) << "a 3:4 tablet: the depth decides";
+  EXPECT_FLOAT_EQ(port->GetCamOrthoSize(0), 24) << "no screen size";
+  port->playCamHalfWidth = 0;
+  EXPECT_FLOAT_EQ(port->GetCamOrthoSize(0.4f), 24) << "no width to frame";
+}
+
 }  // namespace

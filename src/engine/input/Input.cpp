@@ -22,6 +22,29 @@ bool Input::GetMouseButtonDown(int button) { return button == 0 && S().mouseDown
 bool Input::GetMouseButton(int button) { return button == 0 && S().mouseHeld; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().mouseUp; }
 Vector2 Input::mousePosition() { return S().mousePosition; }
+
+bool Input::GetPrimaryPointerDown(Vector2* position) {
+  if (GetMouseButtonDown(0)) {
+    if (position) *position = mousePosition();
+    return true;
+  }
+  for (const Touch& t : touches())
+    if (t.phase == TouchPhase::Began) {
+      if (position) *position = t.position;
+      return true;
+    }
+  return false;
+}
+
+bool Input::GetPrimaryPointer(Vector2& position) {
+  if (touchCount() > 0) {
+    const Touch t = GetTouch(0);
+    position = t.position;
+    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+  }
+  position = mousePosition();
+  return GetMouseButton(0);
+}
 bool Input::GetKeyDown(KeyCode key) { return Key(key) == 1; }
 bool Input::GetKey(KeyCode key) { return Key(key) == 1 || Key(key) == 2; }
 bool Input::GetKeyUp(KeyCode key) { return Key(key) == 3; }

@@ -31,6 +31,15 @@ class Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);
   static Vector2 mousePosition();
+  // ---- Primary pointer ----
+  // One pointer for code that does not care whether it is a finger or the mouse.
+  // GetPrimaryPointerDown: a press began this frame, the mouse's (button 0) first, else the first
+  // touch in the Began phase; `position` (when given) gets its screen point.
+  // GetPrimaryPointer: the first touch while it is not Ended or Canceled, else the mouse while
+  // button 0 is held; `position` gets the first touch's point, else the mouse's, either way.
+  static bool GetPrimaryPointerDown(Vector2* position = nullptr);
+  static bool GetPrimaryPointer(Vector2& position);
+  // ---- end of primary pointer ----
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);

@@ -338,6 +338,43 @@ TEST(EventDispatch, FingersAreTrackedApartAndPolled) {
   EXPECT_EQ(left->log.back(), "click-1");
 }
 
+// A finger or the mouse, whichever presses: the press frame, its point, and the hold.
+TEST(EventDispatch, ThePrimaryPointerIsTheMouseOrTheFirstFinger) {
+  Harness h;
+  Screen::SetResolution(1000, 2000);
+  EventSystem& es = EventSystem::current();
+  Vector2 at;
+  EXPECT_FALSE(Input::GetPrimaryPointerDown(&at));
+  EXPECT_FALSE(Input::GetPrimaryPointer(at));
+
+  es.InjectPointerDown(0, {200, 1000});
+  h.RunFrames(1);
+  EXPECT_TRUE(Input::GetPrimaryPointerDown(&at));
+  EXPECT_EQ(at, Vector2(200, 1000));
+  es.InjectPointerDown(1, {800, 1000});
+  h.RunFrames(1);
+  EXPECT_TRUE(Input::GetPrimaryPointerDown(&at)) << "a second finger's press is a press";
+  EXPECT_EQ(at, Vector2(800, 1000));
+  EXPECT_TRUE(Input::GetPrimaryPointer(at));
+  EXPECT_EQ(at, Vector2(200, 1000)) << "the hold follows the first finger";
+  es.InjectPointerUp(0, {200, 1000});
+  es.InjectPointerUp(1, {800, 1000});
+  h.RunFrames(1);
+  EXPECT_FALSE(Input::GetPrimaryPointer(at)) << "released in this frame";
+  h.RunFrames(1);
+
+  es.InjectPointerDown(-1, {300, 500});
+  h.RunFrames(1);
+  EXPECT_TRUE(Input::GetPrimaryPointerDown(&at));
+  EXPECT_EQ(at, Vector2(300, 500));
+  h.RunFrames(1);
+  EXPECT_FALSE(Input::GetPrimaryPointerDown());
+  EXPECT_TRUE(Input::GetPrimaryPointer(at));
+  es.InjectPointerUp(-1, {300, 500});
+  h.RunFrames(1);
+  EXPECT_FALSE(Input::GetPrimaryPointer(at));
+}
+
 TEST(EventDispatch, BackKeyIsDownForOneFrame) {
   Harness h;
   InputDriver in(h);
