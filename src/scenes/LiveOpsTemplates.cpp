@@ -311,8 +311,13 @@ void AddHomeOceanOdysseyButton(CanvasHome* home, GameObject* full) {
   button->rt_rootPos = Node("Root", g, {0.5f, 0.5f}, {0, 0}, {1, 1})->GetComponent<engine::RectTransform>();
   button->rt_targetPos = Node("Target", g, {0.5f, 0.5f}, {0, 120}, {1, 1})->GetComponent<engine::RectTransform>();
   auto* rewardObject = Node("RewardObject", g, {0.5f, 0.5f}, {0, 0}, {60, 60});
+  rewardObject->AddComponent<engine::Image>()->color = kOrange;
+  // The object's flight lasts half a second, then it reaches the button.
   button->rewardObjectPrefab = rewardObject->AddComponent<LiveOps::OceanOdyssey::RewardObject>();
   rewardObject->SetActive(false);
+  OnClick(g, [ref = engine::Ref<LiveOps::OceanOdyssey::ButtonOceanOdyssey>(button)] {
+    if (ref) ref->Btn_OpenCanvas();
+  });
   home->btn_OceanOdyssey = button;
 }
 

@@ -252,6 +252,7 @@ void RegisterAll() {
   RegisterSettingsTemplates();
   RegisterLiveOpsTemplates();
   RegisterKingCupTemplates();
+  RegisterOceanOdysseyTemplates();
   RegisterTreasureTemplates();
   RegisterWinstreakTemplates();
   RegisterPuzzleBreakTemplates();

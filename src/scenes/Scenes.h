@@ -51,6 +51,7 @@ void RegisterSettingsTemplates();
 void RegisterLiveOpsTemplates();
 /// King Cup's screen (KingCupTemplates.cpp, listed in assets/ui/UIRefSO.json).
 void RegisterKingCupTemplates();
+void RegisterOceanOdysseyTemplates();
 }  // namespace velorim::scenes
 
 class CanvasHome;

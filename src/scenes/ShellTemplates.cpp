@@ -352,7 +352,8 @@ void BuildVictory(GameObject& root) {
 /// The warning rows, one per WarningResourceType.
 std::vector<engine::Ref<GameObject>> WarningRows(GameObject* panel) {
   std::vector<engine::Ref<GameObject>> rows;
-  for (const char* term : std::initializer_list<const char*>{"WARNING_LIVES", "WARNING_UNLIMITED", nullptr, nullptr}) {
+  for (const char* term :
+       std::initializer_list<const char*>{"WARNING_LIVES", "WARNING_UNLIMITED", nullptr, "WARNING_OCEAN_ODYSSEY"}) {
     GameObject* row = Label(term ? term : "Warning", panel, {0.5f, 0.5f}, {0, 40}, {780, 120}, term, 44)->gameObject();
     row->SetActive(false);
     rows.push_back(row);

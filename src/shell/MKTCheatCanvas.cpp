@@ -34,6 +34,8 @@
 #include "liveops/kingcup/InprogressSection.h"
 #include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/lavaquest/LavaQuestDataFragment.h"
+#include "liveops/oceanodyssey/CanvasOceanOdyssey.h"
+#include "liveops/oceanodyssey/InprogressSection.h"
 #include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "minigame/CountryPatrol.h"
 #include "minigame/MiniBus.h"
@@ -500,7 +502,13 @@ void MKTCheatCanvas::OnClickCheatKingCupOvercome() {
     KingCupDataFragment::cur->IsFakePlayerCanOvercomeUser = !KingCupDataFragment::cur->IsFakePlayerCanOvercomeUser;
 }
 void MKTCheatCanvas::OnClickCheatOceanOdyssey() {
-  if (OceanOdysseyDataFragment::cur) OceanOdysseyDataFragment::cur->CheatSetPlayerLeaderboardRank(TypedNumber());
+  OceanOdysseyDataFragment* store = OceanOdysseyDataFragment::cur.get();
+  if (!store) return;
+  store->CheatSetPlayerLeaderboardRank(TypedNumber());
+  CanvasOceanOdyssey* screen =
+      UIManager::IsUICanvasOpened<CanvasOceanOdyssey>() ? UIManager::GetUICanvas<CanvasOceanOdyssey>() : nullptr;
+  if (auto* table = screen ? screen->GetSection<LiveOps::OceanOdyssey::InprogressSection>() : nullptr)
+    table->ShowRewardPanel(store->data().CurrentPlayerData().rank);
 }
 void MKTCheatCanvas::OnClickCheatTravelOffer() {
   if (TravelOfferDataFragment::cur) TravelOfferDataFragment::cur->MarkLevelPassed();

@@ -15,6 +15,7 @@
 #include "liveops/kingcup/KingCupDataFragment.h"
 #include "liveops/kingcup/RewardObject.h"
 #include "liveops/kingcup/VictorySection.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "platform/device/Device.h"
 #include "player/ProfileDataFragment.h"
 #include "server/FakeGameServer.h"
@@ -66,6 +67,9 @@ class KingCupServer : public shell_test::ShellGame {
   void StartHome() {
     BootWithServer();
     LevelDataFragment::cur->gameData.level = 45;
+    // The other event's start page, which the home opens once per cycle, is already seen.
+    OceanOdysseyDataFragment::cur->data().HasShowPopupOnNewSession = true;
+    OceanOdysseyDataFragment::cur->Save();
     GrandManager::ins->IntoHomeHandle();
     BootWithServer();
     ASSERT_TRUE(h->RunUntil([] { return PlayerMindControl::cur->IsSaveInThisSession(); }, 120.0));

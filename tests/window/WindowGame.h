@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/UnbiasedTime.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "platform/store/LocalStore.h"
 #include "scenes/Scenes.h"
 #include "shell/CanvasLoading.h"
@@ -56,6 +57,9 @@ class WindowGame : public ::testing::Test {
       ASSERT_TRUE(h->RunUntil([] { return CanvasLoading::IsDoneLoading; }, 30.0));
       h->RunFrames(2);
       LevelDataFragment::cur->gameData.level = level;
+      // A returning player: the day event's start page, which the home opens once a cycle, is seen.
+      OceanOdysseyDataFragment::cur->data().HasShowPopupOnNewSession = true;
+      OceanOdysseyDataFragment::cur->Save();
       GrandManager::ins->IntoHomeHandle();  // the first run leaves its level for home (and saves)
     }
     Boot();

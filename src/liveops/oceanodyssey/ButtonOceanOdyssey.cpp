@@ -1,9 +1,12 @@
 #include "liveops/oceanodyssey/ButtonOceanOdyssey.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/tween/Tweens.h"
+#include "framework/UIManager.h"
+#include "liveops/oceanodyssey/CanvasOceanOdyssey.h"
 #include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 
 namespace LiveOps::OceanOdyssey {
@@ -38,6 +41,19 @@ void ButtonOceanOdyssey::CheckRewardNoti() {
   const int claimable = store->data().TotalClaimableReward();
   if (obj_rewardNoti) obj_rewardNoti->SetActive(claimable > 0);
   if (txt_rewardNoti && claimable > 0) txt_rewardNoti->text = std::to_string(claimable);
+}
+
+void ButtonOceanOdyssey::ShowUI() {
+  OceanOdysseyDataFragment* store = OceanOdysseyDataFragment::cur.get();
+  if (!store) return;
+  using State = CanvasOceanOdyssey::SectionState;
+  std::optional<State> page;
+  if (!store->data().hasStartedEvent)
+    page = State::Start;
+  else if (store->IsEventInprogress() || store->IsEventFinished() || store->IsRewardable())
+    page = State::InProgress;
+  if (!page) return;
+  if (CanvasOceanOdyssey* screen = UIManager::OpenUI<CanvasOceanOdyssey>()) screen->ChangeSection(*page);
 }
 
 void ButtonOceanOdyssey::PlayAddScoreAnim(int amount) {

@@ -47,6 +47,8 @@ class ButtonOceanOdyssey : public engine::MonoBehaviour {
   void ChangeState(ButtonState state);
   ButtonState CurrentState() const { return _currentState; }
   void CheckRewardNoti();
+  void Btn_OpenCanvas() { ShowUI(); }
+  void ShowUI();
   void PlayAddScoreAnim(int amount);
   void PlayParticle();
   void DespawnRewardObject(RewardObject* obj) { rewardObjectPool.Despawn(obj); }

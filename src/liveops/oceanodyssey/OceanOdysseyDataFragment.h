@@ -21,9 +21,11 @@
 // Clocks: `timeEndEvent` is the seconds since 1970 (local, no zone conversion) of 23:59:59 of the
 // day of the last enrolment or day-clock run. The day countdown runs on the save manager's object;
 // every tick and every resume of the application take the time left from the trusted clock, so a
-// night away ends the event at midnight. Rival ticks (OceanOdysseyDataFragment_Rivals.cpp) run
+// night away ends the event at midnight. The day's end (or a run found on a later day) closes the
+// event screen. Rival ticks (OceanOdysseyDataFragment_Rivals.cpp) run
 // every 3 to 5 minutes while the event is in progress; the catch-up for time away applies at
-// most 144 ticks and none past the event's end.
+// most 144 ticks and none past the event's end; a finished table gets none (a day found over at
+// start-up catches up to that day's end first).
 //
 // Milestones and prizes: OceanOdysseyDataFragment_Milestones.cpp. The game-server commands
 // ("jdc", "sdc", "cdc", "rdc") are kept in OceanOdysseyDataFragment_Server.cpp; the event itself

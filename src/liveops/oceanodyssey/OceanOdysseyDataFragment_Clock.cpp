@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "framework/UIManager.h"
 #include "framework/UnbiasedTime.h"
 #include "framework/template/Utilities.h"
+#include "liveops/oceanodyssey/CanvasOceanOdyssey.h"
 #include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "player/DataManager.h"
 #include "shell/CanvasHome.h"
@@ -33,7 +35,9 @@ void OceanOdysseyDataFragment::CalculateTime() {
   const int64_t endSeconds = EndOfTodaySeconds();
   if (d.hasStartedEvent && !d.hasFinishedEvent && (endSeconds != d.timeEndEvent || IsNotInOpenday())) {
     engine::Debug::Log("Reset sang ngay moi");
+    SyncFakePlayerScoresFromElapsedTime();  // the rivals' time away, up to the day's end, before it finishes
     d.hasFinishedEvent = true;
+    UIManager::CloseUI<CanvasOceanOdyssey>();
     if (CanvasHome::cur) CanvasHome::cur->CheckOceanOdysseyButton();
   }
   d.timeEndEvent = endSeconds;
@@ -69,6 +73,7 @@ void OceanOdysseyDataFragment::FinishDay() {
   if (DataManager::ins && countDownCoroutine) DataManager::ins->StopCoroutine(countDownCoroutine);
   countDownCoroutine = {};
   if (data().hasStartedEvent) EndEvent();
+  UIManager::CloseUI<CanvasOceanOdyssey>();
   // The new day's clock (through the home screen, which also refreshes the button).
   if (CanvasHome::cur)
     CanvasHome::cur->CheckOceanOdysseyEvent();

@@ -176,7 +176,8 @@ void OceanOdysseyDataFragment::BeginNextFakeScoreTickCycle() {
 
 void OceanOdysseyDataFragment::SyncFakePlayerScoresFromElapsedTime() {
   Data& d = data();
-  if (!d.hasInitPlayerData || d.fakePlayers.empty()) return;
+  // A finished table is final: its rivals score no more (the day clock moves timeEndEvent on).
+  if (!d.hasInitPlayerData || d.fakePlayers.empty() || d.hasFinishedEvent) return;
   EnsureFakeScoreTickBaseline();
   // Ticks belong to the event's day: time after its end adds nothing.
   const engine::DateTime now = std::min(UnbiasedTime::TrueDateTime(), EventEnd(d.timeEndEvent));

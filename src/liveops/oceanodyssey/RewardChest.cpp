@@ -1,5 +1,6 @@
 #include "liveops/oceanodyssey/RewardChest.h"
 
+#include "liveops/oceanodyssey/InprogressSection.h"
 #include "liveops/oceanodyssey/OceanOdysseyEvents.h"
 
 namespace LiveOps::OceanOdyssey {
@@ -18,17 +19,23 @@ void RewardChest::SetReward(int rank) {
   if (rank >= 1 && rank <= 3 && static_cast<size_t>(rank - 1) < rewardBoxs.size())
     rewardBox = rewardBoxs[static_cast<size_t>(rank - 1)];
   if (rewardBox) rewardBox->SetActive(false);
+  auto* table = dynamic_cast<InprogressSection*>(section.get());
+  if (table && table->CurrentShowingReward() == this) table->SetCurrentShowingReward(nullptr);
 }
 
 void RewardChest::ShowOrHideBox() {
   if (!rewardBox) return;
   const bool wasOpen = rewardBox->activeSelf();
   OceanOdysseyEvents::RaiseShowChestReward();
-  if (!wasOpen && rewardBox) rewardBox->SetActive(true);
+  if (wasOpen || !rewardBox) return;
+  rewardBox->SetActive(true);
+  if (auto* table = dynamic_cast<InprogressSection*>(section.get())) table->SetCurrentShowingReward(this);
 }
 
 void RewardChest::HideReward() {
   if (rewardBox) rewardBox->SetActive(false);
+  auto* table = dynamic_cast<InprogressSection*>(section.get());
+  if (table && table->CurrentShowingReward() == this) table->SetCurrentShowingReward(nullptr);
 }
 
 }  // namespace LiveOps::OceanOdyssey

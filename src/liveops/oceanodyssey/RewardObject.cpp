@@ -4,10 +4,19 @@
 
 namespace LiveOps::OceanOdyssey {
 
+void RewardObject::OnEnable() { StartCoroutine(Fly(engine::Ref<RewardObject>(this))); }
+
+engine::Routine RewardObject::Fly(engine::Ref<RewardObject> self) {
+  engine::WaitForSeconds flight(self ? self->flightSeconds : 0.0f);
+  co_await flight;
+  if (self) self->PlayAnim();
+}
+
 void RewardObject::PlayAnim() {
   if (!button) return;
-  button->PlayParticle();
-  button->DespawnRewardObject(this);
+  engine::Ref<ButtonOceanOdyssey> owner = button;
+  owner->PlayParticle();
+  if (owner) owner->DespawnRewardObject(this);
 }
 
 }  // namespace LiveOps::OceanOdyssey

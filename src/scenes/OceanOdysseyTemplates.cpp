@@ -1,0 +1,317 @@
+// Doduz Orezuva's event screen: the start page, the table page with the streak and milestone bars
+// and the 50 rows, the rank prize page, a tutorial page and the how-to-play overlay. The prize
+// lists and the milestone track come from the store (assets/liveops/OceanOdysseyDataFragment).
+#include <functional>
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Core.h"
+#include "engine/media/Particles.h"
+#include "engine/media/Skeletal.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "framework/ProgressBarPro.h"
+#include "liveops/oceanodyssey/CanvasOceanOdyssey.h"
+#include "liveops/oceanodyssey/EventConfig.h"
+#include "liveops/oceanodyssey/FindPlayerSection.h"
+#include "liveops/oceanodyssey/InprogressSection.h"
+#include "liveops/oceanodyssey/MultiplierBar.h"
+#include "liveops/oceanodyssey/OceanOdysseyTimer.h"
+#include "liveops/oceanodyssey/PlayerCard.h"
+#include "liveops/oceanodyssey/ProgressBar.h"
+#include "liveops/oceanodyssey/RewardBundleItem.h"
+#include "liveops/oceanodyssey/StartSection.h"
+#include "liveops/oceanodyssey/TutorialSection.h"
+#include "liveops/oceanodyssey/VictorySection.h"
+#include "scenes/Scenes.h"
+#include "scenes/TemplateNodes.h"
+
+namespace velorim::scenes {
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+namespace OO = LiveOps::OceanOdyssey;
+
+const engine::Color kSea{0.1f, 0.45f, 0.7f, 1};
+const engine::Color kGold{0.95f, 0.78f, 0.2f, 1};
+constexpr float kRowHeight = 120.0f;
+constexpr float kListWidth = 960.0f;
+constexpr int kMaxRewardsShown = 4;
+constexpr int kRewardKinds = 5;
+// The booster sprites by reward kind (Gold, the three boosters, Live).
+const std::vector<std::string> kKindSprites{"ui/icon_gold", "ui/icon_booster_1", "ui/icon_booster_2",
+                                            "ui/icon_booster_3", "ui/icon_live"};
+
+// The screen's animation settings: an asset, alive as long as the program.
+OO::EventConfig& ScreenConfig() {
+  static OO::EventConfig config;
+  return config;
+}
+
+void OnClick(GameObject* button, std::function<void()> fn) {
+  if (auto* b = button ? button->GetComponent<engine::Button>() : nullptr) b->onClick += std::move(fn);
+}
+
+template <class S>
+void PageButton(S* page, GameObject* parent, const char* name, Vector2 pos, const char* term, engine::Color color,
+                void (S::*handler)()) {
+  GameObject* b = ButtonNode(name, parent, {0.5f, 0.5f}, pos, {420, 130}, term, color);
+  engine::Ref<S> self(page);
+  OnClick(b, [self, handler] {
+    if (self) (self.get()->*handler)();
+  });
+}
+
+template <class T>
+T* Page(CanvasOceanOdyssey* screen, GameObject* full, const char* name) {
+  GameObject* g = Node(name, full, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+  g->SetActive(false);
+  T* page = g->AddComponent<T>();
+  screen->eventSections.emplace_back(page);
+  return page;
+}
+
+GameObject* Hidden(GameObject* g) {
+  g->SetActive(false);
+  return g;
+}
+
+GameObject* Picture(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
+                    engine::Color color) {
+  GameObject* g = Node(name, parent, anchor, pos, size);
+  g->AddComponent<engine::Image>()->color = color;
+  return g;
+}
+
+void RowPrize(OO::PlayerCard* card, GameObject* root) {
+  for (int i = 0; i < 4; ++i)
+    card->rewards.emplace_back(Hidden(
+        Picture(("Prize" + std::to_string(i + 1)).c_str(), root, {1, 0.5f}, {-90, 0}, {80, 80}, i < 3 ? kGold : kSea)));
+  card->img_booster =
+      Node("Booster", card->rewards[3].get(), {0.5f, 0.5f}, {0, 10}, {60, 60})->AddComponent<engine::Image>();
+  card->txt_boosterAmount = Label("Amount", card->rewards[3].get(), {0.5f, 0}, {0, 10}, {80, 40}, nullptr, 26);
+  card->boosterSprites = kKindSprites;
+  GameObject* chest = ButtonNode("Chest", root, {1, 0.5f}, {-90, 0}, {90, 90}, nullptr, kOrange);
+  auto* rewardChest = chest->AddComponent<OO::RewardChest>();
+  for (int i = 0; i < 3; ++i) {
+    GameObject* box =
+        Picture(("Box" + std::to_string(i + 1)).c_str(), chest, {0.5f, 0}, {-200, 60}, {420, 140}, kPanel);
+    box->AddComponent<engine::Button>();  // a tap inside the open box stays there
+    Label("Text", box, {0.5f, 0.5f}, {0, 0}, {400, 120}, "OCEAN_ODYSSEY_BOX_TOP", 32);
+    rewardChest->rewardBoxs.emplace_back(Hidden(box));
+  }
+  OnClick(chest, [ref = engine::Ref<OO::RewardChest>(rewardChest)] {
+    if (ref) ref->ShowOrHideBox();
+  });
+  card->rewardChest = rewardChest;
+}
+
+OO::PlayerCard* RowTemplate(GameObject* parent) {
+  GameObject* g = Node("OceanOdysseyRow", parent, {0.5f, 1}, {0, 0}, {kListWidth, kRowHeight});
+  g->SetActive(false);
+  auto* card = g->AddComponent<OO::PlayerCard>();
+  GameObject* root = Node("CardRoot", g, {0.5f, 0.5f}, {0, 0}, {kListWidth, kRowHeight});
+  card->tf_cardRoot = root->transform();
+  card->playerCardBackground = Picture("PlayerBackground", root, {0.5f, 0.5f}, {0, 0}, {kListWidth, kRowHeight}, kGold);
+  card->otherCardBackground = Picture("OtherBackground", root, {0.5f, 0.5f}, {0, 0}, {kListWidth, kRowHeight}, kPanel);
+  for (int i = 0; i < OO::PlayerCard::MAX_RANK_MEDAL; ++i)
+    card->ranks.emplace_back(Hidden(Picture(("Medal" + std::to_string(i + 1)).c_str(), root, {0, 0.5f}, {70, 0},
+                                            {90, 90}, i == 0 ? kGold : (i == 1 ? kBlue : kOrange))));
+  card->txt_playerRank = Label("Rank", root, {0, 0.5f}, {70, 0}, {110, 90}, nullptr, 44);
+  GameObject* avatar = Node("Avatar", root, {0, 0.5f}, {190, 0}, {100, 100});
+  card->icon = Node("Icon", avatar, {0.5f, 0.5f}, {0, 0}, {90, 90})->AddComponent<engine::Image>();
+  card->frame = Node("Frame", avatar, {0.5f, 0.5f}, {0, 0}, {100, 100})->AddComponent<engine::Image>();
+  card->txt_playerName = Label("Name", root, {0, 0.5f}, {440, 0}, {380, 90}, nullptr, 40);
+  card->txt_playerScore = Label("Score", root, {1, 0.5f}, {-260, 0}, {160, 90}, nullptr, 44);
+  RowPrize(card, root);
+  return card;
+}
+
+void BuildBars(OO::InprogressSection* table, GameObject* g) {
+  GameObject* streak = Node("MultiplierBar", g, {0.5f, 1}, {0, -250}, {900, 90});
+  auto* bar = streak->AddComponent<OO::MultiplierBar>();
+  const char* names[] = {"x1", "x5", "x10", "x20", "x100"};
+  for (int i = 0; i < 5; ++i) {
+    GameObject* slot = Node(names[i], streak, {0.5f, 0.5f}, {(static_cast<float>(i) - 2.0f) * 180.0f, 0}, {160, 80});
+    bar->_multipliers.emplace_back(slot->GetComponent<RectTransform>());
+    bar->_multiplierTexts.emplace_back(Label("Text", slot, {0.5f, 0.5f}, {0, 0}, {160, 80}, nullptr, 40));
+    bar->_multiplierTexts.back()->text = names[i];
+  }
+  GameObject* frame = Picture("Frame", streak, {0.5f, 0.5f}, {-360, 0}, {170, 90}, engine::Color{1, 1, 1, 0.35f});
+  bar->_frame = frame->GetComponent<engine::Image>();
+  table->_multiplierBar = bar;
+
+  GameObject* track = Node("ProgressBar", g, {0.5f, 1}, {0, -360}, {900, 90});
+  auto* progress = track->AddComponent<OO::ProgressBar>();
+  GameObject* fill = Picture("Fill", track, {0.5f, 0.5f}, {-60, 0}, {760, 50}, kSea);
+  auto* pro = fill->AddComponent<ProgressBarPro>();
+  pro->image = fill->GetComponent<engine::Image>();
+  progress->_bar = pro;
+  progress->txt_progress = Label("Progress", fill, {0.5f, 0.5f}, {0, 0}, {400, 50}, nullptr, 34);
+  GameObject* prize = Picture("Prize", track, {1, 0.5f}, {-60, 0}, {90, 90}, kGold);
+  progress->img_rewardIcon = prize->GetComponent<engine::Image>();
+  progress->txt_rewardAmount = Label("Amount", prize, {0.5f, 0}, {0, 10}, {120, 40}, nullptr, 28);
+  progress->_rewardSpritesByType = kKindSprites;
+  progress->go_done =
+      Hidden(Label("Done", track, {0.5f, 0.5f}, {0, 0}, {600, 60}, "OCEAN_ODYSSEY_DONE", 36)->gameObject());
+  table->_progressBar = progress;
+}
+
+void BuildList(OO::InprogressSection* table, GameObject* g) {
+  GameObject* frame = Node("List", g, {0.5f, 0.5f}, {0, -60}, {0, 0});
+  auto* frameRect = frame->GetComponent<RectTransform>();
+  frameRect->SetAnchors({0, 0}, {1, 1});
+  frameRect->SetOffsetMax({0, -420});
+  frameRect->SetOffsetMin({0, OO::InprogressSection::kBannerInset});
+  table->contentRect = frameRect;
+  GameObject* view = Node("Viewport", frame, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* viewRect = view->GetComponent<RectTransform>();
+  viewRect->SetAnchors({0, 0}, {1, 1});
+  viewRect->SetSizeDelta({0, 0});
+  GameObject* content = Node("Content", view, {0.5f, 1}, {0, 0}, {kListWidth, 0});
+  auto* contentRect = content->GetComponent<RectTransform>();
+  contentRect->SetPivot({0.5f, 1});
+  auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
+  layout->childAlignment = engine::TextAnchor::UpperCenter;
+  layout->spacing = 8;
+  content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  auto* scroll = frame->AddComponent<engine::ScrollRect>();
+  scroll->viewport = viewRect;
+  scroll->content = contentRect;
+  scroll->horizontal = false;
+  table->scrollView = scroll;
+  table->playerCardParent = contentRect;
+  table->fixedPos = Node("Pin", frame, {0.5f, 0}, {0, kRowHeight / 2}, {kListWidth, kRowHeight})->transform();
+  table->playerCardPrefab = RowTemplate(g);
+}
+
+void BuildResultHeader(OO::InprogressSection* table, GameObject* g) {
+  GameObject* finished = Picture("Finished", g, {0.5f, 0}, {0, 110}, {1080, 205}, kPanel);
+  Label("FinalRankTitle", finished, {0.5f, 1}, {-250, -40}, {500, 60}, "OCEAN_ODYSSEY_FINAL_RANK", 38);
+  table->txt_finalRank = Label("FinalRank", finished, {0.5f, 1}, {-250, -120}, {300, 90}, nullptr, 60);
+  const engine::Color colours[5] = {kGold, kBlue, kOrange, kSea, kPanel};
+  for (int i = 0; i < 5; ++i)
+    table->rewardChests.emplace_back(Hidden(Picture(("FinalPrize" + std::to_string(i + 1)).c_str(), finished, {0.5f, 1},
+                                                    {80, -100}, {140, 140}, colours[i])));
+  table->img_boosterReward =
+      Node("Booster", table->rewardChests[3].get(), {0.5f, 0.5f}, {0, 10}, {90, 90})->AddComponent<engine::Image>();
+  table->txt_boosterAmount = Label("Amount", table->rewardChests[3].get(), {0.5f, 0}, {0, 10}, {120, 40}, nullptr, 30);
+  table->boosterSprites = kKindSprites;
+  table->finishTable = Hidden(finished);
+  GameObject* claim = Node("RewardPanel", finished, {1, 0.5f}, {-230, 0}, {440, 180});
+  PageButton(table, claim, "OceanOdysseyClaim", {0, 0}, "OCEAN_ODYSSEY_CLAIM", kGreen,
+             &OO::InprogressSection::Btn_ClaimReward);
+  table->rewardPanel = Hidden(claim);
+  GameObject* next = Node("ContinuePanel", finished, {1, 0.5f}, {-230, 0}, {440, 180});
+  PageButton(table, next, "OceanOdysseyContinue", {0, 0}, "OCEAN_ODYSSEY_CONTINUE", kBlue,
+             &OO::InprogressSection::Btn_Continue);
+  table->continuePanel = Hidden(next);
+}
+
+void BuildTable(CanvasOceanOdyssey* screen, GameObject* full) {
+  auto* table = Page<OO::InprogressSection>(screen, full, "InProgress");
+  GameObject* g = table->gameObject();
+  Label("Title", g, {0.5f, 1}, {0, -130}, {900, 100}, "OCEAN_ODYSSEY_TITLE", 64);
+  GameObject* running = Node("Running", g, {0.5f, 1}, {0, -190}, {900, 50});
+  auto* timer = running->AddComponent<OceanOdysseyTimer>();
+  timer->txt_time = Label("Time", running, {0.5f, 0.5f}, {0, 0}, {900, 50}, nullptr, 34);
+  table->inprogressTable = running;
+  BuildBars(table, g);
+  BuildList(table, g);
+  BuildResultHeader(table, g);
+  table->loadingPanel =
+      Hidden(Label("Loading", g, {0.5f, 0.5f}, {0, 0}, {600, 100}, "OCEAN_ODYSSEY_LOADING", 48)->gameObject());
+}
+
+OO::RewardBundleItem* RewardTemplate(GameObject* parent) {
+  GameObject* g = Node("OceanOdysseyReward", parent, {0.5f, 0.5f}, {0, 0}, {160, 200});
+  g->SetActive(false);
+  auto* item = g->AddComponent<OO::RewardBundleItem>();
+  const engine::Color colours[kRewardKinds] = {kGold, kBlue, kGreen, kOrange, kRed};
+  for (int i = 0; i < kRewardKinds; ++i)
+    item->icons.emplace_back(
+        Hidden(Picture(("Icon" + std::to_string(i)).c_str(), g, {0.5f, 1}, {0, -60}, {120, 120}, colours[i])));
+  item->amount = Label("Amount", g, {0.5f, 0}, {0, 35}, {160, 60}, nullptr, 40);
+  return item;
+}
+
+void BuildVictory(CanvasOceanOdyssey* screen, GameObject* full) {
+  auto* victory = Page<OO::VictorySection>(screen, full, "Victory");
+  GameObject* g = victory->gameObject();
+  Label("Title", g, {0.5f, 1}, {0, -260}, {900, 100}, "OCEAN_ODYSSEY_VICTORY", 64);
+  GameObject* chest = ButtonNode("Chest", g, {0.5f, 0.5f}, {0, 250}, {420, 420}, nullptr, kGold);
+  auto* graphic = chest->AddComponent<engine::SkeletonGraphic>();
+  graphic->skeletonDataAsset =
+      engine::Resources::Load<engine::SkeletonDataAsset>("liveops/skeletons/OceanOdysseyChest");
+  victory->chestGraphic = graphic;
+  engine::Ref<OO::VictorySection> self(victory);
+  OnClick(chest, [self] {
+    if (self) self->Btn_ClaimReward();
+  });
+  victory->go_tapToContinue =
+      Hidden(Label("TapToOpen", g, {0.5f, 0.5f}, {0, -60}, {900, 80}, "OCEAN_ODYSSEY_TAP_OPEN", 44)->gameObject());
+  GameObject* close = ButtonNode("VictoryClose", g, {0.5f, 0.5f}, {0, -700}, {420, 130}, "OCEAN_ODYSSEY_CLOSE", kGreen);
+  OnClick(close, [self] {
+    if (self) self->Btn_Close();
+  });
+  victory->go_claimButton = Hidden(close);
+  victory->rewardSpawnPoint = chest->transform();
+  GameObject* landing = Node("Rewards", g, {0.5f, 0.5f}, {0, -300}, {1000, 240});
+  victory->rewardDestinationParent = landing->transform();
+  victory->singleRewardSpawnParent = landing->transform();
+  for (int n = 1; n <= kMaxRewardsShown; ++n) {
+    OO::RewardPositionsLayout layoutForN;
+    for (int i = 0; i < n; ++i) {
+      const float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f) * 220.0f;
+      layoutForN.positions.emplace_back(
+          Node(("At" + std::to_string(n) + "_" + std::to_string(i)).c_str(), landing, {0.5f, 0.5f}, {x, 0}, {10, 10})
+              ->transform());
+    }
+    victory->targetPositionsByItemCount.push_back(std::move(layoutForN));
+  }
+  victory->rewardBundleItemPrefab = RewardTemplate(g);
+}
+
+void BuildOverlay(CanvasOceanOdyssey* screen, GameObject* full) {
+  GameObject* overlay = ButtonNode("HowToPlay", full, {0.5f, 0.5f}, {0, 0}, {1080, 1920}, nullptr, kShade);
+  Label("Text", overlay, {0.5f, 0.5f}, {0, 0}, {900, 900}, "OCEAN_ODYSSEY_TUTORIAL", 44);
+  OnClick(overlay, [self = engine::Ref<CanvasOceanOdyssey>(screen)] {
+    if (self) self->HideTutPanel();
+  });
+  screen->tutorialPanel = Hidden(overlay);
+}
+
+void BuildOceanOdyssey(GameObject& root) {
+  GameObject* full = nullptr;
+  auto* screen = ScreenRoot<CanvasOceanOdyssey>(root, 40, full);
+  full->AddComponent<engine::Image>()->color = kShade;
+  screen->_eventConfig = &ScreenConfig();
+
+  auto* start = Page<OO::StartSection>(screen, full, "Start");
+  Label("Title", start->gameObject(), {0.5f, 1}, {0, -260}, {900, 110}, "OCEAN_ODYSSEY_TITLE", 68);
+  Label("Body", start->gameObject(), {0.5f, 0.5f}, {0, 200}, {900, 300}, "OCEAN_ODYSSEY_INTRO", 44);
+  PageButton(start, start->gameObject(), "OceanOdysseyStart", {0, -500}, "OCEAN_ODYSSEY_START", kGreen,
+             &OO::StartSection::Btn_Start);
+  Page<OO::FindPlayerSection>(screen, full, "FindPlayer");
+  BuildTable(screen, full);
+  BuildVictory(screen, full);
+  auto* tutorial = Page<OO::TutorialSection>(screen, full, "Tutorial");
+  Label("Text", tutorial->gameObject(), {0.5f, 0.5f}, {0, 200}, {900, 500}, "OCEAN_ODYSSEY_TUTORIAL", 44);
+  PageButton(tutorial, tutorial->gameObject(), "OceanOdysseyBack", {0, -500}, "OCEAN_ODYSSEY_BACK", kBlue,
+             &OO::TutorialSection::Btn_BackToProgress);
+  OnClick(ButtonNode("OceanOdysseyExit", full, {0.5f, 0.5f}, {420, 860}, {110, 110}, nullptr, kRed),
+          [self = engine::Ref<CanvasOceanOdyssey>(screen)] {
+            if (self) self->Btn_Exit();
+          });
+  BuildOverlay(screen, full);
+}
+
+}  // namespace
+
+void RegisterOceanOdysseyTemplates() { engine::Templates::Register("CanvasOceanOdyssey", BuildOceanOdyssey); }
+
+}  // namespace velorim::scenes
