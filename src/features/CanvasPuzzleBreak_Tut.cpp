@@ -17,14 +17,6 @@ void SetAlpha(const engine::Ref<engine::CanvasGroup>& cg, float a) {
   if (cg) cg->alpha = a;
 }
 
-/// A new press of the mouse or of a finger.
-bool PointerPressed() {
-  if (engine::Input::GetMouseButtonDown(0)) return true;
-  for (int i = 0; i < engine::Input::touchCount(); ++i)
-    if (engine::Input::GetTouch(i).phase == engine::TouchPhase::Began) return true;
-  return false;
-}
-
 }  // namespace
 
 void CanvasPuzzleBreak::OnClickTut() {
@@ -126,7 +118,7 @@ engine::Routine CanvasPuzzleBreak::TutFinish(engine::Ref<CanvasPuzzleBreak> self
   }
   engine::WaitForSeconds read2(0.92f);
   co_await read2;
-  engine::WaitUntil press2(PointerPressed);
+  engine::WaitUntil press2([] { return engine::Input::GetPrimaryPointerDown(); });
   co_await press2;
   if (!self) co_return;
   fade(self->tutCg_2, 0);
@@ -141,7 +133,7 @@ engine::Routine CanvasPuzzleBreak::TutFinish(engine::Ref<CanvasPuzzleBreak> self
   fade(self->tutCg_3, 1);
   engine::WaitForSeconds read3(0.92f);
   co_await read3;
-  engine::WaitUntil press3(PointerPressed);
+  engine::WaitUntil press3([] { return engine::Input::GetPrimaryPointerDown(); });
   co_await press3;
   if (!self) co_return;
   fade(self->tutCg_3, 0);

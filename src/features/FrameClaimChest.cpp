@@ -9,7 +9,7 @@
 #include "shell/CanvasFloatingStuff.h"
 #include "shell/CanvasHome.h"
 
-bool FrameClaimChest::WaitForTap() { return engine::Input::GetMouseButtonDown(0); }
+bool FrameClaimChest::WaitForTap() { return engine::Input::GetPrimaryPointerDown(); }
 
 void FrameClaimChest::SetReward(std::vector<RewardChestBundle> rewardChestBundles, int indexChest, bool outsideHome) {
   ngoaiHome = outsideHome;

@@ -25,7 +25,7 @@ bool Available() { return Treasure() && Treasure()->IsTreasureAvailable(); }
 }  // namespace
 
 bool HomeTreasureModule::CheckTimeCondition() { return UnbiasedTime::IsValidTime(); }
-bool HomeTreasureModule::WaitForTap() { return engine::Input::GetMouseButtonDown(0); }
+bool HomeTreasureModule::WaitForTap() { return engine::Input::GetPrimaryPointerDown(); }
 
 void HomeTreasureModule::Awake() { cur = this; }
 

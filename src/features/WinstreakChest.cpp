@@ -30,7 +30,7 @@ void WinstreakChest::OnClickChest() {
 engine::Routine WinstreakChest::HideOnNextPress(engine::Ref<WinstreakChest> self) {
   engine::NextFrame frame;  // the press that opened the bubble is not the next one
   co_await frame;
-  engine::WaitUntil pressed([] { return engine::Input::GetMouseButtonDown(0); });
+  engine::WaitUntil pressed([] { return engine::Input::GetPrimaryPointerDown(); });
   co_await pressed;
   if (!self) co_return;
   self->popTween.Kill();

@@ -38,7 +38,7 @@ void IntoMinigame() {
 
 }  // namespace
 
-bool CanvasMinigame::WaitForTap() { return engine::Input::GetMouseButtonDown(0); }
+bool CanvasMinigame::WaitForTap() { return engine::Input::GetPrimaryPointerDown(); }
 
 void CanvasMinigame::OnOpenCanvas() {
   UICanvasPrime::OnOpenCanvas();

@@ -173,7 +173,7 @@ void IapShopVipBox::OnClickChest() {
   engine::Tweens::Scale(popRect.get(), 1.0f, 0.24f).SetEase(engine::Ease::OutSine);
   Ref<IapShopVipBox> self(this);
   Timer::ScheduleCondition(
-      [] { return engine::Input::GetMouseButtonDown(0); },
+      [] { return engine::Input::GetPrimaryPointerDown(); },
       [self] {
         if (!self || !self->popRect) return;
         self->KillPopTween();

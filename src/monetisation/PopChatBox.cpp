@@ -23,7 +23,7 @@ void PopChatBox::Pop() {
   engine::Tweens::Scale(popRect.get(), 1.0f, 0.24f).SetEase(engine::Ease::OutSine);
   engine::Ref<PopChatBox> self(this);
   Timer::ScheduleCondition(
-      [] { return engine::Input::GetMouseButtonDown(0); },
+      [] { return engine::Input::GetPrimaryPointerDown(); },
       [self] {
         if (!self || !self->popRect) return;
         self->KillTween();

@@ -17,16 +17,6 @@
 
 namespace Game::Scripts::Bus {
 
-namespace {
-
-/// The primary pointer went down this frame: the first touch began, or the left button.
-bool PrimaryPointerDown() {
-  if (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) return true;
-  return engine::Input::GetMouseButtonDown(0);
-}
-
-}  // namespace
-
 void BusStation::BoosterVipBus() {
   CanvasGamePlay::CheckBoosterButtonStatic(true);
   StartCoroutine(VipBusRoutine());
@@ -36,7 +26,7 @@ engine::Routine BusStation::VipBusRoutine() {
   engine::Ref<BusStation> self(this);
   CurrentVipBus = nullptr;
   IsVipBus = true;
-  engine::WaitUntil tap([] { return PrimaryPointerDown(); });
+  engine::WaitUntil tap([] { return engine::Input::GetPrimaryPointerDown(); });
   co_await tap;
   if (!self) co_return;
   engine::WaitUntil tutorialDone([] { return !TransportCenter::tempClearBus; });

@@ -28,18 +28,6 @@ constexpr Vector2 kMid{0.5f, 0.5f};
 
 RectTransform* Rect(GameObject* g) { return g->GetComponent<RectTransform>(); }
 
-void WhenClicked(GameObject* g, std::function<void()> fn) {
-  if (auto* b = g->GetComponent<engine::Button>()) b->onClick += std::move(fn);
-}
-
-GameObject* Picture(const char* name, GameObject* parent, Vector2 pos, Vector2 size, const char* sprite) {
-  GameObject* g = Node(name, parent, kMid, pos, size);
-  auto* image = g->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  image->raycastTarget = false;
-  return g;
-}
-
 /// A modal panel over a shade, popped in by its screen.
 GameObject* Panel(GameObject* full, Vector2 size, const char* title) {
   full->AddComponent<engine::Image>()->color = kShade;
@@ -53,7 +41,7 @@ template <class Screen>
 void ExitButton(GameObject* panel, Screen* s) {
   GameObject* exit = ButtonNode("Exit", panel, {1, 1}, {-60, -60}, {90, 90}, nullptr, kRed);
   engine::Ref<Screen> ref(s);
-  WhenClicked(exit, [ref] {
+  OnClick(exit, [ref] {
     if (ref) ref->OnCLickExit();
   });
 }
@@ -82,11 +70,11 @@ void BuildSpin(GameObject& root) {
   s->textLocalizeAutoSwitchContent = hint->gameObject()->AddComponent<TextLocalizeAutoSwitchContent>();
   engine::Ref<CanvasSpin> ref(s);
   s->spinButtonObject = ButtonNode("Spin", panel, kMid, {0, -480}, {420, 140}, "LUCKY_SPIN_BUTTON", kGreen);
-  WhenClicked(s->spinButtonObject.get(), [ref] {
+  OnClick(s->spinButtonObject.get(), [ref] {
     if (ref) ref->OnClickSpin();
   });
   s->adsSpinButtonObject = ButtonNode("AdsSpin", panel, kMid, {0, -480}, {420, 140}, "LUCKY_SPIN_BUTTON", kBlue);
-  WhenClicked(s->adsSpinButtonObject.get(), [ref] {
+  OnClick(s->adsSpinButtonObject.get(), [ref] {
     if (ref) ref->OnClickAdsSpin();
   });
   s->lockSpinButtonObject = ButtonNode("LockSpin", panel, kMid, {0, -480}, {420, 140}, "LUCKY_SPIN_BUTTON", kShade);
@@ -108,7 +96,7 @@ void BuildDailyLogin(GameObject& root) {
              : Vector2{-260.0f + 260.0f * static_cast<float>(i % 3), 300.0f - 300.0f * static_cast<float>(i / 3)};
     GameObject* tile = ButtonNode(("Day" + std::to_string(i + 1)).c_str(), panel, kMid, pos,
                                   wide ? Vector2{760, 260} : Vector2{240, 280}, nullptr, kBlue);
-    WhenClicked(tile, [ref] {
+    OnClick(tile, [ref] {
       if (ref) ref->OnClickClaim();
     });
     s->bgImages.emplace_back(tile->GetComponent<engine::Image>());
@@ -117,7 +105,7 @@ void BuildDailyLogin(GameObject& root) {
     s->tickObjects.emplace_back(Picture("Done", tile, {0, 0}, {120, 120}, "tick"));
   }
   s->claimButtonObject = ButtonNode("Claim", panel, kMid, {0, -540}, {400, 130}, "CLAIM", kGreen);
-  WhenClicked(s->claimButtonObject.get(), [ref] {
+  OnClick(s->claimButtonObject.get(), [ref] {
     if (ref) ref->OnClickClaim();
   });
   ExitButton(panel, s);
@@ -130,7 +118,7 @@ void BuildDailyReward(GameObject& root) {
   s->mainPanelRect = Rect(panel);
   engine::Ref<CanvasDailyReward> ref(s);
   s->oneButton = ButtonNode("Free", panel, kMid, {0, 420}, {400, 130}, "CLAIM", kGreen);
-  WhenClicked(s->oneButton.get(), [ref] {
+  OnClick(s->oneButton.get(), [ref] {
     if (ref) ref->OnClickFirstButton();
   });
   s->oneCountDownText = Label("FreeCountdown", panel, kMid, {0, 420}, {400, 60}, nullptr, 40);
@@ -144,7 +132,7 @@ void BuildDailyReward(GameObject& root) {
     GameObject* row = Node(("Prize" + std::to_string(i + 1)).c_str(), panel, kMid, {60, y}, {600, 170});
     s->rewardObjects.emplace_back(Picture("Picture", row, {-180, 0}, {130, 130}, "daily_prize"));
     GameObject* claim = ButtonNode("Watch", row, kMid, {150, 0}, {260, 110}, "CLAIM", kBlue);
-    WhenClicked(claim, [ref, i] {
+    OnClick(claim, [ref, i] {
       if (ref) ref->OnClickReward(i);
     });
     s->buttonObjectList.emplace_back(claim);
@@ -162,7 +150,7 @@ void BuildDailyReward(GameObject& root) {
 // A button in one of the home's side columns (`pos` is kept for where no column exists).
 GameObject* HomeButton(GameObject* full, bool right, const char* name, Vector2 pos, std::function<void()> click) {
   GameObject* g = ButtonNode(name, HomeColumn(full, right), {0, 0.5f}, pos, {160, 160}, nullptr, kOrange);
-  WhenClicked(g, std::move(click));
+  OnClick(g, std::move(click));
   return g;
 }
 

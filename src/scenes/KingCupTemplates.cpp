@@ -47,10 +47,6 @@ struct RewardsFile {
   VELORIM_FIELDS(RewardsFile, rewardBundleLists)
 };
 
-void OnClick(GameObject* button, std::function<void()> fn) {
-  if (auto* b = button ? button->GetComponent<engine::Button>() : nullptr) b->onClick += std::move(fn);
-}
-
 template <class S>
 GameObject* PageButton(S* page, GameObject* parent, const char* name, Vector2 pos, const char* term,
                        engine::Color color, void (S::*handler)()) {

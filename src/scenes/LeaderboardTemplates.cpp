@@ -39,25 +39,6 @@ const engine::Color kWhite{1, 1, 1, 1};  // under pictures that carry their own 
 
 RectTransform* Rect(GameObject* g) { return g->GetComponent<RectTransform>(); }
 
-void OnClick(GameObject* button, std::function<void()> fn) {
-  if (auto* b = button ? button->GetComponent<engine::Button>() : nullptr) b->onClick += std::move(fn);
-}
-
-template <class T>
-void OnClick(GameObject* button, T* target, void (T::*handler)()) {
-  Ref<T> ref(target);
-  OnClick(button, [ref, handler] {
-    if (ref) (ref.get()->*handler)();
-  });
-}
-
-engine::Image* Picture(const char* name, GameObject* parent, Vector2 pos, Vector2 size, const char* sprite) {
-  auto* image = Node(name, parent, {0.5f, 0.5f}, pos, size)->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  image->raycastTarget = false;
-  return image;
-}
-
 /// A vertical scroll view filling `parent` below `top`: its frame and the content (top-anchored).
 struct Scroll {
   Ref<engine::ScrollRect> view;
@@ -98,8 +79,8 @@ UILeaderboardItem* BoardRow(GameObject* content, int i) {
   const char* const kMedalSprites[] = {"leaderboard_medal_1", "leaderboard_medal_2", "leaderboard_medal_3"};
   if (i < 3) Picture("Medal", row, {-350, 0}, {100, 100}, kMedalSprites[i]);
   item->rankText = Label("Rank", row, {0.5f, 0.5f}, {-350, 0}, {100, 100}, nullptr, 44);
-  item->avatarImage = Picture("Avatar", row, {-240, 0}, {110, 110}, "");
-  item->frameImage = Picture("Frame", row, {-240, 0}, {124, 124}, "");
+  item->avatarImage = PictureImage("Avatar", row, {-240, 0}, {110, 110}, "");
+  item->frameImage = PictureImage("Frame", row, {-240, 0}, {124, 124}, "");
   item->userName = Label("Name", row, {0.5f, 0.5f}, {20, 0}, {360, 90}, nullptr, 42);
   item->scoreText = Label("Score", row, {0.5f, 0.5f}, {310, 0}, {160, 90}, nullptr, 44);
   return item;
@@ -114,9 +95,9 @@ UIWeeklyItem* WeeklyRow(GameObject* content, int i) {
     const float y = i == 0 ? -230.0f : -330.0f;
     GameObject* row = Node(("Podium" + std::to_string(i)).c_str(), content, {0.5f, 1}, {x, y}, {280, 420});
     item = row->AddComponent<UIWeeklyItem>();
-    item->avatarImage = Picture("Avatar", row, {0, 80}, {160, 160}, "");
-    item->frameImage = Picture("Frame", row, {0, 80}, {180, 180}, "");
-    GameObject* light = Picture("HighLight", row, {0, 80}, {200, 200}, "leaderboard_podium_player")->gameObject();
+    item->avatarImage = PictureImage("Avatar", row, {0, 80}, {160, 160}, "");
+    item->frameImage = PictureImage("Frame", row, {0, 80}, {180, 180}, "");
+    GameObject* light = Picture("HighLight", row, {0, 80}, {200, 200}, "leaderboard_podium_player");
     light->SetActive(false);
     item->highLightFrame = light;
     item->userName = Label("Name", row, {0.5f, 0.5f}, {0, -50}, {280, 70}, nullptr, 40);
@@ -134,8 +115,8 @@ UIWeeklyItem* WeeklyRow(GameObject* content, int i) {
   item = row->AddComponent<UIWeeklyItem>();
   item->bgImage = RowBackground(row);
   Label("Rank", row, {0.5f, 0.5f}, {-350, 0}, {100, 100}, nullptr, 44)->text = std::to_string(i + 1);
-  item->avatarImage = Picture("Avatar", row, {-240, 0}, {110, 110}, "");
-  item->frameImage = Picture("Frame", row, {-240, 0}, {124, 124}, "");
+  item->avatarImage = PictureImage("Avatar", row, {-240, 0}, {110, 110}, "");
+  item->frameImage = PictureImage("Frame", row, {-240, 0}, {124, 124}, "");
   item->userName = Label("Name", row, {0.5f, 0.5f}, {20, 0}, {360, 90}, nullptr, 42);
   item->scoreText = Label("Score", row, {0.5f, 0.5f}, {310, 0}, {160, 90}, nullptr, 44);
   return item;
@@ -226,7 +207,7 @@ void BuildWeeklyTab(CanvasLeaderBoard* screen, GameObject* main) {
   const char* const prizeSprites[] = {"leaderboard_prize_1", "leaderboard_prize_2", "leaderboard_prize_3"};
   for (int i = 0; i < 3; ++i)
     panel->prizeObjects.emplace_back(
-        Picture(("Prize" + std::to_string(i)).c_str(), prize, {0, 0}, {600, 300}, prizeSprites[i])->gameObject());
+        Picture(("Prize" + std::to_string(i)).c_str(), prize, {0, 0}, {600, 300}, prizeSprites[i]));
   OnClick(ButtonNode("WeeklyPrizeOk", prize, {0.5f, 0.5f}, {0, -300}, {360, 130}, "WEEKLY_OK", kGreen), panel,
           &UILeaderboardWeeklyPanel::OnClickClaimPrizeNoff);
   panel->claimPrizePanelObject = prize;

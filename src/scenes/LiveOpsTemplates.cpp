@@ -48,10 +48,6 @@ engine::SkeletonDataAsset* Skeleton(const char* name) {
   return engine::Resources::Load<engine::SkeletonDataAsset>(std::string("liveops/skeletons/") + name);
 }
 
-void OnClick(GameObject* button, std::function<void()> fn) {
-  if (auto* b = button ? button->GetComponent<engine::Button>() : nullptr) b->onClick += std::move(fn);
-}
-
 template <class T>
 void Avatar(T* view, GameObject* g, float size) {
   auto* icon = Node("Icon", g, {0.5f, 0.5f}, {0, 0}, {size, size})->AddComponent<engine::Image>();

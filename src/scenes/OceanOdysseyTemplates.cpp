@@ -52,10 +52,6 @@ OO::EventConfig& ScreenConfig() {
   return config;
 }
 
-void OnClick(GameObject* button, std::function<void()> fn) {
-  if (auto* b = button ? button->GetComponent<engine::Button>() : nullptr) b->onClick += std::move(fn);
-}
-
 template <class S>
 void PageButton(S* page, GameObject* parent, const char* name, Vector2 pos, const char* term, engine::Color color,
                 void (S::*handler)()) {

@@ -38,19 +38,6 @@ const char* const kPrizeSprites[] = {"pb_item_gold", "pb_item_refresh", "pb_item
 
 RectTransform* Rect(GameObject* g) { return g->GetComponent<RectTransform>(); }
 
-void WhenClicked(GameObject* g, std::function<void()> fn) {
-  if (auto* b = g->GetComponent<engine::Button>()) b->onClick += std::move(fn);
-}
-
-GameObject* Picture(const char* name, GameObject* parent, Vector2 pos, Vector2 size, const char* sprite,
-                    bool hit = false) {
-  GameObject* g = Node(name, parent, kMid, pos, size);
-  auto* image = g->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  image->raycastTarget = hit;
-  return g;
-}
-
 engine::ParticleSystem* Effect(const char* name, GameObject* parent) {
   auto* p = Node(name, parent, kMid, {0, 0}, {100, 100})->AddComponent<engine::ParticleSystem>();
   p->main.playOnAwake = false;
@@ -86,8 +73,7 @@ CPBPuzzlePiece* BuildPieceTemplate(GameObject* parent) {
 void BuildBoardArea(CanvasPuzzleBreak* s, GameObject* full) {
   GameObject* board = Node("Board", full, kMid, {0, 230}, {kBoardSide, kBoardSide});
   s->boardRect = Rect(board);
-  s->boardStartImage =
-      Picture("EmptyBoard", board, {0, 0}, {kBoardSide, kBoardSide}, "")->GetComponent<engine::Image>();
+  s->boardStartImage = PictureImage("EmptyBoard", board, {0, 0}, {kBoardSide, kBoardSide}, "");
   GameObject* final = Picture("FinalImage", board, {0, 0}, {kBoardSide, kBoardSide}, "");
   s->boardImageObject = final;
   s->boardImage = final->GetComponent<engine::Image>();
@@ -131,7 +117,7 @@ void BuildChests(CanvasPuzzleBreak* s, GameObject* full) {
     s->chestTagObjects.emplace_back(tag);
     s->chestTagImages.emplace_back(tag->GetComponent<engine::Image>());
     GameObject* open = ButtonNode("OpenChest", chest, kMid, {0, -110}, {160, 60}, "PUZZLE_BREAK_OPEN", kGreen);
-    WhenClicked(open, [ref, i] {
+    OnClick(open, [ref, i] {
       if (ref) ref->OnClickClaimChest(i);
     });
     s->openButtonObjects.emplace_back(open);
@@ -212,12 +198,12 @@ void BuildPuzzleBreak(GameObject& root) {
   s->confettiEffect = Effect("Confetti", full);
   GameObject* info = ButtonNode("PuzzleBreakInfo", full, {0, 1}, {90, -90}, {110, 110}, nullptr, kBlue);
   s->infoButtonRect = Rect(info);
-  WhenClicked(info, [ref] {
+  OnClick(info, [ref] {
     if (ref) ref->OnClickTut();
   });
   GameObject* exit = ButtonNode("PuzzleBreakExit", full, {1, 1}, {-90, -90}, {110, 110}, nullptr, kRed);
   s->exitButtonRect = Rect(exit);
-  WhenClicked(exit, [ref] {
+  OnClick(exit, [ref] {
     if (ref) ref->OnClickClose();
   });
   GameObject* help = Node("Help", full, kMid, {0, 0}, {4000, 4000});
@@ -247,7 +233,7 @@ void BuildBeginPuzzleBreak(GameObject& root) {
   GameObject* go =
       ButtonNode("PuzzleBreakContinue", panel, {0.5f, 0}, {0, 120}, {420, 140}, "PUZZLE_BREAK_CONTINUE", kGreen);
   engine::Ref<CanvasBeginPuzzleBreak> ref(s);
-  WhenClicked(go, [ref] {
+  OnClick(go, [ref] {
     if (ref) ref->OnClickContinue();
   });
 }
@@ -258,7 +244,7 @@ void AddHomePuzzleBreakButton(CanvasHome* home, GameObject* full) {
   GameObject* g =
       ButtonNode("PuzzleBreakButton", HomeColumn(full, false), {1, 0.5f}, {-110, 200}, {180, 180}, nullptr, kOrange);
   engine::Ref<CanvasHome> ref(home);
-  WhenClicked(g, [ref] {
+  OnClick(g, [ref] {
     if (ref) ref->OnClickPuzzleBreak();
   });
   GameObject* badge = Picture("Noff", g, {60, 60}, {50, 50}, "noff_badge");

@@ -35,18 +35,6 @@ constexpr Vector2 kMid{0.5f, 0.5f};
 
 RectTransform* Rect(GameObject* g) { return g->GetComponent<RectTransform>(); }
 
-void WhenClicked(GameObject* g, std::function<void()> fn) {
-  if (auto* b = g->GetComponent<engine::Button>()) b->onClick += std::move(fn);
-}
-
-GameObject* Picture(const char* name, GameObject* parent, Vector2 pos, Vector2 size, const char* sprite) {
-  GameObject* g = Node(name, parent, kMid, pos, size);
-  auto* image = g->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  image->raycastTarget = false;
-  return g;
-}
-
 GameObject* Hidden(GameObject* g) {
   g->SetActive(false);
   return g;
@@ -60,7 +48,7 @@ GameObject* Popup(const char* name, GameObject* parent, const char* term, const 
   GameObject* panel = Node("Panel", shade, kMid, {0, 0}, {860, 600});
   panel->AddComponent<engine::Image>()->color = kPanel;
   Label("Text", panel, kMid, {0, 80}, {780, 300}, term, 44);
-  WhenClicked(ButtonNode("Button", panel, {0.5f, 0}, {0, 110}, {380, 130}, buttonTerm, kGreen), std::move(onClick));
+  OnClick(ButtonNode("Button", panel, {0.5f, 0}, {0, 110}, {380, 130}, buttonTerm, kGreen), std::move(onClick));
   return Hidden(shade);
 }
 
@@ -94,7 +82,7 @@ LineCarRace* BuildCarLane(GameObject* parent, int i) {
   for (int p = 0; p < 3; ++p) {
     const std::string user = "Claim" + std::to_string(p + 1);
     GameObject* button = ButtonNode(user.c_str(), g, kMid, {0, -6}, {220, 110}, kPlaceTerms[p], kOrange);
-    WhenClicked(button, [ref, p] {
+    OnClick(button, [ref, p] {
       if (ref) ref->Btn_claimUser(p);
     });
     lane->obj_buttonUser.emplace_back(Rect(Hidden(button)));
@@ -109,7 +97,7 @@ LineCarRace* BuildCarLane(GameObject* parent, int i) {
 void BuildCarCheat(CanvasCarGrand* s, GameObject* full) {
   engine::Ref<CanvasCarGrand> ref(s);
   GameObject* cheat = ButtonNode("RaceCheat", full, {0, 0}, {90, 300}, {110, 110}, nullptr, kBlue);
-  WhenClicked(cheat, [ref] {
+  OnClick(cheat, [ref] {
     if (ref) ref->Btn_openCheat();
   });
   s->obj_buttonCheat = Hidden(cheat);
@@ -117,13 +105,13 @@ void BuildCarCheat(CanvasCarGrand* s, GameObject* full) {
   panel->AddComponent<engine::Image>()->color = kPanel;
   for (int top = 1; top <= 3; ++top) {
     const std::string name = "RaceCheatTop" + std::to_string(top);
-    WhenClicked(ButtonNode(name.c_str(), panel, kMid, {0, 300.0f - 150.0f * static_cast<float>(top)}, {500, 120},
-                           nullptr, kGreen),
-                [ref, top] {
-                  if (ref) ref->Btn_cheatTop(top);
-                });
+    OnClick(ButtonNode(name.c_str(), panel, kMid, {0, 300.0f - 150.0f * static_cast<float>(top)}, {500, 120}, nullptr,
+                       kGreen),
+            [ref, top] {
+              if (ref) ref->Btn_cheatTop(top);
+            });
   }
-  WhenClicked(ButtonNode("RaceCheatLose", panel, kMid, {0, -300}, {500, 120}, nullptr, kRed), [ref] {
+  OnClick(ButtonNode("RaceCheatLose", panel, kMid, {0, -300}, {500, 120}, nullptr, kRed), [ref] {
     if (ref) ref->Btn_cheatPlayerLose();
   });
   s->obj_panelCheat = Hidden(panel);
@@ -154,7 +142,7 @@ void BuildCarGrand(GameObject& root) {
                        ->AddComponent<LocalizeStringFormatter>();
   s->startDesText = Label("Rules", start, kMid, {0, 20}, {800, 80}, "CAR_RACE_START_DES", 36);
   GameObject* canRace = ButtonNode("RaceStart", start, kMid, {0, -100}, {380, 130}, "CAR_RACE_START", kGreen);
-  WhenClicked(canRace, [ref] {
+  OnClick(canRace, [ref] {
     if (ref) ref->Btn_Start();
   });
   s->obj_canRace = canRace;
@@ -172,13 +160,13 @@ void BuildCarGrand(GameObject& root) {
   s->closeTutButtonRect = Rect(s->obj_tut.get());
   GameObject* info = ButtonNode("RaceInfo", full, {0, 1}, {90, -90}, {110, 110}, nullptr, kBlue);
   s->infoButtonRect = Rect(info);
-  WhenClicked(info, [ref] {
+  OnClick(info, [ref] {
     if (ref) ref->Btn_showInfo();
   });
   GameObject* close = ButtonNode("RaceClose", full, {1, 1}, {-90, -90}, {110, 110}, nullptr, kRed);
   s->closeButtonRect = Rect(close);
   s->obj_buttonClose = close;
-  WhenClicked(close, [ref] {
+  OnClick(close, [ref] {
     if (ref) ref->Btn_close();
   });
   BuildCarCheat(s, full);
@@ -212,19 +200,19 @@ LineSpaceMission* BuildRocketLane(GameObject* parent, int i, engine::SkeletonDat
 void BuildSpaceCheat(CanvasSpaceMission* s, GameObject* full) {
   engine::Ref<CanvasSpaceMission> ref(s);
   GameObject* cheat = ButtonNode("SpaceCheat", full, {0, 0}, {90, 300}, {110, 110}, nullptr, kBlue);
-  WhenClicked(cheat, [ref] {
+  OnClick(cheat, [ref] {
     if (ref) ref->Btn_openCheat();
   });
   s->obj_cheat = Hidden(cheat);
   GameObject* panel = Node("SpaceCheatPanel", full, kMid, {0, 0}, {700, 600});
   panel->AddComponent<engine::Image>()->color = kPanel;
-  WhenClicked(ButtonNode("SpaceCheatWin", panel, kMid, {0, 120}, {500, 120}, nullptr, kGreen), [ref] {
+  OnClick(ButtonNode("SpaceCheatWin", panel, kMid, {0, 120}, {500, 120}, nullptr, kGreen), [ref] {
     if (ref) ref->Btn_cheatPlayerWin();
   });
-  WhenClicked(ButtonNode("SpaceCheatLose", panel, kMid, {0, -60}, {500, 120}, nullptr, kRed), [ref] {
+  OnClick(ButtonNode("SpaceCheatLose", panel, kMid, {0, -60}, {500, 120}, nullptr, kRed), [ref] {
     if (ref) ref->Btn_cheatPlayerLose();
   });
-  WhenClicked(ButtonNode("SpaceCheatLanguage", panel, kMid, {0, -220}, {500, 120}, nullptr, kBlue), [ref] {
+  OnClick(ButtonNode("SpaceCheatLanguage", panel, kMid, {0, -220}, {500, 120}, nullptr, kBlue), [ref] {
     if (!ref) return;
     ref->languageIndex = (ref->languageIndex + 1) % 14;
     ref->TestLanguage();
@@ -266,7 +254,7 @@ void BuildSpaceMission(GameObject& root) {
   GameObject* start = Node("Start", playable, {0.5f, 0}, {0, 220}, {900, 360});
   s->obj_popupStart = start;
   s->txt_description = Label("Rules", start, kMid, {0, 60}, {860, 160}, nullptr, 34);
-  WhenClicked(ButtonNode("SpaceStart", start, kMid, {0, -110}, {380, 130}, "SPACE_MISSION_START", kGreen), [ref] {
+  OnClick(ButtonNode("SpaceStart", start, kMid, {0, -110}, {380, 130}, "SPACE_MISSION_START", kGreen), [ref] {
     if (ref) ref->Btn_Start();
   });
   s->obj_popupLaunch = Hidden(Countdown(playable, {0, -1780}, s->txt_time1));
@@ -284,12 +272,12 @@ void BuildSpaceMission(GameObject& root) {
   });
   GameObject* info = ButtonNode("SpaceInfo", full, {0, 1}, {90, -90}, {110, 110}, nullptr, kBlue);
   s->button_1 = Rect(info);
-  WhenClicked(info, [ref] {
+  OnClick(info, [ref] {
     if (ref) ref->Btn_showInfo();
   });
   GameObject* close = ButtonNode("SpaceClose", full, {1, 1}, {-90, -90}, {110, 110}, nullptr, kRed);
   s->button_2 = Rect(close);
-  WhenClicked(close, [ref] {
+  OnClick(close, [ref] {
     if (ref) ref->Btn_close();
   });
   BuildSpaceCheat(s, full);
@@ -347,7 +335,7 @@ template <class Button>
 Button* HomeRaceButton(const char* name, GameObject* full, Vector2 pos, engine::Ref<GameObject>& slot,
                        std::function<void()> onClick) {
   GameObject* g = ButtonNode(name, HomeColumn(full, true), {0, 0.5f}, pos, {180, 180}, nullptr, kOrange);
-  WhenClicked(g, std::move(onClick));
+  OnClick(g, std::move(onClick));
   auto* button = g->AddComponent<Button>();
   button->txt_rank = Label("Rank", g, kMid, {0, -110}, {160, 50}, nullptr, 34);
   GameObject* badge = Hidden(Picture("Noff", g, {60, 60}, {50, 50}, "noff_badge"));

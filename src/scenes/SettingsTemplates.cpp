@@ -38,14 +38,6 @@ using engine::Vector2;
 
 const engine::Color kDark{0.1f, 0.12f, 0.2f, 0.85f};
 
-GameObject* Picture(const char* name, GameObject* parent, Vector2 pos, Vector2 size, const char* sprite) {
-  GameObject* g = Node(name, parent, {0.5f, 0.5f}, pos, size);
-  auto* image = g->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  image->raycastTarget = false;
-  return g;
-}
-
 /// A toggle button with its on and off pictures ([0] on, [1] off).
 GameObject* ToggleRow(const char* name, const char* term, GameObject* parent, float y,
                       std::vector<engine::Ref<GameObject>>& pictures) {
@@ -146,7 +138,7 @@ void BuildRating(GameObject& root) {
     const std::string name = "Star" + std::to_string(i);
     GameObject* star = ButtonNode(name.c_str(), rating, {0.5f, 0.5f}, {-320.0f + 160.0f * static_cast<float>(i), 40},
                                   {140, 140}, nullptr, {1, 1, 1, 0});
-    auto* image = Picture("Picture", star, {0, 0}, {130, 130}, "ui_star_on")->GetComponent<engine::Image>();
+    auto* image = PictureImage("Picture", star, {0, 0}, {130, 130}, "ui_star_on");
     screen->starImages[i] = image;
     screen->starButtons[i] = star;
   }
@@ -171,8 +163,8 @@ void BuildProfile(GameObject& root) {
   GameObject* main = Node("Main", panel, {0.5f, 0.5f}, {0, 0}, {900, 1400});
   screen->mainPanelObject = main;
   Label("Title", main, {0.5f, 1}, {0, -80}, {800, 100}, "PROFILE_TITLE", 64);
-  screen->avatarImage = Picture("Avatar", main, {0, 380}, {240, 240}, "")->GetComponent<engine::Image>();
-  screen->frameImage = Picture("Frame", main, {0, 380}, {260, 260}, "")->GetComponent<engine::Image>();
+  screen->avatarImage = PictureImage("Avatar", main, {0, 380}, {240, 240}, "");
+  screen->frameImage = PictureImage("Frame", main, {0, 380}, {260, 260}, "");
   screen->userNameText = Label("UserName", main, {0.5f, 0.5f}, {0, 200}, {700, 90}, nullptr, 56);
   const std::array<std::pair<const char*, engine::Ref<engine::Text>*>, 5> stats = {{
       {"PROFILE_JOIN_DATE", &screen->joinDateText},
@@ -190,8 +182,8 @@ void BuildProfile(GameObject& root) {
 
   GameObject* edit = Node("Edit", panel, {0.5f, 0.5f}, {0, 0}, {900, 1400});
   screen->editPanelObject = edit;
-  screen->img_avatar = Picture("EditAvatar", edit, {0, 470}, {200, 200}, "")->GetComponent<engine::Image>();
-  screen->img_frame = Picture("EditFrame", edit, {0, 470}, {220, 220}, "")->GetComponent<engine::Image>();
+  screen->img_avatar = PictureImage("EditAvatar", edit, {0, 470}, {200, 200}, "");
+  screen->img_frame = PictureImage("EditFrame", edit, {0, 470}, {220, 220}, "");
   screen->inputField_name = NameField("NameField", edit, {0, 300});
   for (int i = 0; i < 12; ++i) {
     const float x = -300.0f + 200.0f * static_cast<float>(i % 4);
@@ -199,8 +191,8 @@ void BuildProfile(GameObject& root) {
     const std::string name = "AvatarCell" + std::to_string(i);
     GameObject* cellObject = ButtonNode(name.c_str(), edit, {0.5f, 0.5f}, {x, y}, {180, 180}, nullptr, kDark);
     auto* cell = cellObject->AddComponent<UIChooseAvatar>();
-    cell->img_avatar = Picture("Avatar", cellObject, {0, 0}, {150, 150}, "")->GetComponent<engine::Image>();
-    cell->img_frame = Picture("Frame", cellObject, {0, 0}, {170, 170}, "")->GetComponent<engine::Image>();
+    cell->img_avatar = PictureImage("Avatar", cellObject, {0, 0}, {150, 150}, "");
+    cell->img_frame = PictureImage("Frame", cellObject, {0, 0}, {170, 170}, "");
     cell->img_selecting = Picture("Selecting", cellObject, {0, 0}, {180, 180}, "ui_avatar_selecting");
     cell->img_selecting->SetActive(false);
     screen->uIChooseAvatars.emplace_back(cell);
@@ -318,8 +310,8 @@ void BuildCheatCanvas(GameObject& root) {
 void BuildHomeProfileAndSettingButtons(CanvasHome* home, GameObject* full) {
   GameObject* profile = ButtonNode("HomeProfile", full, {0, 1}, {100, -300}, {150, 150}, nullptr, kDark);
   auto* avatar = profile->AddComponent<ProfileHome>();
-  avatar->img_avatar = Picture("Avatar", profile, {0, 0}, {130, 130}, "")->GetComponent<engine::Image>();
-  avatar->img_frame = Picture("Frame", profile, {0, 0}, {150, 150}, "")->GetComponent<engine::Image>();
+  avatar->img_avatar = PictureImage("Avatar", profile, {0, 0}, {130, 130}, "");
+  avatar->img_frame = PictureImage("Frame", profile, {0, 0}, {150, 150}, "");
   home->profileButtonRect = profile->GetComponent<RectTransform>();
   GameObject* setting = ButtonNode("HomeSetting", full, {1, 1}, {-100, -300}, {130, 130}, nullptr, kBlue);
   home->settingButtonRect = setting->GetComponent<RectTransform>();

@@ -45,15 +45,6 @@ const engine::Color kBox{0.26f, 0.3f, 0.48f, 1};
 constexpr float kShopWidth = 1000;
 constexpr float kRowHeight = 240;
 
-/// A button whose click runs `fn` with the screen (when it still exists).
-template <class S, class F>
-void OnClick(GameObject* buttonObject, S* screen, F fn) {
-  Ref<S> self(screen);
-  buttonObject->GetComponent<engine::Button>()->onClick += [self, fn] {
-    if (self) fn(self.get());
-  };
-}
-
 /// A node as wide as its parent (whose width is the screen's), `height` high, centred on it.
 GameObject* Row(const char* name, GameObject* parent, float height) {
   GameObject* g = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {0, height});

@@ -48,6 +48,24 @@ engine::Text* Label(const char* name, GameObject* parent, Vector2 anchor, Vector
   return text;
 }
 
+GameObject* Picture(const char* name, GameObject* parent, Vector2 pos, Vector2 size, const char* sprite,
+                    bool takesTaps) {
+  GameObject* g = Node(name, parent, {0.5f, 0.5f}, pos, size);
+  auto* image = g->AddComponent<engine::Image>();
+  image->sprite = sprite;
+  image->raycastTarget = takesTaps;
+  return g;
+}
+
+engine::Image* PictureImage(const char* name, GameObject* parent, Vector2 pos, Vector2 size, const char* sprite,
+                            bool takesTaps) {
+  return Picture(name, parent, pos, size, sprite, takesTaps)->GetComponent<engine::Image>();
+}
+
+void OnClick(GameObject* button, std::function<void()> fn) {
+  if (auto* b = button ? button->GetComponent<engine::Button>() : nullptr) b->onClick += std::move(fn);
+}
+
 engine::Canvas* SubLayer(GameObject* g, int order) {
   auto* c = g->AddComponent<engine::Canvas>();
   c->overrideSorting = true;

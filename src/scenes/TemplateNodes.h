@@ -2,6 +2,11 @@
 // - Node: a rect child of `parent`, anchored at one point, at `pos` with `size`.
 // - Label: a node with a centred text; with a term, the text is that term's translation ({0}
 //   filled by the screen when it has one).
+// - Picture: a node at `pos` from the parent's centre showing `sprite`; it takes taps only when
+//   `takesTaps` (else a tap goes to what lies under it). PictureImage is the same node's image.
+// - OnClick: `fn` joins the click list of the Button on `button` (nothing when the object is null
+//   or has no Button). With a target, the click runs `fn` on it (a member function of T or a
+//   callable taking T*) while the target exists; a click after it is destroyed does nothing.
 // - SubLayer: a nested canvas with its own drawing order (a screen's sub-layer).
 // - ButtonNode: a node with a coloured background, a button and an optional label; the background
 //   is the rounded button face (sliced), or for a square button without a label the icon its name
@@ -13,11 +18,14 @@
 //   screen's content hangs from.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Core.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"  // a canvas copies its camera reference: the type must be complete
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/ScreenFill.h"
@@ -45,6 +53,19 @@ engine::GameObject* Node(const char* name, engine::GameObject* parent, engine::V
                          engine::Vector2 size);
 engine::Text* Label(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
                     engine::Vector2 size, const char* term, float fontSize = 48);
+inline constexpr bool kTakesTaps = true;  // a Picture that takes taps
+engine::GameObject* Picture(const char* name, engine::GameObject* parent, engine::Vector2 pos, engine::Vector2 size,
+                            const char* sprite, bool takesTaps = false);
+engine::Image* PictureImage(const char* name, engine::GameObject* parent, engine::Vector2 pos, engine::Vector2 size,
+                            const char* sprite, bool takesTaps = false);
+void OnClick(engine::GameObject* button, std::function<void()> fn);
+template <class T, class F>
+void OnClick(engine::GameObject* button, T* target, F fn) {
+  engine::Ref<T> ref(target);
+  OnClick(button, [ref, fn] {
+    if (ref) std::invoke(fn, ref.get());
+  });
+}
 engine::Canvas* SubLayer(engine::GameObject* g, int order);
 engine::GameObject* ButtonNode(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                                engine::Vector2 pos, engine::Vector2 size, const char* term, engine::Color color);

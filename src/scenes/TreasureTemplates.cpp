@@ -42,17 +42,11 @@ const char* const kIconSprites[] = {"treasure_icon_gold", "treasure_icon_refresh
 
 RectTransform* Rect(GameObject* g) { return g->GetComponent<RectTransform>(); }
 
-GameObject* Picture(const char* name, GameObject* parent, Vector2 pos, Vector2 size, const char* sprite) {
-  GameObject* g = Node(name, parent, {0.5f, 0.5f}, pos, size);
-  g->AddComponent<engine::Image>()->sprite = sprite;
-  return g;
-}
-
 /// A progress bar: a dark track and over it the bar filled from the left in green, so the white
 /// count drawn on it reads at every fill.
 GameObject* ProgressBar(GameObject* parent, Vector2 pos, Vector2 size) {
-  Picture("BarTrack", parent, pos, size, "treasure_bar")->GetComponent<engine::Image>()->color = kBarTrack;
-  GameObject* bar = Picture("Bar", parent, pos, size, "treasure_bar");
+  PictureImage("BarTrack", parent, pos, size, "treasure_bar", kTakesTaps)->color = kBarTrack;
+  GameObject* bar = Picture("Bar", parent, pos, size, "treasure_bar", kTakesTaps);
   auto* fill = bar->GetComponent<engine::Image>();
   fill->type = engine::Image::Type::Filled;
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
@@ -81,7 +75,7 @@ TreasureItem* BuildTreasureItem(const char* name, GameObject* parent, Vector2 po
   engine::SkeletonDataAsset* skeleton = withChests ? ChestSkeleton() : nullptr;
   GameObject* normal = Node("Normal", g, {0.5f, 0.5f}, {0, 0}, {220, 220});
   item->normalItemObject = normal;
-  GameObject* picture = Picture("Picture", normal, {0, 0}, {160, 160}, "");
+  GameObject* picture = Picture("Picture", normal, {0, 0}, {160, 160}, "", kTakesTaps);
   item->itemImage = picture->GetComponent<engine::Image>();
   item->itemImageRect = Rect(picture);
   GameObject* tag = Node("Tag", normal, {0.5f, 0}, {0, 20}, {160, 60});
@@ -99,13 +93,13 @@ TreasureItem* BuildTreasureItem(const char* name, GameObject* parent, Vector2 po
   item->popExplodeEffect = Particle("Burst", g);
   if (withChests) return item;  // the prize view: its chests, no objective count (an icon without a picture)
   item->objectText = Label("Objective", g, {0.5f, 0.5f}, {0, -80}, {200, 70}, nullptr, 48);
-  item->objectiveImage = Picture("ObjectiveIcon", g, {0, 20}, {120, 120}, "")->GetComponent<engine::Image>();
+  item->objectiveImage = PictureImage("ObjectiveIcon", g, {0, 20}, {120, 120}, "", kTakesTaps);
   item->objectiveSprites = {"treasure_objective_minion", "treasure_objective_bus"};
   return item;
 }
 
 TreasureShowIcon* BuildIcon(const char* name, GameObject* parent, const char* sprite, bool gold, bool live) {
-  GameObject* g = Picture(name, parent, {0, 0}, {140, 140}, sprite);
+  GameObject* g = Picture(name, parent, {0, 0}, {140, 140}, sprite, kTakesTaps);
   auto* icon = g->AddComponent<TreasureShowIcon>();
   icon->rect = Rect(g);
   icon->isGoldItem = gold;
@@ -191,7 +185,7 @@ void AddHomeTreasureModule(CanvasHome* home, GameObject* full) {
   m->barPro = bar->GetComponent<engine::Image>();
   m->progressText = Label("Progress", bar, {0.5f, 0.5f}, {0, 0}, {260, 50}, nullptr, 36);
   m->timeLeftText = Label("TimeLeft", content, {0.5f, 0.5f}, {-15, 60}, {300, 50}, nullptr, 36);
-  m->objectiveImage = Picture("ObjectiveIcon", content, {-195, 0}, {90, 90}, "")->GetComponent<engine::Image>();
+  m->objectiveImage = PictureImage("ObjectiveIcon", content, {-195, 0}, {90, 90}, "", kTakesTaps);
   m->objectiveSprites = {"treasure_objective_minion", "treasure_objective_bus"};
   GameObject* unlock = Node("Unlock", module, {0.5f, 0.5f}, {0, 0}, {500, 220});
   m->unlockAtLevelObject = unlock;
@@ -233,12 +227,12 @@ GameObject* BuildBoard(const char* name, GameObject* panel, int levels, float it
     const std::string rowName = "Row" + std::to_string(i);
     GameObject* row =
         Node(rowName.c_str(), rows, {0.5f, 0}, {0, itemHeight * (static_cast<float>(i) + 0.5f)}, {900, itemHeight});
-    GameObject* badge = Picture("Badge", row, {-340, 0}, {100, 100}, "");
+    GameObject* badge = Picture("Badge", row, {-340, 0}, {100, 100}, "", kTakesTaps);
     Label("Level", badge, {0.5f, 0.5f}, {0, 0}, {100, 100}, nullptr, 44)->text = std::to_string(i + 1);
     parts.badges->emplace_back(badge->GetComponent<engine::Image>());
     parts.badgeRects->emplace_back(Rect(badge));
-    parts.rewards->emplace_back(Picture("Reward", row, {0, 0}, {120, 120}, "treasure_row_prize"));
-    parts.ticks->emplace_back(Picture("Tick", row, {300, 0}, {90, 90}, "treasure_tick"));
+    parts.rewards->emplace_back(Picture("Reward", row, {0, 0}, {120, 120}, "treasure_row_prize", kTakesTaps));
+    parts.ticks->emplace_back(Picture("Tick", row, {300, 0}, {90, 90}, "treasure_tick", kTakesTaps));
   }
   return board;
 }
@@ -308,7 +302,7 @@ void BuildTreasureShow(GameObject& root) {
     h.shine->main.playOnAwake = false;
     h.prize = BuildTreasureItem("Prize", board, {320, 520}, false);
     screen->progressBar.emplace_back(
-        Picture("LadderBar", board, {-420, 0}, {30, 1000}, "treasure_ladder_bar")->GetComponent<engine::Image>());
+        PictureImage("LadderBar", board, {-420, 0}, {30, 1000}, "treasure_ladder_bar", kTakesTaps));
   }
 }
 

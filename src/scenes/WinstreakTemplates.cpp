@@ -36,18 +36,6 @@ const engine::Color kStreak{0.55f, 0.3f, 0.85f, 1};
 
 RectTransform* Rect(GameObject* g) { return g->GetComponent<RectTransform>(); }
 
-void OnClick(GameObject* button, std::function<void()> fn) {
-  auto* b = button->GetComponent<engine::Button>();
-  if (!b) b = button->AddComponent<engine::Button>();
-  b->onClick += std::move(fn);
-}
-
-engine::Image* Picture(const char* name, GameObject* parent, Vector2 pos, Vector2 size, const char* sprite) {
-  auto* image = Node(name, parent, {0.5f, 0.5f}, pos, size)->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  return image;
-}
-
 engine::ParticleSystem* Particle(const char* name, GameObject* parent) {
   auto* p = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {100, 100})->AddComponent<engine::ParticleSystem>();
   p->main.playOnAwake = false;
@@ -80,7 +68,7 @@ WinstreakChest* BuildChest(const char* name, GameObject* parent) {
   chest->popRect = Rect(pop);
   for (int i = 1; i < kCheckpoints; ++i) {
     const std::string gifts = "Gifts" + std::to_string(i);
-    GameObject* row = Picture(gifts.c_str(), pop, {0, 0}, {300, 160}, "winstreak_gifts")->gameObject();
+    GameObject* row = Picture(gifts.c_str(), pop, {0, 0}, {300, 160}, "winstreak_gifts", kTakesTaps);
     row->SetActive(false);
     chest->chestRewardBubbleObjects.emplace_back(row);
   }
@@ -93,13 +81,14 @@ WinstreakChest* BuildChest(const char* name, GameObject* parent) {
 }
 
 void BuildLadder(CanvasWinstreak* s, GameObject* panel) {
-  s->backgroundRect = Rect(Picture("Background", panel, {0, 0}, {1000, 2400}, "winstreak_bg")->gameObject());
-  s->subBackgroundRect = Rect(Picture("SubBackground", panel, {0, 0}, {1000, 2400}, "winstreak_bg_sub")->gameObject());
+  s->backgroundRect = Rect(Picture("Background", panel, {0, 0}, {1000, 2400}, "winstreak_bg", kTakesTaps));
+  s->subBackgroundRect = Rect(Picture("SubBackground", panel, {0, 0}, {1000, 2400}, "winstreak_bg_sub", kTakesTaps));
   s->backgroundStartPos = {0, 0};
   s->backgroundEndPos = {0, -600};
   s->cloudMat = engine::Material::Create("WinstreakCloud");
   s->subCloudMat = engine::Material::Create("WinstreakCloudSub");
-  engine::Image* bar = Picture("LadderBar", panel, {-300, 0}, {40, kLadderHeight}, "winstreak_ladder_bar");
+  engine::Image* bar =
+      PictureImage("LadderBar", panel, {-300, 0}, {40, kLadderHeight}, "winstreak_ladder_bar", kTakesTaps);
   s->progressBar = bar;
   for (int k = 0; k < kCheckpoints; ++k) {
     s->percentCheckpoints.push_back(static_cast<float>(k) / (kCheckpoints - 1));
@@ -110,29 +99,29 @@ void BuildLadder(CanvasWinstreak* s, GameObject* panel) {
   s->doneBlockSprite = "winstreak_block_done";
   for (int j = 0; j + 1 < kCheckpoints; ++j) {
     const std::string name = "Block" + std::to_string(j + 1);
-    engine::Image* block = Picture(name.c_str(), panel, {-300, BlockY(j + 1)}, {90, 90}, "winstreak_block");
+    engine::Image* block =
+        PictureImage(name.c_str(), panel, {-300, BlockY(j + 1)}, {90, 90}, "winstreak_block", kTakesTaps);
     s->blockPointImages.emplace_back(block);
     s->numTextObjects.emplace_back(
         Label("Number", block->gameObject(), {0.5f, 0.5f}, {0, 0}, {90, 90}, nullptr, 36)->gameObject());
-    GameObject* tick = Picture("Tick", block->gameObject(), {0, 0}, {70, 70}, "winstreak_tick")->gameObject();
+    GameObject* tick = Picture("Tick", block->gameObject(), {0, 0}, {70, 70}, "winstreak_tick", kTakesTaps);
     tick->SetActive(false);
     s->tickObjects.emplace_back(tick);
   }
   s->elevatorStartPos = {-300, BlockY(0)};
   s->elevatorEndPos = {-300, BlockY(kCheckpoints - 1)};
-  s->elevatorRect =
-      Rect(Picture("Elevator", panel, s->elevatorStartPos, {110, 110}, "winstreak_elevator")->gameObject());
+  s->elevatorRect = Rect(Picture("Elevator", panel, s->elevatorStartPos, {110, 110}, "winstreak_elevator", kTakesTaps));
   s->grandChestStartPos = {200, 700};
   s->grandChestEndPos = {200, 300};
   s->grandChestRect =
-      Rect(Picture("GrandChest", panel, s->grandChestStartPos, {260, 260}, "winstreak_grand_chest")->gameObject());
+      Rect(Picture("GrandChest", panel, s->grandChestStartPos, {260, 260}, "winstreak_grand_chest", kTakesTaps));
   s->winstreakChest = BuildChest("Chest", panel);
   s->subWinstreakChest = BuildChest("SubChest", panel);
   Rect(s->subWinstreakChest->gameObject())->SetAnchoredPosition({300, -700});
 }
 
 void BuildStreakPanel(CanvasWinstreak* s, GameObject* panel) {
-  GameObject* sub = Picture("StreakPanel", panel, {200, -600}, {420, 260}, "winstreak_streak_panel")->gameObject();
+  GameObject* sub = Picture("StreakPanel", panel, {200, -600}, {420, 260}, "winstreak_streak_panel", kTakesTaps);
   s->subBgRect = Rect(sub);
   s->subBgRootPos = {200, -400};
   s->subBgTargetPos = {200, -600};
@@ -141,7 +130,7 @@ void BuildStreakPanel(CanvasWinstreak* s, GameObject* panel) {
   s->currentStreakText = streak;
   s->streakTextRect = Rect(streak->gameObject());
   s->streakTextEffect = Particle("StreakEffect", sub);
-  engine::Image* segment = Picture("SegmentBar", sub, {0, -70}, {360, 40}, "winstreak_segment_bar");
+  engine::Image* segment = PictureImage("SegmentBar", sub, {0, -70}, {360, 40}, "winstreak_segment_bar", kTakesTaps);
   s->subProgressBar = segment;
   s->textLocalizeAutoSwitchContent = Formatted("SegmentCost", sub, {0, -110}, {400, 50}, "WIN_STREAK_SEGMENT", 32);
 }
@@ -153,7 +142,7 @@ void BuildClaimPopup(CanvasWinstreak* s, GameObject* full) {
   s->claimPopRect = Rect(claim);
   for (int i = 1; i < kCheckpoints; ++i) {
     const std::string name = "ClaimChest" + std::to_string(i);
-    GameObject* chest = Picture(name.c_str(), claim, {0, 120}, {260, 260}, "winstreak_claim_chest")->gameObject();
+    GameObject* chest = Picture(name.c_str(), claim, {0, 120}, {260, 260}, "winstreak_claim_chest", kTakesTaps);
     chest->SetActive(false);
     s->claimItemObjects.emplace_back(chest);
   }
@@ -263,7 +252,7 @@ void BuildWinstreakLoseNoff(GameObject& root) {
 }
 
 TreasureShowIcon* GiftIcon(const char* name, GameObject* parent, const char* sprite) {
-  GameObject* g = Picture(name, parent, {0, 0}, {140, 140}, sprite)->gameObject();
+  GameObject* g = Picture(name, parent, {0, 0}, {140, 140}, sprite, kTakesTaps);
   auto* icon = g->AddComponent<TreasureShowIcon>();
   icon->rect = Rect(g);
   icon->canvasGroup = g->AddComponent<engine::CanvasGroup>();

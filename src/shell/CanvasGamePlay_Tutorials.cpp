@@ -37,18 +37,6 @@ engine::Camera* GameCamera() {
   return engine::Camera::main();
 }
 
-bool PrimaryPointerDown(engine::Vector2& at) {
-  if (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) {
-    at = engine::Input::GetTouch(0).position;
-    return true;
-  }
-  if (engine::Input::GetMouseButtonDown(0)) {
-    at = engine::Input::mousePosition();
-    return true;
-  }
-  return false;
-}
-
 void SetOrder(const engine::Ref<engine::Canvas>& layer, int order) {
   if (layer) layer->sortingOrder = order;
 }
@@ -245,15 +233,12 @@ engine::Routine CanvasGamePlay::TutClear() {
   if (hand) hand->SetActive(false);
   // Taps until one lands on the tutorial's car; the others are ignored.
   while (true) {
-    engine::WaitUntil pressed([] {
-      engine::Vector2 at;
-      return PrimaryPointerDown(at);
-    });
+    engine::WaitUntil pressed([] { return engine::Input::GetPrimaryPointerDown(); });
     co_await pressed;
     if (!self) co_return;
     if (!car) break;
     engine::Vector2 at;
-    PrimaryPointerDown(at);
+    engine::Input::GetPrimaryPointerDown(&at);
     const engine::Camera* cam = GameCamera();
     if (!cam) continue;
     engine::Physics::SyncTransforms();

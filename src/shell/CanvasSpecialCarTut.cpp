@@ -27,12 +27,6 @@ void Show(const engine::Ref<engine::GameObject>& g, bool on) {
   if (g) g->SetActive(on);
 }
 
-// The primary pointer went down this frame: the mouse button or the first finger.
-bool PrimaryPressed() {
-  if (engine::Input::GetMouseButtonDown(0)) return true;
-  return engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
-}
-
 engine::Vector2 CanvasPos(const UICanvasPrime& screen, const engine::Vector3& world) {
   auto* rect = screen.canvas ? screen.canvas->GetComponent<engine::RectTransform>() : nullptr;
   return rect ? ExtensionMethodUltimate::ToCanvasPosFromWorldPos(world, rect, true) : engine::Vector2{};
@@ -110,7 +104,7 @@ engine::Routine CanvasSpecialCarTut::CloseOnTap() {
   engine::WaitForSeconds settle(2);
   co_await settle;
   if (!self) co_return;
-  engine::WaitUntil pressed([] { return PrimaryPressed(); });
+  engine::WaitUntil pressed([] { return engine::Input::GetPrimaryPointerDown(); });
   co_await pressed;
   if (!self) co_return;
   self->Close();

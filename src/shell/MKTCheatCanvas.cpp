@@ -181,9 +181,10 @@ bool MKTCheatCanvas::PointerNear(int target) const {
   engine::Canvas* canvas = canvasRect ? engine::FindCanvas(canvasRect.get()) : nullptr;
   if (canvas) canvas = canvas->rootCanvas();
   const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
-  const engine::Vector2 mouse = engine::Input::mousePosition();
-  const engine::Vector2 pointer{(mouse.x - static_cast<float>(engine::Screen::width()) / 2) / scale,
-                                (mouse.y - static_cast<float>(engine::Screen::height()) / 2) / scale};
+  engine::Vector2 screen;
+  engine::Input::GetPrimaryPointer(screen);
+  const engine::Vector2 pointer{(screen.x - static_cast<float>(engine::Screen::width()) / 2) / scale,
+                                (screen.y - static_cast<float>(engine::Screen::height()) / 2) / scale};
   return engine::Vector2::Distance(pointer, goal) <= TARGET_RADIUS;
 }
 
@@ -191,7 +192,10 @@ engine::Routine MKTCheatCanvas::GestureRoutine(engine::Ref<MKTCheatCanvas> self)
   self->gestureRunning_ = true;
   Debug::Log("PASS PRE");
   self->gesturePosition_ = 0;
-  auto held = [] { return engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0; };
+  auto held = [] {
+    engine::Vector2 at;
+    return engine::Input::GetPrimaryPointer(at);
+  };
   while (held() && self->gesturePosition_ < 5) {
     const int target = self->unlockCode[static_cast<size_t>(self->gesturePosition_)];
     engine::WaitUntil reached([self, target] { return !self || self->PointerNear(target); });

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/FrameClaimChest.h"
 #include "support/Harness.h"
+#include "support/Pointers.h"
 
 namespace {
 
@@ -37,16 +38,21 @@ struct ChestFrame : ::testing::Test {
     frame->chestFormation_3 = points(3);
     frame->chestFormation_4 = points(4);
   }
-  void Tap() {
-    engine::EventSystem::current().InjectPointerDown(-1, {540, 1170});
+  void Tap(int pointer) {
+    engine::EventSystem::current().InjectPointerDown(pointer, {540, 1170});
     h.RunFrames(1);
-    engine::EventSystem::current().InjectPointerUp(-1, {540, 1170});
+    engine::EventSystem::current().InjectPointerUp(pointer, {540, 1170});
     h.RunFrames(1);
   }
   bool Shown(RewardChestType t) { return frame->treasureShowIcons[static_cast<int>(t)]->gameObject()->activeSelf(); }
 };
 
-TEST_F(ChestFrame, OnlyTapsInItsWaitsCountAndTheCallbackRunsOnce) {
+// Taps by the mouse and by the first finger.
+struct ChestFrameTap : ChestFrame, ::testing::WithParamInterface<int> {
+  void Tap() { ChestFrame::Tap(GetParam()); }
+};
+
+TEST_P(ChestFrameTap, OnlyTapsInItsWaitsCountAndTheCallbackRunsOnce) {
   int calls = 0;
   frame->callBack = [&calls] { ++calls; };
   frame->SetReward({{RewardChestType::Clear, 1}, {RewardChestType::Sort, 1}}, 9, false);
@@ -68,6 +74,8 @@ TEST_F(ChestFrame, OnlyTapsInItsWaitsCountAndTheCallbackRunsOnce) {
   Tap();
   EXPECT_EQ(calls, 1) << "a later tap runs nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(ByPointer, ChestFrameTap, velorim::test::kPrimaryPointers, velorim::test::PointerName);
 
 TEST_F(ChestFrame, EachCountHasItsFormationAndNoneOutsideOneToFour) {
   EXPECT_EQ(frame->FormationFor(1), &frame->chestFormation_1);

@@ -27,6 +27,7 @@
 #include "shell/CanvasVictory.h"
 #include "shell/MKTCheatCanvas.h"
 #include "support/InputDriver.h"
+#include "support/Pointers.h"
 
 using namespace shell_test;
 using velorim::test::InputDriver;
@@ -46,11 +47,11 @@ class CheatPanel : public ShellGame {
     return Point(panel().cheatPoints[static_cast<size_t>(panel().unlockCode[static_cast<size_t>(step)])]->gameObject());
   }
   engine::Vector2 Toggle() { return Point(panel().toggleButton.get()); }
-  void Unlock() {
+  void Unlock(int pointer = velorim::test::kMouse) {
     InputDriver in(*h);
-    in.Down(Toggle(), -1);
-    for (int i = 0; i < 5; ++i) in.Move(Target(i), -1);
-    in.Up(Target(4), -1);
+    in.Down(Toggle(), pointer);
+    for (int i = 0; i < 5; ++i) in.Move(Target(i), pointer);
+    in.Up(Target(4), pointer);
   }
   void Key(engine::KeyCode key) {
     engine::EventSystem::current().InjectKeyPress(key);
@@ -78,6 +79,16 @@ TEST_F(CheatPanel, TheGestureUnlocksOnceAndTheToggleThenOpensAndClosesThePanel) 
   EXPECT_FALSE(panel().cheatPanel->activeSelf());
   EXPECT_EQ(engine::Time::timeScale, 1.0f) << "the time scale comes back";
 }
+
+class CheatPanelPointer : public CheatPanel, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CheatPanelPointer, TheGestureFollowsTheMouseOrTheFirstFinger) {
+  Unlock(GetParam());
+  EXPECT_TRUE(panel().isCheat);
+  EXPECT_TRUE(panel().cheatPanel->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPointer, CheatPanelPointer, velorim::test::kPrimaryPointers, velorim::test::PointerName);
 
 TEST_F(CheatPanel, LiftingTheFingerBetweenTargetsEndsTheGestureAtTheNextCheck) {
   InputDriver in(*h);

@@ -31,6 +31,7 @@
 #include "shell/CanvasOfferAdsSlot.h"
 #include "shell/CanvasVictory.h"
 #include "support/InputDriver.h"
+#include "support/Pointers.h"
 
 using namespace shell_test;
 using Game::Scripts::Bus::Bus;
@@ -691,7 +692,9 @@ TEST_F(LevelScreens, TheClearLiftsThePickedVehicleIntoTheVipSlotWhereItBoards) {
   EXPECT_TRUE(h->RunUntil([pick] { return !pick || pick->CurrentMinionNum > 0; }, 20.0)) << "it boards";
 }
 
-TEST_F(LevelScreens, TheClearTutorialWaitsForItsCarThenTheHelicopterTakesIt) {
+class LevelScreensTap : public LevelScreens, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelScreensTap, TheClearTutorialWaitsForItsCarThenTheHelicopterTakesIt) {
   StartAt(9);
   gm().InitLevel();
   ASSERT_TRUE(h->RunUntil([] { return UIManager::IsUICanvasOpened<CanvasEmergencyBooster>(); }, 3.0));
@@ -709,12 +712,12 @@ TEST_F(LevelScreens, TheClearTutorialWaitsForItsCarThenTheHelicopterTakesIt) {
   const int granted = wallet().VipBusNum();
   ASSERT_TRUE(in.TapUI("BoosterClear"));
   EXPECT_TRUE(BusStation::cur->IsVipBus);
-  // A tap beside the car is ignored; the tap on it picks it.
-  in.Tap({20, 20});
+  // A tap beside the car is ignored; the tap on it picks it (by the mouse or the first finger).
+  in.Tap({20, 20}, GetParam());
   h->RunFrames(2);
   EXPECT_TRUE(TransportCenter::tempClearBus) << "still waiting for its car";
   EXPECT_EQ(screen->canvas->renderMode, engine::RenderMode::ScreenSpaceCamera);
-  ASSERT_TRUE(in.PressWorld(car->gameObject()));
+  ASSERT_TRUE(in.PressWorld(car->gameObject(), GetParam()));
   EXPECT_EQ(BusStation::cur->CurrentVipBus.get(), car.get());
   ASSERT_TRUE(h->RunUntil([] { return !TransportCenter::tempClearBus; }, 2.0));
   EXPECT_NEAR(Distance(car->transform()->position(), rest), 0.0f, 0.05f) << "back before the lift";
@@ -725,6 +728,8 @@ TEST_F(LevelScreens, TheClearTutorialWaitsForItsCarThenTheHelicopterTakesIt) {
   ASSERT_TRUE(h->RunUntil([&] { return vip->IsBusArrive && vip->AssignedBus.get() == car.get(); }, 15.0));
   EXPECT_TRUE(h->RunUntil([car] { return !car || car->CurrentMinionNum > 0; }, 20.0)) << "its Pink rows board";
 }
+
+INSTANTIATE_TEST_SUITE_P(ByPointer, LevelScreensTap, velorim::test::kPrimaryPointers, velorim::test::PointerName);
 
 TEST_F(LevelScreens, ALockedSlotOpensForGoldOrAnAdAndNeverChargesWithoutOne) {
   EnterLevel(5);

@@ -17,6 +17,7 @@
 #include "shell/ShellGame.h"
 #include "support/InputDriver.h"
 #include "support/MinigameRunner.h"
+#include "support/Pointers.h"
 
 namespace {
 
@@ -195,6 +196,23 @@ TEST_F(MinigameEntry, AnEarnedGiftOpensOnceCreditsItsPrizesAndShowsThemUntilATap
   h->RunFor(4.0);
   EXPECT_EQ(wallet().Gold(), gold + 50) << "an opened gift is credited once";
 }
+
+class MinigameEntryTap : public MinigameEntry, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MinigameEntryTap, TheGiftsPrizesStayUntilAPressOfTheMouseOrTheFirstFinger) {
+  store().gameData.levelCompleted = 1;  // gift 0 earned
+  CanvasMinigame& screen = OpenEntry();
+  ASSERT_TRUE(in().TapUI("MinigameGift0Open"));
+  ASSERT_TRUE(h->RunUntil([&] { return screen.tapToContinueRect->localScale().x > 0.99f; }, 5.0));
+  h->RunFor(3.0);
+  EXPECT_TRUE(Shown(screen.thirdDarkObject)) << "the prizes wait for a press";
+  EXPECT_FALSE(screen.isDoneClaim);
+  in().Tap({20, 20}, GetParam());
+  EXPECT_TRUE(screen.isDoneClaim);
+  EXPECT_TRUE(h->RunUntil([&] { return !Shown(screen.thirdDarkObject); }, 3.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPointer, MinigameEntryTap, velorim::test::kPrimaryPointers, velorim::test::PointerName);
 
 TEST_F(MinigameEntry, TheProgressBarShowsLevelsWonOfTheSeasonAndItsAnimatedFormEndsThere) {
   store().gameData.levelCompleted = 3;

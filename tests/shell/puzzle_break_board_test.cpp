@@ -12,6 +12,7 @@
 #include "shell/CanvasHome.h"
 #include "shell/ShellGame.h"
 #include "support/InputDriver.h"
+#include "support/Pointers.h"
 
 namespace {
 
@@ -272,5 +273,25 @@ TEST_F(PuzzleBoard, TheTutorialWaitsForAPlacementAndEndsWithTheBoard) {
   EXPECT_FALSE(board.tutObject_1->activeSelf()) << "a placement moves the tutorial on";
   EXPECT_TRUE(board.tutObject_2->activeSelf());
 }
+
+class PuzzleBoardTap : public PuzzleBoard, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PuzzleBoardTap, AfterThePlacementTheCountAndTheChestStepsEachWaitForAPress) {
+  store().gameData.puzzlePieceNum = 1;
+  CanvasPuzzleBreak& board = Open(false);
+  DragTo(board, 1, board.ScreenSlot(4));
+  h->RunFor(0.7);
+  ASSERT_TRUE(board.tutObject_2->activeSelf());
+  for (engine::GameObject* step : {board.tutObject_2.get(), board.tutObject_3.get()}) {
+    h->RunFor(2);
+    EXPECT_TRUE(step->activeSelf()) << step->name << " waits for a press";
+    InputDriver(*h).Tap({20, 20}, GetParam());
+    h->RunFor(0.5);
+    EXPECT_FALSE(step->activeSelf()) << step->name;
+  }
+  EXPECT_FALSE(board.tutObject_3->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPointer, PuzzleBoardTap, velorim::test::kPrimaryPointers, velorim::test::PointerName);
 
 }  // namespace

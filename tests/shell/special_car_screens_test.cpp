@@ -143,7 +143,16 @@ TEST_F(SpecialCarScreens, TutorialsShowOncePerPlayer) {
   EXPECT_TRUE(CanvasSpecialCarTut::IsOpen) << "too early";
   h->RunFor(2.1);
   in.Tap({540, 300});
-  EXPECT_FALSE(CanvasSpecialCarTut::IsOpen);
+  EXPECT_FALSE(CanvasSpecialCarTut::IsOpen) << "closed by a finger";
+  h->RunFor(0.5);
+  LevelDataFragment::cur->itemMoldTutLevel = 7;
+  CanvasSpecialCarTut::TriggerTut();
+  ASSERT_TRUE(CanvasSpecialCarTut::IsOpen);
+  EXPECT_TRUE(Shown(tut->itemMoldTutObject));
+  h->RunFor(2.1);
+  EXPECT_TRUE(CanvasSpecialCarTut::IsOpen) << "open until a press";
+  in.Tap({540, 300}, -1);
+  EXPECT_FALSE(CanvasSpecialCarTut::IsOpen) << "closed by the mouse";
 
   // Flags and keys survive a restart.
   DataManager::ins->SaveData(true);

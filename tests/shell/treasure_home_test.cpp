@@ -13,6 +13,7 @@
 #include "shell/CanvasHome.h"
 #include "shell/ShellGame.h"
 #include "support/InputDriver.h"
+#include "support/Pointers.h"
 
 namespace {
 
@@ -112,6 +113,22 @@ TEST_F(TreasureHome, OneLevelUpFillsTapsAndFillsOnUnwaited) {
   EXPECT_EQ(wallet().Gold(), gold + 40) << "credited once";
   EXPECT_EQ(wallet().gameData.pendingGold, 0);
 }
+
+class TreasureHomeTap : public TreasureHome, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TreasureHomeTap, TheShowWaitsForAPressOfTheMouseOrTheFirstFinger) {
+  Ladder({10, 10, 50}, {{R::Chest_1, 1}, {R::Gold, 1}});
+  Visit(20);
+  for (int i = 0; i < 3; ++i) {  // the chest opens, its contents are collected, the show ends
+    ASSERT_TRUE(h->RunUntil([&] { return WaitingForTap(); }, 20.0)) << "wait " << i;
+    h->RunFor(3);
+    EXPECT_TRUE(WaitingForTap()) << "wait " << i << " holds until a press";
+    velorim::test::InputDriver(*h).Tap({20, 20}, GetParam());
+  }
+  EXPECT_TRUE(h->RunUntil([&] { return ShowDone(); }, 20.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPointer, TreasureHomeTap, velorim::test::kPrimaryPointers, velorim::test::PointerName);
 
 TEST_F(TreasureHome, GoldGoldAndAChestShowOneSummedGoldIcon) {
   Ladder({10, 10, 10, 50}, {{R::Gold, 5}, {R::Gold, 7}, {R::Chest_1, 1}, {R::Sort, 1}});

@@ -18,6 +18,7 @@
 #include "shell/CanvasHome.h"
 #include "shell/ShellGame.h"
 #include "support/InputDriver.h"
+#include "support/Pointers.h"
 
 namespace {
 
@@ -179,12 +180,15 @@ TEST_F(Winstreak, TheChestBubbleOpensBelowTheTopAndHidesOnTheNextPress) {
   Granted(1);
   CanvasWinstreak* board = Board();
   WinstreakChest* chest = board->winstreakChest.get();
-  chest->OnClickChest();
-  EXPECT_TRUE(chest->IsBubbleShown());
-  h->RunFrames(2);
-  velorim::test::InputDriver(*h).Tap({20, 20}, -1);
-  h->RunFor(0.5);
-  EXPECT_FALSE(chest->IsBubbleShown());
+  for (int pointer : {velorim::test::kMouse, velorim::test::kFinger}) {
+    chest->OnClickChest();
+    EXPECT_TRUE(chest->IsBubbleShown());
+    h->RunFor(0.5);
+    EXPECT_TRUE(chest->IsBubbleShown()) << "kept until a press";
+    velorim::test::InputDriver(*h).Tap({20, 20}, pointer);
+    h->RunFor(0.5);
+    EXPECT_FALSE(chest->IsBubbleShown()) << "pointer " << pointer;
+  }
 
   store().gameData.streak = store().TopCheckPoint();
   chest->gameObject()->SetActive(true);

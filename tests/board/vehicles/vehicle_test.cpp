@@ -17,6 +17,7 @@
 #include "shell/CanvasGamePlay.h"
 #include "shell/LevelEndScreens.h"
 #include "support/InputDriver.h"
+#include "support/Pointers.h"
 
 using namespace boardtest;
 using engine::Vector3;
@@ -109,6 +110,19 @@ TEST(VehicleTap, Refusals) {
   EXPECT_EQ(BusStation::cur->CurrentVipBus.get(), b);
   EXPECT_TRUE(b->IsStayOnBusZone);
   EXPECT_FALSE(b->IsTouchable);
+}
+
+TEST(VehicleTap, TheClearBoosterTakesAPickTappedByTheMouseOrTheFirstFinger) {
+  for (int pointer : {velorim::test::kMouse, velorim::test::kFinger}) {
+    Board s;
+    Bus* b = s.Car({0, 0, -12});
+    BusStation::cur->BoosterVipBus();
+    s.h.RunFor(0.5);
+    EXPECT_TRUE(BusStation::cur->IsVipBus) << "waiting for a press";
+    ASSERT_TRUE(s.in.PressWorld(b->gameObject(), pointer));
+    EXPECT_FALSE(BusStation::cur->IsVipBus) << "pointer " << pointer;
+    EXPECT_TRUE(s.h.RunUntil([b] { return !b->IsStayOnBusZone; }, 10)) << "pointer " << pointer << ": lifted";
+  }
 }
 
 TEST(VehicleTap, ATapAfterTheClearPickLeavesTheVehicleAsItWas) {
