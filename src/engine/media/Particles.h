@@ -14,12 +14,12 @@
 // Particle model (what a drawer shows; the play state above never depends on it):
 // - Each play emits emission.burstCount particles at its start and emission.rateOverTime a second
 //   while it emits; Emit(n) adds n at once. A particle is born in a disc of shape.radius around
-//   the system's origin, moving at main.startSpeed in a direction within shape.arc degrees around
-//   +y, of main.startSize units and main.startColor; it falls at main.gravity units/s^2 along -y,
-//   its colour goes to colorOverLifetime.endColor and its size to main.startSize x endSize over
-//   main.startLifetime seconds, and it dies then. With an attractor, a particle is pulled onto the
-//   attractor's position over its life (in-quad) and reaches it as it dies: a reward flying to
-//   its counter. At most main.maxParticles live at once.
+//   the system's origin, moving at 60 to 100 % of main.startSpeed in a direction within shape.arc
+//   degrees around +y, of main.startSize units and main.startColor; it falls at main.gravity
+//   units/s^2 along -y, and over its life (80 to 100 % of main.startLifetime seconds) its colour
+//   goes to colorOverLifetime.endColor and its size to main.startSize x endSize. With an attractor, a particle is
+//   pulled onto the attractor's position over its life (in-quad) and reaches it as it dies: a reward flying to its
+//   counter. At most main.maxParticles live at once.
 // - Positions are in the system's own space (its transform's local units); WorldPosition maps
 //   one to the world, the attractor included.
 // - Simulate() steps the model to the system's clock in fixed steps of kStep seconds, from a
