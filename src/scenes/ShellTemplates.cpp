@@ -8,6 +8,7 @@
 #include "engine/media/Skeletal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CountUpText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -22,6 +23,7 @@
 #include "player/CanvasMoreLiveIngame.h"
 #include "player/CanvasMoreLiveSetting.h"
 #include "player/LivesRect.h"
+#include "scenes/ParticleLooks.h"
 #include "scenes/Scenes.h"
 #include "scenes/TemplateNodes.h"
 #include "shell/CanvasBabyTut.h"
@@ -75,6 +77,7 @@ void BuildTopBar(GameObject& root) {
   goldBox->sprite = "ui_gold_box";
   goldBox->color = kCounterBox;
   bar->goldText = Label("GoldText", goldCanvasObj, {0.5f, 0.5f}, {-10, 0}, {180, 90}, nullptr, 52);
+  bar->goldText->gameObject()->AddComponent<engine::CountUpText>();  // gold credited counts up
   GameObject* plus = ButtonNode("GoldPlus", goldCanvasObj, {1, 0.5f}, {-40, 0}, {70, 70}, nullptr, kGreen);
   bar->goldPlusIconObject = plus;
   bar->goldButton = plus;
@@ -114,6 +117,19 @@ void BuildTopBar(GameObject& root) {
   bar->vipMoneyEffect = vip->AddComponent<engine::ParticleSystem>();
   for (const char* n : {"GoldSplash", "RefreshSplash", "ClearSplash", "SortSplash", "LivesSplash"})
     bar->popParticles.push_back(Node(n, full, {0.5f, 0.5f}, {0, 0}, {80, 80})->AddComponent<engine::ParticleSystem>());
+  // Rewards fly to their counters: gold to the gold box's coin, lives to the lives box; the
+  // boosters' splashes pop where they are.
+  engine::Transform* coin = bar->goldGainEffect->transform();
+  engine::Transform* heart = bar->liveGainEffect->transform();
+  const engine::Color kHeart{0.95f, 0.3f, 0.35f, 1}, kSpark{1, 0.95f, 0.6f, 1};
+  RewardFlightLook(*bar->popParticles[0], kGold, coin, 16);
+  for (size_t i = 1; i < 4; ++i) PopLook(*bar->popParticles[i], {0.55f, 0.8f, 1, 1}, 14);
+  RewardFlightLook(*bar->popParticles[4], kHeart, heart, 10);
+  RewardFlightLook(*bar->golfNoffEffect, kGold, coin, 9);
+  RewardFlightLook(*bar->liveNoffEffect, kHeart, heart, 6);
+  PopLook(*bar->goldGainEffect, kGold, 8);
+  PopLook(*bar->liveGainEffect, kHeart, 8);
+  PopLook(*bar->sparkEffect, kSpark, 10);
 
   engine::Text* gain = Label("GoldNoffText", full, {0.5f, 0.5f}, {0, 0}, {300, 90}, nullptr, 56);
   bar->goldNoffText = gain;
@@ -322,6 +338,7 @@ void BuildVictory(GameObject& root) {
   boardBox->color = kCounterBox;
   screen->normalRewardBoardObject = board;
   screen->rewardText = Label("Reward", board, {0.5f, 0.5f}, {0, 0}, {400, 120}, nullptr, 72);
+  screen->rewardText->gameObject()->AddComponent<engine::CountUpText>()->fromZero = true;
   GameObject* next = ButtonNode("VictoryNext", panel, {0.5f, 0}, {0, 140}, {380, 140}, "VICTORY_NEXT", kGreen);
   screen->nextButtonObject = next;
   screen->nextButtonRect = next->GetComponent<RectTransform>();
@@ -329,6 +346,7 @@ void BuildVictory(GameObject& root) {
   screen->moreRewardButtonObject = more;
   screen->moreRewardButtonRect = more->GetComponent<RectTransform>();
   screen->adsButtonText = Label("Amount", more, {0.5f, 0}, {0, 20}, {300, 50}, nullptr, 36);
+  screen->adsButtonText->gameObject()->AddComponent<engine::CountUpText>()->fromZero = true;
   // Both buttons slide along the panel's bottom row, inside its edge.
   screen->nextRootPos = {-200, 140};
   screen->nextTargetPos = {0, 140};

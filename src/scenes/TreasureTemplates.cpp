@@ -16,6 +16,7 @@
 #include "features/TreasureItem.h"
 #include "features/TreasureShowIcon.h"
 #include "framework/UIManager.h"
+#include "scenes/ParticleLooks.h"
 #include "scenes/Scenes.h"
 #include "scenes/TemplateNodes.h"
 #include "shell/CanvasHome.h"
@@ -72,6 +73,7 @@ TreasureItem* BuildTreasureItem(const char* name, GameObject* parent, Vector2 po
   auto* item = g->AddComponent<TreasureItem>();
   item->rect = Rect(g);
   item->bgEffect = Particle("Glow", g);
+  GlowLook(*item->bgEffect, {1, 0.85f, 0.35f, 1}, 125.0f);
   engine::SkeletonDataAsset* skeleton = withChests ? ChestSkeleton() : nullptr;
   GameObject* normal = Node("Normal", g, {0.5f, 0.5f}, {0, 0}, {220, 220});
   item->normalItemObject = normal;

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CountUpText.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -138,6 +139,7 @@ std::vector<Vector2> FilledShape(const engine::Image& img, float w, float h) {
 Renderer::Renderer(SDL_Renderer* target) : target_(target), engine_(&engine::Engine::Get()) {
   texts_ = std::make_unique<TextCache>(target_);
   sprites_ = std::make_unique<SpriteCache>(target_, engine::Resources::Root() / "sprites");
+  particles_ = std::make_unique<ParticlePainter>(target_);
   // Texts of this engine measure with the faces they are drawn with.
   if (texts_->ready()) {
     measurer_ = std::make_unique<TextCacheMeasurer>(*texts_);
@@ -165,6 +167,7 @@ void Renderer::Draw() {
   triangles_ = 0;
   DrawWorld();
   DrawUI();
+  particles_->Draw(*engine_, outW_, outH_);
   SDL_RenderSetClipRect(target_, nullptr);
   if (overlay) overlay(target_, *texts_, outW_, outH_);
   texts_->EndFrame();
@@ -527,7 +530,8 @@ void Renderer::DrawGraphic(engine::Graphic& g) {
   }
 
   if (auto* text = dynamic_cast<engine::Text*>(&g)) {
-    const std::string s = text->parsedText();
+    std::string s = text->parsedText();
+    if (auto* counter = text->GetComponent<engine::CountUpText>()) s = counter->Shown(s);
     if (s.empty()) return;
     const engine::Rect local = rt->rect();
     float scale = local.height > 0.5f ? (y1 - y0) / local.height : (canvas ? canvas->scaleFactor() * sy : sy);

@@ -21,12 +21,14 @@
 // the filled part (horizontal, vertical or radial); an Image without a picture is a quad of its
 // colour, the same shapes. A sprite's name is never drawn. A Text is drawn with SDL2_ttf
 // at its font size times the canvas scale, wrapped at its rect's width, by its alignment,
-// without rich-text tags. Alpha is the colour's times the canvas groups'. The target graphic of a
-// pressed Selectable is tinted 0.78, of a disabled one 0.78 at half alpha. RectMask2D clips
-// everything below it to its rect.
+// without rich-text tags; a text with a CountUpText draws the number it counts. Alpha is the
+// colour's times the canvas groups'. The target graphic of a pressed Selectable is tinted 0.78,
+// of a disabled one 0.78 at half alpha. RectMask2D clips everything below it to its rect.
 //
 // Text measure: while it exists (and a font opened), the engine's texts measure their bounds with
 // this renderer's text cache (engine::Text::SetMeasurer), so measured widths are drawn widths.
+//
+// Particles: the UI particle systems' live particles over the UI (ParticlePainter.h).
 //
 // Overlay: `overlay`, when set, draws last, over the UI (the window's store sheet).
 //
@@ -42,6 +44,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "window/ParticlePainter.h"
 #include "window/SpriteCache.h"
 #include "window/TextCache.h"
 
@@ -80,6 +83,7 @@ class Renderer {
   /// Milliseconds the last Draw took.
   double lastDrawMs() const { return lastDrawMs_; }
   int lastTriangleCount() const { return triangles_; }
+  int lastParticleCount() const { return particles_ ? particles_->lastCount() : 0; }
   engine::Color background{0.15f, 0.17f, 0.23f, 1};
   /// Drawn over the UI in every frame (before the frame is captured): the window's own modal
   /// layers. Called with the target, the text cache and the output size in pixels.
@@ -127,6 +131,7 @@ class Renderer {
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TextCacheMeasurer> measurer_;
+  std::unique_ptr<ParticlePainter> particles_;
   int outW_ = 0, outH_ = 0;
   bool capture_ = false;
   std::vector<uint32_t> frame_;  // RGBA8888, top row first

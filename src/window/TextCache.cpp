@@ -114,6 +114,27 @@ void Shape(TTF_Font* font, bool rtl) {
   TTF_SetFontScriptName(font, rtl ? "Arab" : "Zzzz");
 }
 
+/// Wraps the display-order line [from, to) of a right-to-left text from its right end, where its
+/// reading starts: each line takes the most that fits of what is left on the right, cut after a
+/// space where one fits, and the lines go top to bottom in reading order.
+template <class Lines, class LineOf, class Width>
+void WrapFromRight(Lines& lines, const LineOf& lineOf, const Width& width, const std::vector<CodePoint>& cps,
+                   size_t from, size_t to, int wrapWidth) {
+  while (wrapWidth > 0 && from < to && width(lineOf(from, to)) > wrapWidth) {
+    size_t cut = to - 1, best = std::string::npos;
+    for (size_t k = to - 1; k > from; --k) {
+      if (width(lineOf(k, to)) > wrapWidth) break;
+      cut = k;
+      if (cps[k - 1].cp == ' ') best = k;
+    }
+    if (best != std::string::npos) cut = best;
+    lines.push_back(lineOf(cut, to));
+    to = cut;
+    while (to > from && cps[to - 1].cp == ' ') --to;
+  }
+  lines.push_back(lineOf(from, to));
+}
+
 /// Ideographs, kana, Hangul and their punctuation: a line may break before or after each.
 bool BreaksAround(uint32_t cp) {
   return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
@@ -240,6 +261,16 @@ std::vector<TextCache::Line> TextCache::LayOut(const std::string& text, int pixe
   size_t start = 0;
   for (size_t i = 0; i <= cps.size(); ++i) {
     if (i < cps.size() && cps[i].cp != '\n') continue;
+    // A right-to-left line arrives reversed for display: its reading starts at its right end, so
+    // it wraps from there, each cut taking the most that fits of what is left on the right.
+    bool rightToLeft = false;
+    for (size_t k = start; k < i && !rightToLeft; ++k) rightToLeft = IsArabic(cps[k].cp);
+    if (rightToLeft) {
+      WrapFromRight(
+          lines, lineOf, [&](const Line& l) { return RunsWidth(l, pixelSize); }, cps, start, i, wrapWidth);
+      start = i + 1;
+      continue;
+    }
     // One hard line [start, i): greedy wrap at spaces and around CJK characters.
     size_t from = start;
     while (wrapWidth > 0 && from < i && RunsWidth(lineOf(from, i), pixelSize) > wrapWidth) {

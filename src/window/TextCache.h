@@ -15,7 +15,8 @@
 // Arabic: a text arrives in display order (the localisation's right-to-left fix reverses a
 // right-to-left language's lines); each Arabic stretch (its letters and the spaces and punctuation
 // between them) is put back in reading order and shaped right to left by SDL2_ttf's HarfBuzz, so
-// its letters join and it keeps its place on the line.
+// its letters join and it keeps its place on the line. A wrapped line with Arabic is cut from its
+// right end (where its reading starts), so its lines read top to bottom in order.
 //
 // TextCacheMeasurer: the engine texts' measurer in a window (see engine/ui/Text.h), from the faces
 // and pixel sizes this cache draws with, so a measured width is the drawn one at canvas scale 1.

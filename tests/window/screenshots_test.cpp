@@ -6,6 +6,7 @@
 #include "WindowGame.h"
 #include "board/vehicles/Bus.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "features/TreasureItem.h"
 #include "framework/UIManager.h"
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
@@ -70,6 +71,15 @@ TEST_F(Screenshots, PhoneScreens) {
   Save("home_new_player");
   ASSERT_TRUE(Home(40));
   Save("home_returning_player");
+  // The treasure prize's glow, as it plays while a prize is shown.
+  for (TreasureItem* item : engine::Object::FindObjectsOfType<TreasureItem>())
+    if (item->gameObject()->activeInHierarchy() && item->transform()->IsChildOf(CanvasHome::cur->transform())) {
+      item->SetEffect(true);
+      Frames(40);
+      Save("home_treasure_glow");
+      item->SetEffect(false);
+      Frames(2);
+    }
   ASSERT_TRUE(ClickNamed("ShopButton"));
   Frames(90);
   Save("shop");
@@ -96,14 +106,26 @@ TEST_F(Screenshots, PhoneScreens) {
   ASSERT_TRUE(RunUntil([] { return CanvasSpecialCarTut::IsOpen; }, 20.0));
   Frames(90);
   Save("level_fire_truck_intro");
+  engine::LocalizationManager::SetCurrentLanguageCode("ar");  // its text wrapped, right to left
+  Frames(30);
+  Save("level_fire_truck_intro_ar");
+  engine::LocalizationManager::SetCurrentLanguageCode("en");
 
   ASSERT_TRUE(Home(284));
   ASSERT_TRUE(Play());
   Save("level_busy");
   TransportCenter::cur->WinHandle();
   ASSERT_TRUE(RunUntil([] { return UIManager::IsUICanvasOpened<CanvasVictory>(); }, 10.0));
-  Frames(150);
+  Frames(18);
+  Save("victory_counting");  // the reward counting up
+  Frames(132);
   Save("victory");
+  // Next credits the reward: its gold flies to the gold counter.
+  if (GameObject* next = GameObject::Find("VictoryNext"); next && next->activeInHierarchy()) {
+    Click(BoxOf(next).centre());
+    Frames(14);
+    Save("victory_gold_flight");
+  }
   // From level 21 the victory also offers the ads' removal, priced by a store that sells it.
   storeProducts = std::string(VELORIM_SOURCE_DIR) + "/tests/fixtures/store_products.json";
   ASSERT_TRUE(Home(20));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/i18n/LocalizationManager.h"
 #include "window/TextCache.h"
 
 namespace {
@@ -34,8 +35,8 @@ class TextFacesTest : public ::testing::Test {
     SDL_FreeSurface(surface_);
   }
   /// The alpha of `text` drawn white on black at the top left, row by row (width x height).
-  std::vector<uint8_t> Drawn(const std::string& text, int px, int& w, int& h) {
-    const TextCache::Entry* e = cache_->Get(text, px, 0, TextCache::Align::Left);
+  std::vector<uint8_t> Drawn(const std::string& text, int px, int& w, int& h, int wrap = 0) {
+    const TextCache::Entry* e = cache_->Get(text, px, wrap, TextCache::Align::Left);
     if (!e) return {};
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
@@ -150,6 +151,46 @@ TEST_F(TextFacesTest, ArabicInDisplayOrderIsDrawnWithJoinedLetters) {
   const auto [lw, lh] = cache_->Measure("Level 7 ", 30);
   const auto [aw, ah] = cache_->Measure(display, 30);
   EXPECT_NEAR(mw, lw + aw, 3);
+}
+
+/// Columns from the leftmost to the rightmost inked pixel of rows [y0, y1) of a drawn text.
+int InkWidth(const std::vector<uint8_t>& alpha, int w, int y0, int y1) {
+  int lo = w, hi = -1;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < w; ++x)
+      if (alpha[static_cast<size_t>(y * w + x)] > 96) lo = std::min(lo, x), hi = std::max(hi, x);
+  return hi < lo ? 0 : hi - lo + 1;
+}
+
+TEST_F(TextFacesTest, AWrappedRightToLeftTextReadsTopToBottomInOrder) {
+  // Read right to left: a long word, then a short one. Wrapped where only the long one fits, the
+  // top line holds the long word (the text's start) and the bottom line the short one.
+  const std::string first = "\u0627\u0644\u0645\u0633\u062A\u0648\u064A\u0627\u062A";  // "المستويات"
+  const std::string second = "\u0647\u0646\u0627";                                     // "هنا"
+  const std::string display = engine::LocalizationManager::ApplyRTLfix(first + " " + second);
+  const std::string firstShown = engine::LocalizationManager::ApplyRTLfix(first);
+  const std::string secondShown = engine::LocalizationManager::ApplyRTLfix(second);
+  const int px = 40;
+  const int firstWidth = cache_->Measure(firstShown, px).first, secondWidth = cache_->Measure(secondShown, px).first;
+  const int whole = cache_->Measure(display, px).first;
+  ASSERT_GT(firstWidth, secondWidth + 20) << "the words must differ in width to tell the lines apart";
+  const int wrap = (firstWidth + whole) / 2;  // the long word fits, the whole line does not
+  int w = 0, h = 0;
+  const std::vector<uint8_t> drawn = Drawn(display, px, w, h, wrap);
+  ASSERT_FALSE(drawn.empty());
+  const int lineHeight = cache_->Measure(firstShown, px).second;
+  ASSERT_GE(h, 2 * lineHeight - 2) << "not wrapped onto two lines";
+  // Each line's ink, in the middle band of its row, against each word drawn alone.
+  const int q = lineHeight / 4;
+  int fw = 0, fh = 0, sw = 0, sh = 0;
+  const std::vector<uint8_t> firstAlone = Drawn(firstShown, px, fw, fh), secondAlone = Drawn(secondShown, px, sw, sh);
+  const int firstInk = InkWidth(firstAlone, fw, q, lineHeight - q);
+  const int secondInk = InkWidth(secondAlone, sw, q, lineHeight - q);
+  ASSERT_GT(firstInk, secondInk + 20);
+  const int top = InkWidth(Drawn(display, px, w, h, wrap), w, q, lineHeight - q);
+  const int bottom = InkWidth(Drawn(display, px, w, h, wrap), w, lineHeight + q, 2 * lineHeight - q);
+  EXPECT_NEAR(top, firstInk, 4) << "the top line is not the text's start";
+  EXPECT_NEAR(bottom, secondInk, 4) << "the bottom line is not the text's end";
 }
 
 }  // namespace
