@@ -333,8 +333,12 @@ def pointer():
 
 
 def event_sprite(name):
-    """The win streak's, the jigsaw event's and the mini-game's pictures."""
+    """The win streak's, the jigsaw event's, the one-day streak table's and the mini-game's pictures."""
     simple = {
+        "ocean_reward_gold": coin, "ocean_reward_refresh": booster_refresh, "ocean_reward_clear": booster_clear,
+        "ocean_reward_sort": booster_sort, "ocean_reward_live": heart,
+        "ocean_prize_1": lambda: chest(GOLD_DARK, GOLD),
+        "ocean_prize_2": lambda: chest("#8e96a8", "#c9ccd6"), "ocean_prize_3": lambda: chest("#8a5a2b", "#c98a4b"),
         "noff_badge": lambda: dot(RED), "tut_hand": hand,
         "minigame_gift_closed": lambda: present(GOLD, BLUE), "minigame_gift_claimed": tick,
         "pb_board_frame": lambda: panel(border=40), "pb_chest_tag": pill, "pb_chest_tag_current": pill,

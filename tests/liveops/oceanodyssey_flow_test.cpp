@@ -47,7 +47,9 @@ class OceanOdysseyFlow : public shell_test::ShellGame {
   void EnterLevel(bool hard = false) {
     gm().InitLevel();
     h->RunFor(0.5);
-    if (hard) Game::Scripts::Bus::ParkingLot::cur->MapHardness = Game::Scripts::Bus::BusMapHardness::Hard;
+    // The level's own class, made explicit: some levels of the list are hard maps.
+    Game::Scripts::Bus::ParkingLot::cur->MapHardness =
+        hard ? Game::Scripts::Bus::BusMapHardness::Hard : Game::Scripts::Bus::BusMapHardness::Easy;
     Game::Scripts::Bus::TransportCenter::cur->IsGamePlaying = true;
   }
   void WinALevel(bool hard = false) {
@@ -88,6 +90,43 @@ TEST_F(OceanOdysseyFlow, WinsThroughTheVictoryScreenScoreTheStreakAndALossResets
   CanvasLose::cur->PopSecond();
   EXPECT_EQ(oo().data().multiplier, Multiplier::x1);
   EXPECT_EQ(oo().data().lastGainScore, 0);
+}
+
+TEST_F(OceanOdysseyFlow, ALevelEnteredThursdayNightAndWonFridayCountsNothing) {
+  PlayerAt(60, 31, 23);
+  h->SetDeviceUtc(2026, 12, 31, 23, 58, 0);
+  EnterLevel();
+  EXPECT_TRUE(oo().data().IsCanJoinEvent) << "entered on an open day";
+  h->SetDeviceUtc(2027, 1, 1, 0, 1, 0);
+  Game::Scripts::Bus::TransportCenter::cur->WinHandle();
+  ASSERT_TRUE(h->RunUntil([] { return UIManager::IsUICanvasOpened<CanvasVictory>(); }, 10.0));
+  EXPECT_FALSE(oo().data().hasStartedEvent);
+  EXPECT_EQ(oo().data().multiplier, Multiplier::x1);
+  EXPECT_TRUE(oo().data().cachedResponseJoinOceanOdyssey.arr.empty());
+}
+
+TEST_F(OceanOdysseyFlow, SixWinsInARowScoreTheWholeStreakLadder) {
+  PlayerAt(60, 30, 10);
+  std::vector<int64_t> gains;
+  for (int i = 0; i < 6; ++i) {
+    const int64_t before = oo().data().hasStartedEvent ? Score() : 0;
+    WinALevel();
+    gains.push_back(Score() - before);
+  }
+  EXPECT_EQ(gains, (std::vector<int64_t>{1, 5, 10, 20, 100, 100}));
+  EXPECT_EQ(oo().data().multiplier, Multiplier::x100);
+}
+
+TEST_F(OceanOdysseyFlow, ANightAwayEndsTheEventAtMidnight) {
+  PlayerAt(60, 31, 22);
+  WinALevel();
+  ASSERT_TRUE(oo().IsEventInprogress());
+  h->Pause();
+  h->SetDeviceUtc(2027, 1, 1, 8, 0, 0);
+  h->Resume();
+  h->RunFrames(2);
+  EXPECT_TRUE(oo().data().hasFinishedEvent) << "the countdown reads the night away on resume";
+  EXPECT_FALSE(oo().IsEventInprogress());
 }
 
 TEST_F(OceanOdysseyFlow, AKillAtX20RestartsAtX1AndKeepsThePointsInTheRankedRow) {

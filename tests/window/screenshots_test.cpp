@@ -8,6 +8,9 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "features/TreasureItem.h"
 #include "framework/UIManager.h"
+#include "liveops/oceanodyssey/ButtonOceanOdyssey.h"
+#include "liveops/oceanodyssey/CanvasOceanOdyssey.h"
+#include "liveops/oceanodyssey/OceanOdysseyDataFragment.h"
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
 #include "platform/ads/AdNetwork.h"
@@ -179,6 +182,37 @@ TEST_F(Screenshots, PhoneScreens) {
   net->Show(appOpen);
   Frames(10);
   Save("ad_app_open");
+}
+
+TEST_F(Screenshots, OceanOdysseyTable) {
+  // A returning player at level 46 on an open day: one win enrols him, the home button opens the table.
+  ASSERT_TRUE(Home(46));
+  h->SetUtcOffsetMinutes(0);
+  h->SetDeviceUtc(2026, 12, 30, 10, 0, 0);  // a Wednesday
+  ASSERT_TRUE(Play());
+  TransportCenter::cur->WinHandle();
+  ASSERT_TRUE(RunUntil([] { return UIManager::IsUICanvasOpened<CanvasVictory>(); }, 10.0));
+  GrandManager::ins->IntoHome();
+  ASSERT_TRUE(RunUntil([] { return CanvasHome::cur && CanvasHome::cur->gameObject()->activeInHierarchy(); }, 10.0));
+  Frames(240);                          // the arrival queue: the other events' pages, the button's score animation
+  UIManager::CloseAllUI<CanvasHome>();  // the home stays
+  Frames(10);
+  ASSERT_TRUE(OceanOdysseyDataFragment::cur->IsEventInprogress());
+  CanvasHome::cur->btn_OceanOdyssey->Btn_OpenCanvas();
+  ASSERT_TRUE(RunUntil([] { return UIManager::IsUICanvasOpened<CanvasOceanOdyssey>(); }, 5.0));
+  Frames(240);
+  ASSERT_TRUE(ClickNamed("HowToPlay"));  // the first opening's how-to-play, tapped away
+  Frames(60);
+  Save("ocean_odyssey");
+
+  // The finished table of a player placed 7th: the header with the rank's first prize.
+  OceanOdysseyDataFragment::cur->CheatSetPlayerLeaderboardRank(7);
+  ASSERT_TRUE(RunUntil([] { return OceanOdysseyDataFragment::cur->data().hasFinishedEvent; }, 20.0));
+  Frames(30);
+  CanvasHome::cur->btn_OceanOdyssey->Btn_OpenCanvas();
+  ASSERT_TRUE(RunUntil([] { return UIManager::IsUICanvasOpened<CanvasOceanOdyssey>(); }, 5.0));
+  Frames(240);
+  Save("ocean_odyssey_result");
 }
 
 TEST_F(Screenshots, TabletScreens) {
