@@ -1,6 +1,5 @@
 #include "liveops/oceanodyssey/InprogressSection.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -166,24 +165,12 @@ void InprogressSection::LateUpdate() {
   CloseBoxOnTapElsewhere();
 }
 
-namespace {
-
-// The screen point of a press that began this frame (the mouse's or a finger's), if any.
-std::optional<engine::Vector2> FreshPress() {
-  if (engine::Input::GetMouseButtonDown(0)) return engine::Input::mousePosition();
-  for (const engine::Touch& touch : engine::Input::touches())
-    if (touch.phase == engine::TouchPhase::Began) return touch.position;
-  return std::nullopt;
-}
-
-}  // namespace
-
 void InprogressSection::CloseBoxOnTapElsewhere() {
   RewardChest* open = _currentShowingReward.get();
   if (!open || !open->rewardBox || !open->rewardBox->activeSelf()) return;
-  const std::optional<engine::Vector2> press = FreshPress();
-  if (!press) return;
-  const engine::RaycastResult hit = engine::EventSystem::current().RaycastUI(*press);
+  engine::Vector2 press;
+  if (!engine::Input::GetPrimaryPointerDown(&press)) return;
+  const engine::RaycastResult hit = engine::EventSystem::current().RaycastUI(press);
   if (hit.gameObject && hit.gameObject->transform()->IsChildOf(open->transform())) return;
   open->HideReward();
   _currentShowingReward = nullptr;
