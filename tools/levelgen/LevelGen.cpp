@@ -1034,6 +1034,15 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
   for (const TunnelDataPack& t : level.tunnelDataPacks) claimed.insert(t.lockBusIndex);
   int tutorialVehicle = -1;
   if (!AddSpecialKinds(level, assetIndex, kinds, rng, claimed, tutorialVehicle, why)) return false;
+  // A kind that recolours its vehicle must leave every normal colour two vehicles or more.
+  std::map<JunkColor, int> normal;
+  for (const BusPosData& b : level.busPosDatas)
+    if (IsNormalColor(b.color)) ++normal[b.color];
+  for (const auto& [c, count] : normal)
+    if (count < 2 && !tutorial) {
+      why = "a special kind left a colour a single vehicle";
+      return false;
+    }
   LevelDerivation::WriteDerived(level, lot, assetIndex);  // a double-decker's rows
   SetTutorialEntry(assetIndex, tutorialVehicle);
   if (tutorialOut) *tutorialOut = tutorialVehicle;
@@ -1063,7 +1072,9 @@ GenerateResult Generate(const GenerateOptions& options, const LotGeometry& lot, 
   const Band band = BandFor(bandNumber, options.assetIndex);
   const float difficulty = options.difficulty >= 0 ? options.difficulty : DifficultyFor(options.assetIndex);
   const Levers levers = LeversFor(difficulty, options.levers);
-  const float tilt = options.tilt >= 0 ? options.tilt : difficulty;
+  // The colour and vehicle counts are the strongest lever: half the difficulty's range of tilt
+  // spans the class's agent band on the middle of the list.
+  const float tilt = options.tilt >= 0 ? options.tilt : difficulty / 2;
   for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
     const uint32_t seed = options.seed + static_cast<uint32_t>(attempt) * 7919u;
     r.attempts = attempt + 1;

@@ -81,8 +81,9 @@ struct Levers {
 double TargetAgentRate(int assetIndex);
 /// 0 ... 1: where the target stands in the class's agent band (0 its easy end, 1 its hard end).
 float DifficultyFor(int assetIndex);
-/// The levers for a difficulty: depth, order and slot pressure follow it, the mechanics rate
-/// 0.2 + 0.6 x difficulty (15 % a kind at the middle). Set members of `given` stay.
+/// The levers for a difficulty: the depth follows it, the mechanics rate is 0.2 + 0.6 x
+/// difficulty (15 % a kind at the middle), order and slot pressure stay at 0.5. Set members of
+/// `given` stay. The tilt, unless given, is half the difficulty (Generate).
 Levers LeversFor(float difficulty, Levers given = {});
 
 struct GenerateOptions {
@@ -92,7 +93,7 @@ struct GenerateOptions {
   int attempts = 40;  // reseeds before giving up
   /// 0 ... 1: how far towards the crowded end of the band the vehicle and colour counts are
   /// drawn (and the fit towards its small end); 0 draws over the whole band, below 0 the tilt is
-  /// the difficulty.
+  /// half the difficulty.
   float tilt = -1;
   /// Below 0: the difficulty of the level's position and class (DifficultyFor).
   float difficulty = -1;

@@ -54,8 +54,10 @@ float DifficultyFor(int assetIndex) {
 Levers LeversFor(float difficulty, Levers given) {
   const float d = std::clamp(difficulty, 0.0f, 1.0f);
   if (given.depth < 0) given.depth = d;
-  if (given.order < 0) given.order = d;
-  if (given.slotPressure < 0) given.slotPressure = d;
+  // Measured on generated levels, the order and slot-pressure levers did not make the patient
+  // player lose more: they stay neutral until a calibration shows them working.
+  if (given.order < 0) given.order = 0.5f;
+  if (given.slotPressure < 0) given.slotPressure = 0.5f;
   if (given.mechanics < 0) given.mechanics = 0.2f + 0.6f * d;
   return given;
 }

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "board/level/BusLevelSO.h"
+#include "board/level/LotGeometry.h"
+#include "engine/assets/Resources.h"
+#include "engine/json/Json.h"
+#include "levelcheck/LevelCheck.h"
+#include "levelgen/LevelGen.h"
+#include "support/Harness.h"
+
+namespace fs = std::filesystem;
+using velorim::levelgen::GenerateOptions;
+
+namespace {
+
+// A few Easy positions of the middle of the list, and the seeds the patient player plays.
+constexpr int kIndexes[] = {100, 101, 102, 103, 105, 106, 108, 110, 111};
+constexpr uint32_t kSeeds = 8;
+
+/// The patient player's mean rate over the levels generated at `kIndexes` with the options
+/// `set` makes (from the easy end: difficulty 0), written into a copy of the assets.
+double MeanAgentRate(const char* name, const std::function<void(GenerateOptions&)>& set) {
+  const fs::path dir =
+      fs::temp_directory_path() / (std::string("velorim_levers_") + name + "_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::copy(VELORIM_ASSETS_DIR, dir, fs::copy_options::recursive);
+  {
+    velorim::test::Harness h;
+    engine::Resources::SetRoot(dir);
+    for (int index : kIndexes) {
+      GenerateOptions o;
+      o.assetIndex = index;
+      o.seed = 1;
+      o.difficulty = 0;
+      set(o);
+      Game::Scripts::Bus::BusLevelSO level;
+      const auto r = velorim::levelgen::Generate(o, Game::Scripts::Bus::LotGeometry(), level);
+      EXPECT_TRUE(r.ok) << name << " " << index << ": " << r.why;
+      std::ofstream(dir / "levels" / fmt::format("level_{:04d}.json", index + 1))
+          << engine::JsonConvert::SerializeObject(level, true) << "\n";
+    }
+  }
+  velorim::levelcheck::Verifier verifier(dir);
+  velorim::levelcheck::VerifyOptions vo;
+  vo.seeds.clear();
+  for (uint32_t k = 0; k < kSeeds; ++k) vo.seeds.push_back(12345u + k);
+  vo.searchPlays = 0;
+  vo.replayVariants = false;
+  double sum = 0;
+  for (int index : kIndexes) {
+    const auto v = verifier.Verify(index + 1, vo);
+    EXPECT_TRUE(v.valid) << v.errors;
+    sum += v.agentRate;
+  }
+  fs::remove_all(dir);
+  return sum / static_cast<double>(std::size(kIndexes));
+}
+
+}  // namespace
+
+// Each lever, from its easy end to its hard end with the others at the easy end, lowers the
+// patient player's rate on the same positions and seeds.
+TEST(LevelGeneratorLevers, EachLeverMakesTheLevelsHarder) {
+  struct Case {
+    const char* lever;
+    std::function<void(GenerateOptions&)> hard;
+  };
+  const double base = MeanAgentRate("base", [](GenerateOptions&) {});
+  const Case cases[] = {
+      {"depth", [](GenerateOptions& o) { o.levers.depth = 1; }},
+      {"colour and vehicle counts (tilt)", [](GenerateOptions& o) { o.tilt = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lever);
+    const double hard = MeanAgentRate(c.lever, c.hard);
+    EXPECT_LT(hard, base - 0.05) << c.lever << ": " << hard << " against " << base;
+  }
+}
