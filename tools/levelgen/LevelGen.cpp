@@ -980,15 +980,19 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
                   std::string& why, float tilt, int* tutorialOut, const Levers& levers) {
   std::mt19937 rng(seed);
   const bool tutorial = assetIndex == 0;
-  // The tilt moves the draws to the crowded end of the band: more vehicles and colours, a smaller
-  // fit (more room on the lot).
-  const float t = std::clamp(tilt, 0.0f, 1.0f);
-  auto upper = [t](int lo, int hi) { return lo + static_cast<int>(std::lround(t * static_cast<float>(hi - lo))); };
+  // The tilt moves the draws to the crowded end of the band (above 0: more vehicles and colours,
+  // a smaller fit, more room on the lot) or to its sparse end (below 0).
+  const float t = std::clamp(tilt, -1.0f, 1.0f), up = std::max(t, 0.0f), down = std::max(-t, 0.0f);
+  auto from = [up](int lo, int hi) { return lo + static_cast<int>(std::lround(up * static_cast<float>(hi - lo))); };
+  auto to = [down](int lo, int hi) { return hi - static_cast<int>(std::lround(down * static_cast<float>(hi - lo))); };
+  const float scaleRange = band.maxScale - band.minScale;
   float s =
-      std::uniform_real_distribution<float>(band.minScale, band.maxScale - t * (band.maxScale - band.minScale))(rng);
+      std::uniform_real_distribution<float>(band.minScale + down * scaleRange, band.maxScale - up * scaleRange)(rng);
   s = std::round(s * 100.0f) / 100.0f;
-  const int n = std::uniform_int_distribution<int>(upper(band.minVehicles, band.maxVehicles), band.maxVehicles)(rng);
-  int k = std::uniform_int_distribution<int>(upper(band.minColours, band.maxColours), band.maxColours)(rng);
+  const int n = std::uniform_int_distribution<int>(from(band.minVehicles, band.maxVehicles),
+                                                   to(band.minVehicles, band.maxVehicles))(rng);
+  int k = std::uniform_int_distribution<int>(from(band.minColours, band.maxColours),
+                                             to(band.minColours, band.maxColours))(rng);
   ResetFields(level, s);
   const Band mix = WithSlotPressure(band, levers.slotPressure);
   // The tunnel and the slide take ground of their own before the dig order is drawn; the slide's
@@ -1072,9 +1076,7 @@ GenerateResult Generate(const GenerateOptions& options, const LotGeometry& lot, 
   const Band band = BandFor(bandNumber, options.assetIndex);
   const float difficulty = options.difficulty >= 0 ? options.difficulty : DifficultyFor(options.assetIndex);
   const Levers levers = LeversFor(difficulty, options.levers);
-  // The colour and vehicle counts are the strongest lever: half the difficulty's range of tilt
-  // spans the class's agent band on the middle of the list.
-  const float tilt = options.tilt >= 0 ? options.tilt : difficulty / 2;
+  const float tilt = options.tilt >= -1 ? options.tilt : TiltFor(options.assetIndex, difficulty);
   for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
     const uint32_t seed = options.seed + static_cast<uint32_t>(attempt) * 7919u;
     r.attempts = attempt + 1;

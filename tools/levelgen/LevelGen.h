@@ -83,18 +83,24 @@ double TargetAgentRate(int assetIndex);
 float DifficultyFor(int assetIndex);
 /// The levers for a difficulty: the depth follows it, the mechanics rate is 0.2 + 0.6 x
 /// difficulty (15 % a kind at the middle), order and slot pressure stay at 0.5. Set members of
-/// `given` stay. The tilt, unless given, is half the difficulty (Generate).
+/// `given` stay. The tilt, unless given, is TiltFor's.
 Levers LeversFor(float difficulty, Levers given = {});
+
+/// The tilt (GenerateOptions::tilt) of a difficulty at an asset index: the colour and vehicle
+/// counts are the strongest lever, calibrated per band on generated levels played by the patient
+/// player.
+float TiltFor(int assetIndex, float difficulty);
+constexpr float kTiltFromDifficulty = -2;
 
 struct GenerateOptions {
   int assetIndex = 0;
   int band = -1;  // below 0: the band of the asset index
   uint32_t seed = 1;
   int attempts = 40;  // reseeds before giving up
-  /// 0 ... 1: how far towards the crowded end of the band the vehicle and colour counts are
-  /// drawn (and the fit towards its small end); 0 draws over the whole band, below 0 the tilt is
-  /// half the difficulty.
-  float tilt = -1;
+  /// -1 ... 1: how far towards the crowded end of the band (above 0) or its sparse end (below 0)
+  /// the vehicle and colour counts are drawn (and the fit towards its small or large end); 0
+  /// draws over the whole band; below -1 the tilt of the difficulty (TiltFor).
+  float tilt = kTiltFromDifficulty;
   /// Below 0: the difficulty of the level's position and class (DifficultyFor).
   float difficulty = -1;
   /// The levers; those below 0 follow the difficulty.

@@ -62,4 +62,6 @@ Levers LeversFor(float difficulty, Levers given) {
   return given;
 }
 
+float TiltFor(int /*assetIndex*/, float difficulty) { return std::clamp(difficulty, 0.0f, 1.0f) - 0.5f; }
+
 }  // namespace velorim::levelgen

@@ -6,17 +6,16 @@
 //
 // For each asset index (from 0) it generates a level (the band of the index unless --band is
 // given; seed N + index), writes levels/level_NNNN.json (NNNN = index + 1, all 30 fields in order)
-// (or NAME.json under DIR, for one index: "levels/old/level_0005"); --tilt T (0 ... 1) draws the
-// vehicle and colour counts from the crowded end of the band (by default the tilt is half the
-// level's difficulty). --difficulty D (0 ... 1) replaces the difficulty of the level's position and class
-// (LevelGen.h); --depth, --order, --slot-pressure and --mechanics set one lever each (0 ... 1),
-// the others following the difficulty. It prints "level_NNNN: V vehicles, R rows, C colours,
-// scale S (seed X, A attempts)". The game scene is built headless first and the lot is read from it. A level of the
-// progression's list also gets its tutorial entry rewritten in board/LevelDataFragment.json (the vehicle an
-// introduction's tutorial names, or none). --plan prints, generating nothing, the mechanics plan of
-// the asset indexes (one line each: index, target agent rate, difficulty, kinds), then each kind's
-// levels after its introduction that carry it. Exit code 1 when a level could not be generated, 2 for a bad command
-// line.
+// (or NAME.json under DIR, for one index: "levels/old/level_0005"); --tilt T (-1 ... 1) draws the
+// vehicle and colour counts from the crowded end of the band (below 0 from its sparse end; by
+// default the tilt of the level's difficulty). --difficulty D (0 ... 1) replaces the difficulty of the level's position
+// and class (LevelGen.h); --depth, --order, --slot-pressure and --mechanics set one lever each (0 ... 1), the others
+// following the difficulty. It prints "level_NNNN: V vehicles, R rows, C colours, scale S (seed X, A attempts)". The
+// game scene is built headless first and the lot is read from it. A level of the progression's list also gets its
+// tutorial entry rewritten in board/LevelDataFragment.json (the vehicle an introduction's tutorial names, or none).
+// --plan prints, generating nothing, the mechanics plan of the asset indexes (one line each: index, target agent rate,
+// difficulty, kinds), then each kind's levels after its introduction that carry it. Exit code 1 when a level could not
+// be generated, 2 for a bad command line.
 #include "levelgen/LevelGen.h"
 
 #include <fcntl.h>
@@ -133,11 +132,12 @@ int main(int argc, char** argv) {
   std::string assets = "assets", range;
   int band = -1;
   uint32_t seed = 1;
-  float tilt = -1, difficulty = -1;
+  float tilt = velorim::levelgen::kTiltFromDifficulty, difficulty = -1;
   velorim::levelgen::Levers levers;
   std::string fileName;
-  app.add_option("--tilt", tilt, "0-1: draw counts from the crowded end of the band (default: half the difficulty)")
-      ->check(CLI::Range(0.0f, 1.0f));
+  app.add_option("--tilt", tilt,
+                 "-1-1: draw counts from the crowded (sparse) end of the band (default: the difficulty's)")
+      ->check(CLI::Range(-1.0f, 1.0f));
   app.add_option("--difficulty", difficulty, "0-1 (default: the level's position and class)")
       ->check(CLI::Range(0.0f, 1.0f));
   app.add_option("--depth", levers.depth, "0-1: blocking depth")->check(CLI::Range(0.0f, 1.0f));
