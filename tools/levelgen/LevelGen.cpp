@@ -461,7 +461,7 @@ std::vector<Kind> KindsFor(int assetIndex, float mechanics) {
     if (assetIndex == intro.level) return {intro.kind};  // an introduction brings its kind alone
   for (const Introduction& intro : TutorialRules::Introductions())
     if (assetIndex == ReusePosition(intro)) out.push_back(intro.kind);
-  if (mechanics < 0) mechanics = LeversFor(DifficultyFor(assetIndex)).mechanics;
+  if (mechanics < 0) mechanics = MechanicsFor(assetIndex);
   const float rate = kKindRate * 2 * std::clamp(mechanics, 0.0f, 1.0f);
   std::mt19937 rng(kPlanSeed + static_cast<uint32_t>(assetIndex) * 2654435761u);
   // The introduced kinds are drawn in an order of the level's, so the cap starves none; every
@@ -916,13 +916,14 @@ void AddGrayAndAnchors(BusLevelSO& level, int assetIndex, std::mt19937& rng, con
   }
 }
 
-/// The slot-pressure lever on the band's body mix: below 0.5 the Buses' share moves to the Cars,
-/// above it up to 60 % of the Cars' share moves to the Buses; a band without Buses keeps its mix.
+/// The slot-pressure lever on the band's body mix: below 0.5 up to 60 % of the Buses' share moves
+/// to the Cars (the kinds on a Bus keep a body), above it up to 60 % of the Cars' share moves to
+/// the Buses; a band without Buses keeps its mix.
 Band WithSlotPressure(Band band, float pressure) {
   if (band.bus <= 0) return band;
   const float p = std::clamp(pressure, 0.0f, 1.0f);
   if (p < 0.5f) {
-    const float moved = band.bus * (0.5f - p) * 2;
+    const float moved = band.bus * 0.6f * (0.5f - p) * 2;
     band.bus -= moved;
     band.car += moved;
   } else {
@@ -1024,9 +1025,9 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
   LevelDerivation::WriteDerived(level, lot, assetIndex);
   if (assetIndex == Config::SwapCarTutLevel()) PrepareRefreshVehicle(level, lot, assetIndex);
   k = std::min(k, static_cast<int>(level.busPosDatas.size()) / 2);
-  // The order lever: 2 colours a window of the dig order at 0, every colour of the level at 1.
+  // The order lever: every colour of the level in each window of the dig order at 0, 2 at 1.
   const int windowColours =
-      std::clamp(2 + static_cast<int>(std::lround(std::clamp(levers.order, 0.0f, 1.0f) * static_cast<float>(k - 2))),
+      std::clamp(k - static_cast<int>(std::lround(std::clamp(levers.order, 0.0f, 1.0f) * static_cast<float>(k - 2))),
                  std::min(k, 2), k);
   bool coloured = false;
   for (int attempt = 0; attempt < 20 && !coloured; ++attempt) coloured = Colour(level, k, windowColours, rng, tutorial);
@@ -1075,7 +1076,9 @@ GenerateResult Generate(const GenerateOptions& options, const LotGeometry& lot, 
   const int bandNumber = options.band >= 0 ? options.band : BandNumberOf(options.assetIndex);
   const Band band = BandFor(bandNumber, options.assetIndex);
   const float difficulty = options.difficulty >= 0 ? options.difficulty : DifficultyFor(options.assetIndex);
-  const Levers levers = LeversFor(difficulty, options.levers);
+  Levers given = options.levers;
+  if (given.mechanics < 0 && options.difficulty < 0) given.mechanics = MechanicsFor(options.assetIndex);
+  const Levers levers = LeversFor(difficulty, given);
   const float tilt = options.tilt >= -1 ? options.tilt : TiltFor(options.assetIndex, difficulty);
   for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
     const uint32_t seed = options.seed + static_cast<uint32_t>(attempt) * 7919u;

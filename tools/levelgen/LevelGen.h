@@ -66,7 +66,8 @@ struct Levers {
   /// (within the weight cap) before the next; 0.5 a column at random.
   float depth = -1;
   /// The order of the colours in the passenger sequence: the colours each window of 6 along the
-  /// dig order may take, from 2 (0: long runs of one colour) to every colour of the level (1).
+  /// dig order may take, from every colour of the level (0: the colours interleaved) to 2 (1: long
+  /// runs of one or two colours, which the patient player, measured, loses more often on).
   float order = -1;
   /// Slot pressure: the body mix moves from the band's towards Cars (0) or Buses (1), so a parked
   /// vehicle waits for fewer or more rows and holds its slot for a shorter or longer time.
@@ -79,16 +80,20 @@ struct Levers {
 /// class's band (Easy positions 1-4 and 7-9 ramps, 6 a breather, Hard at 5, SuperHard at 10),
 /// Easy growing a little harder over the list; the tutorial levels 0.97.
 double TargetAgentRate(int assetIndex);
-/// 0 ... 1: where the target stands in the class's agent band (0 its easy end, 1 its hard end).
+/// 0 ... 1: the difficulty (LeversFor, TiltFor) at which generated levels of the asset index's
+/// class and part of the list (before the loop or in it) reached the target agent rate, by a
+/// calibration measured with the patient player; 0 where even the easy end plays harder.
 float DifficultyFor(int assetIndex);
-/// The levers for a difficulty: the depth follows it, the mechanics rate is 0.2 + 0.6 x
-/// difficulty (15 % a kind at the middle), order and slot pressure stay at 0.5. Set members of
-/// `given` stay. The tilt, unless given, is TiltFor's.
+/// The mechanics lever of the level's position in its block (0.5 on average over a block: 15 % a
+/// kind): highest at the ramps' ends, lowest on the breather.
+float MechanicsFor(int assetIndex);
+/// The levers for a difficulty: depth, order and slot pressure follow it, the mechanics rate is
+/// 0.2 + 0.6 x difficulty (15 % a kind at the middle). Set members of `given` stay. The tilt,
+/// unless given, is TiltFor's.
 Levers LeversFor(float difficulty, Levers given = {});
 
-/// The tilt (GenerateOptions::tilt) of a difficulty at an asset index: the colour and vehicle
-/// counts are the strongest lever, calibrated per band on generated levels played by the patient
-/// player.
+/// The tilt (GenerateOptions::tilt) of a difficulty: from the sparse end of the band (-1) at 0
+/// to the whole band (0) at 1; the colour and vehicle counts are the strongest lever.
 float TiltFor(int assetIndex, float difficulty);
 constexpr float kTiltFromDifficulty = -2;
 
@@ -103,7 +108,8 @@ struct GenerateOptions {
   float tilt = kTiltFromDifficulty;
   /// Below 0: the difficulty of the level's position and class (DifficultyFor).
   float difficulty = -1;
-  /// The levers; those below 0 follow the difficulty.
+  /// The levers; those below 0 follow the difficulty (the mechanics lever, when the difficulty is
+  /// the position's, MechanicsFor).
   Levers levers{};
 };
 
@@ -118,7 +124,7 @@ struct GenerateResult {
 };
 
 /// The special kinds the level at `assetIndex` carries: the mechanics plan, at the mechanics
-/// lever of the level's difficulty, or `mechanics` (0 ... 1) when it is 0 or more.
+/// lever of the level's position (MechanicsFor), or `mechanics` (0 ... 1) when it is 0 or more.
 std::vector<Game::Scripts::Bus::TutorialRules::Kind> KindsFor(int assetIndex, float mechanics = -1);
 
 /// Fills `level` (all fields) with a validated level; the lot is the game scene's.

@@ -10,9 +10,10 @@
 // vehicle and colour counts from the crowded end of the band (below 0 from its sparse end; by
 // default the tilt of the level's difficulty). --difficulty D (0 ... 1) replaces the difficulty of the level's position
 // and class (LevelGen.h); --depth, --order, --slot-pressure and --mechanics set one lever each (0 ... 1), the others
-// following the difficulty. It prints "level_NNNN: V vehicles, R rows, C colours, scale S (seed X, A attempts)". The
-// game scene is built headless first and the lot is read from it. A level of the progression's list also gets its
-// tutorial entry rewritten in board/LevelDataFragment.json (the vehicle an introduction's tutorial names, or none).
+// following the difficulty. It prints "level_NNNN: V vehicles, R rows, C colours, scale S (seed X, A attempts), target
+// agent T%" (the rate the level aims at). The game scene is built headless first and the lot is read from it. A level
+// of the progression's list also gets its tutorial entry rewritten in board/LevelDataFragment.json (the vehicle an
+// introduction's tutorial names, or none).
 // --plan prints, generating nothing, the mechanics plan of the asset indexes (one line each: index, target agent rate,
 // difficulty, kinds), then each kind's levels after its introduction that carry it. Exit code 1 when a level could not
 // be generated, 2 for a bad command line.
@@ -213,9 +214,9 @@ int main(int argc, char** argv) {
     }
     std::set<int> colours;
     for (const auto& d : level.busPosDatas) colours.insert(static_cast<int>(d.color));
-    std::printf("%s: %zu vehicles, %d rows, %zu colours, scale %.2f (seed %u, %d attempts)\n", name.c_str(),
-                level.busPosDatas.size(), level.totalMinionNum, colours.size(), level.scaleSetting.scale, r.seed,
-                r.attempts);
+    std::printf("%s: %zu vehicles, %d rows, %zu colours, scale %.2f (seed %u, %d attempts), target agent %.0f%%\n",
+                name.c_str(), level.busPosDatas.size(), level.totalMinionNum, colours.size(), level.scaleSetting.scale,
+                r.seed, r.attempts, 100 * velorim::levelgen::TargetAgentRate(i));
   }
   return failed ? 1 : 0;
 }
