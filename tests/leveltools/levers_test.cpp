@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -70,16 +71,17 @@ double MeanAgentRate(const char* name, const std::function<void(GenerateOptions&
 
 }  // namespace
 
-// The slot-pressure, mechanics and count levers, each from its easy end to its hard end with the
-// others at the easy end, lower the patient player's rate on the same positions and seeds. (The
-// depth and order levers moved it by less than the spread of such samples: no case here.)
-TEST(LevelGeneratorLevers, SlotPressureMechanicsAndCountsMakeTheLevelsHarder) {
+// Each lever, from its easy end to its hard end with the others at the easy end, lowers the
+// patient player's rate on the same positions and seeds (depth and order by the least).
+TEST(LevelGeneratorLevers, EachLeverMakesTheLevelsHarder) {
   struct Case {
     const char* lever;
     std::function<void(GenerateOptions&)> hard;
   };
   const double base = MeanAgentRate("base", [](GenerateOptions&) {});
   const Case cases[] = {
+      {"depth", [](GenerateOptions& o) { o.levers.depth = 1; }},
+      {"order: runs of one or two colours", [](GenerateOptions& o) { o.levers.order = 1; }},
       {"slot pressure", [](GenerateOptions& o) { o.levers.slotPressure = 1; }},
       {"mechanics", [](GenerateOptions& o) { o.levers.mechanics = 1; }},
       {"colour and vehicle counts (tilt)", [](GenerateOptions& o) { o.tilt = 0; }},
@@ -88,6 +90,7 @@ TEST(LevelGeneratorLevers, SlotPressureMechanicsAndCountsMakeTheLevelsHarder) {
     SCOPED_TRACE(c.lever);
     const double hard = MeanAgentRate(c.lever, c.hard);
     EXPECT_LT(hard, base) << c.lever << ": " << hard << " against " << base;
+    std::printf("%s: %.0f%% against %.0f%%\n", c.lever, 100 * hard, 100 * base);
   }
 }
 
