@@ -112,32 +112,50 @@ TEST(LevelGenerator, SpecialKindsFollowTheTimeline) {
   using velorim::levelgen::KindsFor;
   using Kind = TutorialRules::Kind;
   // An introduction carries its kind alone; the next Hard position that is no tutorial's reuses
-  // it (the sort tutorial's level 14 takes no fire truck: 19); tutorials and earlier levels none.
-  for (uint32_t seed = 1; seed <= 50; ++seed) {
-    for (int index : {0, 4, 9, 12, 14}) EXPECT_TRUE(KindsFor(index, seed).empty()) << index;
-    EXPECT_EQ(KindsFor(13, seed), std::vector<Kind>{Kind::FireTruck});
-    EXPECT_EQ(KindsFor(86, seed), std::vector<Kind>{Kind::Leader});
+  // it (the sort tutorial's level 14 takes no fire truck: 19); tutorials and earlier levels none;
+  // at any rate of the mechanics lever.
+  for (float mechanics : {-1.0f, 0.0f, 1.0f}) {
+    for (int index : {0, 4, 9, 12, 14}) EXPECT_TRUE(KindsFor(index, mechanics).empty()) << index;
+    EXPECT_EQ(KindsFor(13, mechanics), std::vector<Kind>{Kind::FireTruck});
+    EXPECT_EQ(KindsFor(86, mechanics), std::vector<Kind>{Kind::Leader});
     // The next Hard position after an introduction reuses it (a SuperHard one counts: 19, 69).
     for (auto [index, kind] : {std::pair{19, Kind::FireTruck}, std::pair{19, Kind::Key}, std::pair{34, Kind::Tunnel},
                                std::pair{69, Kind::Slide}}) {
-      const auto reuse = KindsFor(index, seed);
+      const auto reuse = KindsFor(index, mechanics);
       EXPECT_NE(std::find(reuse.begin(), reuse.end(), kind), reuse.end()) << index;
     }
-    EXPECT_EQ(KindsFor(31, seed), std::vector<Kind>{Kind::Tunnel});
-    EXPECT_EQ(KindsFor(66, seed), std::vector<Kind>{Kind::Slide});
-    for (Kind k : KindsFor(65, seed)) EXPECT_NE(k, Kind::Slide);
+    EXPECT_EQ(KindsFor(31, mechanics), std::vector<Kind>{Kind::Tunnel});
+    EXPECT_EQ(KindsFor(66, mechanics), std::vector<Kind>{Kind::Slide});
+    for (Kind k : KindsFor(65, mechanics)) EXPECT_NE(k, Kind::Slide);
   }
-  // Later levels: each introduced kind now and then, at most two a level, none before its level.
-  std::map<Kind, int> seen;
-  for (uint32_t seed = 1; seed <= 400; ++seed) {
-    const auto kinds = KindsFor(200, seed);
-    EXPECT_LE(kinds.size(), 2u);
-    for (Kind k : kinds) ++seen[k];
-    for (Kind k : KindsFor(30, seed))
-      EXPECT_TRUE(k == Kind::FireTruck || k == Kind::Key || k == Kind::Rope || k == Kind::Ambulance);
+  EXPECT_TRUE(KindsFor(200, 0).empty()) << "no returning mechanics at a rate of 0";
+  // Mechanics return: after its introduction every kind (tunnels and the slide too) keeps a
+  // chance of about 15 % per level, the loop of 150-299 included; none before its level; at most
+  // four a level; the plan is the asset index's alone.
+  std::map<Kind, int> seen, loop;
+  for (int index = 90; index < 300; ++index) {
+    const auto kinds = KindsFor(index);
+    EXPECT_EQ(kinds, KindsFor(index));
+    EXPECT_LE(kinds.size(), 4u);
+    for (Kind k : kinds) {
+      ++seen[k];
+      if (index >= 150) ++loop[k];
+    }
   }
+  for (int index = 20; index < 31; ++index)
+    for (Kind k : KindsFor(index))
+      EXPECT_TRUE(k == Kind::FireTruck || k == Kind::Key || k == Kind::Rope || k == Kind::Ambulance) << index;
   EXPECT_EQ(seen.size(), TutorialRules::Introductions().size());
-  for (auto& [kind, n] : seen) EXPECT_GT(n, 20);
+  EXPECT_EQ(loop.size(), TutorialRules::Introductions().size());
+  for (auto& [kind, n] : seen) {
+    EXPECT_GE(n, 210 * 8 / 100) << static_cast<int>(kind);
+    EXPECT_LE(n, 210 * 24 / 100) << static_cast<int>(kind);
+  }
+  // A higher mechanics rate only adds kinds.
+  for (int index = 150; index < 170; ++index) {
+    const auto few = KindsFor(index, 0.2f), many = KindsFor(index, 0.8f);
+    EXPECT_LE(few.size(), many.size());
+  }
 
   // A generated introduction: the kind on a free vehicle, which its tutorial entry names.
   velorim::test::Harness h;
@@ -208,25 +226,25 @@ TEST(LevelGenerator, TunnelsAndTheSlideTakeTheirGround) {
   for (const Row& r : {Row{31, true, false, true}, Row{34, true, false, false}, Row{66, false, true, true},
                        Row{69, false, true, false}, Row{120, true, true, false}}) {
     SCOPED_TRACE(r.index);
-    // The first seed that draws the row's items and makes a level (a later level's draw is the
-    // seed's, and a reseed would draw again).
+    // The first index from the row's whose plan carries the row's items, at the plain rate of the
+    // mechanics lever (the plan is the index's: a reseed keeps it).
     BusLevelSO level;
-    bool made = false;
-    for (uint32_t seed = 1; seed < 2000 && !made; ++seed) {
-      const auto k = velorim::levelgen::KindsFor(r.index, seed);
-      if (r.tunnel != (std::find(k.begin(), k.end(), Kind::Tunnel) != k.end()) ||
-          r.slide != (std::find(k.begin(), k.end(), Kind::Slide) != k.end()))
-        continue;
-      velorim::levelgen::GenerateOptions o;
-      o.assetIndex = r.index;
-      o.seed = seed;
-      o.attempts = 1;
-      made = velorim::levelgen::Generate(o, lot, level).ok;
+    int index = r.index;
+    for (;; ++index) {
+      const auto k = velorim::levelgen::KindsFor(index, 0.5f);
+      if (r.tunnel == (std::find(k.begin(), k.end(), Kind::Tunnel) != k.end()) &&
+          r.slide == (std::find(k.begin(), k.end(), Kind::Slide) != k.end()))
+        break;
+      ASSERT_LT(index, 300) << "no level of the plan carries the row's items";
     }
-    ASSERT_TRUE(made);
+    velorim::levelgen::GenerateOptions o;
+    o.assetIndex = index;
+    o.seed = 1;
+    o.levers.mechanics = 0.5f;
+    ASSERT_TRUE(velorim::levelgen::Generate(o, lot, level).ok);
     ValidationContext ctx;
     ctx.lot = lot;
-    ctx.assetIndex = r.index;
+    ctx.assetIndex = index;
     ctx.dictionary = engine::Resources::Load<MapDictionary>("maps/MapDictionary");
     LevelReport report = LevelValidator::Validate(level, ctx);
     EXPECT_TRUE(report.ok()) << report.Errors();

@@ -28,6 +28,9 @@
 //       ("N reason" a line) may miss their band, unless their file changed since the verdict;
 //       a listed level that meets its band fails as well, so the list can only shrink;
 //       --ignore-known holds the listed levels to their bands too.
+//   levelcheck [--assets DIR] --rhythm FIRST[-LAST]
+//       The rhythm of the list (RhythmCheck.h) from the agent rates of the stored verdicts of the
+//       range (those recorded for the files as they are); exit 1 when it does not hold.
 //   levelcheck [--assets DIR] --fix levels/level_NNNN ...
 //       Rewrites the derived fields of hand-edited files through the board's derivation.
 //   levelcheck [--assets DIR] --check-sort-tutorial [--seeds N]
@@ -72,6 +75,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/core/Debug.h"
+#include "levelcheck/RhythmCheck.h"
 #include "levelcheck/TutorialChecks.h"
 #include "levelcheck/Variants.h"
 #include "levelsim/LevelSim.h"
@@ -85,7 +89,7 @@ struct Options {
   std::string assets = "assets", verify, replay;
   std::vector<std::string> fix;
   bool validate = false, store = false;
-  std::string bands, golden;
+  std::string bands, golden, rhythm;
   bool writeGolden = false, ignoreKnown = false;
   int seeds = 1, search = 6, every = 1, minSeeds = 32;
   double frameRate = 60;
@@ -112,6 +116,7 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--every", o.every, "Replay every K-th level of the range only");
   app.add_option("--fix", o.fix, "Level names whose derived fields to rewrite");
   app.add_option("--bands", o.bands, "Levels whose recorded verdicts to check, FIRST-LAST or N");
+  app.add_option("--rhythm", o.rhythm, "Levels whose stored verdicts' rhythm to check, FIRST-LAST");
   app.add_option("--min-seeds", o.minSeeds, "Seeds a recorded verdict must cover");
   app.add_flag("--ignore-known", o.ignoreKnown, "--bands: hold the levels of outside_band.txt to their bands too");
   app.add_option("--golden", o.golden, "Folder of golden replay traces to compare with");
@@ -349,6 +354,20 @@ std::optional<int> BandsMode(const Options& o) {
   return outside;
 }
 
+// --rhythm; 1 when the rhythm does not hold, nothing for a bad range.
+std::optional<int> RhythmMode(const Options& o) {
+  int first = 0, last = 0;
+  if (!velorim::levelsim::ParseRange(o.rhythm, first, last)) return std::nullopt;
+  engine::Engine eng;
+  engine::Resources::SetRoot(o.assets);
+  velorim::levelsim::LevelPlayer scene(eng);
+  std::vector<int> missing;
+  const auto report = lc::CheckRhythm(lc::StoredAgentRates(o.assets, first, last, missing));
+  if (!missing.empty()) std::printf("rhythm: %zu levels without a verdict for their file left out\n", missing.size());
+  std::printf("%s", lc::FormatRhythm(report).c_str());
+  return report.ok() ? 0 : 1;
+}
+
 }  // namespace
 
 // The modes run in this order, each adding its failures; a bad range stops the run with 2.
@@ -382,6 +401,11 @@ int main(int argc, char** argv) {
   }
   if (!o.bands.empty()) {
     const std::optional<int> f = BandsMode(o);
+    if (!f) return 2;
+    failed += *f;
+  }
+  if (!o.rhythm.empty()) {
+    const std::optional<int> f = RhythmMode(o);
     if (!f) return 2;
     failed += *f;
   }

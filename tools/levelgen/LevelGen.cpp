@@ -59,8 +59,8 @@ engine::Quaternion Yaw(float deg) {
 class Layout {
  public:
   /// `floor`: the lowest z a body may reach (the slide's band top on slide levels), or below the lot.
-  Layout(const Band& band, float s, std::mt19937& rng, const LotGeometry& lot, float floor)
-      : band_(band), s_(s), rng_(rng) {
+  Layout(const Band& band, float s, std::mt19937& rng, const LotGeometry& lot, float floor, float depth)
+      : band_(band), s_(s), rng_(rng), depth_(std::clamp(depth, 0.0f, 1.0f)) {
     // A hair inside the inset, so rounding the stored positions never puts a body on it.
     const float inset = (kInset + 0.01f) * s;
     x0_ = lot.minPoint.x + inset;
@@ -128,7 +128,7 @@ class Layout {
           open.push_back(c);
       }
       if (open.empty()) return false;
-      Column& col = cols[static_cast<size_t>(open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(rng_)])];
+      Column& col = cols[static_cast<size_t>(PickColumn(open, cols, up))];
       BusType t = DrawBody();
       const float len = BodyLength(t) * s_;
       if (up) {
@@ -149,10 +149,27 @@ class Layout {
     return out;
   }
 
+  /// The depth lever: with a chance of |2 depth - 1| the open column holding the most (depth above
+  /// 0.5) or the fewest vehicles facing that way (ties at random), else any open column.
+  template <class Column>
+  int PickColumn(const std::vector<int>& open, const std::vector<Column>& cols, bool up) {
+    const float extreme = std::abs(2 * depth_ - 1);
+    if (std::uniform_real_distribution<float>(0, 1)(rng_) >= extreme)
+      return open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(rng_)];
+    auto count = [&](int c) { return up ? cols[static_cast<size_t>(c)].up : cols[static_cast<size_t>(c)].down; };
+    int want = count(open.front());
+    for (int c : open) want = depth_ > 0.5f ? std::max(want, count(c)) : std::min(want, count(c));
+    std::vector<int> best;
+    for (int c : open)
+      if (count(c) == want) best.push_back(c);
+    return best[std::uniform_int_distribution<size_t>(0, best.size() - 1)(rng_)];
+  }
+
  private:
   const Band& band_;
   float s_;
   std::mt19937& rng_;
+  float depth_;
   float x0_, x1_, z0_, z1_;
 };
 
@@ -431,26 +448,31 @@ bool IsIntroductionOf(Kind kind, int assetIndex) {
                      [&](const Introduction& i) { return i.kind == kind && i.level == assetIndex; });
 }
 
-constexpr float kKindRate = 0.15f;  // per introduced kind on a later level
-constexpr int kMostKinds = 2;
+constexpr float kKindRate = 0.15f;  // per introduced kind on a later level, at the neutral mechanics lever
+constexpr int kMostKinds = 4;
+constexpr uint32_t kPlanSeed = 0x5eedu;  // the mechanics plan's draws, with the asset index
 
 }  // namespace
 
-std::vector<Kind> KindsFor(int assetIndex, uint32_t seed) {
+std::vector<Kind> KindsFor(int assetIndex, float mechanics) {
   std::vector<Kind> out;
   if (IsTutorialLevel(assetIndex)) return out;
   for (const Introduction& intro : TutorialRules::Introductions())
     if (assetIndex == intro.level) return {intro.kind};  // an introduction brings its kind alone
   for (const Introduction& intro : TutorialRules::Introductions())
     if (assetIndex == ReusePosition(intro)) out.push_back(intro.kind);
-  std::mt19937 rng(seed ^ 0x5eedu);
-  // The introduced kinds are drawn in an order of the seed's, so the cap of two starves none.
+  if (mechanics < 0) mechanics = MechanicsFor(assetIndex);
+  const float rate = kKindRate * 2 * std::clamp(mechanics, 0.0f, 1.0f);
+  std::mt19937 rng(kPlanSeed + static_cast<uint32_t>(assetIndex) * 2654435761u);
+  // The introduced kinds are drawn in an order of the level's, so the cap starves none; every
+  // kind draws its chance whatever the rate, so a higher rate only adds kinds.
   std::vector<Introduction> drawn = TutorialRules::Introductions();
   std::shuffle(drawn.begin(), drawn.end(), rng);
   for (const Introduction& intro : drawn) {
+    const float chance = std::uniform_real_distribution<float>(0, 1)(rng);
     if (intro.level >= assetIndex || static_cast<int>(out.size()) >= kMostKinds) continue;
     if (std::find(out.begin(), out.end(), intro.kind) != out.end()) continue;
-    if (std::uniform_real_distribution<float>(0, 1)(rng) < kKindRate) out.push_back(intro.kind);
+    if (chance < rate) out.push_back(intro.kind);
   }
   return out;
 }
@@ -894,6 +916,24 @@ void AddGrayAndAnchors(BusLevelSO& level, int assetIndex, std::mt19937& rng, con
   }
 }
 
+/// The slot-pressure lever on the band's body mix: below 0.5 up to 60 % of the Buses' share moves
+/// to the Cars (the kinds on a Bus keep a body), above it up to 60 % of the Cars' share moves to
+/// the Buses; a band without Buses keeps its mix.
+Band WithSlotPressure(Band band, float pressure) {
+  if (band.bus <= 0) return band;
+  const float p = std::clamp(pressure, 0.0f, 1.0f);
+  if (p < 0.5f) {
+    const float moved = band.bus * 0.6f * (0.5f - p) * 2;
+    band.bus -= moved;
+    band.car += moved;
+  } else {
+    const float moved = band.car * 0.6f * (p - 0.5f) * 2;
+    band.car -= moved;
+    band.bus += moved;
+  }
+  return band;
+}
+
 }  // namespace
 
 int BandNumberOf(int assetIndex) {
@@ -938,24 +978,29 @@ Band BandFor(int bandNumber, int assetIndex) {
 }
 
 bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeometry& lot, BusLevelSO& level,
-                  std::string& why, float tilt, int* tutorialOut) {
+                  std::string& why, float tilt, int* tutorialOut, const Levers& levers) {
   std::mt19937 rng(seed);
   const bool tutorial = assetIndex == 0;
-  // The tilt moves the draws to the crowded end of the band: more vehicles and colours, a smaller
-  // fit (more room on the lot).
-  const float t = std::clamp(tilt, 0.0f, 1.0f);
-  auto upper = [t](int lo, int hi) { return lo + static_cast<int>(std::lround(t * static_cast<float>(hi - lo))); };
+  // The tilt moves the draws to the crowded end of the band (above 0: more vehicles and colours,
+  // a smaller fit, more room on the lot) or to its sparse end (below 0).
+  const float t = std::clamp(tilt, -1.0f, 1.0f), up = std::max(t, 0.0f), down = std::max(-t, 0.0f);
+  auto from = [up](int lo, int hi) { return lo + static_cast<int>(std::lround(up * static_cast<float>(hi - lo))); };
+  auto to = [down](int lo, int hi) { return hi - static_cast<int>(std::lround(down * static_cast<float>(hi - lo))); };
+  const float scaleRange = band.maxScale - band.minScale;
   float s =
-      std::uniform_real_distribution<float>(band.minScale, band.maxScale - t * (band.maxScale - band.minScale))(rng);
+      std::uniform_real_distribution<float>(band.minScale + down * scaleRange, band.maxScale - up * scaleRange)(rng);
   s = std::round(s * 100.0f) / 100.0f;
-  const int n = std::uniform_int_distribution<int>(upper(band.minVehicles, band.maxVehicles), band.maxVehicles)(rng);
-  int k = std::uniform_int_distribution<int>(upper(band.minColours, band.maxColours), band.maxColours)(rng);
+  const int n = std::uniform_int_distribution<int>(from(band.minVehicles, band.maxVehicles),
+                                                   to(band.minVehicles, band.maxVehicles))(rng);
+  int k = std::uniform_int_distribution<int>(from(band.minColours, band.maxColours),
+                                             to(band.minColours, band.maxColours))(rng);
   ResetFields(level, s);
+  const Band mix = WithSlotPressure(band, levers.slotPressure);
   // The tunnel and the slide take ground of their own before the dig order is drawn; the slide's
   // band is kept out of the layout.
-  const std::vector<Kind> kinds = KindsFor(assetIndex, seed);
+  const std::vector<Kind> kinds = KindsFor(assetIndex, levers.mechanics);
   const bool slide = std::find(kinds.begin(), kinds.end(), Kind::Slide) != kinds.end();
-  Layout layout(band, s, rng, lot, slide ? SlideBandTop(lot) : lot.minPoint.z - 1);
+  Layout layout(mix, s, rng, lot, slide ? SlideBandTop(lot) : lot.minPoint.z - 1, levers.depth);
   for (const Placed& p : layout.Place(n)) level.busPosDatas.push_back(ToData(p, s));
   // Heaviest vehicles out until every weight is within the cap.
   for (;;) {
@@ -980,7 +1025,10 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
   LevelDerivation::WriteDerived(level, lot, assetIndex);
   if (assetIndex == Config::SwapCarTutLevel()) PrepareRefreshVehicle(level, lot, assetIndex);
   k = std::min(k, static_cast<int>(level.busPosDatas.size()) / 2);
-  const int windowColours = std::min(k, 3 + static_cast<int>(HardnessOfAssetIndex(assetIndex)));
+  // The order lever: every colour of the level in each window of the dig order at 0, 2 at 1.
+  const int windowColours =
+      std::clamp(k - static_cast<int>(std::lround(std::clamp(levers.order, 0.0f, 1.0f) * static_cast<float>(k - 2))),
+                 std::min(k, 2), k);
   bool coloured = false;
   for (int attempt = 0; attempt < 20 && !coloured; ++attempt) coloured = Colour(level, k, windowColours, rng, tutorial);
   if (!coloured) {
@@ -991,6 +1039,15 @@ bool GenerateOnce(int assetIndex, const Band& band, uint32_t seed, const LotGeom
   for (const TunnelDataPack& t : level.tunnelDataPacks) claimed.insert(t.lockBusIndex);
   int tutorialVehicle = -1;
   if (!AddSpecialKinds(level, assetIndex, kinds, rng, claimed, tutorialVehicle, why)) return false;
+  // A kind that recolours its vehicle must leave every normal colour two vehicles or more.
+  std::map<JunkColor, int> normal;
+  for (const BusPosData& b : level.busPosDatas)
+    if (IsNormalColor(b.color)) ++normal[b.color];
+  for (const auto& [c, count] : normal)
+    if (count < 2 && !tutorial) {
+      why = "a special kind left a colour a single vehicle";
+      return false;
+    }
   LevelDerivation::WriteDerived(level, lot, assetIndex);  // a double-decker's rows
   SetTutorialEntry(assetIndex, tutorialVehicle);
   if (tutorialOut) *tutorialOut = tutorialVehicle;
@@ -1018,10 +1075,15 @@ GenerateResult Generate(const GenerateOptions& options, const LotGeometry& lot, 
   GenerateResult r;
   const int bandNumber = options.band >= 0 ? options.band : BandNumberOf(options.assetIndex);
   const Band band = BandFor(bandNumber, options.assetIndex);
+  const float difficulty = options.difficulty >= 0 ? options.difficulty : DifficultyFor(options.assetIndex);
+  Levers given = options.levers;
+  if (given.mechanics < 0 && options.difficulty < 0) given.mechanics = MechanicsFor(options.assetIndex);
+  const Levers levers = LeversFor(difficulty, given);
+  const float tilt = options.tilt >= -1 ? options.tilt : TiltFor(options.assetIndex, difficulty);
   for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
     const uint32_t seed = options.seed + static_cast<uint32_t>(attempt) * 7919u;
     r.attempts = attempt + 1;
-    const bool made = GenerateOnce(options.assetIndex, band, seed, lot, level, r.why, options.tilt, &r.tutorialVehicle);
+    const bool made = GenerateOnce(options.assetIndex, band, seed, lot, level, r.why, tilt, &r.tutorialVehicle, levers);
     if (std::getenv("VELORIM_LEVELGEN_TRACE")) std::fprintf(stderr, "seed %u: %s\n", seed, made ? "ok" : r.why.c_str());
     if (made) {
       r.ok = true;

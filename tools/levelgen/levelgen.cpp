@@ -2,14 +2,21 @@
 //
 //   levelgen --assets DIR --index FIRST[-LAST] [--band B] [--seed N] [--tilt T] [--name NAME]
 //   levelgen --assets DIR --index FIRST[-LAST] --tutorial-entry-only
+//   levelgen --plan FIRST[-LAST]
 //
 // For each asset index (from 0) it generates a level (the band of the index unless --band is
 // given; seed N + index), writes levels/level_NNNN.json (NNNN = index + 1, all 30 fields in order)
-// (or NAME.json under DIR, for one index: "levels/old/level_0005"); --tilt T (0 ... 1) draws the
-// vehicle and colour counts from the crowded end of the band. It prints "level_NNNN: V vehicles, R rows, C colours,
-// scale S (seed X, A attempts)". The game scene is built headless first and the lot is read from it. A level of the
-// progression's list also gets its tutorial entry rewritten in board/LevelDataFragment.json (the vehicle an
-// introduction's tutorial names, or none). Exit code 1 when a level could not be generated, 2 for a bad command line.
+// (or NAME.json under DIR, for one index: "levels/old/level_0005"); --tilt T (-1 ... 1) draws the
+// vehicle and colour counts from the crowded end of the band (below 0 from its sparse end; by
+// default the tilt of the level's difficulty). --difficulty D (0 ... 1) replaces the difficulty of the level's position
+// and class (LevelGen.h); --depth, --order, --slot-pressure and --mechanics set one lever each (0 ... 1), the others
+// following the difficulty. It prints "level_NNNN: V vehicles, R rows, C colours, scale S (seed X, A attempts), target
+// agent T%" (the rate the level aims at). The game scene is built headless first and the lot is read from it. A level
+// of the progression's list also gets its tutorial entry rewritten in board/LevelDataFragment.json (the vehicle an
+// introduction's tutorial names, or none).
+// --plan prints, generating nothing, the mechanics plan of the asset indexes (one line each: index, target agent rate,
+// difficulty, kinds), then each kind's levels after its introduction that carry it. Exit code 1 when a level could not
+// be generated, 2 for a bad command line.
 #include "levelgen/LevelGen.h"
 
 #include <fcntl.h>
@@ -20,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -95,6 +103,29 @@ int TutorialVehicleOf(const BusLevelSO& level, int assetIndex) {
   return -1;
 }
 
+/// The mechanics plan of asset indexes first ... last, and each kind's appearances after its
+/// introduction level.
+void PrintPlan(int first, int last, float mechanics) {
+  std::map<TutorialRules::Kind, int> after;
+  for (int i = first; i <= last; ++i) {
+    std::string names;
+    for (TutorialRules::Kind k : velorim::levelgen::KindsFor(i, mechanics)) {
+      for (const TutorialRules::Introduction& intro : TutorialRules::Introductions())
+        if (intro.kind == k) {
+          names += (names.empty() ? "" : ", ") + std::string(intro.name);
+          if (i > intro.level) ++after[k];
+        }
+    }
+    std::printf("%d: target %.0f%%, difficulty %.2f: %s\n", i, 100 * velorim::levelgen::TargetAgentRate(i),
+                velorim::levelgen::DifficultyFor(i), names.empty() ? "-" : names.c_str());
+  }
+  for (const TutorialRules::Introduction& intro : TutorialRules::Introductions()) {
+    const int later = std::max(0, last - std::max(first - 1, intro.level));
+    std::printf("%s (introduced at %d): %d of %d later levels (%.0f%%)\n", intro.name, intro.level, after[intro.kind],
+                later, later ? 100.0 * after[intro.kind] / later : 0.0);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,12 +133,26 @@ int main(int argc, char** argv) {
   std::string assets = "assets", range;
   int band = -1;
   uint32_t seed = 1;
-  float tilt = 0;
+  float tilt = velorim::levelgen::kTiltFromDifficulty, difficulty = -1;
+  velorim::levelgen::Levers levers;
   std::string fileName;
-  app.add_option("--tilt", tilt, "0-1: draw counts from the crowded end of the band")->check(CLI::Range(0.0f, 1.0f));
+  app.add_option("--tilt", tilt,
+                 "-1-1: draw counts from the crowded (sparse) end of the band (default: the difficulty's)")
+      ->check(CLI::Range(-1.0f, 1.0f));
+  app.add_option("--difficulty", difficulty, "0-1 (default: the level's position and class)")
+      ->check(CLI::Range(0.0f, 1.0f));
+  app.add_option("--depth", levers.depth, "0-1: blocking depth")->check(CLI::Range(0.0f, 1.0f));
+  app.add_option("--order", levers.order, "0-1: colours interleaved along the dig order")
+      ->check(CLI::Range(0.0f, 1.0f));
+  app.add_option("--slot-pressure", levers.slotPressure, "0-1: the body mix towards Buses")
+      ->check(CLI::Range(0.0f, 1.0f));
+  app.add_option("--mechanics", levers.mechanics, "0-1: the rate of returning mechanics")
+      ->check(CLI::Range(0.0f, 1.0f));
+  std::string plan;
+  app.add_option("--plan", plan, "Print the mechanics plan of FIRST-LAST (asset indexes) and stop");
   app.add_option("--name", fileName, "The level's name under DIR, for one index (levels/old/level_0005)");
   app.add_option("--assets", assets, "The asset folder (levels/ is written in it)");
-  app.add_option("--index", range, "Asset index or FIRST-LAST (from 0)")->required();
+  app.add_option("--index", range, "Asset index or FIRST-LAST (from 0)");
   app.add_option("--band", band, "Band number 0-5 (default: the band of the index)");
   app.add_option("--seed", seed, "Base seed (the index is added)");
   bool entryOnly = false;
@@ -119,6 +164,13 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : 2;
   }
   int first = 0, last = 0;
+  if (!plan.empty()) {
+    if (std::sscanf(plan.c_str(), "%d-%d", &first, &last) == 1) last = first;
+    if (first < 0 || last < first) return 2;
+    PrintPlan(first, last, levers.mechanics);
+    return 0;
+  }
+  if (range.empty()) return 2;  // --index or --plan
   if (std::sscanf(range.c_str(), "%d-%d", &first, &last) == 1) last = first;
   if (first < 0 || last < first || (!fileName.empty() && first != last)) return 2;
 
@@ -145,6 +197,8 @@ int main(int argc, char** argv) {
     o.band = band;
     o.seed = seed + static_cast<uint32_t>(i);
     o.tilt = tilt;
+    o.difficulty = difficulty;
+    o.levers = levers;
     auto r = velorim::levelgen::Generate(o, lot, level);
     const std::string name = fileName.empty() ? fmt::format("levels/level_{:04d}", i + 1) : fileName;
     if (!r.ok) {
@@ -160,9 +214,9 @@ int main(int argc, char** argv) {
     }
     std::set<int> colours;
     for (const auto& d : level.busPosDatas) colours.insert(static_cast<int>(d.color));
-    std::printf("%s: %zu vehicles, %d rows, %zu colours, scale %.2f (seed %u, %d attempts)\n", name.c_str(),
-                level.busPosDatas.size(), level.totalMinionNum, colours.size(), level.scaleSetting.scale, r.seed,
-                r.attempts);
+    std::printf("%s: %zu vehicles, %d rows, %zu colours, scale %.2f (seed %u, %d attempts), target agent %.0f%%\n",
+                name.c_str(), level.busPosDatas.size(), level.totalMinionNum, colours.size(), level.scaleSetting.scale,
+                r.seed, r.attempts, 100 * velorim::levelgen::TargetAgentRate(i));
   }
   return failed ? 1 : 0;
 }
