@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/json/Fields.h"
+#include "liveops/TableRowData.h"
 
 namespace LiveOps::OceanOdyssey {
 
@@ -26,25 +27,10 @@ MultiplierType NextMultiplier(MultiplierType m);
 /// The state of one milestone prize.
 enum class RewardState : int32_t { Lock = 0, Claimable = 1, Claimed = 2 };
 
-/// One table row.
-struct PlayerResponseItemData {
-  std::string cc;
-  int64_t sc = 0;
-  int32_t a = 0;
-  int32_t ck = 0;
-  int64_t ti = 0;
-  bool cl = false;
-  std::string id;
-  int32_t lg = 0;
-  int32_t gr = 0;
-  std::string n;
-  int32_t rank = 0;
-  int32_t priority = 0;
+/// One table row: the shared row fields and whether it is the player's.
+struct PlayerResponseItemData : LiveOps::TableRowData {
   bool isPlayer = false;
   VELORIM_FIELDS(PlayerResponseItemData, cc, sc, a, ck, ti, cl, id, lg, gr, n, rank, priority, isPlayer)
-
-  /// (a / 1000, a mod 1000).
-  std::pair<int32_t, int32_t> GetAvatarAndFrameIndex() const { return {a / 1000, a % 1000}; }
   bool operator==(const PlayerResponseItemData&) const = default;
 };
 
