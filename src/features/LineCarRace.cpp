@@ -7,18 +7,13 @@
 #include "features/CanvasCarGrand.h"
 #include "features/CarRaceDataFragment.h"
 #include "features/FrameClaimChest.h"
+#include "features/RaceLaneProfile.h"
 #include "framework/UIManager.h"
 #include "player/DataFragment.h"
 #include "player/ProfileDataFragment.h"
 #include "player/ResourcesDataFragment.h"
 
 namespace {
-
-void ShowPicture(engine::Image* image, const engine::Sprite* sprite) {
-  if (!image) return;
-  image->sprite = sprite ? sprite->name : std::string();
-  image->SetNativeSize();
-}
 
 void SetShown(const engine::Ref<engine::RectTransform>& rect, bool shown) {
   if (rect) rect->gameObject()->SetActive(shown);
@@ -33,15 +28,8 @@ std::string Upper(std::string text) {
 }  // namespace
 
 void LineCarRace::SetUpProfile(const PlayerDataRace& racer) {
-  const ProfileDataFragment* profile = ProfileDataFragment::cur.get();
-  if (!profile) return;
-  const bool player = racer.racePlayerType == RacePlayerType::Player;
-  const int avatar = player ? profile->gameData.idAvatar : racer.idAvatar;
-  const int frame = player ? profile->gameData.idFrame : racer.idFrameAvatar;
-  auto [avatarSprite, frameSprite] = profile->GetAvatarAndFrame(avatar, frame);
-  ShowPicture(img_avatar.get(), avatarSprite);
-  ShowPicture(img_frame.get(), frameSprite);
-  if (txt_name) txt_name->text = player ? profile->gameData.userName : racer.userName;
+  race_lane_profile::Show(racer.racePlayerType == RacePlayerType::Player, racer.idAvatar, racer.idFrameAvatar,
+                          racer.userName, img_avatar.get(), img_frame.get(), txt_name.get());
 }
 
 void LineCarRace::SetUpPos(int curScore, int index) {
