@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/i18n/LocalizationManager.h"
 #include "features/CanvasCarGrand.h"
 #include "features/CarRaceDataFragment.h"
 #include "features/FrameClaimChest.h"
 #include "features/RaceLaneProfile.h"
+#include "features/RaceScreen.h"
 #include "framework/UIManager.h"
 #include "player/DataFragment.h"
 #include "player/ProfileDataFragment.h"
@@ -17,12 +17,6 @@ namespace {
 
 void SetShown(const engine::Ref<engine::RectTransform>& rect, bool shown) {
   if (rect) rect->gameObject()->SetActive(shown);
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return c < 128 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c); });
-  return text;
 }
 
 }  // namespace
@@ -95,8 +89,7 @@ void LineCarRace::Btn_claimUser(int index) {
       if (auto* screen = UIManager::OpenUI<CanvasCarGrand>()) screen->Setup(static_cast<int>(RaceStatus::Racing));
   };
   static constexpr const char* kTitles[] = {"You finished first!", "You finished second!", "You finished third!"};
-  if (frame->txt_des)
-    frame->txt_des->text = Upper(engine::LocalizationManager::GetTranslation(kTitles[index]).value_or(kTitles[index]));
+  if (frame->txt_des) frame->txt_des->text = race_screen::UpperTerm(kTitles[index]);
   frame->SetReward(PrizesShown(store->gameData.raceIndex, index), 9 + index, false);
 }
 
