@@ -271,6 +271,20 @@ TEST_F(LabelTest, StringFormatterRefillsTheValuesItWasLastGivenOnALanguageChange
   }
 }
 
+TEST_F(LabelTest, HidingACopiedStringFormatterLeavesItsOriginalFollowingTheLanguage) {
+  Text* text = nullptr;
+  GameObject* go = Label("TWO", text);
+  go->AddComponent<LocalizeStringFormatter>()->SetAllParam("4", "9", "");
+  go->SetActive(true);
+  GameObject* copy = Instantiate(go);
+  copy->SetActive(false);
+  LocalizationManager::SetCurrentLanguageCode("fr");
+  EXPECT_EQ(text->text, "4 sur 9");
+  copy->SetActive(true);  // shown again, the copy fills itself in the current language
+  EXPECT_EQ(copy->GetComponent<Text>()->text, "4 sur 9");
+  LocalizationManager::SetCurrentLanguageCode("en");
+}
+
 TEST_F(LabelTest, TextFormatterShowsItsStoredDayAgainAfterATextAndALanguageChange) {
   Text* text = nullptr;
   GameObject* go = Label("DAYS", text);
