@@ -1,31 +1,22 @@
 #include "features/CanvasCarGrand.h"
 
 #include <algorithm>
-#include <cctype>
 
-#include "engine/i18n/LocalizationManager.h"
 #include "engine/tween/Tweens.h"
 #include "features/ButtonRaceHome.h"
 #include "features/CarRaceDataFragment.h"
+#include "features/RaceScreen.h"
 #include "framework/AudioManager.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/ExtensionTexts.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
-#include "platform/ads/Ads.h"
 #include "services/FirebaseManager.h"
 
 namespace {
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
-}
-
-std::string UpperTerm(const char* term) {
-  std::string text = engine::LocalizationManager::GetTranslation(term).value_or(term);
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return c < 128 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c); });
-  return text;
 }
 
 }  // namespace
@@ -40,17 +31,8 @@ void CanvasCarGrand::Awake() {
 
 void CanvasCarGrand::OnOpenCanvas() {
   UICanvasPrime::OnOpenCanvas();
-  popTween.Kill();
-  if (mainPanelRect) {
-    mainPanelRect->SetLocalScale({0.05f, 0.05f, 0.05f});
-    popTween = engine::Tweens::Scale(mainPanelRect.get(), 1.0f, 0.24f).SetUpdate(true);
-    if (UIManager::ins) popTween.SetEase(UIManager::ins->popCanvasCurve);
-  }
-  if (img_bg) {
-    const float lift =
-        AdsManager::isNoAds ? 0.0f : platform::Ads::GetAdaptiveBannerHeight() * platform::Ads::GetScreenDensity();
-    img_bg->SetOffsetMin({img_bg->offsetMin().x, lift});
-  }
+  race_screen::PopIn(mainPanelRect.get(), popTween);
+  race_screen::LiftAboveBanner(img_bg.get());
   SetShown(obj_buttonCheat, AdsManager::Ins && AdsManager::Ins->isMkt);
   const int target = CarRaceDataFragment::cur ? CarRaceDataFragment::cur->MaxScore() : 5;
   if (missionText) missionText->SetAllParam(std::to_string(target), "");
@@ -72,7 +54,7 @@ void CanvasCarGrand::OverrideWinNum() {
 
 void CanvasCarGrand::OnEnable() {
   UICanvasPrime::OnEnable();
-  endText = UpperTerm("End");
+  endText = race_screen::UpperTerm("End");
 }
 
 void CanvasCarGrand::ShowCountdown(const std::string& text) {

@@ -2,32 +2,24 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "engine/core/Random.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/tween/Tweens.h"
 #include "features/ButtonSpaceHome.h"
+#include "features/RaceScreen.h"
 #include "features/SpaceMissionDataFragment.h"
 #include "framework/AudioManager.h"
 #include "framework/ExtensionMethodUltimate.h"
 #include "framework/ExtensionTexts.h"
 #include "framework/UIManager.h"
 #include "monetisation/AdsManager.h"
-#include "platform/ads/Ads.h"
 #include "services/FirebaseManager.h"
 
 namespace {
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
-}
-
-std::string UpperTerm(const std::string& term) {
-  std::string text = engine::LocalizationManager::GetTranslation(term).value_or(term);
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return c < 128 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c); });
-  return text;
 }
 
 struct MissionTerms {
@@ -52,12 +44,12 @@ constexpr std::array<MissionTerms, 3> kTerms{{
 std::vector<std::string> CanvasSpaceMission::MissionTexts(int m, bool replaceDigit) {
   if (m < 0 || m >= static_cast<int>(kTerms.size())) return {};
   const MissionTerms& t = kTerms[m];
-  std::string rules = UpperTerm(t.rules);
+  std::string rules = race_screen::UpperTerm(t.rules);
   if (replaceDigit) {
     const char target = static_cast<char>('0' + SpaceMissionDataFragment::MissionAt(m)->target);
     std::replace(rules.begin(), rules.end(), t.digit, target);
   }
-  return {UpperTerm(t.title), UpperTerm(t.planet), rules, UpperTerm(t.lose)};
+  return {race_screen::UpperTerm(t.title), race_screen::UpperTerm(t.planet), rules, race_screen::UpperTerm(t.lose)};
 }
 
 void CanvasSpaceMission::Awake() {
@@ -69,23 +61,14 @@ void CanvasSpaceMission::Awake() {
 
 void CanvasSpaceMission::OnOpenCanvas() {
   UICanvasPrime::OnOpenCanvas();
-  popTween.Kill();
-  if (mainPanelRect) {
-    mainPanelRect->SetLocalScale({0.05f, 0.05f, 0.05f});
-    popTween = engine::Tweens::Scale(mainPanelRect.get(), 1.0f, 0.24f).SetUpdate(true);
-    if (UIManager::ins) popTween.SetEase(UIManager::ins->popCanvasCurve);
-  }
-  if (img_bg) {
-    const float lift =
-        AdsManager::isNoAds ? 0.0f : platform::Ads::GetAdaptiveBannerHeight() * platform::Ads::GetScreenDensity();
-    img_bg->SetOffsetMin({img_bg->offsetMin().x, lift});
-  }
+  race_screen::PopIn(mainPanelRect.get(), popTween);
+  race_screen::LiftAboveBanner(img_bg.get());
   SetShown(obj_cheat, AdsManager::Ins && AdsManager::Ins->isMkt);
 }
 
 void CanvasSpaceMission::OnEnable() {
   UICanvasPrime::OnEnable();
-  endText = UpperTerm("End");
+  endText = race_screen::UpperTerm("End");
 }
 
 void CanvasSpaceMission::Update() {

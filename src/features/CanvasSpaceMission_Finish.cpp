@@ -1,14 +1,13 @@
 // The space mission screen: the finish sequences, the prize's chest frame and the test panel.
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/core/Random.h"
-#include "engine/i18n/LocalizationManager.h"
 #include "engine/tween/Tweens.h"
 #include "features/CanvasSpaceMission.h"
 #include "features/FrameClaimChest.h"
 #include "features/RaceDateText.h"
+#include "features/RaceScreen.h"
 #include "features/SpaceMissionDataFragment.h"
 #include "framework/UIManager.h"
 #include "services/FirebaseManager.h"
@@ -66,11 +65,7 @@ engine::Routine CanvasSpaceMission::Finish(engine::Ref<CanvasSpaceMission> self,
 void CanvasSpaceMission::ShowPrize(int m) {
   FrameClaimChest* frame = UIManager::OpenUI<FrameClaimChest>();
   if (!frame) return;
-  std::string title =
-      engine::LocalizationManager::GetTranslation("You finished first!").value_or("You finished first!");
-  for (char& c : title)
-    if (static_cast<unsigned char>(c) < 128) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (frame->txt_des) frame->txt_des->text = title;
+  if (frame->txt_des) frame->txt_des->text = race_screen::UpperTerm("You finished first!");
   frame->callBack = [] {
     if (auto* screen = UIManager::GetUICanvas<CanvasSpaceMission>()) screen->gameObject()->SetActive(false);
     SpaceMissionDataFragment* store = SpaceMissionDataFragment::cur.get();

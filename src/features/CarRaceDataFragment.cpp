@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "features/RaceDateText.h"
+#include "features/RaceRivalDraw.h"
 #include "framework/UnbiasedTime.h"
 #include "player/DataManager.h"
 #include "player/ProfileDataFragment.h"
@@ -26,13 +27,6 @@ constexpr std::array<PaceRow, 5> kPace{
     {{1250, 800, 450}, {1200, 700, 375}, {1100, 650, 300}, {600, 250, 250}, {550, 200, 200}}};
 
 bool PodiumIdInRange(int32_t id) { return id >= -1 && id < CarRaceDataFragment::RACERS; }
-
-/// An avatar or frame index outside `count` sprites (or negative) becomes 0; true when repaired.
-bool RepairSpriteIndex(int32_t& index, size_t count) {
-  if (index >= 0 && (count == 0 || static_cast<size_t>(index) < count)) return false;
-  index = 0;
-  return true;
-}
 
 }  // namespace
 
@@ -57,12 +51,7 @@ void CarRaceDataFragment::RepairLoaded() {
       engine::Debug::LogWarningFormat("Car race: racer {} stored with id {}, set to {}", i, p.id, i);
       p.id = i;
     }
-    const ProfileDataFragment* profile = ProfileDataFragment::cur.get();
-    const size_t avatars = profile ? profile->spr_avatars.size() : 0;
-    const size_t frames = profile ? profile->spr_frames.size() : 0;
-    const bool avatarRepaired = RepairSpriteIndex(p.idAvatar, avatars);  // both repaired, whichever was wrong
-    const bool frameRepaired = RepairSpriteIndex(p.idFrameAvatar, frames);
-    if (avatarRepaired || frameRepaired)
+    if (race_rival_draw::RepairSpriteIndexes(ProfileDataFragment::cur.get(), p.idAvatar, p.idFrameAvatar))
       engine::Debug::LogWarningFormat("Car race: racer {} had an avatar or frame index out of range, set to 0", i);
   }
   for (int32_t* top : {&d.top1, &d.top2, &d.top3, &d.top4, &d.top5})

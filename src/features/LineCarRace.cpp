@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/i18n/LocalizationManager.h"
 #include "features/CanvasCarGrand.h"
 #include "features/CarRaceDataFragment.h"
 #include "features/FrameClaimChest.h"
+#include "features/RaceLaneProfile.h"
+#include "features/RaceScreen.h"
 #include "framework/UIManager.h"
 #include "player/DataFragment.h"
 #include "player/ProfileDataFragment.h"
@@ -14,34 +15,15 @@
 
 namespace {
 
-void ShowPicture(engine::Image* image, const engine::Sprite* sprite) {
-  if (!image) return;
-  image->sprite = sprite ? sprite->name : std::string();
-  image->SetNativeSize();
-}
-
 void SetShown(const engine::Ref<engine::RectTransform>& rect, bool shown) {
   if (rect) rect->gameObject()->SetActive(shown);
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return c < 128 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c); });
-  return text;
 }
 
 }  // namespace
 
 void LineCarRace::SetUpProfile(const PlayerDataRace& racer) {
-  const ProfileDataFragment* profile = ProfileDataFragment::cur.get();
-  if (!profile) return;
-  const bool player = racer.racePlayerType == RacePlayerType::Player;
-  const int avatar = player ? profile->gameData.idAvatar : racer.idAvatar;
-  const int frame = player ? profile->gameData.idFrame : racer.idFrameAvatar;
-  auto [avatarSprite, frameSprite] = profile->GetAvatarAndFrame(avatar, frame);
-  ShowPicture(img_avatar.get(), avatarSprite);
-  ShowPicture(img_frame.get(), frameSprite);
-  if (txt_name) txt_name->text = player ? profile->gameData.userName : racer.userName;
+  race_lane_profile::Show(racer.racePlayerType == RacePlayerType::Player, racer.idAvatar, racer.idFrameAvatar,
+                          racer.userName, img_avatar.get(), img_frame.get(), txt_name.get());
 }
 
 void LineCarRace::SetUpPos(int curScore, int index) {
@@ -107,8 +89,7 @@ void LineCarRace::Btn_claimUser(int index) {
       if (auto* screen = UIManager::OpenUI<CanvasCarGrand>()) screen->Setup(static_cast<int>(RaceStatus::Racing));
   };
   static constexpr const char* kTitles[] = {"You finished first!", "You finished second!", "You finished third!"};
-  if (frame->txt_des)
-    frame->txt_des->text = Upper(engine::LocalizationManager::GetTranslation(kTitles[index]).value_or(kTitles[index]));
+  if (frame->txt_des) frame->txt_des->text = race_screen::UpperTerm(kTitles[index]);
   frame->SetReward(PrizesShown(store->gameData.raceIndex, index), 9 + index, false);
 }
 

@@ -4,28 +4,14 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
+#include "features/RaceLaneProfile.h"
 #include "player/ProfileDataFragment.h"
 
-namespace {
-
-void ShowPicture(engine::Image* image, const engine::Sprite* sprite) {
-  if (!image) return;
-  image->sprite = sprite ? sprite->name : std::string();
-  image->SetNativeSize();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void LineSpaceMission::SetUpProfile(const PlayerDataSpace& racer) {
-  const ProfileDataFragment* profile = ProfileDataFragment::cur.get();
-  if (!profile) return;
-  const bool player = racer.spacePlayerType == SpacePlayerType::Player;
-  const int avatar = player ? profile->gameData.idAvatar : racer.idAvatar;
-  const int frame = player ? profile->gameData.idFrame : racer.idFrameAvatar;
-  auto [avatarSprite, frameSprite] = profile->GetAvatarAndFrame(avatar, frame);
-  ShowPicture(img_avatar.get(), avatarSprite);
-  ShowPicture(img_frame.get(), frameSprite);
-  if (txt_name) txt_name->text = player ? profile->gameData.userName : racer.userName;
+  race_lane_profile::Show(racer.spacePlayerType == SpacePlayerType::Player, racer.idAvatar, racer.idFrameAvatar,
+                          racer.userName, img_avatar.get(), img_frame.get(), txt_name.get());
 }
 
 void LineSpaceMission::SetUpPos(int numGame, int curScore) {

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "features/RaceDateText.h"
+#include "features/RaceRivalDraw.h"
 #include "framework/UnbiasedTime.h"
 #include "player/DataManager.h"
 #include "player/ProfileDataFragment.h"
@@ -28,12 +29,6 @@ struct PaceRow {
   int normal, supported;
 };
 constexpr std::array<PaceRow, 5> kPace{{{350, 750}, {300, 700}, {220, 620}, {180, 580}, {150, 550}}};
-
-bool RepairSpriteIndex(int32_t& index, size_t count) {
-  if (index >= 0 && (count == 0 || static_cast<size_t>(index) < count)) return false;
-  index = 0;
-  return true;
-}
 
 }  // namespace
 
@@ -57,13 +52,9 @@ void SpaceMissionDataFragment::RepairLoaded() {
     d.data_of_players.resize(RACERS, fresh.data_of_players[0]);
   }
   const ProfileDataFragment* profile = ProfileDataFragment::cur.get();
-  const size_t avatars = profile ? profile->spr_avatars.size() : 0;
-  const size_t frames = profile ? profile->spr_frames.size() : 0;
   for (int i = 0; i < RACERS; ++i) {
     PlayerDataSpace& p = d.data_of_players[i];
-    const bool avatarRepaired = RepairSpriteIndex(p.idAvatar, avatars);  // both repaired, whichever was wrong
-    const bool frameRepaired = RepairSpriteIndex(p.idFrameAvatar, frames);
-    if (avatarRepaired || frameRepaired)
+    if (race_rival_draw::RepairSpriteIndexes(profile, p.idAvatar, p.idFrameAvatar))
       engine::Debug::LogWarningFormat("Space mission: racer {} had an avatar or frame index out of range, set to 0", i);
   }
   if (d.missionIndex < 0) {

@@ -198,40 +198,23 @@ bool WinstreakDataFragment::IsNeedToNoffLoseStreak() const {
   return IsAvailable && GetSubProgressAndCost(-1).first > 0 && !IsOutLevel();
 }
 
+std::optional<TreasureRewardType> WinstreakDataFragment::WalletKind(RewardType type) {
+  static_assert(static_cast<int32_t>(RewardType::Refresh) == static_cast<int32_t>(TreasureRewardType::Refresh) &&
+                static_cast<int32_t>(RewardType::Vip) == static_cast<int32_t>(TreasureRewardType::Clear) &&
+                static_cast<int32_t>(RewardType::Sort) == static_cast<int32_t>(TreasureRewardType::Sort));
+  return WalletRewardKind(static_cast<int32_t>(type), 4, "Win streak");
+}
+
 void WinstreakDataFragment::PendingRewardBundle(const RewardBundle& bundle) {
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   if (!wallet) return;
-  switch (bundle.rewardType) {
-    case RewardType::Gold:
-      wallet->PendingGold(bundle.num, PLACEMENT);
-      break;
-    case RewardType::Refresh:
-      wallet->PendingSwapCar(bundle.num, PLACEMENT);
-      break;
-    case RewardType::Vip:
-      wallet->PendingVipBus(bundle.num, PLACEMENT);
-      break;
-    case RewardType::Sort:
-      wallet->PendingSwapMinion(bundle.num, PLACEMENT);
-      break;
-  }
+  if (const auto kind = WalletKind(bundle.rewardType))
+    wallet->CreditReward(*kind, bundle.num, PLACEMENT, ResourcesDataFragment::Credit::Pending);
 }
 
 void WinstreakDataFragment::HandleRewardBundle(const RewardBundle& bundle) {
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   if (!wallet) return;
-  switch (bundle.rewardType) {
-    case RewardType::Gold:
-      wallet->AddGold(bundle.num, PLACEMENT, true);
-      break;
-    case RewardType::Refresh:
-      wallet->AddRefresh(bundle.num, PLACEMENT, true);
-      break;
-    case RewardType::Vip:
-      wallet->AddClear(bundle.num, PLACEMENT, true);
-      break;
-    case RewardType::Sort:
-      wallet->AddSort(bundle.num, PLACEMENT, true);
-      break;
-  }
+  if (const auto kind = WalletKind(bundle.rewardType))
+    wallet->CreditReward(*kind, bundle.num, PLACEMENT, ResourcesDataFragment::Credit::FromPending);
 }

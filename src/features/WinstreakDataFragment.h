@@ -19,6 +19,7 @@
 // - Gifts: PendingRewardBundle records a bundle in the wallet's pending counts, HandleRewardBundle
 //   credits at most what is pending (placement "WIN_STREAK"); a kind outside 0..3 does nothing.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "player/DataFragment.h"
+#include "player/TreasureRewardType.h"
 
 class WinstreakDataFragment : public DataFragment {
  public:
@@ -130,6 +132,9 @@ class WinstreakDataFragment : public DataFragment {
 
   void PendingRewardBundle(const RewardBundle& bundle);
   void HandleRewardBundle(const RewardBundle& bundle);
+  /// The wallet kind of a gift's kind (Vip is the wallet's Clear booster); a number outside the
+  /// four is logged and credits nothing.
+  static std::optional<TreasureRewardType> WalletKind(RewardType type);
   void ResetFlag() {
     IsJustIncreaseStreak = false;
     IsJustLose = false;

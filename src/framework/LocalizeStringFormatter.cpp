@@ -12,14 +12,14 @@ void LocalizeStringFormatter::Awake() {
 }
 
 void LocalizeStringFormatter::OnEnable() {
-  if (subscription_ == 0)
-    subscription_ = LocalizationManager::OnLocalizeEvent().Add(this, [this] { UpdateLocalizedText(); });
+  if (subscription_.id == 0)
+    subscription_.id = LocalizationManager::OnLocalizeEvent().Add(this, [this] { UpdateLocalizedText(); });
   UpdateLocalizedText();
 }
 
 void LocalizeStringFormatter::OnDisable() {
-  if (subscription_ != 0) LocalizationManager::OnLocalizeEvent().Remove(subscription_);
-  subscription_ = 0;
+  if (subscription_.id != 0) LocalizationManager::OnLocalizeEvent().Remove(subscription_.id);
+  subscription_.id = 0;
 }
 
 bool LocalizeStringFormatter::ShowTranslation(std::initializer_list<engine::FormatArg> args) {

@@ -5,7 +5,7 @@
 //
 // - Awake: a missing label or localisation component is taken from the same object.
 // - While enabled, UpdateLocalizedText (the most derived one) follows the language-changed event;
-//   enabling also fills the label once.
+//   enabling also fills the label once. A copy (Instantiate) follows the language on its own.
 // - UpdateLocalizedText: the term's translation (right-to-left correction applied) formatted with
 //   param1..param3. A term without a translation, or a template the values do not fit (logged),
 //   leaves the label as it is.
@@ -41,5 +41,13 @@ class LocalizeStringFormatter : public engine::MonoBehaviour {
 
  private:
   void SetTerm(const std::string& mainTerm);
-  engine::Event<>::Id subscription_ = 0;
+  /// The language-changed subscription of this instance; a copy starts unsubscribed, so that it
+  /// subscribes itself when enabled and never removes its original's.
+  struct Subscription {
+    engine::Event<>::Id id = 0;
+    Subscription() = default;
+    Subscription(const Subscription&) {}
+    Subscription& operator=(const Subscription&) { return *this; }
+  };
+  Subscription subscription_;
 };

@@ -12,6 +12,7 @@
 // (MarkPlayTime): a win after Monday 00:00 completes that week, not the new one.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,9 @@ class MiniGameLevelDataFragment : public DataFragment {
   /// Credits Gold, Refresh, Clear and Sort bundles to the wallet, in order, placement
   /// "MINIGAME_GIFT"; other kinds are ignored.
   void HandleRewards(const std::vector<RewardBundle>& list) const;
+  /// The wallet kind a gift bundle credits: Gold to Sort; other kinds are not gifts (nothing), an
+  /// unknown number is logged.
+  static std::optional<TreasureRewardType> GiftWalletKind(TreasureRewardType type);
   /// True for the first ended attempt of a week; marks the week (written with the next save).
   bool CheckIsFirstTry();
   /// Start of an attempt: its clock and its week.

@@ -94,24 +94,15 @@ void MiniGameLevelDataFragment::HandleRewards(const std::vector<RewardBundle>& l
     return;
   }
   static const std::string kPlacement = "MINIGAME_GIFT";
-  for (const RewardBundle& b : list) {
-    switch (b.rewardType) {
-      case RewardType::Gold:
-        wallet->AddGold(b.num, kPlacement, false);
-        break;
-      case RewardType::Refresh:
-        wallet->AddRefresh(b.num, kPlacement, false);
-        break;
-      case RewardType::Clear:
-        wallet->AddClear(b.num, kPlacement, false);
-        break;
-      case RewardType::Sort:
-        wallet->AddSort(b.num, kPlacement, false);
-        break;
-      default:
-        break;
-    }
-  }
+  for (const RewardBundle& b : list)
+    if (const auto kind = GiftWalletKind(b.rewardType))
+      wallet->CreditReward(*kind, b.num, kPlacement, ResourcesDataFragment::Credit::Now);
+}
+
+std::optional<TreasureRewardType> MiniGameLevelDataFragment::GiftWalletKind(TreasureRewardType type) {
+  const auto kind = WalletRewardKind(static_cast<int32_t>(type), kTreasureRewardKinds, "Mini-game gift");
+  if (kind && *kind > TreasureRewardType::Sort) return std::nullopt;  // lives and containers are not gifts
+  return kind;
 }
 
 bool MiniGameLevelDataFragment::CheckIsFirstTry() {

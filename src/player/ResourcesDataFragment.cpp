@@ -282,6 +282,39 @@ void ResourcesDataFragment::ClearUnlimitedLives() {
   LivesChanged().Invoke();
 }
 
+// ---- event prizes ----
+
+bool ResourcesDataFragment::CreditReward(TreasureRewardType kind, int amount, const std::string& placement,
+                                         Credit how) {
+  using R = TreasureRewardType;
+  const bool pending = how == Credit::Pending;
+  const bool truncate = how == Credit::FromPending;
+  switch (kind) {
+    case R::Gold:
+      pending ? PendingGold(amount, placement) : AddGold(amount, placement, truncate);
+      return true;
+    case R::Refresh:
+      pending ? PendingSwapCar(amount, placement) : AddRefresh(amount, placement, truncate);
+      return true;
+    case R::Clear:
+      pending ? PendingVipBus(amount, placement) : AddClear(amount, placement, truncate);
+      return true;
+    case R::Sort:
+      pending ? PendingSwapMinion(amount, placement) : AddSort(amount, placement, truncate);
+      return true;
+    case R::Live: {
+      const int64_t seconds = static_cast<int64_t>(amount) * 60;
+      if (pending)
+        PendingRewardUnlimitedLive(seconds, placement);
+      else
+        ActivateUnlimitedLivesForSeconds(static_cast<double>(seconds), truncate, false);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 // ---- pending rewards ----
 
 void ResourcesDataFragment::PendingGold(int amount, const std::string& placement) {

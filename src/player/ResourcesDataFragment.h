@@ -120,6 +120,14 @@ class ResourcesDataFragment : public DataFragment {
   void AddSort(int amount, const std::string& placement, bool isTruncatePending);
   void AddLives(int amount, const std::string& placement, bool isTruncatePending);
   void ActivateUnlimitedLivesForSeconds(double durationSeconds, bool isTruncatePending, bool resetTimer);
+  /// How CreditReward credits: Now (reported at once), FromPending (the isTruncatePending form:
+  /// at most the pending count of that kind, silently) or Pending (reported now, credited by ProcessPending).
+  enum class Credit { Now, FromPending, Pending };
+  /// One event prize of one kind with its placement, through the calls above: Gold, Refresh,
+  /// Clear and Sort by their count; Live as `amount` minutes of unlimited lives (Pending: the
+  /// reward unlimited seconds; FromPending: truncated against the pending unlimited seconds).
+  /// The chests and gifts credit nothing here; false then.
+  bool CreditReward(TreasureRewardType kind, int amount, const std::string& placement, Credit how);
   void PendingGold(int amount, const std::string& placement);
   void PendingSwapCar(int amount, const std::string& placement);
   void PendingVipBus(int amount, const std::string& placement);

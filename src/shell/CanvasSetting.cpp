@@ -72,6 +72,11 @@ void CanvasSetting::Awake() {
     const int index = static_cast<int>(i);
     wire(languageButtons[i], [index](CanvasSetting* s) { s->OnChooseLanguage(index); });
   }
+  // Whoever changes the language (this page, another screen, a script), the dots and the name
+  // follow it, so the page always shows the current language.
+  engine::LocalizationManager::OnLocalizeEvent().Add(this, [self] {
+    if (self) self->RefreshLanguage();
+  });
 }
 
 void CanvasSetting::OnOpenCanvas() {

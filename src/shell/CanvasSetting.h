@@ -10,8 +10,8 @@
 // normalPanelSize, lowered by notHomeButtonHeight at home or in a tutorial level; the retry and
 // quit part shows only away from home; in a tutorial level the home button hides and the retry
 // button moves to retryTargetPos (else retryRootPos); in the mini-game its timer pauses; the
-// language dots and name; main panel shown, language panel hidden. Closing: not interactable,
-// then the ordinary close.
+// language dots and name (they also follow every language change, whoever makes it); main panel
+// shown, language panel hidden. Closing: not interactable, then the ordinary close.
 //
 // Languages: LanguageCodes[index]; OnChooseLanguage takes "vi" for any index past 12, and the
 // dots show a code that is not one of the first thirteen as index 13.

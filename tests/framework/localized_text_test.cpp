@@ -2,6 +2,8 @@
 // language-change behaviour, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/i18n/Localize.h"
 #include "engine/ui/Text.h"
@@ -209,6 +211,78 @@ TEST_F(LabelTest, StringFormatterFillsParametersAndKeepsTheTermForAnEmptyMainTer
   // A term without a translation leaves the label as it is.
   f->SetAllParam("5", "OTHER");
   EXPECT_EQ(text->text, "Niveau 1");
+}
+
+TEST_F(LabelTest, StringFormatterRefillsTheValuesItWasLastGivenOnALanguageChange) {
+  struct Case {
+    const char* what;
+    std::function<LocalizeStringFormatter*(Text*&)> make;
+  };
+  const Case cases[] = {
+      {"given its values while shown",
+       [&](Text*& text) {
+         GameObject* go = Label("TWO", text);
+         auto* f = go->AddComponent<LocalizeStringFormatter>();
+         go->SetActive(true);
+         f->SetAllParam("4", "9", "");
+         return f;
+       }},
+      {"given its values before it first shows",
+       [&](Text*& text) {
+         GameObject* go = Label("TWO", text);
+         auto* f = go->AddComponent<LocalizeStringFormatter>();
+         f->SetAllParam("4", "9", "");
+         go->SetActive(true);
+         return f;
+       }},
+      {"a copy of a shown label, given its own values",
+       [&](Text*& text) {
+         Text* first = nullptr;
+         GameObject* go = Label("TWO", first);
+         go->AddComponent<LocalizeStringFormatter>()->SetAllParam("1", "2", "");
+         go->SetActive(true);
+         GameObject* copy = Instantiate(go);
+         text = copy->GetComponent<Text>();
+         auto* f = copy->GetComponent<LocalizeStringFormatter>();
+         f->SetAllParam("4", "9", "");
+         return f;
+       }},
+      {"shown again after hiding",
+       [&](Text*& text) {
+         GameObject* go = Label("TWO", text);
+         auto* f = go->AddComponent<LocalizeStringFormatter>();
+         go->SetActive(true);
+         f->SetAllParam("4", "9", "");
+         go->SetActive(false);
+         go->SetActive(true);
+         return f;
+       }},
+  };
+  for (const auto& c : cases) {
+    LocalizationManager::SetCurrentLanguageCode("en");
+    Text* text = nullptr;
+    LocalizeStringFormatter* f = c.make(text);
+    ASSERT_TRUE(f && text) << c.what;
+    EXPECT_EQ(text->text, "4 of 9") << c.what;
+    LocalizationManager::SetCurrentLanguageCode("fr");
+    EXPECT_EQ(text->text, "4 sur 9") << c.what;
+    LocalizationManager::SetCurrentLanguageCode("en");
+    EXPECT_EQ(text->text, "4 of 9") << c.what;
+  }
+}
+
+TEST_F(LabelTest, HidingACopiedStringFormatterLeavesItsOriginalFollowingTheLanguage) {
+  Text* text = nullptr;
+  GameObject* go = Label("TWO", text);
+  go->AddComponent<LocalizeStringFormatter>()->SetAllParam("4", "9", "");
+  go->SetActive(true);
+  GameObject* copy = Instantiate(go);
+  copy->SetActive(false);
+  LocalizationManager::SetCurrentLanguageCode("fr");
+  EXPECT_EQ(text->text, "4 sur 9");
+  copy->SetActive(true);  // shown again, the copy fills itself in the current language
+  EXPECT_EQ(copy->GetComponent<Text>()->text, "4 sur 9");
+  LocalizationManager::SetCurrentLanguageCode("en");
 }
 
 TEST_F(LabelTest, TextFormatterShowsItsStoredDayAgainAfterATextAndALanguageChange) {

@@ -145,6 +145,209 @@ TEST_F(Wallet, GainsAndSpendsReportTheirPlacements) {
   }
 }
 
+TEST_F(Wallet, EventPrizesCreditOneKindNowOrAsPending) {
+  using K = TreasureRewardType;
+  using C = R::Credit;
+  const std::string ace = ",level:t=8,is_aquired_by_ace:t=False}";
+  const std::string earnGold = "earn_virtual_currency{virtual_currency_name:t=gold,value:i=";
+  auto booster = [&](const std::string& name, int count, const std::string& source) {
+    return "g_gameplay_earn_booster{booster:t=" + name + ",source:t=" + source + ",count:r=" + std::to_string(count) +
+           ",level:i=8,is_aquired_by_ace:t=False}";
+  };
+  struct Case {
+    const char* what;
+    K kind;
+    int amount;
+    C how;
+    std::function<void(R&)> prepare;
+    std::function<double(R&)> balance;
+    double expected;
+    bool credited;
+    std::vector<std::string> events;
+  };
+  auto pendingAll = [](R& r) {
+    r.gameData.pendingGold = 120;
+    r.gameData.pendingSwapCar = 1;
+    r.gameData.pendingVipBus = 2;
+    r.gameData.pendingSwapMinion = 3;
+  };
+  const Case cases[] = {
+      {"gold now",
+       K::Gold,
+       50,
+       C::Now,
+       nullptr,
+       [](R& r) { return r.Gold(); },
+       350,
+       true,
+       {earnGold + "50,source:t=King_Cup" + ace}},
+      {"refresh now",
+       K::Refresh,
+       2,
+       C::Now,
+       nullptr,
+       [](R& r) { return r.SwapCarNum(); },
+       2,
+       true,
+       {booster("REFRESH", 2, "King_Cup")}},
+      {"clear now",
+       K::Clear,
+       3,
+       C::Now,
+       nullptr,
+       [](R& r) { return r.VipBusNum(); },
+       3,
+       true,
+       {booster("CLEAR", 3, "King_Cup")}},
+      {"sort now",
+       K::Sort,
+       4,
+       C::Now,
+       nullptr,
+       [](R& r) { return r.SwapMinionNum(); },
+       4,
+       true,
+       {booster("SORT", 4, "King_Cup")}},
+      {"gold as pending is reported now",
+       K::Gold,
+       70,
+       C::Pending,
+       nullptr,
+       [](R& r) { return r.gameData.pendingGold * 1000 + r.Gold(); },
+       70300,
+       true,
+       {earnGold + "70,source:t=King_Cup" + ace}},
+      {"refresh as pending",
+       K::Refresh,
+       1,
+       C::Pending,
+       nullptr,
+       [](R& r) { return r.gameData.pendingSwapCar * 10 + r.SwapCarNum(); },
+       10,
+       true,
+       {booster("REFRESH", 1, "King_Cup")}},
+      {"clear as pending",
+       K::Clear,
+       2,
+       C::Pending,
+       nullptr,
+       [](R& r) { return r.gameData.pendingVipBus * 10 + r.VipBusNum(); },
+       20,
+       true,
+       {booster("CLEAR", 2, "King_Cup")}},
+      {"sort as pending",
+       K::Sort,
+       3,
+       C::Pending,
+       nullptr,
+       [](R& r) { return r.gameData.pendingSwapMinion * 10 + r.SwapMinionNum(); },
+       30,
+       true,
+       {booster("SORT", 3, "King_Cup")}},
+      {"gold from pending is capped and silent",
+       K::Gold,
+       500,
+       C::FromPending,
+       pendingAll,
+       [](R& r) { return r.gameData.pendingGold * 1000 + r.Gold(); },
+       420,
+       true,
+       {}},
+      {"refresh from pending",
+       K::Refresh,
+       1,
+       C::FromPending,
+       pendingAll,
+       [](R& r) { return r.gameData.pendingSwapCar * 10 + r.SwapCarNum(); },
+       1,
+       true,
+       {}},
+      {"clear from pending",
+       K::Clear,
+       1,
+       C::FromPending,
+       pendingAll,
+       [](R& r) { return r.gameData.pendingVipBus * 10 + r.VipBusNum(); },
+       11,
+       true,
+       {}},
+      {"sort from pending capped",
+       K::Sort,
+       5,
+       C::FromPending,
+       pendingAll,
+       [](R& r) { return r.gameData.pendingSwapMinion * 10 + r.SwapMinionNum(); },
+       3,
+       true,
+       {}},
+      {"live now is minutes of unlimited lives",
+       K::Live,
+       15,
+       C::Now,
+       nullptr,
+       [this](R& r) { return r.gameData.unlimitedLivesUntilRootSeconds - now(); },
+       900,
+       true,
+       {}},
+      {"live as pending waits for the pending credit",
+       K::Live,
+       15,
+       C::Pending,
+       nullptr,
+       [](R& r) { return r.gameData.pendingRewardUnlimitedLives + r.gameData.unlimitedLivesUntilRootSeconds; },
+       900,
+       true,
+       {}},
+      {"a chest credits nothing",
+       K::Chest_1,
+       5,
+       C::Now,
+       nullptr,
+       [](R& r) { return r.Gold() + r.SwapCarNum() + r.VipBusNum() + r.SwapMinionNum(); },
+       300,
+       false,
+       {}},
+      {"a gift credits nothing as pending either",
+       K::Vip_Gift_3,
+       5,
+       C::Pending,
+       nullptr,
+       [](R& r) {
+         return r.gameData.pendingGold + r.gameData.pendingSwapCar + r.gameData.pendingVipBus +
+                r.gameData.pendingSwapMinion + r.gameData.pendingRewardUnlimitedLives;
+       },
+       0,
+       false,
+       {}},
+  };
+  for (const auto& k : cases) {
+    w().ResetData();
+    if (k.prepare) k.prepare(w());
+    s->analytics().ClearRecords();
+    EXPECT_EQ(w().CreditReward(k.kind, k.amount, "King_Cup", k.how), k.credited) << k.what;
+    EXPECT_DOUBLE_EQ(k.balance(w()), k.expected) << k.what;
+    EXPECT_EQ(Sent(*s), k.events) << k.what;
+  }
+}
+
+TEST(WalletRewardKind, StoredNumbersOutsideAnEventsKindsCreditNothing) {
+  const struct {
+    int32_t value, kinds;
+    std::optional<TreasureRewardType> expected;
+  } cases[] = {
+      {0, 4, TreasureRewardType::Gold},
+      {3, 4, TreasureRewardType::Sort},
+      {4, 4, std::nullopt},
+      {-1, 4, std::nullopt},
+      {16, 17, TreasureRewardType::Vip_Gift_3},
+      {17, 17, std::nullopt},
+      {5, 99, TreasureRewardType::Chest_1},
+      {17, 99, std::nullopt},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(WalletRewardKind(k.value, k.kinds, "test"), k.expected) << k.value << " of " << k.kinds;
+}
+
 TEST_F(Wallet, BabySitLevelsAndUnlimitedLivesIgnoreLifeChanges) {
   struct Case {
     int level;

@@ -168,6 +168,30 @@ TEST_F(SettingsScreens, TogglesLanguagesAndTheSocialPage) {
   CanvasSetting::FanpageUrl.clear();
 }
 
+TEST_F(SettingsScreens, TheLanguageNameFollowsAChangeMadeElsewhere) {
+  StartAt(6);
+  CanvasSetting* s = OpenBy("HomeSetting");
+  ASSERT_TRUE(s);
+  auto shows = [&](int index) {
+    EXPECT_EQ(s->languageText->text, s->languageNameTexts[static_cast<size_t>(index)]);
+    for (size_t i = 0; i < s->dotImages.size(); ++i)
+      EXPECT_EQ(s->dotImages[i]->sprite, static_cast<int>(i) == index ? s->greenDotSprite : s->grayDotSprite) << i;
+  };
+  shows(0);
+  // A script (or another screen) switches the language while the page shows.
+  engine::LocalizationManager::SetCurrentLanguageCode("fr");
+  h->RunFrames(1);
+  shows(11);
+  // ... and while it is closed: the page shows the new one when it opens again.
+  s->OnClickExitButton();
+  h->RunFor(1.0);
+  engine::LocalizationManager::SetCurrentLanguageCode("de");
+  s = OpenBy("HomeSetting");
+  ASSERT_TRUE(s);
+  shows(6);
+  engine::LocalizationManager::SetCurrentLanguageCode("en");
+}
+
 TEST_F(SettingsScreens, ReplayRetriesAtOnceWithUnlimitedLivesOrInATutorialLevelElseWarns) {
   struct Case {
     const char* what;

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "framework/UnbiasedTime.h"
 #include "framework/template/Utilities.h"
+#include "liveops/EventOpenDays.h"
 
 int64_t KingCupDataFragment::Data::NowSecondsByDeviceClock() {
   return Marrowick::Utilities::GetTimeSpawnFrom1970(engine::DateTime::Now(), Marrowick::TimeUnit::Seconds);
@@ -14,12 +15,7 @@ int64_t KingCupDataFragment::Data::NowSecondsByDeviceClock() {
 
 bool KingCupDataFragment::FromJson(const nlohmann::json& j) {
   if (!DataFragment::FromJson(j)) return false;
-  if (auto it = j.find("openDays"); it != j.end() && it->is_array()) {
-    openDays.clear();
-    for (const auto& d : *it)
-      if (d.is_number_integer() && d.get<int>() >= 0 && d.get<int>() <= 6)
-        openDays.push_back(static_cast<engine::DayOfWeek>(d.get<int>()));
-  }
+  LiveOps::ReadOpenDays(j, openDays);
   auto flag = [&j](const char* name, bool& field) {
     if (auto it = j.find(name); it != j.end() && it->is_boolean()) field = it->get<bool>();
   };

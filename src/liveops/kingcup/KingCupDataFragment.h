@@ -39,6 +39,7 @@
 #include "engine/json/Fields.h"
 #include "engine/routine/Routine.h"
 #include "engine/text/DateTime.h"
+#include "liveops/TableRowData.h"
 #include "player/DataFragment.h"
 
 namespace engine {
@@ -47,29 +48,10 @@ class GameObject;
 
 namespace kingcup {
 
-/// One King Cup table row (a reply's row, and part of the saved record). At namespace scope, so
-/// that it is complete where the store's record holds an optional one.
-struct PlayerResponseItemData {
-  std::string cc;
-  int64_t sc = 0;
-  /// Avatar index x 1000 + frame index.
-  int32_t a = 0;
-  int32_t ck = 0;
-  /// The server's time stamp: the earlier ranks higher on equal scores; 0 for simulated rows.
-  int64_t ti = 0;
-  bool cl = false;
-  std::string id;
-  int32_t lg = 0;
-  int32_t gr = 0;
-  std::string n;
-  /// Position in the table, set locally from 1.
-  int32_t rank = 0;
-  /// Last tie-break: [0, 49] for simulated rows.
-  int32_t priority = 0;
+/// One King Cup table row (a reply's row, and part of the saved record): the shared row fields,
+/// no more. At namespace scope, so that it is complete where the store's record holds an optional one.
+struct PlayerResponseItemData : LiveOps::TableRowData {
   VELORIM_FIELDS(PlayerResponseItemData, cc, sc, a, ck, ti, cl, id, lg, gr, n, rank, priority)
-
-  /// (avatar index, frame index).
-  std::pair<int32_t, int32_t> GetAvatarAndFrameIndex() const { return {a / 1000, a % 1000}; }
 };
 
 }  // namespace kingcup

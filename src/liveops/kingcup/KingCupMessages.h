@@ -8,23 +8,15 @@
 #include <string>
 
 #include "engine/json/Fields.h"
+#include "liveops/EventRequestData.h"
 #include "liveops/kingcup/KingCupDataFragment.h"
 
 namespace KingCupMessages {
 
-/// "jdc": join today's group (or read it) and ask for `s` rows.
-struct JoinEventRequestData {
-  std::string cmd = "jdc";
-  std::string id;
-  std::string n;
-  int32_t a = 0;
-  std::string cc;
-  int32_t lg = 0;
-  std::string info;
-  int32_t s = 0;
-  int64_t ti = 0;
-  VELORIM_FIELDS(JoinEventRequestData, cmd, id, n, a, cc, lg, info, s, ti)
-};
+// "jdc", "rdc" and "cdc" are the shared leaderboard-event requests.
+using JoinEventRequestData = LiveOps::JoinEventRequestData;
+using YesterdayRewardStateRequestData = LiveOps::YesterdayRewardStateRequestData;
+using ClaimRewardRequestData = LiveOps::ClaimRewardRequestData;
 
 /// "sdc": add to today's score.
 struct ScoreEventRequestData {
@@ -34,22 +26,6 @@ struct ScoreEventRequestData {
   std::string i;
   int64_t ti = 0;
   VELORIM_FIELDS(ScoreEventRequestData, cmd, id, sc, i, ti)
-};
-
-/// "rdc": the previous contest while its reward is unclaimed.
-struct YesterdayRewardStateRequestData {
-  std::string cmd = "rdc";
-  std::string id;
-  int64_t ti = 0;
-  VELORIM_FIELDS(YesterdayRewardStateRequestData, cmd, id, ti)
-};
-
-/// "cdc": claim the previous contest.
-struct ClaimRewardRequestData {
-  std::string cmd = "cdc";
-  std::string id;
-  int64_t ti = 0;
-  VELORIM_FIELDS(ClaimRewardRequestData, cmd, id, ti)
 };
 
 struct ServerResponseJoinKingCup {

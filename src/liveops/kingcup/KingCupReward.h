@@ -4,13 +4,24 @@
 // The lists are designer values of the victory page; the page credits them through the wallet
 // with the placement "King_Cup".
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/json/Fields.h"
+#include "player/TreasureRewardType.h"
 
 namespace LiveOps::KingCup {
 
 enum class RewardType : int32_t { Gold = 0, Refresh = 1, Vip = 2, Sort = 3 };
+
+/// The wallet kind of a bundle's kind (Vip is the wallet's Clear booster); a number outside the
+/// four is logged and credits nothing.
+inline std::optional<TreasureRewardType> WalletKind(RewardType type) {
+  static_assert(static_cast<int32_t>(RewardType::Refresh) == static_cast<int32_t>(TreasureRewardType::Refresh) &&
+                static_cast<int32_t>(RewardType::Vip) == static_cast<int32_t>(TreasureRewardType::Clear) &&
+                static_cast<int32_t>(RewardType::Sort) == static_cast<int32_t>(TreasureRewardType::Sort));
+  return WalletRewardKind(static_cast<int32_t>(type), 4, "King Cup");
+}
 
 struct RewardBundle {
   RewardType rewardType = RewardType::Gold;

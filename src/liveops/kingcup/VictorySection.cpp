@@ -79,22 +79,9 @@ void VictorySection::SendClaim() {
 void VictorySection::Credit(const RewardBundleList& prize) {
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   if (!wallet) return;
-  for (const RewardBundle& b : prize.list) {
-    switch (b.rewardType) {
-      case RewardType::Gold:
-        wallet->AddGold(b.num, kPlacement, false);
-        break;
-      case RewardType::Refresh:
-        wallet->AddRefresh(b.num, kPlacement, false);
-        break;
-      case RewardType::Vip:
-        wallet->AddClear(b.num, kPlacement, false);
-        break;
-      case RewardType::Sort:
-        wallet->AddSort(b.num, kPlacement, false);
-        break;
-    }
-  }
+  for (const RewardBundle& b : prize.list)
+    if (const auto kind = WalletKind(b.rewardType))
+      wallet->CreditReward(*kind, b.num, kPlacement, ResourcesDataFragment::Credit::Now);
 }
 
 void VictorySection::Btn_ClaimReward() {

@@ -10,6 +10,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/UIManager.h"
 #include "framework/UnbiasedTime.h"
+#include "liveops/EventOpenDays.h"
 #include "liveops/lavaquest/CanvasLavaQuest.h"
 #include "liveops/lavaquest/LavaQuestHelper.h"
 #include "services/FirebaseManager.h"
@@ -40,12 +41,7 @@ void LavaQuestDataFragment::Data::ResetEvent() {
 
 bool LavaQuestDataFragment::FromJson(const nlohmann::json& j) {
   if (!DataFragment::FromJson(j)) return false;
-  if (auto it = j.find("openDays"); it != j.end() && it->is_array()) {
-    openDays.clear();
-    for (const auto& d : *it)
-      if (d.is_number_integer() && d.get<int>() >= 0 && d.get<int>() <= 6)
-        openDays.push_back(static_cast<engine::DayOfWeek>(d.get<int>()));
-  }
+  LiveOps::ReadOpenDays(j, openDays);
   return true;
 }
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/json/Fields.h"
+#include "liveops/EventRequestData.h"
+#include "liveops/TableRowData.h"
 
 namespace LiveOps::OceanOdyssey {
 
@@ -26,25 +28,10 @@ MultiplierType NextMultiplier(MultiplierType m);
 /// The state of one milestone prize.
 enum class RewardState : int32_t { Lock = 0, Claimable = 1, Claimed = 2 };
 
-/// One table row.
-struct PlayerResponseItemData {
-  std::string cc;
-  int64_t sc = 0;
-  int32_t a = 0;
-  int32_t ck = 0;
-  int64_t ti = 0;
-  bool cl = false;
-  std::string id;
-  int32_t lg = 0;
-  int32_t gr = 0;
-  std::string n;
-  int32_t rank = 0;
-  int32_t priority = 0;
+/// One table row: the shared row fields and whether it is the player's.
+struct PlayerResponseItemData : LiveOps::TableRowData {
   bool isPlayer = false;
   VELORIM_FIELDS(PlayerResponseItemData, cc, sc, a, ck, ti, cl, id, lg, gr, n, rank, priority, isPlayer)
-
-  /// (a / 1000, a mod 1000).
-  std::pair<int32_t, int32_t> GetAvatarAndFrameIndex() const { return {a / 1000, a % 1000}; }
   bool operator==(const PlayerResponseItemData&) const = default;
 };
 
@@ -66,20 +53,10 @@ struct ResponsePlayerRank {
 
 // ---- game-server records (see OceanOdysseyDataFragment_Server.cpp) ----
 
-struct JoinEventRequestData {
-  std::string cmd = "jdc";
-  std::string id;
-  std::string n;
-  int32_t a = 0;
-  std::string cc;
-  int32_t lg = 0;
-  std::string info;
-  int32_t s = 0;
-  int64_t ti = 0;
-  VELORIM_FIELDS(JoinEventRequestData, cmd, id, n, a, cc, lg, info, s, ti)
-  /// a = frame + avatar x 1000.
-  void ConvertIdToFormattedThing(int32_t avatar, int32_t frame) { a = frame + avatar * 1000; }
-};
+// "jdc", "rdc" and "cdc" are the shared leaderboard-event requests.
+using JoinEventRequestData = LiveOps::JoinEventRequestData;
+using YesterdayRewardStateRequestData = LiveOps::YesterdayRewardStateRequestData;
+using ClaimRewardRequestData = LiveOps::ClaimRewardRequestData;
 
 struct ScoreEventRequestData {
   std::string cmd = "sdc";
@@ -88,20 +65,6 @@ struct ScoreEventRequestData {
   int32_t i = 0;
   int64_t ti = 0;
   VELORIM_FIELDS(ScoreEventRequestData, cmd, id, sc, i, ti)
-};
-
-struct ClaimRewardRequestData {
-  std::string cmd = "cdc";
-  std::string id;
-  int64_t ti = 0;
-  VELORIM_FIELDS(ClaimRewardRequestData, cmd, id, ti)
-};
-
-struct YesterdayRewardStateRequestData {
-  std::string cmd = "rdc";
-  std::string id;
-  int64_t ti = 0;
-  VELORIM_FIELDS(YesterdayRewardStateRequestData, cmd, id, ti)
 };
 
 struct ServerResponseJoinOceanOdyssey {

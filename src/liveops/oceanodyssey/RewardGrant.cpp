@@ -8,25 +8,9 @@ namespace LiveOps::OceanOdyssey {
 void RewardGrant::ClaimResources(int amount, RewardType type) {
   ResourcesDataFragment* wallet = ResourcesDataFragment::cur.get();
   if (!wallet) return;
-  switch (type) {
-    case RewardType::Gold:
-      wallet->AddGold(amount, kPlacement, false);
-      break;
-    case RewardType::Refresh:
-      wallet->AddRefresh(amount, kPlacement, false);
-      break;
-    case RewardType::Clear:
-      wallet->AddClear(amount, kPlacement, false);
-      break;
-    case RewardType::Sort:
-      wallet->AddSort(amount, kPlacement, false);
-      break;
-    case RewardType::Live:
-      wallet->ActivateUnlimitedLivesForSeconds(static_cast<double>(amount) * 60.0, false, false);
-      break;
-    default:  // containers grant nothing here
-      break;
-  }
+  // Containers credit nothing here (the wallet answers false for them).
+  if (const auto kind = WalletRewardKind(static_cast<int32_t>(type), kTreasureRewardKinds, "Doduz Orezuva"))
+    wallet->CreditReward(*kind, amount, kPlacement, ResourcesDataFragment::Credit::Now);
 }
 
 void RewardGrant::RewardImmediately(const std::map<RewardType, int>& rewardDic) {
