@@ -13,6 +13,17 @@ std::unique_ptr<GameStore> GameStore::Open(const std::string& where, std::string
 
 std::optional<int> GameStore::TakeToken(const std::string&, double, double, int64_t) { return std::nullopt; }
 
+GameStore::Admission GameStore::Admit(const Bucket& address, const std::string& id, const std::string& presentedHash,
+                                      const Bucket& player, int64_t nowMs) {
+  Admission a;
+  a.addressWait = TakeToken(address.name, address.perSecond, address.burst, nowMs);
+  if (a.addressWait || id.empty()) return a;
+  a.tokenHash = TokenHash(id);
+  if (a.tokenHash && *a.tokenHash == presentedHash)
+    a.playerWait = TakeToken(player.name, player.perSecond, player.burst, nowMs);
+  return a;
+}
+
 std::optional<int64_t> GameStore::WriteClock(int64_t, bool) { return std::nullopt; }
 
 }  // namespace velorim::gameserver

@@ -116,6 +116,23 @@ class GameStore {
   /// nothing when it may pass, else the whole seconds until the next would (at least 1); on a
   /// failure of the store the request passes (the limit is a guard, not state to lose).
   virtual std::optional<int> TakeToken(const std::string& bucket, double perSecond, double burst, int64_t nowMs);
+  /// A token bucket to take from: its name, refill rate and size (a rate of 0: no limit).
+  struct Bucket {
+    std::string name;
+    double perSecond = 0, burst = 0;
+  };
+  /// What a request's admission found: the seconds to wait when a bucket refused it, and the
+  /// stored token hash of the player it names (nothing for an unknown player or a failure).
+  struct Admission {
+    std::optional<int> addressWait, playerWait;
+    std::optional<std::string> tokenHash;
+  };
+  /// A request's admission, in the order its refusals are checked: takes from `address`; when
+  /// that passes and `id` is not empty, reads the token hash of `id`; when that is `presentedHash`,
+  /// takes from `player`. The default is TakeToken, TokenHash and TakeToken; a shared store does it
+  /// in one round trip.
+  virtual Admission Admit(const Bucket& address, const std::string& id, const std::string& presentedHash,
+                          const Bucket& player, int64_t nowMs);
   /// The shared test clock: its time, nothing before one was written (or on a failure).
   virtual std::optional<int64_t> ReadClock() { return std::nullopt; }
   /// Sets (`advance` false) or moves the shared test clock; its time after, nothing on a failure.

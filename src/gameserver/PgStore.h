@@ -63,6 +63,8 @@ class PgStore final : public GameStore {
   int ProfileRank(int64_t pj, const std::string& cc, const std::string& id) override;
   bool shared() const override { return true; }
   std::optional<int> TakeToken(const std::string& bucket, double perSecond, double burst, int64_t nowMs) override;
+  Admission Admit(const Bucket& address, const std::string& id, const std::string& presentedHash, const Bucket& player,
+                  int64_t nowMs) override;
   std::optional<int64_t> ReadClock() override;
   std::optional<int64_t> WriteClock(int64_t ms, bool advance) override;
   std::unique_ptr<RequestHold> HoldForRequest() override;
@@ -81,6 +83,7 @@ class PgStore final : public GameStore {
   struct Pooled {
     PGconn* conn = nullptr;
     std::unordered_map<const char*, std::string> prepared;
+    bool broken = false;
   };
   PGconn* Connect(std::string* error);
   Pooled* Acquire();
@@ -90,8 +93,17 @@ class PgStore final : public GameStore {
   bool Begin(Lease& lease);
   bool Commit(Lease& lease);
   void Rollback(Lease& lease);
-  /// Waits for the transaction-scoped advisory lock named by `name`.
-  bool LockName(const std::string& name);
+  /// Begin, then `queries`, in one round trip; false (and no transaction) when any failed.
+  bool BeginWith(Lease& lease, const std::vector<Query*>& queries);
+  /// `queries`, then Commit, in one round trip; false (and rolled back) when any failed.
+  bool CommitWith(Lease& lease, const std::vector<Query*>& queries);
+  /// Begin, `queries` and Commit in one round trip (nested in the thread's open transaction, if
+  /// any); false (and rolled back) when any failed.
+  bool Transact(Lease& lease, const std::vector<Query*>& queries);
+  /// The advisory lock's number for `name`.
+  static int64_t LockKey(const std::string& name);
+  /// Counts a take towards the next pruning of idle buckets, and prunes when it is due.
+  void CountTake(Lease& lease, int64_t nowMs);
 
   std::string url_;
   int maxConnections_;

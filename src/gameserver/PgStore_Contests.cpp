@@ -58,63 +58,34 @@ std::optional<GameStore::Entry> PgStore::FindEntry(const std::string& kind, int6
 }
 
 // A player already seated has their name, picture and country refreshed without the period's
-// lock: seats are never taken away, so that update needs no ordering with other joins, and most
-// joins are of players already seated. Otherwise the period's lock is held from the first read to
-// the commit, so two joins never see the same free seat (the update is repeated under it, for a
-// seat taken by the same player meanwhile); a new group is numbered after every group of the
-// period, whatever its pool.
+// lock, in one statement that returns the seat: seats are never taken away, so that update needs
+// no ordering with other joins, and most joins are of players already seated. Otherwise one round
+// trip opens a transaction, waits for the period's lock and seats the player in the first group
+// of the pool with a free seat, or in a new group numbered after every group of the period
+// (whatever its pool), and commits: the seat's statement starts once the lock is held, so two
+// joins never see the same free seat, and a seat the same player took meanwhile is refreshed.
 std::optional<GameStore::Entry> PgStore::Join(const std::string& kind, const Entry& e, int64_t nowMs) {
   Lease lease(*this);
   {
-    Query q(lease, "UPDATE contest_entries SET n = $1, a = $2, cc = $3 WHERE kind = $4 AND period = $5 AND id = $6");
+    Query q(lease,
+            "UPDATE contest_entries SET n = $1, a = $2, cc = $3 WHERE kind = $4 AND period = $5 AND id = $6 "
+            "RETURNING period, id, n, cc, pool, gr, a, lg, sc, ti, cl");
     if (!q.Bind(e.n).Bind(e.a).Bind(e.cc).Bind(kind).Bind(e.period).Bind(e.id).Run()) return std::nullopt;
-    if (q.changed() > 0) return FindEntry(kind, e.period, e.id);
+    if (q.rows() > 0) return ReadEntry(q, 0);
   }
-  if (!Begin(lease)) return std::nullopt;
-  bool ok = LockName("join\n" + kind + "\n" + std::to_string(e.period));
-  bool seated = false;
-  if (ok) {
-    Query q(lease, "UPDATE contest_entries SET n = $1, a = $2, cc = $3 WHERE kind = $4 AND period = $5 AND id = $6");
-    ok = q.Bind(e.n).Bind(e.a).Bind(e.cc).Bind(kind).Bind(e.period).Bind(e.id).Run();
-    seated = ok && q.changed() > 0;
-  }
-  if (ok && !seated) {
-    int64_t gr = 0;
-    Query open(lease,
-               "SELECT gr FROM contest_entries WHERE kind = $1 AND period = $2 AND pool = $3 GROUP BY gr "
-               "HAVING COUNT(*) < $4 ORDER BY gr LIMIT 1");
-    ok = open.Bind(kind).Bind(e.period).Bind(e.pool).Bind(kGroupSeats).Run();
-    if (ok && open.rows() > 0) gr = open.Int(0, 0);
-    if (ok && gr == 0) {
-      Query next(lease, "SELECT COALESCE(MAX(gr), 0) + 1 FROM contest_entries WHERE kind = $1 AND period = $2");
-      ok = next.Bind(kind).Bind(e.period).Run() && next.rows() == 1;
-      if (ok) gr = next.Int(0, 0);
-    }
-    if (ok) {
-      Query add(lease,
-                "INSERT INTO contest_entries(kind, period, id, pool, gr, n, a, cc, lg, sc, ti, cl) "
-                "VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, 0, $10, 0)");
-      ok = add.Bind(kind)
-               .Bind(e.period)
-               .Bind(e.id)
-               .Bind(e.pool)
-               .Bind(gr)
-               .Bind(e.n)
-               .Bind(e.a)
-               .Bind(e.cc)
-               .Bind(e.lg)
-               .Bind(nowMs)
-               .Run();
-    }
-  }
-  std::optional<Entry> seat;
-  if (ok) seat = FindEntry(kind, e.period, e.id);
-  if (!seat) {
-    Rollback(lease);
-    return std::nullopt;
-  }
-  if (!Commit(lease)) return std::nullopt;
-  return seat;
+  Query lock(lease, "SELECT pg_advisory_xact_lock($1)");
+  Query seat(lease,
+             "INSERT INTO contest_entries(kind, period, id, pool, gr, n, a, cc, lg, sc, ti, cl) "
+             "SELECT $1, $2, $3, $4, COALESCE((SELECT gr FROM contest_entries WHERE kind = $1 AND period = $2 "
+             "AND pool = $4 GROUP BY gr HAVING COUNT(*) < $5 ORDER BY gr LIMIT 1), (SELECT COALESCE(MAX(gr), 0) + 1 "
+             "FROM contest_entries WHERE kind = $1 AND period = $2)), $6, $7, $8, $9, 0, $10, 0 "
+             "ON CONFLICT(kind, period, id) DO UPDATE SET n = excluded.n, a = excluded.a, cc = excluded.cc "
+             "RETURNING period, id, n, cc, pool, gr, a, lg, sc, ti, cl");
+  lock.Bind(LockKey("join\n" + kind + "\n" + std::to_string(e.period)));
+  seat.Bind(kind).Bind(e.period).Bind(e.id).Bind(e.pool).Bind(kGroupSeats).Bind(e.n).Bind(e.a).Bind(e.cc).Bind(e.lg);
+  seat.Bind(nowMs);
+  if (!Transact(lease, {&lock, &seat}) || seat.rows() != 1) return std::nullopt;
+  return ReadEntry(seat, 0);
 }
 
 bool PgStore::AddEntryScore(const std::string& kind, int64_t period, const std::string& id, int64_t sc, int64_t nowMs) {
