@@ -11,6 +11,15 @@ std::unique_ptr<GameStore> GameStore::Open(const std::string& where, std::string
   return SqliteStore::Open(where, error);
 }
 
+GameStore::MonthView GameStore::MonthWithRank(int mk, int limit, const std::string& id) {
+  return MonthView{MonthTop(mk, limit), MonthRank(mk, id), OldestMonthBefore(mk)};
+}
+
+GameStore::BoardView GameStore::BoardWithRank(int64_t pj, const std::string& cc, int skip, int limit,
+                                              const std::string& id) {
+  return BoardView{Board(pj, cc, skip, limit), ProfileRank(pj, cc, id)};
+}
+
 std::optional<int> GameStore::TakeToken(const std::string&, double, double, int64_t) { return std::nullopt; }
 
 GameStore::Admission GameStore::Admit(const Bucket& address, const std::string& id, const std::string& presentedHash,

@@ -84,6 +84,14 @@ class GameStore {
   virtual int MonthRank(int mk, const std::string& id) = 0;
   /// The oldest month before `mk` that holds scores; nothing when there is none.
   virtual std::optional<int> OldestMonthBefore(int mk) = 0;
+  struct MonthView {
+    std::vector<MonthRow> top;
+    int rank = 0;
+    std::optional<int> oldestBefore;
+  };
+  /// MonthTop(mk, limit), MonthRank(mk, id) and OldestMonthBefore(mk) together (PgStore: in one
+  /// round trip).
+  virtual MonthView MonthWithRank(int mk, int limit, const std::string& id);
 
   // Contests.
   virtual std::optional<Entry> FindEntry(const std::string& kind, int64_t period, const std::string& id) = 0;
@@ -108,6 +116,12 @@ class GameStore {
   /// Best first; `cc` "" for the global board, else that country's.
   virtual std::vector<Profile> Board(int64_t pj, const std::string& cc, int skip, int limit) = 0;
   virtual int ProfileRank(int64_t pj, const std::string& cc, const std::string& id) = 0;
+  struct BoardView {
+    std::vector<Profile> rows;
+    int rank = 0;
+  };
+  /// Board(pj, cc, skip, limit) and ProfileRank(pj, cc, id) together (PgStore: in one round trip).
+  virtual BoardView BoardWithRank(int64_t pj, const std::string& cc, int skip, int limit, const std::string& id);
 
   // Shared state of a store that several processes serve from (PgStore). A store that is not
   // shared answers false and nothing: its process keeps these in memory.

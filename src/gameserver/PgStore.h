@@ -50,6 +50,7 @@ class PgStore final : public GameStore {
   std::vector<MonthRow> MonthTop(int mk, int limit) override;
   int MonthRank(int mk, const std::string& id) override;
   std::optional<int> OldestMonthBefore(int mk) override;
+  MonthView MonthWithRank(int mk, int limit, const std::string& id) override;
   std::optional<Entry> FindEntry(const std::string& kind, int64_t period, const std::string& id) override;
   std::optional<Entry> Join(const std::string& kind, const Entry& entry, int64_t nowMs) override;
   bool AddEntryScore(const std::string& kind, int64_t period, const std::string& id, int64_t sc,
@@ -61,6 +62,7 @@ class PgStore final : public GameStore {
   std::optional<Profile> FindProfile(int64_t pj, const std::string& id) override;
   std::vector<Profile> Board(int64_t pj, const std::string& cc, int skip, int limit) override;
   int ProfileRank(int64_t pj, const std::string& cc, const std::string& id) override;
+  BoardView BoardWithRank(int64_t pj, const std::string& cc, int skip, int limit, const std::string& id) override;
   bool shared() const override { return true; }
   std::optional<int> TakeToken(const std::string& bucket, double perSecond, double burst, int64_t nowMs) override;
   Admission Admit(const Bucket& address, const std::string& id, const std::string& presentedHash, const Bucket& player,

@@ -11,6 +11,22 @@ GameStore::MonthRow ReadMonthRow(const PgStore::Query& q, int row);
 GameStore::Entry ReadEntry(const PgStore::Query& q, int row);
 GameStore::Profile ReadProfile(const PgStore::Query& q, int row);
 
+// The statements of the month's and the boards' reads, each prepared once per connection
+// whichever method sends it.
+const char* const kMonthTop =
+    "SELECT mk, id, n, a, cc, sc, ti FROM month_scores WHERE mk = $1 ORDER BY sc DESC, ti, id LIMIT $2";
+const char* const kMonthRank =
+    "SELECT 1 + (SELECT COUNT(*) FROM month_scores m WHERE m.mk = p.mk AND (m.sc > p.sc OR (m.sc = p.sc AND "
+    "(m.ti < p.ti OR (m.ti = p.ti AND m.id < p.id))))) FROM month_scores p WHERE p.mk = $1 AND p.id = $2";
+const char* const kOldestMonth = "SELECT MIN(mk) FROM month_scores WHERE mk < $1";
+const char* const kBoard =
+    "SELECT pj, id, name, cc, ava, sc, info, time FROM profiles WHERE pj = $1 AND ($2 = ''::bytea OR cc = $2) "
+    "ORDER BY sc DESC, time, id LIMIT $3 OFFSET $4";
+const char* const kProfileRank =
+    "SELECT 1 + (SELECT COUNT(*) FROM profiles m WHERE m.pj = p.pj AND ($1 = ''::bytea OR m.cc = $1) AND "
+    "(m.sc > p.sc OR (m.sc = p.sc AND (m.time < p.time OR (m.time = p.time AND m.id < p.id))))) "
+    "FROM profiles p WHERE p.pj = $2 AND p.id = $3 AND ($1 = ''::bytea OR p.cc = $1)";
+
 }  // namespace
 
 bool PgStore::AddMonthScore(const MonthRow& r) {
@@ -24,7 +40,7 @@ bool PgStore::AddMonthScore(const MonthRow& r) {
 
 std::vector<GameStore::MonthRow> PgStore::MonthTop(int mk, int limit) {
   Lease lease(*this);
-  Query q(lease, "SELECT mk, id, n, a, cc, sc, ti FROM month_scores WHERE mk = $1 ORDER BY sc DESC, ti, id LIMIT $2");
+  Query q(lease, kMonthTop);
   std::vector<MonthRow> rows;
   if (!q.Bind(mk).Bind(limit).Run()) return rows;
   for (int i = 0; i < q.rows(); ++i) rows.push_back(ReadMonthRow(q, i));
@@ -33,19 +49,29 @@ std::vector<GameStore::MonthRow> PgStore::MonthTop(int mk, int limit) {
 
 int PgStore::MonthRank(int mk, const std::string& id) {
   Lease lease(*this);
-  Query q(lease,
-          "SELECT 1 + (SELECT COUNT(*) FROM month_scores m WHERE m.mk = p.mk AND (m.sc > p.sc OR (m.sc = p.sc AND "
-          "(m.ti < p.ti OR (m.ti = p.ti AND m.id < p.id))))) FROM month_scores p WHERE p.mk = $1 AND p.id = $2");
+  Query q(lease, kMonthRank);
   if (!q.Bind(mk).Bind(id).Run() || q.rows() == 0) return 0;
   return static_cast<int>(q.Int(0, 0));
 }
 
 std::optional<int> PgStore::OldestMonthBefore(int mk) {
   Lease lease(*this);
-  Query q(lease, "SELECT MIN(mk) FROM month_scores WHERE mk < $1");
+  Query q(lease, kOldestMonth);
   if (!q.Bind(mk).Run() || q.rows() == 0 || q.IsNull(0, 0)) return std::nullopt;
   const int64_t oldest = q.Int(0, 0);
   return oldest > 0 ? std::optional<int>(static_cast<int>(oldest)) : std::nullopt;
+}
+
+GameStore::MonthView PgStore::MonthWithRank(int mk, int limit, const std::string& id) {
+  Lease lease(*this);
+  Query top(lease, kMonthTop), rank(lease, kMonthRank), oldest(lease, kOldestMonth);
+  MonthView view;
+  if (!Query::RunAll({&top.Bind(mk).Bind(limit), &rank.Bind(mk).Bind(id), &oldest.Bind(mk)})) return view;
+  for (int i = 0; i < top.rows(); ++i) view.top.push_back(ReadMonthRow(top, i));
+  if (rank.rows() > 0) view.rank = static_cast<int>(rank.Int(0, 0));
+  if (oldest.rows() > 0 && !oldest.IsNull(0, 0) && oldest.Int(0, 0) > 0)
+    view.oldestBefore = static_cast<int>(oldest.Int(0, 0));
+  return view;
 }
 
 std::optional<GameStore::Entry> PgStore::FindEntry(const std::string& kind, int64_t period, const std::string& id) {
@@ -139,9 +165,7 @@ std::optional<GameStore::Profile> PgStore::FindProfile(int64_t pj, const std::st
 
 std::vector<GameStore::Profile> PgStore::Board(int64_t pj, const std::string& cc, int skip, int limit) {
   Lease lease(*this);
-  Query q(lease,
-          "SELECT pj, id, name, cc, ava, sc, info, time FROM profiles WHERE pj = $1 AND ($2 = ''::bytea OR cc = $2) "
-          "ORDER BY sc DESC, time, id LIMIT $3 OFFSET $4");
+  Query q(lease, kBoard);
   std::vector<Profile> rows;
   if (!q.Bind(pj).Bind(cc).Bind(limit).Bind(skip).Run()) return rows;
   for (int i = 0; i < q.rows(); ++i) rows.push_back(ReadProfile(q, i));
@@ -150,12 +174,20 @@ std::vector<GameStore::Profile> PgStore::Board(int64_t pj, const std::string& cc
 
 int PgStore::ProfileRank(int64_t pj, const std::string& cc, const std::string& id) {
   Lease lease(*this);
-  Query q(lease,
-          "SELECT 1 + (SELECT COUNT(*) FROM profiles m WHERE m.pj = p.pj AND ($1 = ''::bytea OR m.cc = $1) AND "
-          "(m.sc > p.sc OR (m.sc = p.sc AND (m.time < p.time OR (m.time = p.time AND m.id < p.id))))) "
-          "FROM profiles p WHERE p.pj = $2 AND p.id = $3 AND ($1 = ''::bytea OR p.cc = $1)");
+  Query q(lease, kProfileRank);
   if (!q.Bind(cc).Bind(pj).Bind(id).Run() || q.rows() == 0) return 0;
   return static_cast<int>(q.Int(0, 0));
+}
+
+GameStore::BoardView PgStore::BoardWithRank(int64_t pj, const std::string& cc, int skip, int limit,
+                                            const std::string& id) {
+  Lease lease(*this);
+  Query board(lease, kBoard), rank(lease, kProfileRank);
+  BoardView view;
+  if (!Query::RunAll({&board.Bind(pj).Bind(cc).Bind(limit).Bind(skip), &rank.Bind(cc).Bind(pj).Bind(id)})) return view;
+  for (int i = 0; i < board.rows(); ++i) view.rows.push_back(ReadProfile(board, i));
+  if (rank.rows() > 0) view.rank = static_cast<int>(rank.Int(0, 0));
+  return view;
 }
 
 namespace {
