@@ -39,6 +39,13 @@ CREATE TABLE rate_buckets(bucket BYTEA PRIMARY KEY, tokens DOUBLE PRECISION NOT 
 CREATE INDEX rate_age ON rate_buckets(at_ms);
 CREATE TABLE test_clock(one INT PRIMARY KEY CHECK(one = 1), ms BIGINT NOT NULL);
 )sql",
+    // Every request updates its buckets: without an index on a column it changes, and with room
+    // on each page, an update stays on its page (a heap-only update) instead of leaving a dead
+    // entry in every index. The rare pruning of idle buckets reads the whole table instead.
+    R"sql(
+DROP INDEX rate_age;
+ALTER TABLE rate_buckets SET (fillfactor = 50);
+)sql",
 };
 constexpr int64_t kSchemaVersion = static_cast<int64_t>(sizeof(kMigrations) / sizeof(kMigrations[0]));
 // The advisory lock the schema is set up under, so processes starting at once do it one by one.

@@ -170,6 +170,38 @@ TEST(PgStoreTest, ADatabaseOfANewerSchemaIsRefusedAndKept) {
   PQfinish(c);
 }
 
+TEST(PgStoreTest, ADatabaseOfTheFirstSchemaIsMovedOnAndKeepsItsRows) {
+  PgCluster* cluster = PgCluster::Shared();
+  ASSERT_TRUE(cluster);
+  const std::string url = cluster->NewDatabase();
+  std::string error;
+  ASSERT_TRUE(GameStore::Open(url, &error)) << error;
+  PGconn* c = PQconnectdb(url.c_str());
+  // Back to the first schema: its index on the buckets' time, version 1.
+  PQclear(PQexec(c,
+                 "CREATE INDEX rate_age ON rate_buckets(at_ms); ALTER TABLE rate_buckets RESET (fillfactor); "
+                 "UPDATE schema_version SET version = 1"));
+  {
+    auto store = GameStore::Open(url, &error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_FALSE(store->TakeToken("player\nann", 1, 1, kMonday10));
+    EXPECT_TRUE(store->TakeToken("player\nann", 1, 1, kMonday10));
+  }
+  auto store = GameStore::Open(url, &error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_TRUE(store->TakeToken("player\nann", 1, 1, kMonday10)) << "the bucket outlived the reopening";
+  PGresult* r =
+      PQexec(c,
+             "SELECT (SELECT MAX(version) FROM schema_version), (SELECT COUNT(*) FROM pg_indexes WHERE "
+             "indexname = 'rate_age'), (SELECT reloptions::text FROM pg_class WHERE relname = 'rate_buckets')");
+  ASSERT_EQ(PQntuples(r), 1);
+  EXPECT_STREQ(PQgetvalue(r, 0, 0), "2");
+  EXPECT_STREQ(PQgetvalue(r, 0, 1), "0");
+  EXPECT_STREQ(PQgetvalue(r, 0, 2), "{fillfactor=50}");
+  PQclear(r);
+  PQfinish(c);
+}
+
 TEST(PgStoreTest, AnUnreachableDatabaseIsAClearError) {
   std::string error;
   EXPECT_FALSE(GameStore::Open("postgresql://velorim@127.0.0.1:1/none?connect_timeout=2", &error));
