@@ -122,24 +122,31 @@ PGconn* PgStore::Connect(std::string* error) {
   return nullptr;
 }
 
+// Requests waiting for a connection are served in the order they came: a returned connection
+// goes to the longest waiter, never to a request that arrives meanwhile, so under a full pool no
+// request waits many turns while others pass it.
 PgStore::Pooled* PgStore::Acquire() {
   std::unique_lock lock(mutex_);
-  returned_.wait(lock, [&] { return !idle_.empty() || open_ < maxConnections_; });
-  if (!idle_.empty()) {
+  if (waiters_.empty() && !idle_.empty()) {
     Pooled* conn = idle_.back();
     idle_.pop_back();
     return conn;
   }
-  ++open_;
+  if (waiters_.empty() && open_ < maxConnections_) {
+    ++open_;
+  } else {
+    Waiter me;
+    waiters_.push_back(&me);
+    me.handed.wait(lock, [&] { return me.given || me.mayOpen; });
+    if (me.given) return me.given;
+  }
   lock.unlock();
   PGconn* conn = Connect(nullptr);
-  if (!conn) {
-    lock.lock();
-    --open_;
-    returned_.notify_one();
-    return nullptr;
-  }
-  return new Pooled{conn, {}};
+  if (conn) return new Pooled{conn, {}};
+  lock.lock();
+  --open_;
+  HandOn(nullptr);
+  return nullptr;
 }
 
 // A connection the server dropped is closed here, and the next request opens a new one.
@@ -147,13 +154,30 @@ void PgStore::Release(Pooled* conn) {
   std::lock_guard lock(mutex_);
   if (!conn->broken && PQstatus(conn->conn) == CONNECTION_OK && PQtransactionStatus(conn->conn) == PQTRANS_IDLE &&
       PQpipelineStatus(conn->conn) == PQ_PIPELINE_OFF) {
-    idle_.push_back(conn);
+    HandOn(conn);
   } else {
     PQfinish(conn->conn);
     delete conn;
     --open_;
+    HandOn(nullptr);
   }
-  returned_.notify_one();
+}
+
+void PgStore::HandOn(Pooled* conn) {
+  if (waiters_.empty()) {
+    if (conn) idle_.push_back(conn);
+    return;
+  }
+  if (!conn && open_ >= maxConnections_) return;
+  Waiter* next = waiters_.front();
+  waiters_.pop_front();
+  if (conn) {
+    next->given = conn;
+  } else {
+    ++open_;
+    next->mayOpen = true;
+  }
+  next->handed.notify_one();
 }
 
 namespace {

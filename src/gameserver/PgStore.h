@@ -17,6 +17,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -110,7 +111,17 @@ class PgStore final : public GameStore {
   std::string url_;
   int maxConnections_;
   std::mutex mutex_;
-  std::condition_variable returned_;
+  /// A request waiting for a connection: handed one, or leave to open one.
+  struct Waiter {
+    std::condition_variable handed;
+    Pooled* given = nullptr;
+    bool mayOpen = false;
+  };
+  /// Under the mutex: gives `conn` (or, when null, leave to open one, if the pool has room) to
+  /// the longest waiter, else keeps `conn` idle.
+  void HandOn(Pooled* conn);
+
+  std::deque<Waiter*> waiters_;
   std::vector<Pooled*> idle_;
   int open_ = 0;
   std::mutex countMutex_;
