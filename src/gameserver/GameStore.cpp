@@ -15,6 +15,14 @@ GameStore::MonthView GameStore::MonthWithRank(int mk, int limit, const std::stri
   return MonthView{MonthTop(mk, limit), MonthRank(mk, id), OldestMonthBefore(mk)};
 }
 
+GameStore::GroupPair GameStore::GroupAndUnclaimed(const std::string& kind, int64_t period, int gr, int64_t beforePeriod,
+                                                  const std::string& id) {
+  GroupPair pair;
+  if (gr != 0) pair.group = Group(kind, period, gr);
+  if (const auto last = LatestUnclaimed(kind, beforePeriod, id)) pair.unclaimed = Group(kind, last->period, last->gr);
+  return pair;
+}
+
 GameStore::BoardView GameStore::BoardWithRank(int64_t pj, const std::string& cc, int skip, int limit,
                                               const std::string& id) {
   return BoardView{Board(pj, cc, skip, limit), ProfileRank(pj, cc, id)};

@@ -109,6 +109,14 @@ class GameStore {
   /// The player's latest unclaimed seat before `period`.
   virtual std::optional<Entry> LatestUnclaimed(const std::string& kind, int64_t beforePeriod,
                                                const std::string& id) = 0;
+  struct GroupPair {
+    std::vector<Entry> group, unclaimed;
+  };
+  /// Group(kind, period, gr) (none when `gr` is 0) and the group of the player's
+  /// LatestUnclaimed(kind, beforePeriod, id) seat (none without one) together (PgStore: in one
+  /// round trip).
+  virtual GroupPair GroupAndUnclaimed(const std::string& kind, int64_t period, int gr, int64_t beforePeriod,
+                                      const std::string& id);
 
   // Leaderboard profiles.
   virtual bool PutProfile(const Profile& p) = 0;

@@ -59,6 +59,8 @@ class PgStore final : public GameStore {
   std::vector<Entry> Group(const std::string& kind, int64_t period, int gr) override;
   bool SetClaimed(const std::string& kind, int64_t period, const std::string& id) override;
   std::optional<Entry> LatestUnclaimed(const std::string& kind, int64_t beforePeriod, const std::string& id) override;
+  GroupPair GroupAndUnclaimed(const std::string& kind, int64_t period, int gr, int64_t beforePeriod,
+                              const std::string& id) override;
   bool PutProfile(const Profile& p) override;
   std::optional<Profile> FindProfile(int64_t pj, const std::string& id) override;
   std::vector<Profile> Board(int64_t pj, const std::string& cc, int skip, int limit) override;

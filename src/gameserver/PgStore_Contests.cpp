@@ -22,6 +22,15 @@ const char* const kOldestMonth = "SELECT MIN(mk) FROM month_scores WHERE mk < $1
 const char* const kBoard =
     "SELECT pj, id, name, cc, ava, sc, info, time FROM profiles WHERE pj = $1 AND ($2 = ''::bytea OR cc = $2) "
     "ORDER BY sc DESC, time, id LIMIT $3 OFFSET $4";
+const char* const kGroup =
+    "SELECT period, id, n, cc, pool, gr, a, lg, sc, ti, cl FROM contest_entries WHERE kind = $1 AND "
+    "period = $2 AND gr = $3 ORDER BY sc DESC, ti, id";
+// The group of the player's latest unclaimed seat before a period, in the group's order.
+const char* const kUnclaimedGroup =
+    "SELECT e.period, e.id, e.n, e.cc, e.pool, e.gr, e.a, e.lg, e.sc, e.ti, e.cl FROM contest_entries e JOIN "
+    "(SELECT period, gr FROM contest_entries WHERE kind = $1 AND id = $2 AND period < $3 AND cl = 0 "
+    "ORDER BY period DESC LIMIT 1) last ON e.kind = $1 AND e.period = last.period AND e.gr = last.gr "
+    "ORDER BY e.sc DESC, e.ti, e.id";
 const char* const kProfileRank =
     "SELECT 1 + (SELECT COUNT(*) FROM profiles m WHERE m.pj = p.pj AND ($1 = ''::bytea OR m.cc = $1) AND "
     "(m.sc > p.sc OR (m.sc = p.sc AND (m.time < p.time OR (m.time = p.time AND m.id < p.id))))) "
@@ -122,13 +131,25 @@ bool PgStore::AddEntryScore(const std::string& kind, int64_t period, const std::
 
 std::vector<GameStore::Entry> PgStore::Group(const std::string& kind, int64_t period, int gr) {
   Lease lease(*this);
-  Query q(lease,
-          "SELECT period, id, n, cc, pool, gr, a, lg, sc, ti, cl FROM contest_entries WHERE kind = $1 AND "
-          "period = $2 AND gr = $3 ORDER BY sc DESC, ti, id");
+  Query q(lease, kGroup);
   std::vector<Entry> rows;
   if (!q.Bind(kind).Bind(period).Bind(gr).Run()) return rows;
   for (int i = 0; i < q.rows(); ++i) rows.push_back(ReadEntry(q, i));
   return rows;
+}
+
+GameStore::GroupPair PgStore::GroupAndUnclaimed(const std::string& kind, int64_t period, int gr, int64_t beforePeriod,
+                                                const std::string& id) {
+  Lease lease(*this);
+  Query group(lease, kGroup), unclaimed(lease, kUnclaimedGroup);
+  std::vector<Query*> queries;
+  if (gr != 0) queries.push_back(&group.Bind(kind).Bind(period).Bind(gr));
+  queries.push_back(&unclaimed.Bind(kind).Bind(id).Bind(beforePeriod));
+  GroupPair pair;
+  if (!Query::RunAll(queries)) return pair;
+  for (int i = 0; i < group.rows(); ++i) pair.group.push_back(ReadEntry(group, i));
+  for (int i = 0; i < unclaimed.rows(); ++i) pair.unclaimed.push_back(ReadEntry(unclaimed, i));
+  return pair;
 }
 
 bool PgStore::SetClaimed(const std::string& kind, int64_t period, const std::string& id) {
