@@ -1,18 +1,21 @@
 #pragma once
 // PgStore: the GameStore in one PostgreSQL database (through libpq), shared by any number of
-// server processes: everything the server decides is in the database. A join holds a
-// transaction-scoped advisory lock on its contest period, so groups fill to exactly
-// kGroupSeats however many processes seat players at once; RunOnce holds one on (player, key) and
-// the replies table's primary key backs it, so a key is counted once across processes; the rate
-// limits are buckets in a table, each taken by one upsert; the test clock is a row.
+// server processes: everything the server decides is in the database. A new seat in a contest
+// holds a transaction-scoped advisory lock on its period, so groups fill to exactly kGroupSeats
+// however many processes seat players at once; RunOnce first claims its (player, key) row, and the
+// replies table's primary key makes a second claim wait for the first, so a key is counted once
+// across processes; the rate limits are buckets in a table, and a request's admission (address
+// bucket, token hash, player bucket) is one statement; the test clock is a row.
 //
 // Text columns are bytea and every value is a binary bound parameter, so text is kept byte for
 // byte (NUL included) and ordered as bytes. The schema is created and migrated on open, under a
 // lock, its version in `schema_version`; a database of a newer version is refused. The URL must
 // not carry a password: libpq takes it from PGPASSWORD or a pgpass file, and the URL is never
-// logged. Connections come from a pool (opened as needed, up to `maxConnections`); a thread keeps
-// its connection while inside a transaction, so the store calls RunOnce's `apply` makes run in it.
-// Each statement is prepared once per connection.
+// logged. Connections come from a pool (opened as needed, up to `maxConnections`, waiters served
+// in the order they came); a thread keeps its connection while inside a transaction, so the store
+// calls RunOnce's `apply` makes run in it. Each statement is prepared once per connection, and
+// statements that need no reply in between go in one round trip (a begin or a commit with the
+// statements beside it, a command's reads).
 #include <libpq-fe.h>
 
 #include <condition_variable>
