@@ -8,9 +8,9 @@
 // clients.
 //
 // Two layouts. Pinned (the first argument 1), one host's worth of server a process: server
-// process i runs on cores of its own (kServerCores of them), the database on the next third of
-// the machine's cores and the clients on the rest, the same for every case, so adding a process
-// adds one host's share. Unpinned (0): every process on every core, as the scheduler places them.
+// process i runs on cores of its own (kServerCores of them), the database on half of the cores
+// left and the clients on the rest, the same for every case, so adding a process adds one host's
+// share. Unpinned (0): every process on every core, as the scheduler places them.
 // The per-player rate limit stays on (set high enough never to refuse), so each request takes its
 // bucket as in production; the address limit is off, since every client here shares one loopback
 // address, a single bucket that traffic from many addresses never makes.
