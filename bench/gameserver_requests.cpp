@@ -76,7 +76,7 @@ void BM_GameServer16Clients(benchmark::State& state) {
     const Json d = Json::parse(service.Handle(gn).body)["d"];
     players.push_back({d["nId"], d["tk"]});
   }
-  RunMix(state, players, kRequestsPerClient, [&](int) {
+  RunMix(state, players, {kRequestsPerClient}, [&](int) {
     auto client = std::make_unique<httplib::Client>(server.Url());
     if (tls) client->set_ca_cert_store(TrustOnly(server.caCertificatePem()));
     return client;

@@ -44,6 +44,7 @@ serve_on_postgresql() {
   [ "$(id -u)" -eq 0 ] && chown postgres: "$dir/pw"
   local pids=()
   stop_all() {
+    trap - EXIT INT TERM  # once: on Ctrl-C, not again at the exit after it
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait "${pids[@]}" 2>/dev/null || true
     "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true

@@ -92,20 +92,36 @@ HttpReply GameService::Handle(const HttpRequest& r) {
   if (!IsJsonType(r.contentType)) return Refuse(415, endpoint, "the body must be application/json", r);
   const auto hold = store_.HoldForRequest();
   const int64_t now = clock_.NowMs();
-  if (const auto wait =
-          Limit(perAddress_, "address\n" + r.remoteAddr, options_.addressRate, options_.addressBurst, now)) {
+  // The body is read before the address bucket is taken, but refused after it: reading changes
+  // nothing, and it lets a shared store take the address bucket, check the token and take the
+  // player's bucket in one round trip. A store that is not shared leaves the limits to this
+  // process's limiters.
+  ReadResult read = RequestReader::Read(endpoint, r.body);
+  const bool named = read.request && read.request->code != "gn";
+  const std::string token = named ? PlayerToken::FromAuthorization(r.authorization) : "";
+  const bool shared = store_.shared();
+  GameStore::Admission admission;
+  if (!shared) admission.addressWait = perAddress_.Take(r.remoteAddr, now);
+  if (!admission.addressWait) {
+    const std::string id = named && !token.empty() ? read.request->id : "";
+    admission = store_.Admit({"address\n" + r.remoteAddr, shared ? options_.addressRate : 0, options_.addressBurst}, id,
+                             id.empty() ? "" : PlayerToken::Hash(token),
+                             {"player\n" + id, shared ? options_.playerRate : 0, options_.playerBurst}, now);
+  }
+  if (admission.addressWait) {
     HttpReply reply = Refuse(429, endpoint, "too many requests from this address", r);
-    reply.headers.emplace_back("Retry-After", std::to_string(*wait));
+    reply.headers.emplace_back("Retry-After", std::to_string(*admission.addressWait));
     return reply;
   }
-  ReadResult read = RequestReader::Read(endpoint, r.body);
   if (!read.request) return Refuse(400, endpoint, read.error, r);
   const CommandRequest& req = *read.request;
-  if (req.code != "gn") {
-    if (!Authorised(req.id, r.authorization)) return Refuse(401, endpoint, "the token does not match the player", r);
-    if (const auto wait = Limit(perPlayer_, "player\n" + req.id, options_.playerRate, options_.playerBurst, now)) {
+  if (named) {
+    if (token.empty() || req.id.empty() || !admission.tokenHash || !PlayerToken::Matches(*admission.tokenHash, token))
+      return Refuse(401, endpoint, "the token does not match the player", r);
+    if (!shared) admission.playerWait = perPlayer_.Take(req.id, now);
+    if (admission.playerWait) {
       HttpReply reply = Refuse(429, endpoint, "too many requests from this player", r);
-      reply.headers.emplace_back("Retry-After", std::to_string(*wait));
+      reply.headers.emplace_back("Retry-After", std::to_string(*admission.playerWait));
       return reply;
     }
   }
@@ -118,13 +134,6 @@ std::optional<int> GameService::Limit(RateLimiter& local, const std::string& buc
                                       int64_t nowMs) {
   if (!store_.shared()) return local.Take(bucket.substr(bucket.find('\n') + 1), nowMs);
   return store_.TakeToken(bucket, rate, burst, nowMs);
-}
-
-bool GameService::Authorised(const std::string& id, const std::string& authorization) {
-  const std::string token = PlayerToken::FromAuthorization(authorization);
-  if (token.empty() || id.empty()) return false;
-  const auto hash = store_.TokenHash(id);
-  return hash && PlayerToken::Matches(*hash, token);
 }
 
 HttpReply GameService::Dispatch(const CommandRequest& req, const std::string& idempotencyKey) {

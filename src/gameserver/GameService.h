@@ -87,7 +87,6 @@ class GameService {
   HttpReply Lookup(const HttpRequest& r);
   HttpReply Refuse(int status, Endpoint endpoint, const std::string& why, const HttpRequest& r);
   std::optional<int> Limit(RateLimiter& local, const std::string& bucket, double rate, double burst, int64_t nowMs);
-  bool Authorised(const std::string& id, const std::string& authorization);
   HttpReply Dispatch(const CommandRequest& req, const std::string& idempotencyKey);
   Result Run(const CommandRequest& req);
   void Log(const std::string& line) const;

@@ -94,21 +94,22 @@ GameService::Result GameService::PushTopMonth(const CommandRequest& req) {
 
 GameService::Result GameService::LoadTopMonth(const CommandRequest& req) {
   const int mk = ContestCalendar::MonthKey(clock_.NowMs());
-  auto rows = [&](int month) {
-    Json list = Json::array();
-    for (const auto& r : store_.MonthTop(month, options_.topRows)) list.push_back(MonthItem(r));
-    return list;
+  auto list = [](const std::vector<GameStore::MonthRow>& rows) {
+    Json l = Json::array();
+    for (const auto& r : rows) l.push_back(MonthItem(r));
+    return l;
   };
+  const GameStore::MonthView month = store_.MonthWithRank(mk, options_.topRows, req.id);
   Json d = Json::object();
-  d["arr"] = rows(mk);
+  d["arr"] = list(month.top);
   Json h = Json::array();
-  if (const auto oldest = store_.OldestMonthBefore(mk)) {
-    for (int m = ContestCalendar::PreviousMonth(mk); m >= *oldest && h.size() < kPastMonths;
+  if (month.oldestBefore) {
+    for (int m = ContestCalendar::PreviousMonth(mk); m >= *month.oldestBefore && h.size() < kPastMonths;
          m = ContestCalendar::PreviousMonth(m))
-      h.push_back(rows(m));
+      h.push_back(list(store_.MonthTop(m, options_.topRows)));
   }
   d["h"] = std::move(h);
-  d["rk"] = store_.MonthRank(mk, req.id);
+  d["rk"] = month.rank;
   return GameReply(0, std::move(d));
 }
 

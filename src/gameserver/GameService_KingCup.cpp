@@ -50,14 +50,13 @@ std::pair<nlohmann::ordered_json, int> KingCupRows(const std::vector<GameStore::
 GameService::Result GameService::KingCupView(const std::string& id, std::optional<GameStore::Entry> today, int rows) {
   const size_t wanted = rows > 0 && rows <= GameStore::kGroupSeats ? static_cast<size_t>(rows) : GameStore::kGroupSeats;
   Json d = Json::object();
+  const int64_t dk = ContestCalendar::DayKey(clock_.NowMs());
+  const GameStore::GroupPair groups =
+      store_.GroupAndUnclaimed(kDay, today ? today->period : 0, today ? today->gr : 0, dk, id);
   Json arr = Json::array();
   int rk = 0;
-  if (today) std::tie(arr, rk) = KingCupRows(store_.Group(kDay, today->period, today->gr), id, wanted);
-  Json pArr = Json::array();
-  int pRk = 0;
-  const int64_t dk = ContestCalendar::DayKey(clock_.NowMs());
-  if (const auto previous = store_.LatestUnclaimed(kDay, dk, id))
-    std::tie(pArr, pRk) = KingCupRows(store_.Group(kDay, previous->period, previous->gr), id, GameStore::kGroupSeats);
+  if (today) std::tie(arr, rk) = KingCupRows(groups.group, id, wanted);
+  auto [pArr, pRk] = KingCupRows(groups.unclaimed, id, GameStore::kGroupSeats);
   d["arr"] = std::move(arr);
   d["pArr"] = std::move(pArr);
   d["pRk"] = pRk;

@@ -49,11 +49,12 @@ GameService::Result GameService::ReadBoard(const CommandRequest& req) {
   const std::string& cc = req.Str("cc");
   const int skip = static_cast<int>(std::max<int64_t>(0, req.Int("skip")));
   const int limit = static_cast<int>(std::clamp<int64_t>(req.Int("limit"), 0, kMaxLimit));
+  const GameStore::BoardView board = store_.BoardWithRank(req.projectId, cc, skip, limit, req.id);
   Json arr = Json::array();
-  for (const auto& p : store_.Board(req.projectId, cc, skip, limit)) arr.push_back(ProfileRow(p));
+  for (const auto& p : board.rows) arr.push_back(ProfileRow(p));
   Json data = Json::object();
   data["arr"] = std::move(arr);
-  data["rk"] = store_.ProfileRank(req.projectId, cc, req.id);
+  data["rk"] = board.rank;
   return BoardReply(0, std::move(data));
 }
 

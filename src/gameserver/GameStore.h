@@ -84,6 +84,14 @@ class GameStore {
   virtual int MonthRank(int mk, const std::string& id) = 0;
   /// The oldest month before `mk` that holds scores; nothing when there is none.
   virtual std::optional<int> OldestMonthBefore(int mk) = 0;
+  struct MonthView {
+    std::vector<MonthRow> top;
+    int rank = 0;
+    std::optional<int> oldestBefore;
+  };
+  /// MonthTop(mk, limit), MonthRank(mk, id) and OldestMonthBefore(mk) together (PgStore: in one
+  /// round trip).
+  virtual MonthView MonthWithRank(int mk, int limit, const std::string& id);
 
   // Contests.
   virtual std::optional<Entry> FindEntry(const std::string& kind, int64_t period, const std::string& id) = 0;
@@ -101,6 +109,14 @@ class GameStore {
   /// The player's latest unclaimed seat before `period`.
   virtual std::optional<Entry> LatestUnclaimed(const std::string& kind, int64_t beforePeriod,
                                                const std::string& id) = 0;
+  struct GroupPair {
+    std::vector<Entry> group, unclaimed;
+  };
+  /// Group(kind, period, gr) (none when `gr` is 0) and the group of the player's
+  /// LatestUnclaimed(kind, beforePeriod, id) seat (none without one) together (PgStore: in one
+  /// round trip).
+  virtual GroupPair GroupAndUnclaimed(const std::string& kind, int64_t period, int gr, int64_t beforePeriod,
+                                      const std::string& id);
 
   // Leaderboard profiles.
   virtual bool PutProfile(const Profile& p) = 0;
@@ -108,6 +124,12 @@ class GameStore {
   /// Best first; `cc` "" for the global board, else that country's.
   virtual std::vector<Profile> Board(int64_t pj, const std::string& cc, int skip, int limit) = 0;
   virtual int ProfileRank(int64_t pj, const std::string& cc, const std::string& id) = 0;
+  struct BoardView {
+    std::vector<Profile> rows;
+    int rank = 0;
+  };
+  /// Board(pj, cc, skip, limit) and ProfileRank(pj, cc, id) together (PgStore: in one round trip).
+  virtual BoardView BoardWithRank(int64_t pj, const std::string& cc, int skip, int limit, const std::string& id);
 
   // Shared state of a store that several processes serve from (PgStore). A store that is not
   // shared answers false and nothing: its process keeps these in memory.
@@ -116,6 +138,23 @@ class GameStore {
   /// nothing when it may pass, else the whole seconds until the next would (at least 1); on a
   /// failure of the store the request passes (the limit is a guard, not state to lose).
   virtual std::optional<int> TakeToken(const std::string& bucket, double perSecond, double burst, int64_t nowMs);
+  /// A token bucket to take from: its name, refill rate and size (a rate of 0: no limit).
+  struct Bucket {
+    std::string name;
+    double perSecond = 0, burst = 0;
+  };
+  /// What a request's admission found: the seconds to wait when a bucket refused it, and the
+  /// stored token hash of the player it names (nothing for an unknown player or a failure).
+  struct Admission {
+    std::optional<int> addressWait, playerWait;
+    std::optional<std::string> tokenHash;
+  };
+  /// A request's admission, in the order its refusals are checked: takes from `address`; when
+  /// that passes and `id` is not empty, reads the token hash of `id`; when that is `presentedHash`,
+  /// takes from `player`. The default is TakeToken, TokenHash and TakeToken; a shared store does it
+  /// in one round trip.
+  virtual Admission Admit(const Bucket& address, const std::string& id, const std::string& presentedHash,
+                          const Bucket& player, int64_t nowMs);
   /// The shared test clock: its time, nothing before one was written (or on a failure).
   virtual std::optional<int64_t> ReadClock() { return std::nullopt; }
   /// Sets (`advance` false) or moves the shared test clock; its time after, nothing on a failure.

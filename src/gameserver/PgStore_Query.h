@@ -1,7 +1,9 @@
 #pragma once
 // PgStore::Lease and PgStore::Query: a thread's connection and one statement on it. Values are
 // bound by position in binary form (int8, float8, bytea) and results come back binary, so no
-// value is ever written into SQL text. Only PgStore's sources include it.
+// value is ever written into SQL text. RunAll sends several statements in one round trip (libpq's
+// pipeline mode): the database runs them in order, each on its own snapshot, and a failed one
+// skips the rest. Only PgStore's sources include it.
 #include <libpq-fe.h>
 
 #include <cstdint>
@@ -26,6 +28,8 @@ class PgStore::Lease {
   PgStore& store() const { return store_; }
   /// Transaction depth of the thread on this store (0 outside one).
   int& depth() { return held_->depth; }
+  /// Marks the connection as not to be pooled again (its state is not known after a failure).
+  void Discard() { held_->pooled->broken = true; }
 
   struct Held {
     PgStore* store = nullptr;
@@ -62,6 +66,11 @@ class PgStore::Query {
   }
   /// Runs the statement; whether it succeeded (a failure logs one line).
   bool Run();
+  /// Runs `queries` (all on one lease) in one round trip, in order; whether every one succeeded.
+  /// A failure logs one line, and the statements after it are skipped (they read as failed).
+  static bool RunAll(const std::vector<Query*>& queries);
+  /// The command tag ("COMMIT", "ROLLBACK", "INSERT 0 1", ...), "" before a run.
+  std::string tag() const { return result_ ? PQcmdStatus(result_) : ""; }
   int rows() const { return result_ ? PQntuples(result_) : 0; }
   /// Rows the statement changed.
   int64_t changed() const;
@@ -74,6 +83,10 @@ class PgStore::Query {
   }
 
  private:
+  /// Prepares the statement on the connection once; its name, "" on a failure.
+  const std::string& Prepare();
+  bool Take(PGresult* result);
+
   Query& Add(unsigned oid, std::string value, int format) {
     types_.push_back(oid);
     values_.push_back(std::move(value));

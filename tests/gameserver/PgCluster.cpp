@@ -6,10 +6,12 @@
 #include <libpq-fe.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +157,32 @@ PgCluster::~PgCluster() {
   }
   close(watchdogPipe_);
   waitpid(watchdog_, nullptr, 0);
+}
+
+bool PgCluster::Pin(const std::vector<int>& cpus) {
+  std::ifstream pidFile(folder_ + "/data/postmaster.pid");
+  long postmaster = 0;
+  if (!(pidFile >> postmaster) || postmaster <= 0) return false;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (int c : cpus) CPU_SET(c, &set);
+  bool ok = sched_setaffinity(static_cast<pid_t>(postmaster), sizeof set, &set) == 0;
+  // Its children: every process whose parent (the field after the command's closing bracket and
+  // the state) is the postmaster.
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream statFile(entry.path() / "stat");
+    std::string stat;
+    std::getline(statFile, stat);
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    long parent = 0;
+    if (std::sscanf(stat.c_str() + close + 1, " %c %ld", &state, &parent) == 2 && parent == postmaster)
+      ok = sched_setaffinity(static_cast<pid_t>(std::stol(name)), sizeof set, &set) == 0 && ok;
+  }
+  return ok;
 }
 
 std::string PgCluster::NewDatabase() {

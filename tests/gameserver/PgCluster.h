@@ -6,6 +6,7 @@
 // the run and handed to libpq (and to the server processes the tests start) through PGPASSWORD.
 // Never a system service. A watchdog child stops and deletes it even when the binary crashes.
 #include <string>
+#include <vector>
 
 namespace velorim::test {
 
@@ -20,6 +21,9 @@ class PgCluster {
   /// A new empty database's URL (no password in it).
   std::string NewDatabase();
   int port() const { return port_; }
+  /// Runs the cluster's processes (the postmaster, its children, and the backends it starts
+  /// later) on the cores `cpus` only; false when they could not be moved.
+  bool Pin(const std::vector<int>& cpus);
 
  private:
   PgCluster() = default;

@@ -3,6 +3,9 @@
 // database `url`, on the test clock with no address limit (`extra` adds options). It stops when
 // its standard input closes (--stdin-watch), so it never outlives the binary that started it;
 // the destructor stops it with SIGTERM, Kill with SIGKILL. url() is "" when it did not start.
+// With `cpus`, the process and all its threads run on those cores only (else on the starting
+// thread's), so a benchmark can give each process one host's share of the machine.
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +18,8 @@ namespace velorim::test {
 
 class ServerProcess {
  public:
-  ServerProcess(const std::string& program, const std::string& url, const std::vector<std::string>& extra) {
+  ServerProcess(const std::string& program, const std::string& url, const std::vector<std::string>& extra,
+                const std::vector<int>& cpus = {}) {
     int out[2], in[2];
     if (pipe(out) != 0 || pipe(in) != 0) return;
     pid_ = fork();
@@ -24,6 +28,12 @@ class ServerProcess {
       dup2(out[1], 1);
       close(in[1]);
       close(out[0]);
+      if (!cpus.empty()) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (int c : cpus) CPU_SET(c, &set);
+        if (sched_setaffinity(0, sizeof set, &set) != 0) _exit(126);
+      }
       std::vector<std::string> args = {program, "--http",        "--port",         "0", "--db",
                                        url,     "--stdin-watch", "--address-rate", "0"};
       args.insert(args.end(), extra.begin(), extra.end());

@@ -193,6 +193,35 @@ TEST_P(RefusalTest, AnAddressOverTheRateIsRefusedBeforeTheBodyIsRead) {
   EXPECT_EQ(service_->Handle(lookup).status, 200);
 }
 
+TEST_P(RefusalTest, ARequestTheAddressRefusesSpendsNothingOfThePlayersAllowance) {
+  ServiceOptions o = Unlimited();
+  o.addressRate = 0.001;
+  o.addressBurst = 1;
+  o.playerRate = 0.001;
+  o.playerBurst = 2;
+  Open(o);
+  const Player ann = SignUp("device-a");
+  HttpRequest r;
+  r.path = "/bus/res";
+  r.body = Json{{"cmd", "rtm"}, {"id", ann.id}}.dump();
+  r.authorization = "Bearer " + ann.token;
+  struct Step {
+    const char* address;
+    int status;
+    const char* why;
+  };
+  const std::vector<Step> steps = {
+      {"10.0.0.1", 200, "the address's one request and the first of Ann's two"},
+      {"10.0.0.1", 429, "the address is spent; Ann's second is not taken"},
+      {"10.0.0.2", 200, "so Ann still has her second"},
+      {"10.0.0.3", 429, "and then no more, from any address"},
+  };
+  for (const auto& step : steps) {
+    r.remoteAddr = step.address;
+    EXPECT_EQ(service_->Handle(r).status, step.status) << step.why;
+  }
+}
+
 TEST(PlayerTokenTest, MatchesOnlyItsOwnHash) {
   const auto token = gameserver::PlayerToken::NewToken();
   ASSERT_TRUE(token);

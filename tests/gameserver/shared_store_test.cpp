@@ -140,6 +140,34 @@ TEST_F(SharedStoreTest, TheTestClockIsSharedAndAJoinerAdoptsItsTime) {
   EXPECT_EQ(late.NowMs(), kMonday10 + kHourMs) << "a process that starts later takes the running time";
 }
 
+// A statement that fails inside a round trip of several (here refused by a constraint the test
+// adds) rolls its whole transaction back and leaves the connection fit for the next request.
+TEST_F(SharedStoreTest, AFailureWithinATransactionCountsNothingAndTheKeyCanBeSentAgain) {
+  const Player p = SignUp(0, "device-1");
+  const Json push = {{"cmd", "stm"}, {"id", p.id}, {"n", "Ann"}, {"a", 0}, {"cc", "VN"}, {"sc", 10}};
+  const Json join = {{"cmd", "jdc"}, {"id", p.id}, {"n", "Ann"}, {"a", 0}, {"cc", "VN"},
+                     {"lg", 1},      {"info", ""}, {"s", 50},    {"ti", 0}};
+  PGconn* c = PQconnectdb(url_.c_str());
+  auto exec = [&](const char* sql) {
+    PGresult* r = PQexec(c, sql);
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(c);
+    PQclear(r);
+  };
+  exec("ALTER TABLE idempotent_replies ADD CONSTRAINT short_replies CHECK (length(reply) < 5)");
+  exec("ALTER TABLE contest_entries ADD CONSTRAINT no_seats CHECK (gr < 0)");
+  EXPECT_EQ(Send(0, p, push, "key-1").status, 500) << "the reply cannot be kept, so the push is not counted";
+  EXPECT_EQ(Send(0, p, join).status, 500) << "the seat cannot be taken";
+  EXPECT_TRUE(store_[0]->MonthTop(gameserver::ContestCalendar::MonthKey(kMonday10), 10).empty());
+  exec("ALTER TABLE idempotent_replies DROP CONSTRAINT short_replies");
+  exec("ALTER TABLE contest_entries DROP CONSTRAINT no_seats");
+  PQfinish(c);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Send(i, p, push, "key-1").status, 200);
+  EXPECT_EQ(Json::parse(Send(1, p, join).body)["d"]["arr"].size(), 1u) << "the period's lock was let go";
+  const auto top = store_[0]->MonthTop(gameserver::ContestCalendar::MonthKey(kMonday10), 10);
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(top[0].sc, 10) << "the key counts once, when it first succeeds";
+}
+
 TEST(PgStoreTest, AUrlWithThePasswordInItIsRefusedAndNotEchoed) {
   for (const char* url : {"postgresql://velorim:s3cret@127.0.0.1:5432/db", "postgresql://127.0.0.1/db?password=s3cret",
                           "postgres://u:s3cret@h/db?sslmode=disable"}) {
@@ -166,6 +194,38 @@ TEST(PgStoreTest, ADatabaseOfANewerSchemaIsRefusedAndKept) {
   PGresult* r = PQexec(c, "SELECT version FROM schema_version");
   ASSERT_EQ(PQntuples(r), 1);
   EXPECT_STREQ(PQgetvalue(r, 0, 0), "99");
+  PQclear(r);
+  PQfinish(c);
+}
+
+TEST(PgStoreTest, ADatabaseOfTheFirstSchemaIsMovedOnAndKeepsItsRows) {
+  PgCluster* cluster = PgCluster::Shared();
+  ASSERT_TRUE(cluster);
+  const std::string url = cluster->NewDatabase();
+  std::string error;
+  ASSERT_TRUE(GameStore::Open(url, &error)) << error;
+  PGconn* c = PQconnectdb(url.c_str());
+  // Back to the first schema: its index on the buckets' time, version 1.
+  PQclear(PQexec(c,
+                 "CREATE INDEX rate_age ON rate_buckets(at_ms); ALTER TABLE rate_buckets RESET (fillfactor); "
+                 "UPDATE schema_version SET version = 1"));
+  {
+    auto store = GameStore::Open(url, &error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_FALSE(store->TakeToken("player\nann", 1, 1, kMonday10));
+    EXPECT_TRUE(store->TakeToken("player\nann", 1, 1, kMonday10));
+  }
+  auto store = GameStore::Open(url, &error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_TRUE(store->TakeToken("player\nann", 1, 1, kMonday10)) << "the bucket outlived the reopening";
+  PGresult* r =
+      PQexec(c,
+             "SELECT (SELECT MAX(version) FROM schema_version), (SELECT COUNT(*) FROM pg_indexes WHERE "
+             "indexname = 'rate_age'), (SELECT reloptions::text FROM pg_class WHERE relname = 'rate_buckets')");
+  ASSERT_EQ(PQntuples(r), 1);
+  EXPECT_STREQ(PQgetvalue(r, 0, 0), "2");
+  EXPECT_STREQ(PQgetvalue(r, 0, 1), "0");
+  EXPECT_STREQ(PQgetvalue(r, 0, 2), "{fillfactor=50}");
   PQclear(r);
   PQfinish(c);
 }
