@@ -9,6 +9,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/UnbiasedTime.h"
 #include "framework/template/Utilities.h"
+#include "liveops/EventOpenDays.h"
 #include "server/PlayerMindControl.h"
 #include "services/FirebaseManager.h"
 #include "shell/GrandManager.h"
@@ -115,12 +116,7 @@ OceanOdysseyDataFragment::OceanOdysseyDataFragment() {
 
 bool OceanOdysseyDataFragment::FromJson(const nlohmann::json& j) {
   if (!DataFragment::FromJson(j)) return false;
-  if (auto it = j.find("openDays"); it != j.end() && it->is_array()) {
-    openDays.clear();
-    for (const auto& d : *it)
-      if (d.is_number_integer() && d.get<int>() >= 0 && d.get<int>() <= 6)
-        openDays.push_back(static_cast<engine::DayOfWeek>(d.get<int>()));
-  }
+  LiveOps::ReadOpenDays(j, openDays);
   auto flag = [&j](const char* name, bool& out) {
     if (auto it = j.find(name); it != j.end() && it->is_boolean()) out = it->get<bool>();
   };
