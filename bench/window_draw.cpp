@@ -3,6 +3,8 @@
 // - draw_median_ms / draw_worst_ms: the renderer's own time per frame;
 // - frame_median_ms / frame_worst_ms: the whole engine frame, drawing included;
 // - draw_p99_ms / frame_p99_ms: the 99th percentiles of both;
+// - frame_cpu_median_ms / frame_cpu_p99_ms: the frame's processor time on its own thread, which
+//   a busy machine does not stretch (the wall times above include the time the thread waited);
 // over 600 frames. The goal: every frame within 16.7 ms (60 frames a second).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "board/LevelDataFragment.h"
@@ -27,6 +30,13 @@ constexpr int kFrames = 600;
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
+}
+
+/// Processor time of the calling thread, in milliseconds.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 /// The value that 99 % of the samples do not exceed.
@@ -55,7 +65,7 @@ void BM_DrawBusiestLevel(benchmark::State& state) {
       most = l->busPosDatas.size();
       busiest = static_cast<int>(i) + 1;
     }
-  std::vector<double> draw, frame;
+  std::vector<double> draw, frame, frameCpu;
   {
     velorim::window::Renderer renderer(sdl);
     velorim::levelsim::PlayOptions options;
@@ -68,7 +78,9 @@ void BM_DrawBusiestLevel(benchmark::State& state) {
       }
       for (int i = 0; i < kFrames && !player.Ended(); ++i) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = ThreadCpuMs();
         player.Step(options);
+        frameCpu.push_back(ThreadCpuMs() - c0);
         frame.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         draw.push_back(renderer.lastDrawMs());
       }
@@ -80,6 +92,8 @@ void BM_DrawBusiestLevel(benchmark::State& state) {
   state.counters["frame_worst_ms"] = frame.empty() ? 0 : *std::max_element(frame.begin(), frame.end());
   state.counters["draw_p99_ms"] = P99(draw);
   state.counters["frame_p99_ms"] = P99(frame);
+  state.counters["frame_cpu_median_ms"] = Median(frameCpu);
+  state.counters["frame_cpu_p99_ms"] = P99(frameCpu);
   state.SetLabel("level " + std::to_string(busiest) + ", " + std::to_string(most) + " vehicles, " +
                  std::to_string(frame.size()) + " frames");
   // VELORIM_BENCH_PICTURE=FILE keeps the last frame as a PNG, to look at what was measured.

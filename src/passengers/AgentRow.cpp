@@ -83,7 +83,10 @@ void AgentRow::MoveAlongPath(ConveyorPath* path, float targetDistance, float spe
                   start, targetDistance, duration,
                   [self, p](float d) {
                     if (!self || !p) return;
-                    self->transform()->SetPositionAndRotation(p->GetPositionAtDistance(d), p->GetRotationAtDistance(d));
+                    engine::Vector3 position;
+                    engine::Quaternion rotation;
+                    p->GetPoseAtDistance(d, position, rotation);
+                    self->transform()->SetPositionAndRotation(position, rotation);
                   },
                   this)
                   .SetEase(engine::Ease::Linear);

@@ -126,11 +126,7 @@ Vector3 ConveyorPath::GetPositionAtDistance(float distance) const {
 
 Vector3 ConveyorPath::GetDirectionAtDistance(float d) const {
   if (bakedPoints.size() < 2 || totalLength <= 0) return OwnForward();
-  if (isLoop) {
-    Vector3 delta = GetPositionAtDistance(d + 0.05f) - GetPositionAtDistance(d);
-    if (delta.magnitude() < 0.00001f) return OwnForward();
-    return delta.normalized();
-  }
+  if (isLoop) return LoopDirection(d, GetPositionAtDistance(d));
   d = std::clamp(d, 0.0f, totalLength);
   Vector3 a = GetPositionAtDistance(d);
   Vector3 b = GetPositionAtDistance(std::min(d + 0.05f, totalLength));
@@ -138,6 +134,13 @@ Vector3 ConveyorPath::GetDirectionAtDistance(float d) const {
   Vector3 c = GetPositionAtDistance(std::max(d - 0.05f, 0.0f));
   if ((a - c).sqrMagnitude() > 0.000001f) return (a - c).normalized();
   return OwnForward();
+}
+
+Vector3 ConveyorPath::LoopDirection(float d, const Vector3& at) const {
+  const Vector3 delta = GetPositionAtDistance(d + 0.05f) - at;
+  const float m = delta.magnitude();
+  if (m < 0.00001f) return OwnForward();
+  return m > 1e-5f ? Vector3{delta.x / m, delta.y / m, delta.z / m} : Vector3::zero();  // delta.normalized()
 }
 
 Quaternion ConveyorPath::GetRotationAtDistance(float d) const {
@@ -156,11 +159,23 @@ Quaternion ConveyorPath::GetRotationAtDistance(float d) const {
     else
       dir = GetDirectionAtDistance(d);
   }
+  return LookAlong(dir);
+}
+
+Quaternion ConveyorPath::LookAlong(Vector3 dir) const {
   if (dir.sqrMagnitude() <= 0.000001f) {
     dir = OwnForward().normalized();
     if (dir.sqrMagnitude() <= 0.000001f) dir = Vector3::forward();
   }
   return Quaternion::LookRotation(dir, Vector3::up());
+}
+
+void ConveyorPath::GetPoseAtDistance(float d, Vector3& position, Quaternion& rotation) const {
+  position = GetPositionAtDistance(d);
+  if (isLoop && bakedPoints.size() >= 2 && totalLength > 0)
+    rotation = LookAlong(LoopDirection(d, position));
+  else
+    rotation = GetRotationAtDistance(d);
 }
 
 float ConveyorPath::GetClosestDistanceOnPath(const Vector3& p) const {

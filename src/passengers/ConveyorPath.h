@@ -46,6 +46,9 @@ class ConveyorPath : public engine::MonoBehaviour {
   engine::Vector3 GetPositionAtDistance(float distance) const;
   engine::Vector3 GetDirectionAtDistance(float distance) const;
   engine::Quaternion GetRotationAtDistance(float distance) const;
+  /// GetPositionAtDistance and GetRotationAtDistance of one distance together (the same values),
+  /// looking the position up once.
+  void GetPoseAtDistance(float distance, engine::Vector3& position, engine::Quaternion& rotation) const;
   /// The distance of the baked sample nearest to `point` (the first of equals).
   float GetClosestDistanceOnPath(const engine::Vector3& point) const;
   engine::Vector3 GetPositionAtT(float t) const { return GetPositionAtDistance(totalLength * t); }
@@ -55,6 +58,11 @@ class ConveyorPath : public engine::MonoBehaviour {
  private:
   float Normalise(float d) const;
   engine::Vector3 OwnForward() const;
+  /// GetDirectionAtDistance on a closed path, given the position at d.
+  engine::Vector3 LoopDirection(float d, const engine::Vector3& at) const;
+  /// The rotation that looks along dir (the own forward direction, then world forward, for a
+  /// direction too short to look along).
+  engine::Quaternion LookAlong(engine::Vector3 dir) const;
   /// The binary search over every sample (FindDistanceIndex's answer).
   int SearchDistanceIndex(float distance) const;
   void BuildStepIndex();

@@ -24,8 +24,15 @@ void Tray::MoveAlongPath(float deltaTime) {
 
 void Tray::UpdatePosition() {
   if (!path || !(path->TotalLength() > 0)) return;
-  transform()->SetPosition(path->GetPositionAtDistance(currentDistance));
-  if (autoRotate) transform()->SetRotation(path->GetRotationAtDistance(currentDistance));
+  if (!autoRotate) {
+    transform()->SetPosition(path->GetPositionAtDistance(currentDistance));
+    return;
+  }
+  engine::Vector3 position;
+  engine::Quaternion rotation;
+  path->GetPoseAtDistance(currentDistance, position, rotation);
+  transform()->SetPosition(position);
+  transform()->SetRotation(rotation);
 }
 
 namespace {

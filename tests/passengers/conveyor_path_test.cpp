@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/Core.h"
@@ -140,6 +141,36 @@ TEST(ConveyorPath, DistanceLookUpMatchesTheContractEverywhere) {
   for (int k = 0; k <= 200; ++k) {
     float d = loop.path->TotalLength() * static_cast<float>(k) / 200.0f;
     EXPECT_EQ(loop.path->FindDistanceIndex(d), LastAtOrBefore(dist, d)) << d;
+  }
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+TEST(ConveyorPath, APoseIsThePositionAndTheRotationToTheLastBit) {
+  PathFixture loop(kSquare, true);
+  PathFixture open(kSquare, false, 0.0f);
+  PathFixture repeats({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {3, 0, 2}}, false, 0.0f);
+  PathFixture empty({{1, 0, 0}}, true);
+  for (PathFixture* f : {&loop, &open, &repeats, &empty}) {
+    const float length = f->path->TotalLength();
+    std::vector<float> probes{-1.0f, 0.0f, 0.00005f, length, length - 0.00005f, length + 3.0f};
+    for (int k = 0; k <= 499; ++k) probes.push_back((length + 1.0f) * static_cast<float>(k) / 499.0f - 0.5f);
+    for (float d : probes) {
+      Vector3 position;
+      engine::Quaternion rotation;
+      f->path->GetPoseAtDistance(d, position, rotation);
+      EXPECT_TRUE(SameBits(position, f->path->GetPositionAtDistance(d))) << d;
+      EXPECT_TRUE(SameBits(rotation, f->path->GetRotationAtDistance(d))) << d;
+    }
+  }
+  // On a closed path the direction is the normalised step to 0.05 further on.
+  for (int k = 0; k <= 499; ++k) {
+    const float d = loop.path->TotalLength() * static_cast<float>(k) / 499.0f;
+    const Vector3 step = loop.path->GetPositionAtDistance(d + 0.05f) - loop.path->GetPositionAtDistance(d);
+    EXPECT_TRUE(SameBits(loop.path->GetDirectionAtDistance(d), step.normalized())) << d;
   }
 }
 

@@ -97,7 +97,8 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyCalled_ = false;
-  int slot_ = -1;  // index in the engine's behaviour list
+  bool live_ = false;  // isActiveAndEnabled(), kept by the engine as its inputs change (its pass lists read it)
+  int slot_ = -1;      // index in the engine's behaviour list
   uint8_t passes_ = kAllPasses;
   uint64_t order_ = 0;  // creation order, the order of every pass (set when added to the engine)
 };

@@ -180,9 +180,9 @@ void Engine::Tick() {
 
 // ---- pass lists ----
 
-void Engine::PassList::Insert(Behaviour* b, uint64_t order) {
+void Engine::PassList::Insert(Behaviour* b, uint64_t order, bool live) {
   if (entries_.empty() || entries_.back().order < order) {
-    entries_.push_back({order, b});
+    entries_.push_back({order, b, live});
     return;
   }
   auto it =
@@ -190,10 +190,11 @@ void Engine::PassList::Insert(Behaviour* b, uint64_t order) {
   if (it != entries_.end() && it->order == order) {
     if (it->b == nullptr) --holes_;
     it->b = b;
+    it->live = live;
     return;
   }
   const size_t pos = static_cast<size_t>(it - entries_.begin());
-  entries_.insert(it, Entry{order, b});
+  entries_.insert(it, Entry{order, b, live});
   if (walking_ && pos <= cursor_) ++cursor_;  // before the running entry: not visited by this walk
 }
 
@@ -205,13 +206,19 @@ void Engine::PassList::Remove(Behaviour* b, uint64_t order) {
   ++holes_;
 }
 
+void Engine::PassList::SetLive(Behaviour* b, uint64_t order, bool live) {
+  auto it =
+      std::lower_bound(entries_.begin(), entries_.end(), order, [](const Entry& e, uint64_t o) { return e.order < o; });
+  if (it != entries_.end() && it->order == order && it->b == b) it->live = live;
+}
+
 template <class F>
 void Engine::PassList::Walk(uint64_t end, F&& fn) {
   walking_ = true;
   for (cursor_ = 0; cursor_ < entries_.size(); ++cursor_) {
     const Entry e = entries_[cursor_];
     if (e.order >= end) break;
-    if (e.b) fn(e.b);
+    if (e.b && e.live) fn(e.b);
   }
   walking_ = false;
   if (holes_ > 0) {
@@ -221,14 +228,25 @@ void Engine::PassList::Walk(uint64_t end, F&& fn) {
 }
 
 void Engine::Enlist(Behaviour* b) {
-  if (!b->started_) startList_.Insert(b, b->order_);
-  if (b->passes_ & Behaviour::kUpdatePass) updateList_.Insert(b, b->order_);
-  if (b->passes_ & Behaviour::kLateUpdatePass) lateUpdateList_.Insert(b, b->order_);
-  if (b->passes_ & Behaviour::kFixedUpdatePass) fixedUpdateList_.Insert(b, b->order_);
+  if (!b->started_) startList_.Insert(b, b->order_, b->live_);
+  if (b->passes_ & Behaviour::kUpdatePass) updateList_.Insert(b, b->order_, b->live_);
+  if (b->passes_ & Behaviour::kLateUpdatePass) lateUpdateList_.Insert(b, b->order_, b->live_);
+  if (b->passes_ & Behaviour::kFixedUpdatePass) fixedUpdateList_.Insert(b, b->order_, b->live_);
 }
 
 void Engine::Delist(Behaviour* b) {
   for (PassList* list : {&startList_, &updateList_, &lateUpdateList_, &fixedUpdateList_}) list->Remove(b, b->order_);
+}
+
+void Engine::RefreshLive(Behaviour* b) {
+  const bool live = b->isActiveAndEnabled();
+  if (live == b->live_) return;
+  b->live_ = live;
+  if (!b->enableCalled_) return;  // in no list
+  if (!b->started_) startList_.SetLive(b, b->order_, live);
+  if (b->passes_ & Behaviour::kUpdatePass) updateList_.SetLive(b, b->order_, live);
+  if (b->passes_ & Behaviour::kLateUpdatePass) lateUpdateList_.SetLive(b, b->order_, live);
+  if (b->passes_ & Behaviour::kFixedUpdatePass) fixedUpdateList_.SetLive(b, b->order_, live);
 }
 
 void Engine::FixedSteps() {
@@ -237,7 +255,7 @@ void Engine::FixedSteps() {
     Time::fixedTime += Time::fixedDeltaTime;
     Time::inFixedTimeStep = true;
     fixedUpdateList_.Walk(nextOrder_, [](Behaviour* b) {
-      if (b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+      if (b->started_) b->FixedUpdate();
     });
     RunHooks(FramePhase::Physics);
     routines_->ResumeFixed();
@@ -249,19 +267,19 @@ void Engine::FixedSteps() {
 void Engine::UpdatePass() {
   const uint64_t end = nextOrder_;  // behaviours created from here on wait for the next frame
   startList_.Walk(end, [this](Behaviour* b) {
-    if (b->started_ || !b->isActiveAndEnabled()) return;
+    if (b->started_) return;
     b->started_ = true;
     startList_.Remove(b, b->order_);
     b->Start();
   });
   updateList_.Walk(end, [](Behaviour* b) {
-    if (b->started_ && b->isActiveAndEnabled()) b->Update();
+    if (b->started_) b->Update();
   });
 }
 
 void Engine::LateUpdatePass() {
   lateUpdateList_.Walk(nextOrder_, [](Behaviour* b) {
-    if (b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+    if (b->started_) b->LateUpdate();
   });
 }
 
@@ -432,7 +450,10 @@ void Engine::RefreshActive(GameObject* g) {
   std::vector<Ref<Behaviour>> list;
   for (GameObject* x : changed)
     for (auto& c : x->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        RefreshLive(b);
+        list.emplace_back(b);
+      }
   for (auto& r : list) {
     Behaviour* b = r.get();
     if (!b) continue;
@@ -449,6 +470,7 @@ void Engine::RefreshActive(GameObject* g) {
 void Engine::EnsureAwake(Behaviour* b) {
   if (!b->IsAlive() || b->pendingDestroy_ || b->awoken_ || !b->gameObject()->activeInHierarchy_) return;
   b->awoken_ = true;
+  RefreshLive(b);
   b->Awake();
 }
 
@@ -479,6 +501,7 @@ void Engine::OnComponentAdded(Component* c) {
 
 void Engine::SetBehaviourEnabled(Behaviour* b, bool value) {
   b->enabled_ = value;
+  RefreshLive(b);
   if (value) EnsureAwake(b);
   SyncEnabled(b);
 }
@@ -515,6 +538,7 @@ void Engine::DestroyNow(Object* obj) {
   Ref<Component> keep(c);
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     b->pendingDestroy_ = true;
+    RefreshLive(b);
     SyncEnabled(b);
     if (auto* m = dynamic_cast<MonoBehaviour*>(b)) routines_->StopAll(m);
     if (b->awoken_ && !b->destroyCalled_) {
@@ -555,6 +579,7 @@ void Engine::DestroyObjectTree(GameObject* g) {
       c->pendingDestroy_ = true;
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
         b->pendingDestroy_ = true;
+        RefreshLive(b);
         behaviours.push_back(b);
       }
     }

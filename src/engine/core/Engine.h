@@ -190,15 +190,22 @@ class Engine {
   /// Enabled behaviours join the lists of their passes; disabled or destroyed ones leave them.
   void Enlist(Behaviour* b);
   void Delist(Behaviour* b);
+  /// Recomputes the behaviour's active-and-enabled flag after one of its inputs changed (alive,
+  /// being destroyed, enabled, awake, its object active in the hierarchy), before any callback
+  /// runs, and copies it into the entries of the pass lists it is in.
+  void RefreshLive(Behaviour* b);
 
   /// The behaviours of one pass, in creation order. Entries that leave during a walk become
   /// holes, dropped after it; entries that join during a walk are visited by it when they come
-  /// after the one running.
+  /// after the one running. Each entry carries its behaviour's active-and-enabled flag, so a walk
+  /// decides what to skip from the list alone, without touching the behaviour or its object.
   class PassList {
    public:
-    void Insert(Behaviour* b, uint64_t order);
+    void Insert(Behaviour* b, uint64_t order, bool live);
     void Remove(Behaviour* b, uint64_t order);
-    /// Calls fn(b) for every entry of an order below `end`.
+    /// Sets the flag of b's entry, when b is in the list.
+    void SetLive(Behaviour* b, uint64_t order, bool live);
+    /// Calls fn(b) for every entry of an order below `end` whose flag is set.
     template <class F>
     void Walk(uint64_t end, F&& fn);
     void Clear() { entries_.clear(); }
@@ -207,6 +214,7 @@ class Engine {
     struct Entry {
       uint64_t order;
       Behaviour* b;  // nullptr: a hole
+      bool live;     // b->isActiveAndEnabled()
     };
     std::vector<Entry> entries_;
     size_t holes_ = 0;

@@ -89,13 +89,24 @@ bool PrefsBridge::Save(const std::string& key, const std::string& text) {
 }
 
 bool PrefsBridge::Save(const std::string& key) {
+  // One look-up per entry holding a text: a default of one NUL stands for "no text here", and
+  // only then is the entry asked whether it exists (a number in it reads as "", as before).
+  static const std::string kNoText(1, '\0');
+  std::string entry = Config::sub_key;
+  const size_t stem = entry.size();
   for (int i = 0; i < kRegistrySize; ++i) {
-    std::string entry = std::string(Config::sub_key) + std::to_string(i);
+    entry.resize(stem);
+    entry += std::to_string(i);
+    const std::string held = PlayerPrefs::GetString(entry, kNoText);
+    if (held != kNoText) {
+      if (held == key) return true;
+      continue;
+    }
     if (!PlayerPrefs::HasKey(entry)) {
       PlayerPrefs::SetString(entry, key);
       return true;
     }
-    if (PlayerPrefs::GetString(entry) == key) return true;
+    if (PlayerPrefs::GetString(entry) == key) return true;  // a number, or the text of one NUL
   }
   static bool warned = false;
   if (!warned) engine::Debug::LogWarningFormat("PrefsBridge: the key registry is full; {} is not registered", key);

@@ -106,4 +106,31 @@ TEST(PassOrder, ChangesDuringAPassFollowTheCursor) {
             "late E, late F, late G");
 }
 
+// Turns its parent back on when the parent is turned off (once).
+class Reactivator : public MonoBehaviour {
+ public:
+  bool armed = true;
+  void OnDisable() override {
+    if (std::exchange(armed, false)) transform()->parent()->gameObject()->SetActive(true);
+  }
+};
+
+TEST(PassOrder, AnObjectTurnedBackOnWhileItsTreeTurnsOffStaysInThePass) {
+  velorim::test::Harness h;
+  Visitor* a = Make("A");
+  GameObject* p = GameObject::Create("P");
+  GameObject::Create("X", p->transform())->AddComponent<Reactivator>();
+  Visitor* y = GameObject::Create("Y", p->transform())->AddComponent<Visitor>();
+  Visitor* z = Make("Z");
+  h.RunFrames(1);
+  a->onUpdate = [&] { p->SetActive(false); };  // X's OnDisable turns P on before Y's runs
+  EXPECT_EQ(Frame(h), "update A, update Y, update Z, late A, late Y, late Z");
+  EXPECT_TRUE(y->isActiveAndEnabled());
+  a->onUpdate = [&] { p->SetActive(false); };  // now for good: Y is skipped
+  EXPECT_EQ(Frame(h), "update A, update Z, late A, late Z");
+  z->onUpdate = [&] { p->SetActive(true); };  // Y comes before the cursor: back from the next pass
+  EXPECT_EQ(Frame(h), "update A, update Z, late A, late Y, late Z");
+  EXPECT_EQ(Frame(h), "update A, update Y, update Z, late A, late Y, late Z");
+}
+
 }  // namespace

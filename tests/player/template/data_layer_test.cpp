@@ -51,6 +51,27 @@ TEST_F(DataLayer, PrefsBridgeRoundTripsEveryKindAndLength) {
   EXPECT_FALSE(std::filesystem::exists(File("longData.tmp")));
 }
 
+TEST_F(DataLayer, TheRegistryGivesAKeyTheFirstFreeEntryUnlessAnEarlierOneHoldsIt) {
+  // Taken entries: a number (reads as no key), another key, the text of one NUL; Data3 is free.
+  PlayerPrefs::SetInt("Data0", 7);
+  PlayerPrefs::SetString("Data1", "otherData");
+  PlayerPrefs::SetString("Data2", std::string(1, '\0'));
+  PlayerPrefs::SetString("Data4", "laterData");
+  EXPECT_TRUE(PrefsBridge::Save("otherData"));
+  EXPECT_TRUE(PrefsBridge::Save(std::string(1, '\0')));
+  EXPECT_FALSE(PlayerPrefs::HasKey("Data3"));
+  EXPECT_TRUE(PrefsBridge::Save("laterData"));  // not held before Data3: it takes Data3
+  EXPECT_EQ(PlayerPrefs::GetString("Data3"), "laterData");
+  EXPECT_TRUE(PrefsBridge::Save("newData"));
+  EXPECT_EQ(PlayerPrefs::GetString("Data5"), "newData");
+  EXPECT_EQ(PlayerPrefs::GetInt("Data0"), 7);
+
+  for (int i = 6; i < PrefsBridge::kRegistrySize; ++i) PlayerPrefs::SetString("Data" + std::to_string(i), "k");
+  EXPECT_TRUE(PrefsBridge::Save("k"));
+  EXPECT_FALSE(PrefsBridge::Save("fullData"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("Data" + std::to_string(PrefsBridge::kRegistrySize)));
+}
+
 TEST_F(DataLayer, KeysThatAreNotPlainFileNamesAreRefused) {
   LogCapture log;
   for (const char* bad : {"", "../escape", "a/b", "a\\b", ".."}) {
