@@ -8,7 +8,6 @@
 #include <functional>
 #include <set>
 
-#include "engine/assets/Resources.h"
 #include "levelcheck/CompleteSearch.h"
 #include "levelcheck/LevelCheck.h"
 #include "levelcheck/LevelFigures.h"
@@ -231,4 +230,39 @@ TEST(VerdictRecords, WilsonIntervals) {
   // An agent rate in its band by the point estimate only, and one surely inside.
   EXPECT_FALSE(AgentSurelyInBand(RecordedVerdict{1, 32, 32, 23, 0}, 10));  // 72 %, Easy 70-95 %
   EXPECT_TRUE(AgentSurelyInBand(RecordedVerdict{1, 64, 64, 53, 0}, 10));   // 83 %
+}
+
+// On the game: the prefixes the search plays are the tree the first play reported (no play
+// leaves its plan), a seed the patient player wins is won whatever the budget, its figures only
+// come with the whole tree, and the verdict lists the seed.
+TEST(CompleteSearch, OnTheGameThePrefixesReplayAndAnOpenTreeHasNoFigures) {
+  Verifier v(VELORIM_ASSETS_DIR);
+  const uint32_t seed = 12345u;
+  int broken = 0;
+  const CompleteResult c = CompleteSearch(
+      [&](const std::vector<int>& prefix) {
+        PlayResult r = v.PlayAt(1, seed, &prefix);
+        broken += r.reason == "plan broken" ? 1 : 0;
+        EXPECT_EQ(r.freeSlotsAtTap.size(), r.tapped.size());
+        EXPECT_EQ(r.boardAtTap.size(), r.tapped.size());
+        return r;
+      },
+      nullptr, {12});
+  EXPECT_EQ(broken, 0);
+  EXPECT_EQ(c.settled, CompleteResult::Settled::Won);
+  EXPECT_FALSE(c.complete);
+  EXPECT_EQ(c.figures.orders, 0);
+  std::string why;
+  EXPECT_TRUE(v.Replay(1, {seed, c.taps, std::nullopt}, why)) << why;
+
+  VerifyOptions o;
+  o.seeds = {seed};
+  o.replayVariants = false;
+  o.completePlays = 4;
+  const LevelVerdict verdict = v.Verify(1, o);
+  ASSERT_EQ(verdict.figures.records.size(), 1u);
+  EXPECT_EQ(verdict.figures.records[0].settled, CompleteResult::Settled::Won);
+  EXPECT_FALSE(verdict.figures.records[0].figures);
+  EXPECT_EQ(verdict.unwinnable, 0);
+  EXPECT_EQ(verdict.search.completeWon, 1);
 }

@@ -424,6 +424,54 @@ PlannerResult Verifier::PlanAfter(int level, uint32_t seed, const std::vector<in
   return result;
 }
 
+bool Verifier::SnapshotAfter(int level, uint32_t seed, const std::vector<int>& prefix, SnapshotResult& snap) {
+  Session session = Prepared(level, seed);
+  if (!session.refused.empty()) return false;
+  const engine::Random::State beforeLoad = engine::Random::state();
+  std::vector<int> stop = prefix;
+  stop.push_back(-1000);  // no vehicle answers to it: the play stops where the player taps next
+  const levelsim::PlayOptions o = OptionsFor(&stop, nullptr);
+  std::string why;
+  if (!session.player->Load(level, o, why)) return false;
+  const double start = engine::Time::time;
+  while (!session.player->Ended() && engine::Time::time - start < o.limitSeconds) session.player->Step(o);
+  return TransportCenter::cur && TransportCenter::cur->IsGamePlaying && TakeSnapshot(snap, beforeLoad, why);
+}
+
+Divergence Verifier::FirstDivergence(int level, uint32_t seed, const std::vector<int>& taps) {
+  Divergence d;
+  SnapshotResult start;
+  if (!SnapshotAfter(level, seed, {}, start)) {
+    d.tap = 0;
+    d.game = "no snapshot at the load";
+    return d;
+  }
+  PlannerModel model(start.level);
+  PlannerState s = start.state;
+  model.Settle(s);
+  std::vector<int> prefix;
+  for (size_t k = 0; k <= taps.size(); ++k) {
+    SnapshotResult game;
+    const std::string mine = DescribeState(start.level, s);
+    const bool ended = !SnapshotAfter(level, seed, prefix, game);
+    const std::string theirs = ended ? "the play ended" : DescribeState(game.level, game.state);
+    // The game's snapshot is taken while it plays: a model that ended has parted from it.
+    if (mine != theirs && !(ended && s.outcome != PlannerState::Outcome::Playing)) {
+      d = {static_cast<int>(k), mine, theirs};
+      return d;
+    }
+    if (k == taps.size() || ended) break;
+    const int v = PositionOf(start.level, taps[k]);
+    if (v < 0) {
+      d = {static_cast<int>(k), "the model lists no vehicle " + std::to_string(taps[k]), theirs};
+      return d;
+    }
+    model.Tap(s, v);
+    prefix.push_back(taps[k]);
+  }
+  return d;
+}
+
 bool Verifier::Replay(int level, const StoredPlan& plan, std::string& why, std::ostream* trace) {
   levelsim::PlayResult r = PlayAt(level, plan.seed, &plan.taps, trace);
   if (r.won() && r.tapped == plan.taps) return true;

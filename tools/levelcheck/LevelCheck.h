@@ -32,6 +32,7 @@
 
 #include "engine/core/Core.h"
 #include "levelcheck/LevelFigures.h"
+#include "levelcheck/PlanTrace.h"
 #include "levelcheck/Planner.h"
 #include "levelcheck/VerdictRecord.h"
 #include "levelsim/LevelSim.h"
@@ -234,6 +235,12 @@ class Verifier {
   /// plan is the prefix and its taps. Unknown when the play ended before.
   PlannerResult PlanAfter(int level, uint32_t seed, const std::vector<int>& prefix, const PlannerOptions& options,
                           bool* exactDraws = nullptr);
+  /// The game's state after the prefix, where the player would tap next (at the load for an
+  /// empty prefix); false when the play ended before or the snapshot failed.
+  bool SnapshotAfter(int level, uint32_t seed, const std::vector<int>& prefix, SnapshotResult& snap);
+  /// Where the model's play of `taps` from the level start first parts from the game's: after
+  /// each tap the model's state is held against the game's snapshot there.
+  Divergence FirstDivergence(int level, uint32_t seed, const std::vector<int>& taps);
 
  private:
   struct Session {

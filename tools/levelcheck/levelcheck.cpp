@@ -35,6 +35,10 @@
 //       ("N reason" a line) may miss their band, unless their file changed since the verdict;
 //       a listed level that meets its band fails as well, so the list can only shrink;
 //       --ignore-known holds the listed levels to their bands too.
+//   levelcheck [--assets DIR] --explain FIRST[-LAST] [--seeds N]
+//       For each seed the patient player loses, the planner's plan: whether it wins as proposed,
+//       and where one that does not first parts from the game (the model's state and the game's
+//       after that many taps); exit 1 when a plan does not transfer.
 //   levelcheck [--assets DIR] --fix levels/level_NNNN ...
 //       Rewrites the derived fields of hand-edited files through the board's derivation.
 //   levelcheck [--assets DIR] --check-sort-tutorial [--seeds N]
@@ -92,7 +96,7 @@ struct Options {
   std::string assets = "assets", verify, replay;
   std::vector<std::string> fix;
   bool validate = false, store = false;
-  std::string bands, golden;
+  std::string bands, golden, explain;
   bool writeGolden = false, ignoreKnown = false;
   int seeds = 1, search = 6, every = 1, minSeeds = 32;
   double frameRate = 60;
@@ -120,6 +124,7 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--fix", o.fix, "Level names whose derived fields to rewrite");
   app.add_option("--bands", o.bands, "Levels whose recorded verdicts to check, FIRST-LAST or N");
   app.add_option("--min-seeds", o.minSeeds, "Seeds a recorded verdict must cover");
+  app.add_option("--explain", o.explain, "Levels whose failed plans to hold against the game, FIRST-LAST or N");
   app.add_flag("--ignore-known", o.ignoreKnown, "--bands: hold the levels of outside_band.txt to their bands too");
   app.add_option("--golden", o.golden, "Folder of golden replay traces to compare with");
   app.add_flag("--write-golden", o.writeGolden, "Write the golden traces instead of comparing");
@@ -310,6 +315,35 @@ std::optional<int> ReplayMode(const Options& o, lc::Verifier& verifier) {
   return replayFailed;
 }
 
+// --explain; returns the plans that did not transfer, nothing for a bad range.
+std::optional<int> ExplainMode(const Options& o, lc::Verifier& verifier) {
+  int first = 0, last = 0;
+  if (!velorim::levelsim::ParseRange(o.explain, first, last)) return std::nullopt;
+  int failed = 0;
+  for (int level = first; level <= last; ++level)
+    for (uint32_t seed : SeedsOf(o)) {
+      if (verifier.PlayAt(level, seed, nullptr).won()) continue;
+      const lc::PlannerResult plan = verifier.PlanAt(level, seed, {o.plannerNodes});
+      if (plan.verdict != lc::PlannerResult::Verdict::Plan) {
+        std::printf("level %d seed %u: the planner gives %s\n", level, seed, lc::VerdictName(plan.verdict));
+        continue;
+      }
+      const velorim::levelsim::PlayResult replay = verifier.PlayAt(level, seed, &plan.taps);
+      if (replay.won()) {
+        std::printf("level %d seed %u: the plan wins as proposed\n", level, seed);
+        continue;
+      }
+      ++failed;
+      const lc::Divergence d = verifier.FirstDivergence(level, seed, plan.taps);
+      std::printf(
+          "level %d seed %u: %s; the model parts from the game after %d of %zu taps\n  model: %s\n  game:  %s\n", level,
+          seed, velorim::levelsim::FormatLine(replay).c_str(), d.tap, plan.taps.size(), d.model.c_str(),
+          d.game.c_str());
+      std::fflush(stdout);
+    }
+  return failed;
+}
+
 // The levels known to miss their band, one "N reason" a line of levels/plans/outside_band.txt:
 // listed, a level may miss it; a listed level that meets it fails too, so the list only shrinks.
 std::map<int, std::string> KnownOutsideBand(const std::string& assets) {
@@ -395,6 +429,11 @@ int main(int argc, char** argv) {
   }
   if (!o.replay.empty()) {
     const std::optional<int> f = ReplayMode(o, verifier);
+    if (!f) return 2;
+    failed += *f;
+  }
+  if (!o.explain.empty()) {
+    const std::optional<int> f = ExplainMode(o, verifier);
     if (!f) return 2;
     failed += *f;
   }
