@@ -32,6 +32,10 @@ std::string DescribeState(const PlannerLevel& level, const PlannerState& s) {
   }
   out += " | waiting";
   for (JunkColor c : s.await) out += " " + std::string(Game::Scripts::Bus::EnumName(c));
+  int untaken = 0;
+  for (int b : s.activeBus) untaken += s.taken[static_cast<size_t>(b)] ? 0 : 1;
+  out += fmt::format(" | station {} listed, {} uncalled, {} set aside, {} moved", s.activeBus.size(), untaken,
+                     s.fetch.size(), s.movedBus);
   const char* outcome = s.outcome == PlannerState::Outcome::Won    ? "won"
                         : s.outcome == PlannerState::Outcome::Lost ? "lost"
                                                                    : "playing";
