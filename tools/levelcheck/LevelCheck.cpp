@@ -450,6 +450,7 @@ Divergence Verifier::FirstDivergence(int level, uint32_t seed, const std::vector
   PlannerState s = start.state;
   model.Settle(s);
   std::vector<int> prefix;
+  std::string agreed;
   for (size_t k = 0; k <= taps.size(); ++k) {
     SnapshotResult game;
     const std::string mine = DescribeState(start.level, s);
@@ -457,13 +458,14 @@ Divergence Verifier::FirstDivergence(int level, uint32_t seed, const std::vector
     const std::string theirs = ended ? "the play ended" : DescribeState(game.level, game.state);
     // The game's snapshot is taken while it plays: a model that ended has parted from it.
     if (mine != theirs && !(ended && s.outcome != PlannerState::Outcome::Playing)) {
-      d = {static_cast<int>(k), mine, theirs};
+      d = {static_cast<int>(k), mine, theirs, agreed};
       return d;
     }
+    agreed = mine;
     if (k == taps.size() || ended) break;
     const int v = PositionOf(start.level, taps[k]);
     if (v < 0) {
-      d = {static_cast<int>(k), "the model lists no vehicle " + std::to_string(taps[k]), theirs};
+      d = {static_cast<int>(k), "the model lists no vehicle " + std::to_string(taps[k]), theirs, agreed};
       return d;
     }
     model.Tap(s, v);

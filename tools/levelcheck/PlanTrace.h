@@ -25,6 +25,7 @@ int PositionOf(const PlannerLevel& level, int planIndex);
 struct Divergence {
   int tap = -1;  // the taps played before the states part (-1: they never do)
   std::string model, game;
+  std::string before;  // the state both agreed on one tap earlier (empty at the load)
 };
 
 }  // namespace velorim::levelcheck

@@ -336,8 +336,11 @@ std::optional<int> ExplainMode(const Options& o, lc::Verifier& verifier) {
       ++failed;
       const lc::Divergence d = verifier.FirstDivergence(level, seed, plan.taps);
       std::printf(
-          "level %d seed %u: %s; the model parts from the game after %d of %zu taps\n  model: %s\n  game:  %s\n", level,
-          seed, velorim::levelsim::FormatLine(replay).c_str(), d.tap, plan.taps.size(), d.model.c_str(),
+          "level %d seed %u: %s; the model parts from the game after %d of %zu taps (vehicle %d)\n  before: %s\n  "
+          "model:  "
+          "%s\n  game:   %s\n",
+          level, seed, velorim::levelsim::FormatLine(replay).c_str(), d.tap, plan.taps.size(),
+          d.tap > 0 ? plan.taps[static_cast<size_t>(d.tap - 1)] : -1, d.before.c_str(), d.model.c_str(),
           d.game.c_str());
       std::fflush(stdout);
     }
