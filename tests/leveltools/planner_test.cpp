@@ -100,6 +100,31 @@ TEST(Planner, BacksUpFromTheRidingFirstOrderWhenItLoses) {
   EXPECT_EQ(s.outcome, PlannerState::Outcome::Won);
 }
 
+// A vehicle's rows board in one burst, each hand-over making its call, before a freed tray has
+// come round to a lineup: the row waiting behind the lineup moves up only after the burst, so no
+// hand-over of it finds the waiting queue empty and no vehicle's colours are called.
+TEST(PlannerState, ABurstOfHandOversCallsBeforeTheWaitingRowsMoveUp) {
+  Fixture f({Vehicle(JunkColor::Blue, 3), Vehicle(JunkColor::Red, 4)}, 2);
+  f.level.trayCount = 3;
+  f.level.trayOrder = {0};
+  f.state.taken[1] = 0;  // red's colours are still to call
+  f.state.activeBus = {0, 1};
+  f.state.belt.assign(3, JunkColor::Blue);
+  f.state.lineups = {{JunkColor::Green}};
+  f.state.await = {JunkColor::Green};
+  PlannerModel model(f.level);
+  PlannerState s = f.state;
+  model.Settle(s);
+  model.Tap(s, 0);
+  EXPECT_EQ(s.taken[1], 0);
+  // Then the freed trays take the lineup's row and the one that moved up behind it.
+  EXPECT_EQ(s.belt, (std::vector<JunkColor>{JunkColor::Green, JunkColor::Green}));
+  ASSERT_EQ(s.lineups.size(), 1u);
+  EXPECT_TRUE(s.lineups[0].empty());
+  EXPECT_TRUE(s.await.empty());
+  EXPECT_EQ(s.outcome, PlannerState::Outcome::Playing);
+}
+
 // The model's chunk cuts, shuffle and spacing draw as the station's own MixMinions does.
 TEST(PlannerState, MixDrawsAsTheStationDoes) {
   velorim::test::Harness h;
@@ -335,21 +360,21 @@ TEST(BeamSearch, MendsALostPlan) {
   std::filesystem::remove_all(dir);
 }
 
-// On the second fixture the planner's plan from the level start is wrong on the game: the verifier
-// does not count it, plans again from the game's own state where the replay lost, and that plan
-// wins the seed.
+// On the first fixture at another seed the planner's plan from the level start is wrong on the
+// game: the verifier does not count it, plans again from the game's own state where the replay
+// lost, and that plan wins the seed.
 TEST(LevelVerifierSearch, AFailedPlanIsPlannedAgainFromTheGamesState) {
   const std::filesystem::path dir = FixtureAssets("replan");
   Verifier v(dir);
-  const uint32_t seed = 12350u;
-  const PlannerResult plan = v.PlanAt(251, seed, {});
+  const uint32_t seed = 12381u;
+  const PlannerResult plan = v.PlanAt(41, seed, {});
   ASSERT_EQ(plan.verdict, PlannerResult::Verdict::Plan);
-  ASSERT_FALSE(v.PlayAt(251, seed, &plan.taps).won());
+  ASSERT_FALSE(v.PlayAt(41, seed, &plan.taps).won());
 
   VerifyOptions o;
   o.seeds = {seed};
   o.replayVariants = false;
-  const LevelVerdict verdict = v.Verify(251, o);
+  const LevelVerdict verdict = v.Verify(41, o);
   EXPECT_TRUE(verdict.ships) << FormatVerdict(verdict);
   EXPECT_EQ(verdict.agentRate, 0);
   EXPECT_EQ(verdict.solvableRate, 1);
@@ -359,6 +384,6 @@ TEST(LevelVerifierSearch, AFailedPlanIsPlannedAgainFromTheGamesState) {
   EXPECT_EQ(verdict.search.beamPlays + verdict.search.localPlays, 0);
   // The stored plan is the game's winning play, and it replays.
   std::string why;
-  EXPECT_TRUE(v.Replay(251, verdict.plan, why)) << why;
+  EXPECT_TRUE(v.Replay(41, verdict.plan, why)) << why;
   std::filesystem::remove_all(dir);
 }

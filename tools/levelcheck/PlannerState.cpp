@@ -336,21 +336,28 @@ void PlannerModel::Settle(PlannerState& s) const {
       from->pop_front();
       FillLineups(s);
     }
-    int slot = -1;
-    size_t row = 0;
-    for (; row < s.belt.size(); ++row)
-      if ((slot = FittingSlot(s, s.belt[row])) >= 0) break;
-    if (slot < 0) break;
-    s.belt.erase(s.belt.begin() + static_cast<std::ptrdiff_t>(row));
-    PlanSlot& ps = s.slots[static_cast<size_t>(slot)];
-    ps.filled += kRowSeats;
-    const PlanVehicle& v = level_.vehicles[static_cast<size_t>(ps.vehicle)];
-    Callout(s);
-    if (ps.filled >= v.seats) {
-      std::erase(s.duty, ps.vehicle);
-      ps.vehicle = -1;
-      ps.filled = 0;
+    // The rows that fit board one after another (a hand-over each, each making its call) before
+    // any freed tray has come round to a lineup: the waiting rows move up only after the burst.
+    bool boarded = false;
+    for (;;) {
+      int slot = -1;
+      size_t row = 0;
+      for (; row < s.belt.size(); ++row)
+        if ((slot = FittingSlot(s, s.belt[row])) >= 0) break;
+      if (slot < 0) break;
+      boarded = true;
+      s.belt.erase(s.belt.begin() + static_cast<std::ptrdiff_t>(row));
+      PlanSlot& ps = s.slots[static_cast<size_t>(slot)];
+      ps.filled += kRowSeats;
+      const PlanVehicle& v = level_.vehicles[static_cast<size_t>(ps.vehicle)];
+      Callout(s);
+      if (ps.filled >= v.seats) {
+        std::erase(s.duty, ps.vehicle);
+        ps.vehicle = -1;
+        ps.filled = 0;
+      }
     }
+    if (!boarded) break;
   }
   if (s.RowsInSight() == 0 && s.await.empty()) {
     s.outcome = PlannerState::Outcome::Won;

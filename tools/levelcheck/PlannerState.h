@@ -13,8 +13,10 @@
 //   - the vehicle parks and goes on duty (the drive takes no time);
 //   - rows board while a row in sight has an on-duty vehicle of its colour with room for a whole
 //     row (the first such vehicle in duty order, as the game's fitting vehicle); each hand-over
-//     makes one passenger call; a full vehicle leaves and frees its slot; a freed tray takes the
-//     head row of the first lineup it passes that has one, and the lineups take waiting colours;
+//     makes one passenger call; a full vehicle leaves and frees its slot; the rows that fit board
+//     in one burst, and only after it does a freed tray take the head row of the first lineup it
+//     passes that has one (the trays come round to the lineups slower than rows hand over), and
+//     the lineups take waiting colours;
 //   - the passenger call follows the station's call (anchor, free walk, set-aside data, last-
 //     chance walks, colours merged by the game's MergeBusColorData, raw on the first level, else
 //     chunks cut as NextChunkSize cuts them and shuffled and spaced as MixMinions does, drawing
