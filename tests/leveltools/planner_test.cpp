@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
@@ -123,6 +124,42 @@ TEST(PlannerState, ABurstOfHandOversCallsBeforeTheWaitingRowsMoveUp) {
   EXPECT_TRUE(s.lineups[0].empty());
   EXPECT_TRUE(s.await.empty());
   EXPECT_EQ(s.outcome, PlannerState::Outcome::Playing);
+}
+
+// A mould keeps its vehicle untappable and heavy until its count of move-outs is met: any
+// vehicle, one of its target colour, or its key vehicle.
+TEST(PlannerState, AMouldOpensAfterTheMoveOutsItCounts) {
+  struct Row {
+    const char* name;
+    PlanMould::Kind kind;
+    JunkColor target;
+    std::vector<int> keys;
+    bool opens;  // after the blue vehicle's move-out
+  };
+  const Row rows[] = {
+      {"any vehicle", PlanMould::Kind::Count, JunkColor::Blue, {}, true},
+      {"its colour", PlanMould::Kind::Color, JunkColor::Blue, {}, true},
+      {"another colour", PlanMould::Kind::Color, JunkColor::Green, {}, false},
+      {"its key vehicle", PlanMould::Kind::Key, JunkColor::Blue, {0}, true},
+      {"not its key vehicle", PlanMould::Kind::Key, JunkColor::Blue, {2}, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Fixture f({Vehicle(JunkColor::Blue, 4), Vehicle(JunkColor::Red, 4), Vehicle(JunkColor::Green, 4)}, 4);
+    f.level.moulds.push_back({r.kind, r.target, {1}, r.keys});
+    f.level.vehicles[1].mould = 0;
+    f.state.mouldRemain = {1};
+    f.state.weight[1] = 1000;
+    f.state.belt.assign(4, JunkColor::Purple);  // rows no vehicle takes: the play goes on
+    PlannerModel model(f.level);
+    PlannerState s = f.state;
+    model.Settle(s);
+    EXPECT_EQ(model.Actions(s), (std::vector<int>{0, 2}));
+    model.Tap(s, 0);
+    const std::vector<int> actions = model.Actions(s);
+    EXPECT_EQ(std::find(actions.begin(), actions.end(), 1) != actions.end(), r.opens);
+    EXPECT_EQ(s.weight[1], r.opens ? 0 : 1000);
+  }
 }
 
 // The model's chunk cuts, shuffle and spacing draw as the station's own MixMinions does.

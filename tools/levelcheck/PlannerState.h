@@ -10,6 +10,9 @@
 //     of the vehicles it blocked, an uncalled one sets its data aside for the next call; the
 //     station counts the move-out and its heavy rule may put a heavy vehicle's rows at the front
 //     of the waiting colours;
+//   - each move-out counts down the moulds it meets (any vehicle, the target colour, a key
+//     vehicle of the mould); a mould that reaches 0 opens: its vehicles lose the mould's weight and
+//     can be tapped;
 //   - the vehicle parks and goes on duty (the drive takes no time);
 //   - rows board while a row in sight has an on-duty vehicle of its colour with room for a whole
 //     row (the first such vehicle in duty order, as the game's fitting vehicle); each hand-over
@@ -25,7 +28,7 @@
 //     game's "OUT OF SLOT"), or when nothing can be tapped (the player's stall).
 // Not modelled (a wrong plan costs search time, never a verdict: the game's replay judges):
 // belt timing and the order of the rows on the belt (every row on a tray passes the output zone
-// within a lap), special-row schedules, tunnels, the slide, colour links, moulds, multi-direction
+// within a lap), special-row schedules, tunnels, the slide, colour links, multi-direction
 // turns, the key's flight time, the clear tutorial's car, the difficulty trigger and the penalty
 // of the sort booster.
 #include <cstdint>
@@ -57,6 +60,17 @@ struct PlanVehicle {
   int keyOf = 0;                            // a key's number (1-4), 0 for none
   std::vector<int> blockers;                // nextNodeList, positions in vehicles
   std::vector<int> backTrack;               // backTrackNodeList, positions in vehicles
+  int mould = -1;                           // the mould covering it (PlannerLevel::moulds), -1 none
+};
+
+/// A mould over vehicles: while it stands they cannot be tapped and weigh ItemMold::BOOST_WEIGHT
+/// more. It opens after its count of move-outs (of any vehicle, of its target colour, or of its
+/// key vehicles, whose keys fly to it).
+struct PlanMould {
+  enum class Kind : uint8_t { Count, Color, Key };
+  Kind kind = Kind::Count;
+  JunkColor target = JunkColor::Blue;
+  std::vector<int> vehicles, keys;  // positions in vehicles
 };
 
 struct PlanFetch {
@@ -85,6 +99,7 @@ struct PlannerLevel {
   /// from 11 rows on), read from the game's station at the snapshot.
   int chunkCut[11] = {0, 1, 2, 2, 3, 4, 5, 3, 6, 7, 8};
   Game::Scripts::Bus::HighWeightConfig highWeight;
+  std::vector<PlanMould> moulds;
 };
 
 struct PlannerState {
@@ -92,6 +107,7 @@ struct PlannerState {
   // Per vehicle (positions in PlannerLevel::vehicles).
   std::vector<int16_t> weight;
   std::vector<uint8_t> onBoard, taken;
+  std::vector<int16_t> mouldRemain;  // per mould: move-outs still needed, 0 open
   // The station.
   std::vector<int> activeBus;                // in the station's order
   std::vector<std::pair<int, int>> anchors;  // (vehicle, anchor point), in order
@@ -143,6 +159,7 @@ class PlannerModel {
   void FillLineups(PlannerState& s) const;
   void FeedFromAwait(PlannerState& s) const;
   void HighWeightPoint(PlannerState& s) const;
+  void CountMoulds(PlannerState& s, int v) const;
   int FittingSlot(const PlannerState& s, JunkColor c) const;
   int SeatsLeft(const PlannerState& s, int slot, JunkColor c) const;
   const PlannerLevel& level_;
