@@ -162,6 +162,25 @@ TEST(PlannerState, AMouldOpensAfterTheMoveOutsItCounts) {
   }
 }
 
+// An auto-move vehicle drives off by itself at a move-out once nothing blocks it and a slot is
+// free, and never while every slot is taken.
+TEST(PlannerState, AnAutoMoveVehicleDrivesOffWhenItsWayAndASlotAreFree) {
+  for (int slots : {2, 1}) {
+    SCOPED_TRACE(slots);
+    Fixture f({Vehicle(JunkColor::Blue, 4), Vehicle(JunkColor::Red, 4)}, slots);
+    f.level.vehicles[1].autoMove = true;
+    f.level.vehicles[1].tappable = false;
+    f.level.vehicles[1].blockers = {0};
+    f.state.belt.assign(4, JunkColor::Purple);  // rows no vehicle takes: the play goes on
+    PlannerModel model(f.level);
+    PlannerState s = f.state;
+    model.Settle(s);
+    EXPECT_EQ(model.Actions(s), std::vector<int>{0});
+    model.Tap(s, 0);
+    EXPECT_EQ(s.onBoard[1], slots == 2 ? 0 : 1);
+  }
+}
+
 // The model's chunk cuts, shuffle and spacing draw as the station's own MixMinions does.
 TEST(PlannerState, MixDrawsAsTheStationDoes) {
   velorim::test::Harness h;

@@ -155,6 +155,22 @@ void PlannerModel::MoveOut(PlannerState& s, int v) const {
     }
 }
 
+void PlannerModel::AutoMoves(PlannerState& s) const {
+  // A move-out raises the event again: the loop starts over after each one.
+  for (bool moved = true; moved;) {
+    moved = false;
+    if (std::none_of(s.slots.begin(), s.slots.end(), [](const PlanSlot& p) { return p.vehicle < 0; })) return;
+    for (size_t i = 0; i < level_.vehicles.size() && !moved; ++i) {
+      const PlanVehicle& v = level_.vehicles[i];
+      if (!v.autoMove || !s.onBoard[i]) continue;
+      if (std::any_of(v.blockers.begin(), v.blockers.end(), [&](int b) { return s.onBoard[static_cast<size_t>(b)]; }))
+        continue;
+      MoveOut(s, static_cast<int>(i));
+      moved = true;
+    }
+  }
+}
+
 void PlannerModel::CountMoulds(PlannerState& s, int v) const {
   for (size_t m = 0; m < level_.moulds.size(); ++m) {
     int16_t& remain = s.mouldRemain[m];
@@ -374,6 +390,7 @@ void PlannerModel::Settle(PlannerState& s) const {
         std::erase(s.duty, ps.vehicle);
         ps.vehicle = -1;
         ps.filled = 0;
+        AutoMoves(s);
       }
     }
     if (!boarded) break;
@@ -394,6 +411,7 @@ void PlannerModel::Tap(PlannerState& s, int v) const {
   MoveOut(s, v);
   const int towed = level_.vehicles[static_cast<size_t>(v)].towed;
   if (towed >= 0 && s.onBoard[static_cast<size_t>(towed)]) MoveOut(s, towed);
+  AutoMoves(s);
   Settle(s);
 }
 
@@ -443,7 +461,8 @@ void TakeVehicles(const std::vector<Bus*>& buses, PlannerLevel& L, PlannerState&
       v.secondColor = dd->secondDeckColor;
       v.dataRows = 6;
     }
-    v.tappable = !b->xeKeo && !dynamic_cast<const BusAutoMove*>(b) && b->IsStayOnBusZone;
+    v.autoMove = dynamic_cast<const BusAutoMove*>(b) != nullptr;
+    v.tappable = !b->xeKeo && !v.autoMove && b->IsStayOnBusZone;
     v.lockOf = IsLock(b->keyType) ? PairOf(b->keyType) : 0;
     v.keyOf = IsKey(b->keyType) ? PairOf(b->keyType) : 0;
     for (const auto& n : b->nextNodeList)

@@ -13,6 +13,9 @@
 //   - each move-out counts down the moulds it meets (any vehicle, the target colour, a key
 //     vehicle of the mould); a mould that reaches 0 opens: its vehicles lose the mould's weight and
 //     can be tapped;
+//   - at every move-out and every full vehicle leaving its slot, each auto-move vehicle still on
+//     the board, in the level's order, drives off as a tapped one when nothing blocks it and a
+//     slot is free (its own move-out tries the others again);
 //   - the vehicle parks and goes on duty (the drive takes no time);
 //   - rows board while a row in sight has an on-duty vehicle of its colour with room for a whole
 //     row (the first such vehicle in duty order, as the game's fitting vehicle); each hand-over
@@ -28,7 +31,8 @@
 //     game's "OUT OF SLOT"), or when nothing can be tapped (the player's stall).
 // Not modelled (a wrong plan costs search time, never a verdict: the game's replay judges):
 // belt timing and the order of the rows on the belt (every row on a tray passes the output zone
-// within a lap), special-row schedules, tunnels, the slide, colour links, multi-direction
+// within a lap; the burst of hand-overs before the trays refill is an approximation), special-row
+// schedules, tunnels, the slide, colour links, multi-direction
 // turns, the key's flight time, the clear tutorial's car, the difficulty trigger and the penalty
 // of the sort booster.
 #include <cstdint>
@@ -61,6 +65,7 @@ struct PlanVehicle {
   std::vector<int> blockers;                // nextNodeList, positions in vehicles
   std::vector<int> backTrack;               // backTrackNodeList, positions in vehicles
   int mould = -1;                           // the mould covering it (PlannerLevel::moulds), -1 none
+  bool autoMove = false;                    // drives off by itself (BusAutoMove)
 };
 
 /// A mould over vehicles: while it stands they cannot be tapped and weigh ItemMold::BOOST_WEIGHT
@@ -160,6 +165,7 @@ class PlannerModel {
   void FeedFromAwait(PlannerState& s) const;
   void HighWeightPoint(PlannerState& s) const;
   void CountMoulds(PlannerState& s, int v) const;
+  void AutoMoves(PlannerState& s) const;
   int FittingSlot(const PlannerState& s, JunkColor c) const;
   int SeatsLeft(const PlannerState& s, int slot, JunkColor c) const;
   const PlannerLevel& level_;
