@@ -107,6 +107,8 @@ bool LevelPlayer::Load(int level, std::string& reason) {
   frame_ = 0;
   tapped_.clear();
   freeAtTap_.clear();
+  freeSlotsAtTap_.clear();
+  boardAtTap_.clear();
   planBroken_ = false;
   loadTime_ = engine::Time::time;
   LevelDataFragment* store = LevelDataFragment::cur.get();
@@ -233,6 +235,41 @@ void LevelPlayer::Trace(std::ostream& out, const char* what) const {
   out << "\n";
 }
 
+void LevelPlayer::RecordTap(int index, std::vector<int> freeIndexes) {
+  // FNV-1a over the board's plain numbers.
+  uint64_t h = 0xcbf29ce484222325ull;
+  auto mix = [&h](int64_t x) {
+    for (int k = 0; k < 8; ++k) {
+      h ^= static_cast<uint64_t>(x >> (8 * k)) & 0xffu;
+      h *= 0x100000001b3ull;
+    }
+  };
+  std::vector<int> gone = tapped_;
+  std::sort(gone.begin(), gone.end());
+  for (int g : gone) mix(g);
+  mix(-1);
+  std::vector<int> freeSorted = freeIndexes;
+  std::sort(freeSorted.begin(), freeSorted.end());
+  for (int f : freeSorted) mix(f);
+  mix(-2);
+  int freeSlots = 0;
+  for (const auto& slot : ParkingLot::cur->parkSlots) {
+    if (!slot || slot->IsAdsSlot) continue;
+    const Bus* b = slot->AssignedBus.get();
+    freeSlots += b ? 0 : 1;
+    mix(b ? static_cast<int64_t>(b->color) : -3);
+    mix(b ? b->FakeCurrentNum : 0);
+  }
+  for (const AgentRow* row : ParkingLot::cur->GetMinionRowOnMap())
+    if (row && row->IsHoldingAgents()) mix(static_cast<int64_t>(row->rowColor));
+  mix(-4);
+  for (JunkColor c : ParkingLot::cur->AwaitMinions) mix(static_cast<int64_t>(c));
+  tapped_.push_back(index);
+  freeAtTap_.push_back(std::move(freeIndexes));
+  freeSlotsAtTap_.push_back(freeSlots);
+  boardAtTap_.push_back(h);
+}
+
 int PlanIndex(const Bus* bus) {
   const BusLevelSO* level = BusLevelSO::active.get();
   if (!level || !bus) return -1;
@@ -278,8 +315,7 @@ bool LevelPlayer::TapNext(const PlayOptions& options) {
     }
     Bus* pick = free[static_cast<size_t>(it - freeIndexes.begin())];
     if (options.trace) Trace(*options.trace, ("tap " + std::string(EnumName(pick->color))).c_str());
-    tapped_.push_back(want);
-    freeAtTap_.push_back(std::move(freeIndexes));
+    RecordTap(want, std::move(freeIndexes));
     pick->OnPressed();
     ++taps_;
     return true;
@@ -304,8 +340,7 @@ bool LevelPlayer::TapNext(const PlayOptions& options) {
     }
   }
   if (options.trace) Trace(*options.trace, ("tap " + std::string(EnumName(pick->color))).c_str());
-  tapped_.push_back(IndexOf(pick));
-  freeAtTap_.push_back(std::move(freeIndexes));
+  RecordTap(IndexOf(pick), std::move(freeIndexes));
   pick->OnPressed();
   ++taps_;
   return true;
@@ -374,6 +409,8 @@ PlayResult LevelPlayer::Play(int level, const PlayOptions& options) {
   r.violations = violations_;
   r.tapped = tapped_;
   r.freeAtTap = freeAtTap_;
+  r.freeSlotsAtTap = freeSlotsAtTap_;
+  r.boardAtTap = boardAtTap_;
   const TransportCenter* tc = TransportCenter::cur.get();
   if (stalled_) {
     r.outcome = PlayResult::Outcome::Lost;

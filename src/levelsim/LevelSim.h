@@ -25,6 +25,7 @@
 // Outcomes: won; lost with the game's loss text; lost "stalled" (nothing to tap and nothing
 // moves); lost "time limit"; refused (the level file did not load).
 #include <chrono>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -73,6 +74,12 @@ struct PlayResult {
   /// The vehicles tapped, in order (as in PlayOptions::plan), and the free ones at each tap.
   std::vector<int> tapped;
   std::vector<std::vector<int>> freeAtTap;
+  /// At each tap, before it: the normal park slots without a vehicle, and a fingerprint of the
+  /// board as the player sees it then (the vehicles gone, the slots' vehicles and their seats
+  /// taken, the rows in sight in order, the rows waiting). Two boards that differ only in the
+  /// station's draws still to come share a fingerprint.
+  std::vector<int> freeSlotsAtTap;
+  std::vector<uint64_t> boardAtTap;
   bool won() const { return outcome == Outcome::Won; }
 };
 
@@ -122,6 +129,9 @@ class LevelPlayer {
   int frame_ = 0;
   std::vector<int> tapped_;
   std::vector<std::vector<int>> freeAtTap_;
+  std::vector<int> freeSlotsAtTap_;
+  std::vector<uint64_t> boardAtTap_;
+  void RecordTap(int index, std::vector<int> freeIndexes);
   bool planBroken_ = false;
   double loadTime_ = 0;  // the virtual clock at Load: traces give times since then
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
@@ -98,6 +99,86 @@ TEST(Planner, BacksUpFromTheRidingFirstOrderWhenItLoses) {
   model.Settle(s);
   for (int t : r.taps) model.Tap(s, t);
   EXPECT_EQ(s.outcome, PlannerState::Outcome::Won);
+}
+
+// A vehicle's rows board in one burst, each hand-over making its call, before a freed tray has
+// come round to a lineup: the row waiting behind the lineup moves up only after the burst, so no
+// hand-over of it finds the waiting queue empty and no vehicle's colours are called.
+TEST(PlannerState, ABurstOfHandOversCallsBeforeTheWaitingRowsMoveUp) {
+  Fixture f({Vehicle(JunkColor::Blue, 3), Vehicle(JunkColor::Red, 4)}, 2);
+  f.level.trayCount = 3;
+  f.level.trayOrder = {0};
+  f.state.taken[1] = 0;  // red's colours are still to call
+  f.state.activeBus = {0, 1};
+  f.state.belt.assign(3, JunkColor::Blue);
+  f.state.lineups = {{JunkColor::Green}};
+  f.state.await = {JunkColor::Green};
+  PlannerModel model(f.level);
+  PlannerState s = f.state;
+  model.Settle(s);
+  model.Tap(s, 0);
+  EXPECT_EQ(s.taken[1], 0);
+  // Then the freed trays take the lineup's row and the one that moved up behind it.
+  EXPECT_EQ(s.belt, (std::vector<JunkColor>{JunkColor::Green, JunkColor::Green}));
+  ASSERT_EQ(s.lineups.size(), 1u);
+  EXPECT_TRUE(s.lineups[0].empty());
+  EXPECT_TRUE(s.await.empty());
+  EXPECT_EQ(s.outcome, PlannerState::Outcome::Playing);
+}
+
+// A mould keeps its vehicle untappable and heavy until its count of move-outs is met: any
+// vehicle, one of its target colour, or its key vehicle.
+TEST(PlannerState, AMouldOpensAfterTheMoveOutsItCounts) {
+  struct Row {
+    const char* name;
+    PlanMould::Kind kind;
+    JunkColor target;
+    std::vector<int> keys;
+    bool opens;  // after the blue vehicle's move-out
+  };
+  const Row rows[] = {
+      {"any vehicle", PlanMould::Kind::Count, JunkColor::Blue, {}, true},
+      {"its colour", PlanMould::Kind::Color, JunkColor::Blue, {}, true},
+      {"another colour", PlanMould::Kind::Color, JunkColor::Green, {}, false},
+      {"its key vehicle", PlanMould::Kind::Key, JunkColor::Blue, {0}, true},
+      {"not its key vehicle", PlanMould::Kind::Key, JunkColor::Blue, {2}, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Fixture f({Vehicle(JunkColor::Blue, 4), Vehicle(JunkColor::Red, 4), Vehicle(JunkColor::Green, 4)}, 4);
+    f.level.moulds.push_back({r.kind, r.target, {1}, r.keys});
+    f.level.vehicles[1].mould = 0;
+    f.state.mouldRemain = {1};
+    f.state.weight[1] = 1000;
+    f.state.belt.assign(4, JunkColor::Purple);  // rows no vehicle takes: the play goes on
+    PlannerModel model(f.level);
+    PlannerState s = f.state;
+    model.Settle(s);
+    EXPECT_EQ(model.Actions(s), (std::vector<int>{0, 2}));
+    model.Tap(s, 0);
+    const std::vector<int> actions = model.Actions(s);
+    EXPECT_EQ(std::find(actions.begin(), actions.end(), 1) != actions.end(), r.opens);
+    EXPECT_EQ(s.weight[1], r.opens ? 0 : 1000);
+  }
+}
+
+// An auto-move vehicle drives off by itself at a move-out once nothing blocks it and a slot is
+// free, and never while every slot is taken.
+TEST(PlannerState, AnAutoMoveVehicleDrivesOffWhenItsWayAndASlotAreFree) {
+  for (int slots : {2, 1}) {
+    SCOPED_TRACE(slots);
+    Fixture f({Vehicle(JunkColor::Blue, 4), Vehicle(JunkColor::Red, 4)}, slots);
+    f.level.vehicles[1].autoMove = true;
+    f.level.vehicles[1].tappable = false;
+    f.level.vehicles[1].blockers = {0};
+    f.state.belt.assign(4, JunkColor::Purple);  // rows no vehicle takes: the play goes on
+    PlannerModel model(f.level);
+    PlannerState s = f.state;
+    model.Settle(s);
+    EXPECT_EQ(model.Actions(s), std::vector<int>{0});
+    model.Tap(s, 0);
+    EXPECT_EQ(s.onBoard[1], slots == 2 ? 0 : 1);
+  }
 }
 
 // The model's chunk cuts, shuffle and spacing draw as the station's own MixMinions does.
@@ -335,21 +416,21 @@ TEST(BeamSearch, MendsALostPlan) {
   std::filesystem::remove_all(dir);
 }
 
-// On the second fixture the planner's plan from the level start is wrong on the game: the verifier
-// does not count it, plans again from the game's own state where the replay lost, and that plan
-// wins the seed.
+// On the first fixture at another seed the planner's plan from the level start is wrong on the
+// game: the verifier does not count it, plans again from the game's own state where the replay
+// lost, and that plan wins the seed.
 TEST(LevelVerifierSearch, AFailedPlanIsPlannedAgainFromTheGamesState) {
   const std::filesystem::path dir = FixtureAssets("replan");
   Verifier v(dir);
-  const uint32_t seed = 12350u;
-  const PlannerResult plan = v.PlanAt(251, seed, {});
+  const uint32_t seed = 12381u;
+  const PlannerResult plan = v.PlanAt(41, seed, {});
   ASSERT_EQ(plan.verdict, PlannerResult::Verdict::Plan);
-  ASSERT_FALSE(v.PlayAt(251, seed, &plan.taps).won());
+  ASSERT_FALSE(v.PlayAt(41, seed, &plan.taps).won());
 
   VerifyOptions o;
   o.seeds = {seed};
   o.replayVariants = false;
-  const LevelVerdict verdict = v.Verify(251, o);
+  const LevelVerdict verdict = v.Verify(41, o);
   EXPECT_TRUE(verdict.ships) << FormatVerdict(verdict);
   EXPECT_EQ(verdict.agentRate, 0);
   EXPECT_EQ(verdict.solvableRate, 1);
@@ -359,6 +440,6 @@ TEST(LevelVerifierSearch, AFailedPlanIsPlannedAgainFromTheGamesState) {
   EXPECT_EQ(verdict.search.beamPlays + verdict.search.localPlays, 0);
   // The stored plan is the game's winning play, and it replays.
   std::string why;
-  EXPECT_TRUE(v.Replay(251, verdict.plan, why)) << why;
+  EXPECT_TRUE(v.Replay(41, verdict.plan, why)) << why;
   std::filesystem::remove_all(dir);
 }

@@ -23,6 +23,7 @@
 #include "engine/core/Random.h"
 #include "engine/json/Json.h"
 #include "levelcheck/BeamSearch.h"
+#include "levelcheck/CompleteSearch.h"
 #include "levelcheck/Variants.h"
 #include "passengers/BusStation.h"
 #include "passengers/TransportCenter.h"
@@ -61,6 +62,13 @@ bool PlainWord(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '+' || c == '-';
   });
+}
+
+/// A whole number of 1-9 digits.
+bool ParseCount(const std::string& text, int& out) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  out = std::stoi(text);
+  return true;
 }
 
 }  // namespace
@@ -120,6 +128,10 @@ std::optional<StoredPlan> ReadPlan(const std::filesystem::path& file, std::strin
       } else if (key == "build") {
         if (!r.build.empty() || !PlainWord(value)) return malformed();
         r.build = value;
+      } else if (key == "unwinnable") {
+        int u = -1;
+        if (r.unwinnable != 0 || !ParseCount(value, u) || u < 1 || u > r.seeds - r.solvable) return malformed();
+        r.unwinnable = u;
       } else if (key == "variant") {
         if (!r.variant.empty() || !PlainWord(value)) return malformed();
         r.variant = value == "standard" ? std::string() : value;
@@ -152,6 +164,7 @@ bool WritePlan(const std::filesystem::path& file, const StoredPlan& plan) {
     if (v->data)
       out << fmt::format(" config {:016x} maps {:016x} progression {:016x}", v->data->config, v->data->maps,
                          v->data->progression);
+    if (v->unwinnable > 0) out << " unwinnable " << v->unwinnable;
     if (!v->variant.empty()) out << " variant " << v->variant;
     out << "\n";
   }
@@ -193,19 +206,40 @@ bool VerdictHolds(const std::optional<RecordedVerdict>& verdict, int assetIndex,
     return false;
   }
   const RateBand band = BandOf(assetIndex);
-  const double n = verdict->seeds;
-  const double solvable = verdict->solvable / n, agent = verdict->agent / n;
+  const int n = verdict->seeds;
+  const RateInterval solvable = Wilson(verdict->solvable, n), agent = Wilson(verdict->agent, n);
+  const double solvableRate = static_cast<double>(verdict->solvable) / n;
+  const double agentRate = static_cast<double>(verdict->agent) / n;
   // A hair of slack: the band edges are whole percentages.
-  if (solvable < band.solvableMin - 1e-9 || agent < band.agentMin - 1e-9 || agent > band.agentMax + 1e-9) {
-    why = fmt::format("{}: solvable {:.0f}%, agent {:.0f}%, band {:.0f}% / {:.0f}-{:.0f}%", band.name, solvable * 100,
-                      agent * 100, band.solvableMin * 100, band.agentMin * 100, band.agentMax * 100);
+  if (solvableRate < band.solvableMin - 1e-9 || agentRate < band.agentMin - 1e-9 || agentRate > band.agentMax + 1e-9) {
+    why = fmt::format(
+        "{}: solvable {:.0f}% (95% {:.0f}-{:.0f}; {} won, {} proved unwinnable, {} unknown of {}), agent {:.0f}% (95% "
+        "{:.0f}-{:.0f}), band {:.0f}% / {:.0f}-{:.0f}%",
+        band.name, 100.0 * verdict->solvable / n, solvable.low * 100, solvable.high * 100, verdict->solvable,
+        verdict->unwinnable, n - verdict->solvable - verdict->unwinnable, n, 100.0 * verdict->agent / n,
+        agent.low * 100, agent.high * 100, band.solvableMin * 100, band.agentMin * 100, band.agentMax * 100);
     return false;
   }
   return true;
 }
 
+bool AgentSurelyInBand(const RecordedVerdict& verdict, int assetIndex) {
+  const RateBand band = BandOf(assetIndex);
+  const RateInterval agent = Wilson(verdict.agent, verdict.seeds);
+  return agent.low >= band.agentMin - 1e-9 && agent.high <= band.agentMax + 1e-9;
+}
+
+RateInterval Wilson(int k, int n) {
+  if (n <= 0) return {};
+  const double z = 1.959963984540054, p = static_cast<double>(k) / n, z2n = z * z / n;
+  const double centre = (p + z2n / 2) / (1 + z2n);
+  const double half = z * std::sqrt(p * (1 - p) / n + z2n / (4.0 * n)) / (1 + z2n);
+  return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
 RecordedVerdict RecordVerdict(const std::filesystem::path& assets, int level, const std::string& file,
-                              const std::vector<uint32_t>& seeds, int solvable, int agent, const PlayVariant& variant) {
+                              const std::vector<uint32_t>& seeds, int solvable, int agent, const PlayVariant& variant,
+                              int unwinnable) {
   RecordedVerdict r;
   r.firstSeed = seeds.empty() ? 0u : seeds.front();
   r.seeds = static_cast<int>(seeds.size());
@@ -217,6 +251,7 @@ RecordedVerdict RecordVerdict(const std::filesystem::path& assets, int level, co
     }
   r.solvable = solvable;
   r.agent = agent;
+  r.unwinnable = unwinnable;
   r.levelHash = FileHash(assets / (file + ".json"));
   r.build = BuildId();
   r.data = CurrentDataHashes(assets, level);
@@ -244,11 +279,15 @@ RateBand BandOf(int assetIndex) {
 std::string FormatVerdict(const LevelVerdict& v) {
   if (!v.valid) return fmt::format("level {} ({}): refused by the validator: {}", v.level, v.band.name, v.errors);
   return fmt::format(
-      "level {} ({}): {}, plan {} taps (seed {}), solvable {:.0f}%, agent {:.0f}% (band {:.0f}-{:.0f}%, margin "
-      "{:+.0f}{}), {} plays, {:.0f} ms",
-      v.level, v.band.name, v.ships ? "ships" : "NOT WINNABLE", v.plan.taps.size(), v.plan.seed, v.solvableRate * 100,
-      v.agentRate * 100, v.band.agentMin * 100, v.band.agentMax * 100, v.agentMargin * 100, v.inBand ? "" : ", outside",
-      v.plays, v.ms);
+             "level {} ({}): {}, plan {} taps (seed {}), solvable {:.0f}%, agent {:.0f}% (band {:.0f}-{:.0f}%, margin "
+             "{:+.0f}{}), {} plays, {:.0f} ms",
+             v.level, v.band.name, v.ships ? "ships" : "NOT WINNABLE", v.plan.taps.size(), v.plan.seed,
+             v.solvableRate * 100, v.agentRate * 100, v.band.agentMin * 100, v.band.agentMax * 100, v.agentMargin * 100,
+             v.inBand ? "" : ", outside", v.plays, v.ms) +
+         (v.figures.budget > 0 ? fmt::format(", {} proved unwinnable, {} unknown", v.unwinnable,
+                                             v.figures.seeds - v.unwinnable -
+                                                 static_cast<int>(std::lround(v.solvableRate * v.figures.seeds)))
+                               : std::string());
 }
 
 Verifier::Verifier(std::filesystem::path assets, PlayVariant variant) : assets_(std::move(assets)), variant_(variant) {}
@@ -289,9 +328,10 @@ std::string Verifier::FileOf(int level) {
   return levelcheck::FileOf(level);
 }
 
-RecordedVerdict Verifier::Record(int level, const std::vector<uint32_t>& seeds, int solvable, int agent) {
+RecordedVerdict Verifier::Record(int level, const std::vector<uint32_t>& seeds, int solvable, int agent,
+                                 int unwinnable) {
   Session session = Fresh(12345u);
-  return RecordVerdict(assets_, level, levelcheck::FileOf(level), seeds, solvable, agent, variant_);
+  return RecordVerdict(assets_, level, levelcheck::FileOf(level), seeds, solvable, agent, variant_, unwinnable);
 }
 
 bool Verifier::Validate(int level, std::string& errors) {
@@ -384,6 +424,56 @@ PlannerResult Verifier::PlanAfter(int level, uint32_t seed, const std::vector<in
   return result;
 }
 
+bool Verifier::SnapshotAfter(int level, uint32_t seed, const std::vector<int>& prefix, SnapshotResult& snap) {
+  Session session = Prepared(level, seed);
+  if (!session.refused.empty()) return false;
+  const engine::Random::State beforeLoad = engine::Random::state();
+  std::vector<int> stop = prefix;
+  stop.push_back(-1000);  // no vehicle answers to it: the play stops where the player taps next
+  const levelsim::PlayOptions o = OptionsFor(&stop, nullptr);
+  std::string why;
+  if (!session.player->Load(level, o, why)) return false;
+  const double start = engine::Time::time;
+  while (!session.player->Ended() && engine::Time::time - start < o.limitSeconds) session.player->Step(o);
+  return TransportCenter::cur && TransportCenter::cur->IsGamePlaying && TakeSnapshot(snap, beforeLoad, why);
+}
+
+Divergence Verifier::FirstDivergence(int level, uint32_t seed, const std::vector<int>& taps) {
+  Divergence d;
+  SnapshotResult start;
+  if (!SnapshotAfter(level, seed, {}, start)) {
+    d.tap = 0;
+    d.game = "no snapshot at the load";
+    return d;
+  }
+  PlannerModel model(start.level);
+  PlannerState s = start.state;
+  model.Settle(s);
+  std::vector<int> prefix;
+  std::string agreed;
+  for (size_t k = 0; k <= taps.size(); ++k) {
+    SnapshotResult game;
+    const std::string mine = DescribeState(start.level, s);
+    const bool ended = !SnapshotAfter(level, seed, prefix, game);
+    const std::string theirs = ended ? "the play ended" : DescribeState(game.level, game.state);
+    // The game's snapshot is taken while it plays: a model that ended has parted from it.
+    if (mine != theirs && !(ended && s.outcome != PlannerState::Outcome::Playing)) {
+      d = {static_cast<int>(k), mine, theirs, agreed};
+      return d;
+    }
+    agreed = mine;
+    if (k == taps.size() || ended) break;
+    const int v = PositionOf(start.level, taps[k]);
+    if (v < 0) {
+      d = {static_cast<int>(k), "the model lists no vehicle " + std::to_string(taps[k]), theirs, agreed};
+      return d;
+    }
+    model.Tap(s, v);
+    prefix.push_back(taps[k]);
+  }
+  return d;
+}
+
 bool Verifier::Replay(int level, const StoredPlan& plan, std::string& why, std::ostream* trace) {
   levelsim::PlayResult r = PlayAt(level, plan.seed, &plan.taps, trace);
   if (r.won() && r.tapped == plan.taps) return true;
@@ -406,16 +496,25 @@ SearchStats& SearchStats::operator+=(const SearchStats& o) {
   localPlays += o.localPlays;
   variantPlays += o.variantPlays;
   variantWins += o.variantWins;
+  completeWon += o.completeWon;
+  completeUnwinnable += o.completeUnwinnable;
+  completeExact += o.completeExact;
+  completeUnknown += o.completeUnknown;
+  completePlays += o.completePlays;
   plannerMs += o.plannerMs;
   return *this;
 }
 
 std::string FormatSearch(const SearchStats& s) {
-  return fmt::format(
-      "planner {} plans (transfer {:.0f}%), {} no plan, {} unknown, {} nodes ({} pruned, {:.0f} ms); replans {} of {}; "
-      "beam {} ({} plays); local {} ({} plays); variants {} of {}",
-      s.planned, s.TransferRate() * 100, s.noPlan, s.unknown, s.plannerNodes, s.pruned, s.plannerMs, s.replanWins,
-      s.replans, s.beamWins, s.beamPlays, s.localWins, s.localPlays, s.variantWins, s.variantPlays);
+  std::string line = fmt::format(
+      "planner {} plans ({} won as proposed, transfer {:.0f}%), {} no plan, {} unknown, {} nodes ({} pruned, {:.0f} "
+      "ms); replans {} of {}; beam {} ({} plays); local {} ({} plays); variants {} of {}",
+      s.planned, s.transferred, s.TransferRate() * 100, s.noPlan, s.unknown, s.plannerNodes, s.pruned, s.plannerMs,
+      s.replanWins, s.replans, s.beamWins, s.beamPlays, s.localWins, s.localPlays, s.variantWins, s.variantPlays);
+  if (s.completePlays > 0)
+    line += fmt::format("; complete {} won, {} unwinnable, {} exact, {} unknown ({} plays)", s.completeWon,
+                        s.completeUnwinnable, s.completeExact, s.completeUnknown, s.completePlays);
+  return line;
 }
 
 LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
@@ -428,14 +527,23 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
   int agentWins = 0, solved = 0;
   std::optional<StoredPlan> first;
   const bool searching = options.searchPlays > 0;
+  v.figures.level = level;
+  v.figures.firstSeed = options.seeds.empty() ? 0u : options.seeds.front();
+  v.figures.seeds = static_cast<int>(options.seeds.size());
+  v.figures.budget = options.completePlays;
   for (uint32_t seed : options.seeds) {
     levelsim::PlayResult r = PlayAt(level, seed, nullptr);
     ++v.plays;
     SeedWin win{r.won(), r.tapped};
     agentWins += win.won ? 1 : 0;
-    if (!win.won && searching && options.plannerNodes > 0) PlanSeed(level, seed, options, v, win);
-    if (!win.won) LocalSearchSeed(level, seed, options, r, v, win);
+    auto settled = CompleteResult::Settled::Unknown;
+    if (options.completePlays > 0) CompleteSeed(level, seed, options, r, v, win, settled);
+    const bool open = settled == CompleteResult::Settled::Unknown;
+    if (open && !win.won && searching && options.plannerNodes > 0) PlanSeed(level, seed, options, v, win);
+    if (open && !win.won) LocalSearchSeed(level, seed, options, r, v, win);
     solved += win.won ? 1 : 0;
+    v.unwinnable += settled == CompleteResult::Settled::Unwinnable ? 1 : 0;
+    if (options.completePlays > 0 && win.won) v.figures.records.back().settled = CompleteResult::Settled::Won;
     if (win.won && !first) first = StoredPlan{seed, win.taps, std::nullopt};
   }
   const double n = static_cast<double>(std::max<size_t>(1, options.seeds.size()));
@@ -445,7 +553,7 @@ LevelVerdict Verifier::Verify(int level, const VerifyOptions& options) {
   v.inBand = v.agentMargin >= 0 && v.solvableRate >= v.band.solvableMin;
   if (first) {
     v.plan = *first;
-    v.plan.verdict = Record(level, options.seeds, solved, agentWins);
+    v.plan.verdict = Record(level, options.seeds, solved, agentWins, v.unwinnable);
     std::string why;
     v.ships = Replay(level, v.plan, why);
     ++v.plays;
@@ -540,6 +648,35 @@ void Verifier::ReplayWinVariants(int level, uint32_t seed, const std::vector<int
       ++v.search.variantPlays;
       v.search.variantWins += o.won() ? 1 : 0;
     }
+}
+
+// The complete search of the seed on the game itself, from the patient player's play: it settles
+// a small enough board (won, or proved unwinnable) with its exact figures, else leaves it open.
+void Verifier::CompleteSeed(int level, uint32_t seed, const VerifyOptions& options, const levelsim::PlayResult& first,
+                            LevelVerdict& v, SeedWin& win, CompleteResult::Settled& settled) {
+  CompleteResult c = CompleteSearch([&](const std::vector<int>& prefix) { return PlayAt(level, seed, &prefix); },
+                                    &first, {options.completePlays});
+  const int played = c.plays - 1;  // the first play is the patient player's, counted already
+  v.plays += played;
+  v.search.completePlays += played;
+  settled = c.settled;
+  SeedRecord record{seed, c.settled, c.plays, std::nullopt};
+  if (c.complete) {
+    record.figures = c.figures;
+    ++v.search.completeExact;
+  }
+  v.figures.records.push_back(record);
+  switch (c.settled) {
+    case CompleteResult::Settled::Won:
+      ++v.search.completeWon;
+      if (!win.won) win = {true, c.taps};
+      break;
+    case CompleteResult::Settled::Unwinnable:
+      ++v.search.completeUnwinnable;
+      break;
+    default:
+      ++v.search.completeUnknown;
+  }
 }
 
 // The local search over the lost play: at a tap of the current base play another free vehicle is

@@ -31,6 +31,8 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "levelcheck/LevelFigures.h"
+#include "levelcheck/PlanTrace.h"
 #include "levelcheck/Planner.h"
 #include "levelcheck/VerdictRecord.h"
 #include "levelsim/LevelSim.h"
@@ -46,7 +48,7 @@ namespace velorim::levelcheck {
 struct RecordedVerdict {
   uint32_t firstSeed = 0;
   int seeds = 0;
-  int solvable = 0;
+  int solvable = 0;  // proved winnable: won in Tier B
   int agent = 0;
   uint64_t levelHash = 0;
   std::string build{};
@@ -54,6 +56,9 @@ struct RecordedVerdict {
   /// VariantName of the play ("" the standard play); a verdict of another variant never holds
   /// for the level's band.
   std::string variant{};
+  /// Seeds proved unwinnable by the complete search (CompleteSearch.h); the seeds neither won nor
+  /// proved are unknown. 0 on records written before the complete search.
+  int unwinnable = 0;
   bool operator==(const RecordedVerdict&) const = default;
 };
 
@@ -65,9 +70,9 @@ struct StoredPlan {
 
 /// "seed S\ntaps i j ...\n", then optionally the verdict line
 /// "verdict seeds FIRST COUNT solvable N agent N hash HEX" followed, on records that carry them,
-/// by " build ID config HEX maps HEX progression HEX" and " variant NAME" (a variant's only), then
-/// "\n"; nullopt (with the reason) for a missing or malformed file (an unknown or repeated field,
-/// a data hash missing one of its three parts, a build id that is no plain word).
+/// by " build ID config HEX maps HEX progression HEX", " unwinnable N" (written when not 0) and
+/// " variant NAME" (a variant's only), then "\n"; nullopt (with the reason) for a missing or malformed file (an unknown
+/// or repeated field, a data hash missing one of its three parts, a build id that is no plain word).
 std::optional<StoredPlan> ReadPlan(const std::filesystem::path& file, std::string& why);
 bool WritePlan(const std::filesystem::path& file, const StoredPlan& plan);
 /// levels/plans/level_NNNN.plan under the asset root, for the shown level number.
@@ -84,11 +89,22 @@ RateBand BandOf(int assetIndex);
 /// FNV-1a (64 bits) of a file's bytes; 0 when it cannot be read.
 uint64_t FileHash(const std::filesystem::path& file);
 
+/// The 95 % Wilson score interval of k successes in n trials (0-1 when n is 0).
+struct RateInterval {
+  double low = 0, high = 1;
+};
+RateInterval Wilson(int k, int n);
+/// Whether the 95 % interval of the agent rate lies wholly inside the band of `assetIndex`: the
+/// seeds tell the rate is in its band, not only its point estimate.
+bool AgentSurelyInBand(const RecordedVerdict& verdict, int assetIndex);
+
 /// Whether a recorded verdict holds for the level file of `assetIndex` hashing to `hash`: the
 /// hash matches, it was played in the standard play, at least `minSeeds` seeds were played, and
-/// the solvable and agent rates are in the band. With `data` (the data as it is now) a record that
-/// carries data hashes must match them too; a record without them holds on the level hash alone.
-/// False with the reason otherwise.
+/// the solvable and agent rates are in the band. The solvable rate counts the proved wins only:
+/// a seed neither won nor proved unwinnable counts as lost, so a verdict never rests on a win not
+/// found. A miss names the proved counts and the 95 % Wilson interval of each rate. With `data` (the data as it is now)
+/// a record that carries data hashes must match them too; a record without them holds on the level hash alone. False
+/// with the reason otherwise.
 bool VerdictHolds(const std::optional<RecordedVerdict>& verdict, int assetIndex, uint64_t hash, int minSeeds,
                   std::string& why, const DataHashes* data = nullptr);
 
@@ -130,7 +146,8 @@ std::string VariantName(const PlayVariant& variant);
 /// hashes as the files are now and the variant. Needs the game scene on the current engine (for
 /// the progression); Verifier::Record opens one.
 RecordedVerdict RecordVerdict(const std::filesystem::path& assets, int level, const std::string& file,
-                              const std::vector<uint32_t>& seeds, int solvable, int agent, const PlayVariant& variant);
+                              const std::vector<uint32_t>& seeds, int solvable, int agent, const PlayVariant& variant,
+                              int unwinnable = 0);
 
 struct VerifyOptions {
   std::vector<uint32_t> seeds{12345u};
@@ -141,6 +158,9 @@ struct VerifyOptions {
   int replans = 3;             // plans from the game's own state where a plan failed, before the beam
   int beamNodes = 2000;        // Tier B plays mending a plan the game did not win
   bool replayVariants = true;  // replay each plan won at 1/60 and 1/30 s, belt x1 and x2
+  /// Tier B plays per seed for the complete search (CompleteSearch.h), run on every seed before
+  /// the other searches; 0: none (no seed is proved unwinnable, no figures).
+  int completePlays = 0;
 };
 
 /// What the searches of one verification did (lost seeds only).
@@ -155,13 +175,17 @@ struct SearchStats {
   int beamWins = 0, beamPlays = 0;
   int localWins = 0, localPlays = 0;      // the local search over the lost play
   int variantPlays = 0, variantWins = 0;  // won plans replayed at the other clock steps and belts
+  // The complete search (every seed, when on): seeds it settled won or unwinnable (and of those,
+  // whose tree it finished), seeds left unknown, its plays.
+  int completeWon = 0, completeUnwinnable = 0, completeExact = 0, completeUnknown = 0, completePlays = 0;
   double plannerMs = 0;
   SearchStats& operator+=(const SearchStats& o);
   /// Share of proposed plans the game won as they stand (1 when none was proposed).
   double TransferRate() const { return planned ? static_cast<double>(transferred) / planned : 1.0; }
 };
-/// "planner 3 plans (transfer 67%), 0 no plan, 1 unknown, 41234 nodes (812 pruned, 120 ms); replans 1 of 2;
-/// beam 0 (37 plays); local 0 (12 plays); variants 8 of 9" (wins of each search, then its cost)
+/// "planner 3 plans (2 won as proposed, transfer 67%), 0 no plan, 1 unknown, 41234 nodes (812 pruned, 120 ms); replans
+/// 1 of 2; beam 0 (37 plays); local 0 (12 plays); variants 8 of 9" (wins of each search, then its cost), then, when the
+/// complete search ran, "; complete 5 won, 1 unwinnable, 6 exact, 26 unknown (812 plays)"
 std::string FormatSearch(const SearchStats& s);
 
 struct LevelVerdict {
@@ -178,10 +202,12 @@ struct LevelVerdict {
   double ms = 0;
   int plays = 0;
   SearchStats search;
+  int unwinnable = 0;    // seeds proved unwinnable
+  LevelFigures figures;  // per seed, with the complete search
 };
 
 /// "level 11 (Easy): ships, plan 23 taps (seed 12345), solvable 100%, agent 88% (band 70-95%, margin +7), 3 plays, 812
-/// ms"
+/// ms", then with the complete search ", 0 proved unwinnable, 2 unknown"
 std::string FormatVerdict(const LevelVerdict& v);
 
 class Verifier {
@@ -196,7 +222,7 @@ class Verifier {
   /// The verdict; when a plan ships it carries the RecordedVerdict of the file.
   LevelVerdict Verify(int level, const VerifyOptions& options);
   /// RecordVerdict of the shown level in this verifier's variant, on a session of its own.
-  RecordedVerdict Record(int level, const std::vector<uint32_t>& seeds, int solvable, int agent);
+  RecordedVerdict Record(int level, const std::vector<uint32_t>& seeds, int solvable, int agent, int unwinnable = 0);
   const PlayVariant& Variant() const { return variant_; }
   /// Tier B replay of a plan; false with the outcome when it does not win.
   bool Replay(int level, const StoredPlan& plan, std::string& why, std::ostream* trace = nullptr);
@@ -209,6 +235,12 @@ class Verifier {
   /// plan is the prefix and its taps. Unknown when the play ended before.
   PlannerResult PlanAfter(int level, uint32_t seed, const std::vector<int>& prefix, const PlannerOptions& options,
                           bool* exactDraws = nullptr);
+  /// The game's state after the prefix, where the player would tap next (at the load for an
+  /// empty prefix); false when the play ended before or the snapshot failed.
+  bool SnapshotAfter(int level, uint32_t seed, const std::vector<int>& prefix, SnapshotResult& snap);
+  /// Where the model's play of `taps` from the level start first parts from the game's: after
+  /// each tap the model's state is held against the game's snapshot there.
+  Divergence FirstDivergence(int level, uint32_t seed, const std::vector<int>& taps);
 
  private:
   struct Session {
@@ -229,6 +261,8 @@ class Verifier {
   void MendSeed(int level, uint32_t seed, const VerifyOptions& options, const std::vector<int>& planned,
                 const levelsim::PlayResult& replayed, LevelVerdict& v, SeedWin& win);
   void ReplayWinVariants(int level, uint32_t seed, const std::vector<int>& winning, LevelVerdict& v);
+  void CompleteSeed(int level, uint32_t seed, const VerifyOptions& options, const levelsim::PlayResult& first,
+                    LevelVerdict& v, SeedWin& win, CompleteResult::Settled& settled);
   void LocalSearchSeed(int level, uint32_t seed, const VerifyOptions& options, const levelsim::PlayResult& lost,
                        LevelVerdict& v, SeedWin& win);
   Session Fresh(uint32_t seed) const;

@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "board/LevelDataFragment.h"
+#include "board/items/ItemMold.h"
 #include "board/level/BusLevelSO.h"
 #include "board/level/Config.h"
+#include "board/level/JunkPile.h"
 #include "board/lot/ParkSlot.h"
 #include "board/lot/ParkingLot.h"
 #include "board/vehicles/Bus.h"
@@ -80,6 +82,7 @@ uint64_t PlannerState::Hash(const PlannerLevel& level) const {
     return level.vehicles[static_cast<size_t>(a)].color < level.vehicles[static_cast<size_t>(b)].color;
   });
   for (int d : byColor) f.Add(static_cast<uint64_t>(d));
+  for (int16_t m : mouldRemain) f.Add(static_cast<uint64_t>(m & 0xffff));
   f.Add(static_cast<uint64_t>(outcome));
   return f.h;
 }
@@ -94,6 +97,7 @@ std::vector<int> PlannerModel::Actions(const PlannerState& s) const {
   for (size_t i = 0; i < level_.vehicles.size(); ++i) {
     const PlanVehicle& v = level_.vehicles[i];
     if (!s.onBoard[i] || !v.tappable) continue;
+    if (v.mould >= 0 && s.mouldRemain[static_cast<size_t>(v.mould)] > 0) continue;
     if (std::any_of(v.blockers.begin(), v.blockers.end(), [&](int b) { return s.onBoard[static_cast<size_t>(b)]; }))
       continue;
     if (v.lockOf) {
@@ -138,6 +142,7 @@ void PlannerModel::MoveOut(PlannerState& s, int v) const {
   }
   s.onBoard[i] = 0;
   std::erase(s.activeBus, v);
+  CountMoulds(s, v);
   ++s.movedBus;
   ++s.highWeightCount;
   HighWeightPoint(s);
@@ -148,6 +153,36 @@ void PlannerModel::MoveOut(PlannerState& s, int v) const {
       s.duty.push_back(v);
       break;
     }
+}
+
+void PlannerModel::AutoMoves(PlannerState& s) const {
+  // A move-out raises the event again: the loop starts over after each one.
+  for (bool moved = true; moved;) {
+    moved = false;
+    if (std::none_of(s.slots.begin(), s.slots.end(), [](const PlanSlot& p) { return p.vehicle < 0; })) return;
+    for (size_t i = 0; i < level_.vehicles.size() && !moved; ++i) {
+      const PlanVehicle& v = level_.vehicles[i];
+      if (!v.autoMove || !s.onBoard[i]) continue;
+      if (std::any_of(v.blockers.begin(), v.blockers.end(), [&](int b) { return s.onBoard[static_cast<size_t>(b)]; }))
+        continue;
+      MoveOut(s, static_cast<int>(i));
+      moved = true;
+    }
+  }
+}
+
+void PlannerModel::CountMoulds(PlannerState& s, int v) const {
+  for (size_t m = 0; m < level_.moulds.size(); ++m) {
+    int16_t& remain = s.mouldRemain[m];
+    if (remain <= 0) continue;
+    const PlanMould& mould = level_.moulds[m];
+    const bool counts =
+        mould.kind == PlanMould::Kind::Count ||
+        (mould.kind == PlanMould::Kind::Color && level_.vehicles[static_cast<size_t>(v)].color == mould.target) ||
+        (mould.kind == PlanMould::Kind::Key && std::find(mould.keys.begin(), mould.keys.end(), v) != mould.keys.end());
+    if (!counts || --remain > 0) continue;
+    for (int b : mould.vehicles) s.weight[static_cast<size_t>(b)] -= ItemMold::BOOST_WEIGHT;
+  }
 }
 
 void PlannerModel::HighWeightPoint(PlannerState& s) const {
@@ -336,21 +371,29 @@ void PlannerModel::Settle(PlannerState& s) const {
       from->pop_front();
       FillLineups(s);
     }
-    int slot = -1;
-    size_t row = 0;
-    for (; row < s.belt.size(); ++row)
-      if ((slot = FittingSlot(s, s.belt[row])) >= 0) break;
-    if (slot < 0) break;
-    s.belt.erase(s.belt.begin() + static_cast<std::ptrdiff_t>(row));
-    PlanSlot& ps = s.slots[static_cast<size_t>(slot)];
-    ps.filled += kRowSeats;
-    const PlanVehicle& v = level_.vehicles[static_cast<size_t>(ps.vehicle)];
-    Callout(s);
-    if (ps.filled >= v.seats) {
-      std::erase(s.duty, ps.vehicle);
-      ps.vehicle = -1;
-      ps.filled = 0;
+    // The rows that fit board one after another (a hand-over each, each making its call) before
+    // any freed tray has come round to a lineup: the waiting rows move up only after the burst.
+    bool boarded = false;
+    for (;;) {
+      int slot = -1;
+      size_t row = 0;
+      for (; row < s.belt.size(); ++row)
+        if ((slot = FittingSlot(s, s.belt[row])) >= 0) break;
+      if (slot < 0) break;
+      boarded = true;
+      s.belt.erase(s.belt.begin() + static_cast<std::ptrdiff_t>(row));
+      PlanSlot& ps = s.slots[static_cast<size_t>(slot)];
+      ps.filled += kRowSeats;
+      const PlanVehicle& v = level_.vehicles[static_cast<size_t>(ps.vehicle)];
+      Callout(s);
+      if (ps.filled >= v.seats) {
+        std::erase(s.duty, ps.vehicle);
+        ps.vehicle = -1;
+        ps.filled = 0;
+        AutoMoves(s);
+      }
     }
+    if (!boarded) break;
   }
   if (s.RowsInSight() == 0 && s.await.empty()) {
     s.outcome = PlannerState::Outcome::Won;
@@ -368,6 +411,7 @@ void PlannerModel::Tap(PlannerState& s, int v) const {
   MoveOut(s, v);
   const int towed = level_.vehicles[static_cast<size_t>(v)].towed;
   if (towed >= 0 && s.onBoard[static_cast<size_t>(towed)]) MoveOut(s, towed);
+  AutoMoves(s);
   Settle(s);
 }
 
@@ -417,7 +461,8 @@ void TakeVehicles(const std::vector<Bus*>& buses, PlannerLevel& L, PlannerState&
       v.secondColor = dd->secondDeckColor;
       v.dataRows = 6;
     }
-    v.tappable = !b->xeKeo && !dynamic_cast<const BusAutoMove*>(b) && b->IsStayOnBusZone;
+    v.autoMove = dynamic_cast<const BusAutoMove*>(b) != nullptr;
+    v.tappable = !b->xeKeo && !v.autoMove && b->IsStayOnBusZone;
     v.lockOf = IsLock(b->keyType) ? PairOf(b->keyType) : 0;
     v.keyOf = IsKey(b->keyType) ? PairOf(b->keyType) : 0;
     for (const auto& n : b->nextNodeList)
@@ -432,6 +477,28 @@ void TakeVehicles(const std::vector<Bus*>& buses, PlannerLevel& L, PlannerState&
     S.taken.push_back(b->IsBusTaken ? 1 : 0);
   }
   for (size_t i = 0; i < buses.size(); ++i) L.vehicles[i].towed = pos(buses[i]->xeFollow.get());
+}
+
+/// The moulds still standing over listed vehicles. A mould whose count is 0 and that never opened
+/// never opens: it stays shut in the model too.
+void TakeMoulds(const std::vector<Bus*>& buses, PlannerLevel& L, PlannerState& S) {
+  if (!JunkPile::ins) return;
+  for (const auto& item : JunkPile::ins->activeItemMolds) {
+    if (!item || item->IsReleased()) continue;
+    PlanMould m;
+    m.kind = item->itemMoldType == ItemMoldType::RequireKey             ? PlanMould::Kind::Key
+             : item->itemMoldType == ItemMoldType::RequireNumberOfColor ? PlanMould::Kind::Color
+                                                                        : PlanMould::Kind::Count;
+    m.target = item->targetColor;
+    for (const auto& b : item->busList)
+      if (const int p = IndexOf(buses, b.get()); p >= 0) m.vehicles.push_back(p);
+    for (const auto& b : item->keyBusList)
+      if (const int p = IndexOf(buses, b.get()); p >= 0) m.keys.push_back(p);
+    if (m.vehicles.empty()) continue;
+    for (int p : m.vehicles) L.vehicles[static_cast<size_t>(p)].mould = static_cast<int>(L.moulds.size());
+    L.moulds.push_back(std::move(m));
+    S.mouldRemain.push_back(static_cast<int16_t>(item->busMoveRemain > 0 ? item->busMoveRemain : INT16_MAX));
+  }
 }
 
 /// The lineups' rows and capacity, and the checkpoints in the order a tray leaving the output
@@ -508,6 +575,7 @@ bool TakeSnapshot(SnapshotResult& out, const engine::Random::State& beforeLoad, 
   S = PlannerState{};
   const std::vector<Bus*> buses = ListedVehicles(*station, *lot);
   TakeVehicles(buses, L, S);
+  TakeMoulds(buses, L, S);
   L.trayCount = static_cast<int>(belt->trays.size());
   if (LineupArea* area = LineupArea::cur.get()) TakeLineups(*belt, *area, L, S);
   L.minionsPerCall = Config::cur ? Config::cur->minionsPerCall : 21;

@@ -10,11 +10,19 @@
 //     of the vehicles it blocked, an uncalled one sets its data aside for the next call; the
 //     station counts the move-out and its heavy rule may put a heavy vehicle's rows at the front
 //     of the waiting colours;
+//   - each move-out counts down the moulds it meets (any vehicle, the target colour, a key
+//     vehicle of the mould); a mould that reaches 0 opens: its vehicles lose the mould's weight and
+//     can be tapped;
+//   - at every move-out and every full vehicle leaving its slot, each auto-move vehicle still on
+//     the board, in the level's order, drives off as a tapped one when nothing blocks it and a
+//     slot is free (its own move-out tries the others again);
 //   - the vehicle parks and goes on duty (the drive takes no time);
 //   - rows board while a row in sight has an on-duty vehicle of its colour with room for a whole
 //     row (the first such vehicle in duty order, as the game's fitting vehicle); each hand-over
-//     makes one passenger call; a full vehicle leaves and frees its slot; a freed tray takes the
-//     head row of the first lineup it passes that has one, and the lineups take waiting colours;
+//     makes one passenger call; a full vehicle leaves and frees its slot; the rows that fit board
+//     in one burst, and only after it does a freed tray take the head row of the first lineup it
+//     passes that has one (the trays come round to the lineups slower than rows hand over), and
+//     the lineups take waiting colours;
 //   - the passenger call follows the station's call (anchor, free walk, set-aside data, last-
 //     chance walks, colours merged by the game's MergeBusColorData, raw on the first level, else
 //     chunks cut as NextChunkSize cuts them and shuffled and spaced as MixMinions does, drawing
@@ -23,7 +31,8 @@
 //     game's "OUT OF SLOT"), or when nothing can be tapped (the player's stall).
 // Not modelled (a wrong plan costs search time, never a verdict: the game's replay judges):
 // belt timing and the order of the rows on the belt (every row on a tray passes the output zone
-// within a lap), special-row schedules, tunnels, the slide, colour links, moulds, multi-direction
+// within a lap; the burst of hand-overs before the trays refill is an approximation), special-row
+// schedules, tunnels, the slide, colour links, multi-direction
 // turns, the key's flight time, the clear tutorial's car, the difficulty trigger and the penalty
 // of the sort booster.
 #include <cstdint>
@@ -55,6 +64,18 @@ struct PlanVehicle {
   int keyOf = 0;                            // a key's number (1-4), 0 for none
   std::vector<int> blockers;                // nextNodeList, positions in vehicles
   std::vector<int> backTrack;               // backTrackNodeList, positions in vehicles
+  int mould = -1;                           // the mould covering it (PlannerLevel::moulds), -1 none
+  bool autoMove = false;                    // drives off by itself (BusAutoMove)
+};
+
+/// A mould over vehicles: while it stands they cannot be tapped and weigh ItemMold::BOOST_WEIGHT
+/// more. It opens after its count of move-outs (of any vehicle, of its target colour, or of its
+/// key vehicles, whose keys fly to it).
+struct PlanMould {
+  enum class Kind : uint8_t { Count, Color, Key };
+  Kind kind = Kind::Count;
+  JunkColor target = JunkColor::Blue;
+  std::vector<int> vehicles, keys;  // positions in vehicles
 };
 
 struct PlanFetch {
@@ -83,6 +104,7 @@ struct PlannerLevel {
   /// from 11 rows on), read from the game's station at the snapshot.
   int chunkCut[11] = {0, 1, 2, 2, 3, 4, 5, 3, 6, 7, 8};
   Game::Scripts::Bus::HighWeightConfig highWeight;
+  std::vector<PlanMould> moulds;
 };
 
 struct PlannerState {
@@ -90,6 +112,7 @@ struct PlannerState {
   // Per vehicle (positions in PlannerLevel::vehicles).
   std::vector<int16_t> weight;
   std::vector<uint8_t> onBoard, taken;
+  std::vector<int16_t> mouldRemain;  // per mould: move-outs still needed, 0 open
   // The station.
   std::vector<int> activeBus;                // in the station's order
   std::vector<std::pair<int, int>> anchors;  // (vehicle, anchor point), in order
@@ -141,6 +164,8 @@ class PlannerModel {
   void FillLineups(PlannerState& s) const;
   void FeedFromAwait(PlannerState& s) const;
   void HighWeightPoint(PlannerState& s) const;
+  void CountMoulds(PlannerState& s, int v) const;
+  void AutoMoves(PlannerState& s) const;
   int FittingSlot(const PlannerState& s, JunkColor c) const;
   int SeatsLeft(const PlannerState& s, int slot, JunkColor c) const;
   const PlannerLevel& level_;

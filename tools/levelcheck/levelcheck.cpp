@@ -16,6 +16,11 @@
 //       player only. Each plan the planner's searches won with is also replayed at 1/60 and 1/30 s
 //       with the belt x1 and x2 (--no-variant-replays: not). A line "  search: ..." follows each level, and a last line
 //       "verify: ..." gives the run's plan-transfer rate (plans the game won as they stand).
+//       --complete N first runs the complete search on every seed (CompleteSearch.h: every tap
+//       order of the patient player played on the game, up to N plays a seed): a seed it settles
+//       is won or proved unwinnable, with exact figures; the others go on to the searches above.
+//       The verdict records the seeds proved unwinnable, and --store writes the figures beside the
+//       plan as level_NNNN.figures (LevelFigures.h gives the format).
 //   levelcheck [--assets DIR] --replay FIRST[-LAST] [--every K]
 //       Replays the stored plan of every K-th level of the range on the game's headless
 //       simulation; exit 1 when a plan is missing or does not win.
@@ -24,13 +29,19 @@
 //   levelcheck [--assets DIR] --bands FIRST[-LAST] [--min-seeds N] [--strict-data]
 //       Checks the verdict recorded with each stored plan: it is for the level file as it is now
 //       (its hash), over at least N seeds (32), with the solvable and agent rates in the level's
-//       band; exit 1 when one does not hold. The levels listed in levels/plans/outside_band.txt
+//       band (only proved wins count as solvable); exit 1 when one does not hold. A miss names the
+//       proved counts and the 95 % Wilson intervals; the last line counts the levels whose agent
+//       interval lies wholly inside their band ("sure"). The levels listed in levels/plans/outside_band.txt
 //       ("N reason" a line) may miss their band, unless their file changed since the verdict;
 //       a listed level that meets its band fails as well, so the list can only shrink;
 //       --ignore-known holds the listed levels to their bands too.
 //   levelcheck [--assets DIR] --rhythm FIRST[-LAST]
 //       The rhythm of the list (RhythmCheck.h) from the agent rates of the stored verdicts of the
 //       range (those recorded for the files as they are); exit 1 when it does not hold.
+//   levelcheck [--assets DIR] --explain FIRST[-LAST] [--seeds N]
+//       For each seed the patient player loses, the planner's plan: whether it wins as proposed,
+//       and where one that does not first parts from the game (the model's state and the game's
+//       after that many taps); exit 1 when a plan does not transfer.
 //   levelcheck [--assets DIR] --fix levels/level_NNNN ...
 //       Rewrites the derived fields of hand-edited files through the board's derivation.
 //   levelcheck [--assets DIR] --check-sort-tutorial [--seeds N]
@@ -89,13 +100,13 @@ struct Options {
   std::string assets = "assets", verify, replay;
   std::vector<std::string> fix;
   bool validate = false, store = false;
-  std::string bands, golden, rhythm;
+  std::string bands, golden, rhythm, explain;
   bool writeGolden = false, ignoreKnown = false;
   int seeds = 1, search = 6, every = 1, minSeeds = 32;
   double frameRate = 60;
   float belt = 1;
   bool tutorialsSeen = false;
-  int plannerNodes = 200000, beamNodes = 2000, replans = 3;
+  int plannerNodes = 200000, beamNodes = 2000, replans = 3, complete = 0;
   bool noVariantReplays = false;
   bool highWeightFromAnchor = false, trigger = false;
   std::string remote, plansDir;
@@ -118,6 +129,7 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--bands", o.bands, "Levels whose recorded verdicts to check, FIRST-LAST or N");
   app.add_option("--rhythm", o.rhythm, "Levels whose stored verdicts' rhythm to check, FIRST-LAST");
   app.add_option("--min-seeds", o.minSeeds, "Seeds a recorded verdict must cover");
+  app.add_option("--explain", o.explain, "Levels whose failed plans to hold against the game, FIRST-LAST or N");
   app.add_flag("--ignore-known", o.ignoreKnown, "--bands: hold the levels of outside_band.txt to their bands too");
   app.add_option("--golden", o.golden, "Folder of golden replay traces to compare with");
   app.add_flag("--write-golden", o.writeGolden, "Write the golden traces instead of comparing");
@@ -127,6 +139,8 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--planner-nodes", o.plannerNodes, "Tier A planner taps per lost seed (0: no planner)");
   app.add_option("--replans", o.replans, "Plans from the game's own state where a plan failed, before the beam");
   app.add_option("--beam-nodes", o.beamNodes, "Tier B beam search plays mending a failed plan (0: none)");
+  app.add_option("--complete", o.complete, "Tier B plays per seed for the complete search (0: none)")
+      ->check(CLI::Range(0, 1000000));
   app.add_flag("--no-variant-replays", o.noVariantReplays, "Replay plans at the verifier's clock step and belt only");
   app.add_flag("--trigger", o.trigger, "Play with the difficulty trigger on at every level");
   app.add_flag("--high-weight-from-anchor", o.highWeightFromAnchor,
@@ -230,6 +244,7 @@ std::optional<int> VerifyMode(const Options& o, lc::Verifier& verifier, const lc
   vo.beamNodes = o.beamNodes;
   vo.replans = o.replans;
   vo.replayVariants = !o.noVariantReplays;
+  vo.completePlays = o.complete;
   lc::SearchStats total;
   int failed = 0;
   for (int level = first; level <= last; ++level) {
@@ -252,6 +267,11 @@ std::optional<int> VerifyMode(const Options& o, lc::Verifier& verifier, const lc
                             : std::filesystem::path(o.plansDir) / fmt::format("level_{:04d}.plan", level);
       if (!lc::WritePlan(file, v.plan)) {
         std::printf("level %d: cannot write %s\n", level, file.string().c_str());
+        ++failed;
+      }
+      const auto figures = lc::FiguresPath(file.parent_path(), level);
+      if (o.complete > 0 && !lc::WriteFigures(figures, v.figures)) {
+        std::printf("level %d: cannot write %s\n", level, figures.string().c_str());
         ++failed;
       }
     }
@@ -300,6 +320,38 @@ std::optional<int> ReplayMode(const Options& o, lc::Verifier& verifier) {
   return replayFailed;
 }
 
+// --explain; returns the plans that did not transfer, nothing for a bad range.
+std::optional<int> ExplainMode(const Options& o, lc::Verifier& verifier) {
+  int first = 0, last = 0;
+  if (!velorim::levelsim::ParseRange(o.explain, first, last)) return std::nullopt;
+  int failed = 0;
+  for (int level = first; level <= last; ++level)
+    for (uint32_t seed : SeedsOf(o)) {
+      if (verifier.PlayAt(level, seed, nullptr).won()) continue;
+      const lc::PlannerResult plan = verifier.PlanAt(level, seed, {o.plannerNodes});
+      if (plan.verdict != lc::PlannerResult::Verdict::Plan) {
+        std::printf("level %d seed %u: the planner gives %s\n", level, seed, lc::VerdictName(plan.verdict));
+        continue;
+      }
+      const velorim::levelsim::PlayResult replay = verifier.PlayAt(level, seed, &plan.taps);
+      if (replay.won()) {
+        std::printf("level %d seed %u: the plan wins as proposed\n", level, seed);
+        continue;
+      }
+      ++failed;
+      const lc::Divergence d = verifier.FirstDivergence(level, seed, plan.taps);
+      std::printf(
+          "level %d seed %u: %s; the model parts from the game after %d of %zu taps (vehicle %d)\n  before: %s\n  "
+          "model:  "
+          "%s\n  game:   %s\n",
+          level, seed, velorim::levelsim::FormatLine(replay).c_str(), d.tap, plan.taps.size(),
+          d.tap > 0 ? plan.taps[static_cast<size_t>(d.tap - 1)] : -1, d.before.c_str(), d.model.c_str(),
+          d.game.c_str());
+      std::fflush(stdout);
+    }
+  return failed;
+}
+
 // The levels known to miss their band, one "N reason" a line of levels/plans/outside_band.txt:
 // listed, a level may miss it; a listed level that meets it fails too, so the list only shrinks.
 std::map<int, std::string> KnownOutsideBand(const std::string& assets) {
@@ -323,7 +375,7 @@ std::optional<int> BandsMode(const Options& o) {
   engine::Resources::SetRoot(o.assets);
   velorim::levelsim::LevelPlayer scene(eng);
   const std::map<int, std::string> known = o.ignoreKnown ? std::map<int, std::string>{} : KnownOutsideBand(o.assets);
-  int checked = 0, outside = 0, listed = 0;
+  int checked = 0, outside = 0, listed = 0, sure = 0;
   for (int level = first; level <= last; ++level) {
     std::string why;
     auto plan = lc::ReadPlan(lc::PlanPath(o.assets, level), why);
@@ -348,9 +400,12 @@ std::optional<int> BandsMode(const Options& o) {
     if (!ok) {
       std::printf("level %d: %s\n", level, why.empty() ? "no file" : why.c_str());
       ++outside;
+    } else if (lc::AgentSurelyInBand(*plan->verdict, level - 1)) {
+      ++sure;
     }
   }
-  std::printf("bands: %d levels, %d known outside their band, %d failed\n", checked, listed, outside);
+  std::printf("bands: %d levels, %d known outside their band, %d failed, %d surely inside (95%% interval)\n", checked,
+              listed, outside, sure);
   return outside;
 }
 
@@ -396,6 +451,11 @@ int main(int argc, char** argv) {
   }
   if (!o.replay.empty()) {
     const std::optional<int> f = ReplayMode(o, verifier);
+    if (!f) return 2;
+    failed += *f;
+  }
+  if (!o.explain.empty()) {
+    const std::optional<int> f = ExplainMode(o, verifier);
     if (!f) return 2;
     failed += *f;
   }
