@@ -19,6 +19,18 @@
 #include "levelgen/LevelGen.h"
 #include "support/Harness.h"
 
+// Under the address sanitizer the measurement below (six sets of six generated levels, each played
+// over six seeds) takes longer than a test may; the sanitizer lane runs the generator through the
+// other tests.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELORIM_LEVERS_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VELORIM_LEVERS_UNDER_ASAN 1
+#endif
+
 namespace fs = std::filesystem;
 using velorim::levelgen::GenerateOptions;
 
@@ -74,6 +86,9 @@ double MeanAgentRate(const char* name, const std::function<void(GenerateOptions&
 // Each lever, from its easy end to its hard end with the others at the easy end, lowers the
 // patient player's rate on the same positions and seeds (depth and order by the least).
 TEST(LevelGeneratorLevers, EachLeverMakesTheLevelsHarder) {
+#ifdef VELORIM_LEVERS_UNDER_ASAN
+  GTEST_SKIP() << "a measurement over many plays: run in the lanes without the sanitizer";
+#endif
   struct Case {
     const char* lever;
     std::function<void(GenerateOptions&)> hard;
